@@ -1,0 +1,10 @@
+/* libolks: one-dimensional signal-processing primitives with a plain C interface.
+   This is the one header applications include; it works from C99 and C++. */
+#ifndef OLKS_H
+#define OLKS_H
+
+#include "olks/types.h"
+#include "olks/core.h"
+#include "olks/arith.h"
+
+#endif /* OLKS_H */

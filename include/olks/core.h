@@ -1,0 +1,135 @@
+/* Core services and basic vector operations: status texts, memory, queries, copy and fill,
+   conversions, rearrangement, complex helpers, logic, shifts, companding. */
+#ifndef OLKS_CORE_H
+#define OLKS_CORE_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* ==== support ==== */
+/* Status text of any code ("Unknown Status Code" for codes the table lacks); never null, constant. */
+OLKS_API const char* OLKS_STDCALL olkGetStatusString(OlkStatus code);
+
+/* Blocks of len elements aligned to 32 bytes; null when len < 1 or memory is short. */
+OLKS_API Olk8u*   OLKS_STDCALL olksMalloc_8u(int len);
+OLKS_API Olk8s*   OLKS_STDCALL olksMalloc_8s(int len);
+OLKS_API Olk16u*  OLKS_STDCALL olksMalloc_16u(int len);
+OLKS_API Olk16s*  OLKS_STDCALL olksMalloc_16s(int len);
+OLKS_API Olk8sc*  OLKS_STDCALL olksMalloc_8sc(int len);
+OLKS_API Olk32u*  OLKS_STDCALL olksMalloc_32u(int len);
+OLKS_API Olk32s*  OLKS_STDCALL olksMalloc_32s(int len);
+OLKS_API Olk32f*  OLKS_STDCALL olksMalloc_32f(int len);
+OLKS_API Olk16sc* OLKS_STDCALL olksMalloc_16sc(int len);
+OLKS_API Olk64s*  OLKS_STDCALL olksMalloc_64s(int len);
+OLKS_API Olk64f*  OLKS_STDCALL olksMalloc_64f(int len);
+OLKS_API Olk32sc* OLKS_STDCALL olksMalloc_32sc(int len);
+OLKS_API Olk32fc* OLKS_STDCALL olksMalloc_32fc(int len);
+OLKS_API Olk64sc* OLKS_STDCALL olksMalloc_64sc(int len);
+OLKS_API Olk64fc* OLKS_STDCALL olksMalloc_64fc(int len);
+/* Releases a block of any of the allocators; ignores null. */
+OLKS_API void OLKS_STDCALL olksFree(void* ptr);
+
+/* ==== end support ==== */
+
+
+
+/* ==== copy ==== */
+/* Copy (overlap-safe), move, zero and fill; -8 for a null pointer, then -6 for len < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCopy_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksMove_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMove_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksZero_8u(Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_16s(Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_32f(Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_16sc(Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_64f(Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_32fc(Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksZero_64fc(Olk64fc* pDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksSet_8u(Olk8u val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_16s(Olk16s val, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_16sc(Olk16sc val, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_32s(Olk32s val, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_32f(Olk32f val, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_32fc(Olk32fc val, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_32sc(Olk32sc val, Olk32sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_64s(Olk64s val, Olk64s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_64f(Olk64f val, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_64sc(Olk64sc val, Olk64sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSet_64fc(Olk64fc val, Olk64fc* pDst, int len);
+
+/* ==== end copy ==== */
+
+
+
+/* ==== logic ==== */
+
+/* ==== end logic ==== */
+
+
+
+/* ==== shift ==== */
+
+/* ==== end shift ==== */
+
+
+
+/* ==== cplx ==== */
+
+/* ==== end cplx ==== */
+
+
+
+/* ==== law ==== */
+
+/* ==== end law ==== */
+
+
+
+/* ==== convert ==== */
+
+/* ==== end convert ==== */
+
+
+
+/* ==== conv24 ==== */
+
+/* ==== end conv24 ==== */
+
+
+
+/* ==== half ==== */
+
+/* ==== end half ==== */
+
+
+
+/* ==== swap ==== */
+
+/* ==== end swap ==== */
+
+
+
+/* ==== query ==== */
+
+/* ==== end query ==== */
+
+
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_CORE_H */

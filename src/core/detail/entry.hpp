@@ -1,0 +1,59 @@
+// Entry-layer helpers: argument checks in the documented order (null pointers, then the length),
+// complex vectors seen as their parts, and the status-returning wrappers around the drivers.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <olks/types.h>
+
+#include "core/detail/drive.hpp"
+
+namespace olks::detail {
+
+template <class... P>
+constexpr bool any_null(const P*... p) noexcept { return ((p == nullptr) || ...); }
+
+// The part type of a complex element type (identity for real types).
+template <class T> struct part_of { using type = T; };
+template <> struct part_of<Olk8sc>  { using type = Olk8s; };
+template <> struct part_of<Olk16sc> { using type = Olk16s; };
+template <> struct part_of<Olk32sc> { using type = Olk32s; };
+template <> struct part_of<Olk64sc> { using type = Olk64s; };
+template <> struct part_of<Olk32fc> { using type = Olk32f; };
+template <> struct part_of<Olk64fc> { using type = Olk64f; };
+template <class T> using part_t = typename part_of<T>::type;
+
+template <class T> constexpr bool is_complex_v = !std::is_same_v<part_t<T>, T>;
+
+// A complex vector as 2*len interleaved parts; the count is formed in 64 bits.
+template <class T> inline part_t<T>* as_parts(T* p) noexcept { return reinterpret_cast<part_t<T>*>(p); }
+template <class T> inline const part_t<T>* as_parts(const T* p) noexcept {
+  return reinterpret_cast<const part_t<T>*>(p);
+}
+template <class T> constexpr std::int64_t parts_count(int len) noexcept {
+  return is_complex_v<T> ? 2 * static_cast<std::int64_t>(len) : len;
+}
+
+// Checks of an element-wise call: pointers, then length.
+template <class... P>
+constexpr OlkStatus check(int len, const P*... p) noexcept {
+  if (any_null(p...)) return olkStatusNullPointer;
+  if (len < 1) return olkStatusBadDataSize;
+  return olkStatusNoError;
+}
+
+template <class Op, class S, class D>
+inline OlkStatus unary(const Op& op, const S* a, D* d, int len) noexcept {
+  if (const OlkStatus st = check(len, a, d)) return st;
+  drive_unary<Path::Simd>(op, a, d, len);
+  return olkStatusNoError;
+}
+
+template <class Op, class A, class B, class D>
+inline OlkStatus binary(const Op& op, const A* a, const B* b, D* d, int len) noexcept {
+  if (const OlkStatus st = check(len, a, b, d)) return st;
+  drive_binary<Path::Simd>(op, a, b, d, len);
+  return olkStatusNoError;
+}
+
+}  // namespace olks::detail

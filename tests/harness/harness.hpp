@@ -1,0 +1,317 @@
+// Test support shared by every family: guarded buffers at chosen offsets from a 32-byte boundary,
+// seeded inputs with edge values, NaN-aware bit comparison, ULP distance, length sweeps, the runner
+// that checks a SIMD path against its scalar twin, and a guard on the caller's MXCSR.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <xmmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <olks.h>
+
+#include "core/detail/drive.hpp"
+
+namespace olks::test {
+
+using olks::detail::Path;
+
+// ---- element traits --------------------------------------------------------------------------------
+
+template <class T> struct part { using type = T; };
+template <> struct part<Olk8sc> { using type = Olk8s; };
+template <> struct part<Olk16sc> { using type = Olk16s; };
+template <> struct part<Olk32sc> { using type = Olk32s; };
+template <> struct part<Olk64sc> { using type = Olk64s; };
+template <> struct part<Olk32fc> { using type = Olk32f; };
+template <> struct part<Olk64fc> { using type = Olk64f; };
+template <class T> using part_t = typename part<T>::type;
+template <class T> constexpr bool is_complex = !std::is_same_v<part_t<T>, T>;
+template <class T> constexpr std::size_t parts_per = is_complex<T> ? 2 : 1;
+
+// ---- guarded buffers -------------------------------------------------------------------------------
+
+// n elements placed offset bytes past a 32-byte boundary, with 64 guard bytes on each side. The guard
+// and the element bytes start as a fixed pattern; intact() tells whether the guards still hold it.
+template <class T>
+class Guarded {
+ public:
+  static constexpr std::size_t kGuard = 64;
+  static constexpr unsigned char kPattern = 0xA5;
+
+  explicit Guarded(std::size_t n, std::size_t offset = 0) : n_(n), offset_(offset) {
+    raw_.assign(kGuard + offset + n * sizeof(T) + kGuard + 64, kPattern);
+    const auto addr = reinterpret_cast<std::uintptr_t>(raw_.data());
+    base_ = (64 - addr % 64) % 64;  // 64-byte aligned start, hence also 32-byte aligned
+  }
+  Guarded(const std::vector<T>& init, std::size_t offset) : Guarded(init.size(), offset) { assign(init); }
+
+  T* data() noexcept { return reinterpret_cast<T*>(bytes() + kGuard + offset_); }
+  const T* data() const noexcept { return reinterpret_cast<const T*>(bytes() + kGuard + offset_); }
+  std::size_t size() const noexcept { return n_; }
+  std::size_t offset() const noexcept { return offset_; }
+
+  void assign(const std::vector<T>& v) {
+    if (!v.empty()) std::memcpy(static_cast<void*>(data()), v.data(), v.size() * sizeof(T));
+  }
+  std::vector<T> vec() const {
+    std::vector<T> v(n_);
+    if (n_) std::memcpy(static_cast<void*>(v.data()), data(), n_ * sizeof(T));
+    return v;
+  }
+  bool intact() const noexcept {
+    const unsigned char* b = bytes();
+    const std::size_t lead = kGuard + offset_, tail = lead + n_ * sizeof(T);
+    for (std::size_t i = 0; i < lead; ++i) if (b[i] != kPattern) return false;
+    for (std::size_t i = tail; i < tail + kGuard; ++i) if (b[i] != kPattern) return false;
+    return true;
+  }
+
+ private:
+  unsigned char* bytes() noexcept { return raw_.data() + base_; }
+  const unsigned char* bytes() const noexcept { return raw_.data() + base_; }
+  std::size_t n_, offset_, base_ = 0;
+  std::vector<unsigned char> raw_;
+};
+
+// ---- comparisons -----------------------------------------------------------------------------------
+
+template <class T>
+bool same_bits(const T& a, const T& b) noexcept { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+template <class F>
+bool is_nan_bits(F x) noexcept { return x != x; }
+
+// Equal bits, except that any NaN matches any NaN (for kernels documented to leave NaN payloads open).
+template <class T>
+bool same_value(const T& a, const T& b) noexcept {
+  if constexpr (std::is_floating_point_v<part_t<T>> && is_complex<T>) {
+    return same_value(a.re, b.re) && same_value(a.im, b.im);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return (a != a && b != b) || same_bits(a, b);
+  } else {
+    return same_bits(a, b);
+  }
+}
+
+inline std::int64_t ordered(float x) noexcept {
+  std::int32_t i; std::memcpy(&i, &x, 4);
+  return i < 0 ? -static_cast<std::int64_t>(i & 0x7FFFFFFF) : i;
+}
+inline std::int64_t ordered(double x) noexcept {
+  std::int64_t i; std::memcpy(&i, &x, 8);
+  return i < 0 ? -(i & 0x7FFFFFFFFFFFFFFFll) : i;
+}
+// Distance in units in the last place (NaN: max).
+template <class F>
+std::uint64_t ulp_distance(F a, F b) noexcept {
+  if (a != a || b != b) return (a != a && b != b) ? 0 : std::numeric_limits<std::uint64_t>::max();
+  const auto d = ordered(a) - ordered(b);
+  return static_cast<std::uint64_t>(d < 0 ? -d : d);
+}
+
+template <class T>
+std::string show(const T& v) {
+  std::string s;
+  const auto* p = reinterpret_cast<const unsigned char*>(&v);
+  char buf[4];
+  for (std::size_t i = sizeof(T); i-- > 0;) { std::snprintf(buf, sizeof buf, "%02x", p[i]); s += buf; }
+  if constexpr (std::is_floating_point_v<T>) s += " (" + std::to_string(v) + ")";
+  else if constexpr (std::is_integral_v<T>) s += " (" + std::to_string(+v) + ")";
+  return "0x" + s;
+}
+
+// Expects equal vectors element by element (same_value or same_bits), naming the first mismatch.
+template <class T>
+::testing::AssertionResult vectors_match(const std::vector<T>& want, const std::vector<T>& got,
+                                         bool nan_any = false) {
+  if (want.size() != got.size()) return ::testing::AssertionFailure() << "sizes differ";
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const bool eq = nan_any ? same_value(want[i], got[i]) : same_bits(want[i], got[i]);
+    if (!eq) return ::testing::AssertionFailure() << "element " << i << ": want " << show(want[i])
+                                                  << " got " << show(got[i]);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// ---- inputs ----------------------------------------------------------------------------------------
+
+template <class P>
+std::vector<P> edge_parts() {
+  using L = std::numeric_limits<P>;
+  if constexpr (std::is_floating_point_v<P>) {
+    return {P(0), -P(0), P(1), P(-1), P(0.5), P(-0.5), P(1.5), P(2.5), P(-2.5), L::max(), L::lowest(),
+            L::min(), -L::min(), L::denorm_min(), -L::denorm_min(), L::infinity(), -L::infinity(),
+            L::quiet_NaN(), -L::quiet_NaN(), L::signaling_NaN()};
+  } else {
+    std::vector<P> v{P(0), P(1), L::max(), L::min(), P(L::max() - 1), P(L::min() + 1), P(L::max() / 2),
+                     P(L::max() / 2 + 1)};
+    if constexpr (L::is_signed) { v.push_back(P(-1)); v.push_back(P(-2)); v.push_back(P(L::min() / 2)); }
+    return v;
+  }
+}
+
+template <class P>
+P random_part(std::mt19937_64& g) {
+  if constexpr (std::is_floating_point_v<P>) {
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> ex(-20, 20);
+    return static_cast<P>(std::ldexp(mant(g), ex(g)));
+  } else {
+    return static_cast<P>(g());
+  }
+}
+
+// Seeded random elements; with edges, about one element in eight is an edge value of its type.
+template <class T>
+std::vector<T> random_vec(std::size_t n, std::uint64_t seed, bool edges = true) {
+  using P = part_t<T>;
+  std::mt19937_64 g(seed);
+  const auto e = edge_parts<P>();
+  std::vector<P> parts(n * parts_per<T>);
+  for (auto& p : parts) p = (edges && g() % 8 == 0) ? e[g() % e.size()] : random_part<P>(g);
+  std::vector<T> v(n);
+  if (n) std::memcpy(static_cast<void*>(v.data()), parts.data(), n * sizeof(T));
+  return v;
+}
+
+// Lengths that cross every short-vector threshold and block size.
+inline std::vector<std::size_t> standard_lengths() {
+  std::vector<std::size_t> v;
+  for (std::size_t n = 0; n <= 70; ++n) v.push_back(n);
+  for (std::size_t n : {255, 256, 257, 4099}) v.push_back(n);
+  return v;
+}
+
+// Byte offsets from a 32-byte boundary: every multiple of the element alignment below 16.
+template <class T>
+std::vector<std::size_t> element_offsets() {
+  std::vector<std::size_t> v;
+  for (std::size_t o = 0; o < 16; o += alignof(T)) v.push_back(o);
+  return v;
+}
+
+// ---- scalar-vs-SIMD runner -----------------------------------------------------------------------------
+
+struct PathsOptions {
+  std::vector<std::size_t> lengths = standard_lengths();
+  bool in_place = true;   // also run with the destination as the (last) source
+  bool nan_any = false;   // NaN payloads may differ between the paths
+  std::uint64_t seed = 12345;
+};
+
+// run(Path, const S* a, D* d, ptrdiff_t n) runs one path. Checks, for every length and every pair of
+// element-aligned offsets, that the SIMD path stores what the scalar path stores and nothing outside.
+template <class S, class D, class Run>
+void check_paths_unary(Run run, PathsOptions o = {}) {
+  for (std::size_t n : o.lengths) {
+    const auto src = random_vec<S>(n, o.seed + n);
+    for (std::size_t od : element_offsets<D>()) {
+      for (std::size_t os : {std::size_t{0}, od, (od + alignof(S)) % 16 / alignof(S) * alignof(S)}) {
+        Guarded<S> a(src, os);
+        Guarded<D> ds(n, od), dv(n, od);
+        run(Path::Scalar, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
+        run(Path::Simd, a.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
+        ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any)) << "n=" << n << " src+" << os << " dst+" << od;
+        ASSERT_TRUE(dv.intact() && ds.intact()) << "write outside the destination, n=" << n;
+        ASSERT_TRUE(vectors_match(src, a.vec())) << "source changed";
+      }
+      if constexpr (std::is_same_v<S, D>) {
+        if (o.in_place) {
+          Guarded<D> is(src, od), iv(src, od);
+          run(Path::Scalar, is.data(), is.data(), static_cast<std::ptrdiff_t>(n));
+          run(Path::Simd, iv.data(), iv.data(), static_cast<std::ptrdiff_t>(n));
+          ASSERT_TRUE(vectors_match(is.vec(), iv.vec(), o.nan_any)) << "in place n=" << n << " +" << od;
+          ASSERT_TRUE(iv.intact()) << "in place write outside, n=" << n;
+        }
+      }
+    }
+  }
+}
+
+// run(Path, const A* a, const B* b, D* d, ptrdiff_t n); in place means d == b.
+template <class A, class B, class D, class Run>
+void check_paths_binary(Run run, PathsOptions o = {}) {
+  for (std::size_t n : o.lengths) {
+    const auto va = random_vec<A>(n, o.seed + 2 * n);
+    const auto vb = random_vec<B>(n, o.seed + 2 * n + 1);
+    for (std::size_t od : element_offsets<D>()) {
+      for (std::size_t os : {std::size_t{0}, od}) {
+        Guarded<A> a(va, os % 16 / alignof(A) * alignof(A));
+        Guarded<B> b(vb, (os + alignof(B)) % 16 / alignof(B) * alignof(B));
+        Guarded<D> ds(n, od), dv(n, od);
+        run(Path::Scalar, a.data(), b.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
+        run(Path::Simd, a.data(), b.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
+        ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any)) << "n=" << n << " dst+" << od;
+        ASSERT_TRUE(dv.intact() && ds.intact()) << "write outside the destination, n=" << n;
+      }
+      if constexpr (std::is_same_v<B, D>) {
+        if (o.in_place) {
+          Guarded<A> a(va, 0);
+          Guarded<D> is(vb, od), iv(vb, od);
+          run(Path::Scalar, a.data(), is.data(), is.data(), static_cast<std::ptrdiff_t>(n));
+          run(Path::Simd, a.data(), iv.data(), iv.data(), static_cast<std::ptrdiff_t>(n));
+          ASSERT_TRUE(vectors_match(is.vec(), iv.vec(), o.nan_any)) << "in place n=" << n << " +" << od;
+          ASSERT_TRUE(iv.intact()) << "in place write outside, n=" << n;
+        }
+      }
+    }
+  }
+}
+
+// ---- floating-point environment ------------------------------------------------------------------------
+
+inline constexpr std::uint32_t kMxcsrFlags = 0x3F;
+
+inline std::uint16_t x87_control_word() noexcept {
+  std::uint16_t cw;
+  __asm__ __volatile__("fnstcw %0" : "=m"(cw));
+  return cw;
+}
+
+// Expects the MXCSR control bits (rounding, FTZ, DAZ, masks) and the x87 control word to be the same at
+// the end of the scope as at its start. Exception flags are not part of any interface.
+class MxcsrGuard {
+ public:
+  MxcsrGuard() noexcept : mxcsr_(_mm_getcsr()), x87_(x87_control_word()) {}
+  ~MxcsrGuard() {
+    EXPECT_EQ(_mm_getcsr() & ~kMxcsrFlags, mxcsr_ & ~kMxcsrFlags) << "MXCSR control bits changed";
+    EXPECT_EQ(x87_control_word(), x87_) << "x87 control word changed";
+  }
+  MxcsrGuard(const MxcsrGuard&) = delete;
+  MxcsrGuard& operator=(const MxcsrGuard&) = delete;
+
+ private:
+  std::uint32_t mxcsr_;
+  std::uint16_t x87_;
+};
+
+// Runs f with the MXCSR control bits set to mode (e.g. 0x1F80 | 0x6000 for toward zero), checks that
+// the call left them so, and restores the original word.
+template <class F>
+void with_mxcsr(std::uint32_t mode, F&& f) {
+  const std::uint32_t saved = _mm_getcsr();
+  _mm_setcsr(mode);
+  {
+    MxcsrGuard g;
+    f();
+  }
+  _mm_setcsr(saved);
+}
+
+inline constexpr std::uint32_t kMxcsrDefault = 0x1F80;
+inline constexpr std::uint32_t kMxcsrTowardZero = 0x1F80 | 0x6000;
+inline constexpr std::uint32_t kMxcsrDown = 0x1F80 | 0x2000;
+inline constexpr std::uint32_t kMxcsrUp = 0x1F80 | 0x4000;
+inline constexpr std::uint32_t kMxcsrFtzDaz = 0x1F80 | 0x8000 | 0x0040;
+
+}  // namespace olks::test
