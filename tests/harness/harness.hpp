@@ -19,7 +19,7 @@
 
 #include <olks.h>
 
-#include "core/detail/drive.hpp"
+#include "core/detail/entry.hpp"
 
 namespace olks::test {
 
@@ -27,15 +27,8 @@ using olks::detail::Path;
 
 // ---- element traits --------------------------------------------------------------------------------
 
-template <class T> struct part { using type = T; };
-template <> struct part<Olk8sc> { using type = Olk8s; };
-template <> struct part<Olk16sc> { using type = Olk16s; };
-template <> struct part<Olk32sc> { using type = Olk32s; };
-template <> struct part<Olk64sc> { using type = Olk64s; };
-template <> struct part<Olk32fc> { using type = Olk32f; };
-template <> struct part<Olk64fc> { using type = Olk64f; };
-template <class T> using part_t = typename part<T>::type;
-template <class T> constexpr bool is_complex = !std::is_same_v<part_t<T>, T>;
+using olks::detail::part_t;
+template <class T> constexpr bool is_complex = olks::detail::is_complex_v<T>;
 template <class T> constexpr std::size_t parts_per = is_complex<T> ? 2 : 1;
 
 // ---- guarded buffers -------------------------------------------------------------------------------
