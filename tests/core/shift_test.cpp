@@ -53,7 +53,7 @@ void sweep(const std::vector<ShiftForms<T>>& forms) {
   for (const auto& f : forms)
     for (int s : counts)
       for (int len : lengths) {
-        const auto src = random_vec<T>(len, 7 * len + s);
+        const auto src = random_vec<T>(len, 7u * static_cast<unsigned>(len) + static_cast<unsigned>(s));
         const auto want = shifted(src, s, f.left);
         for (std::size_t od = 0; od < 8; ++od) {
           SCOPED_TRACE(::testing::Message() << f.name << " val=" << s << " len=" << len << " +" << od);
