@@ -20,9 +20,7 @@ using olks::core::BitXor;
 using olks::core::Logic;
 using olks::core::LogicC;
 using olks::core::partial_overlap;
-using olks::detail::any_misaligned;
 using olks::detail::check;
-using olks::detail::Path;
 
 template <class T>
 bool overlap_defined(const T* s, const T* d, int len) noexcept {
@@ -32,22 +30,15 @@ bool overlap_defined(const T* s, const T* d, int len) noexcept {
 template <class Bit, class T>
 OlkStatus with_vector(const T* a, const T* b, T* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, b, d)) return st;
-  const Logic<T, Bit> op;
-  if (any_misaligned(a, b, d) || overlap_defined(a, d, len) || overlap_defined(b, d, len))
-    olks::detail::drive_binary_ascending(op, a, b, d, len);
-  else
-    olks::detail::drive_binary<Path::Simd>(op, a, b, d, len);
+  olks::detail::drive_binary_any(Logic<T, Bit>{}, a, b, d, len,
+                                 overlap_defined(a, d, len) || overlap_defined(b, d, len));
   return olkStatusNoError;
 }
 
 template <class Bit, class T>
 OlkStatus with_const(const T* a, T val, T* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, d)) return st;
-  const LogicC<T, Bit> op(val);
-  if (any_misaligned(a, d) || overlap_defined(a, d, len))
-    olks::detail::drive_unary_ascending(op, a, d, len);
-  else
-    olks::detail::drive_unary<Path::Simd>(op, a, d, len);
+  olks::detail::drive_unary_any(LogicC<T, Bit>(val), a, d, len, overlap_defined(a, d, len));
   return olkStatusNoError;
 }
 

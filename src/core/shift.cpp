@@ -17,8 +17,6 @@
 
 namespace {
 
-using olks::detail::Path;
-
 template <bool Left, class T>
 OlkStatus shift(const T* src, int val, T* dst, int len) noexcept {
   if (const OlkStatus st = olks::detail::check(len, src, dst)) return st;
@@ -32,11 +30,7 @@ OlkStatus shift(const T* src, int val, T* dst, int len) noexcept {
       val = width - 1;
     }
   }
-  const olks::core::Shift<T, Left> op(val);
-  if (olks::detail::any_misaligned(src, dst))
-    olks::detail::drive_unary_ascending(op, src, dst, len);
-  else
-    olks::detail::drive_unary<Path::Simd>(op, src, dst, len);
+  olks::detail::drive_unary_any(olks::core::Shift<T, Left>(val), src, dst, len, false);
   return olkStatusNoError;
 }
 

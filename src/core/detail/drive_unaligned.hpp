@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/detail/drive.hpp"
+
 namespace olks::detail {
 
 template <class... T>
@@ -38,6 +40,20 @@ inline void drive_unary_ascending(const Op& op, const S* a, D* d, std::ptrdiff_t
 template <class Op, class A, class B, class D>
 inline void drive_binary_ascending(const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n) noexcept {
   for (std::ptrdiff_t i = 0; i < n; ++i) store_at(d, i, static_cast<D>(op(load_at(a, i), load_at(b, i))));
+}
+
+// The SIMD drivers for vectors at any address: the ascending loop when a vector is not element-aligned
+// or when the caller asks for it (an overlap whose result the family defines), the block driver else.
+template <class Op, class S, class D>
+inline void drive_unary_any(const Op& op, const S* a, D* d, std::ptrdiff_t n, bool ascending) noexcept {
+  if (ascending || any_misaligned(a, d)) drive_unary_ascending(op, a, d, n);
+  else drive_unary<Path::Simd>(op, a, d, n);
+}
+
+template <class Op, class A, class B, class D>
+inline void drive_binary_any(const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n, bool ascending) noexcept {
+  if (ascending || any_misaligned(a, b, d)) drive_binary_ascending(op, a, b, d, n);
+  else drive_binary<Path::Simd>(op, a, b, d, n);
 }
 
 }  // namespace olks::detail
