@@ -42,18 +42,28 @@ inline __m128i splat(T v) noexcept {
 // d = a op b.
 template <class T, class Bit>
 struct Logic {
-  static constexpr int kLanes = 16 / sizeof(T), kMinSimd = 16 / sizeof(T);
+  static constexpr int kLanes = 32 / sizeof(T), kMinSimd = 32 / sizeof(T);  // two vectors per block
   T operator()(T a, T b) const noexcept { return Bit::apply(a, b); }
-  void sse2(const T* a, const T* b, T* d) const noexcept { store16(d, Bit::apply(load16(a), load16(b))); }
+  void sse2(const T* a, const T* b, T* d) const noexcept {
+    constexpr int h = kLanes / 2;
+    const __m128i r0 = Bit::apply(load16(a), load16(b)), r1 = Bit::apply(load16(a + h), load16(b + h));
+    store16(d, r0);
+    store16(d + h, r1);
+  }
 };
 
 // d = a op val.
 template <class T, class Bit>
 struct LogicC {
-  static constexpr int kLanes = 16 / sizeof(T), kMinSimd = 16 / sizeof(T);
+  static constexpr int kLanes = 32 / sizeof(T), kMinSimd = 32 / sizeof(T);  // two vectors per block
   explicit LogicC(T v) noexcept : val(v), vec(splat(v)) {}
   T operator()(T a) const noexcept { return Bit::apply(a, val); }
-  void sse2(const T* a, T* d) const noexcept { store16(d, Bit::apply(load16(a), vec)); }
+  void sse2(const T* a, T* d) const noexcept {
+    constexpr int h = kLanes / 2;
+    const __m128i r0 = Bit::apply(load16(a), vec), r1 = Bit::apply(load16(a + h), vec);
+    store16(d, r0);
+    store16(d + h, r1);
+  }
   T val;
   __m128i vec;
 };

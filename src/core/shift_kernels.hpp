@@ -18,7 +18,7 @@ template <class T, bool Left>
 struct Shift {
   static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
   using U = std::make_unsigned_t<T>;
-  static constexpr int kLanes = 16 / sizeof(T), kMinSimd = 16 / sizeof(T);
+  static constexpr int kLanes = 32 / sizeof(T), kMinSimd = 32 / sizeof(T);  // two vectors per block
 
   explicit Shift(int count) noexcept
       : s(count), cnt(_mm_cvtsi32_si128(count)),
@@ -29,7 +29,11 @@ struct Shift {
     else return static_cast<T>(a >> s);  // promoted: zeros enter an unsigned value, sign copies a signed one
   }
 
-  void sse2(const T* a, T* d) const noexcept { detail::store16(d, block(detail::load16(a))); }
+  void sse2(const T* a, T* d) const noexcept {
+    const __m128i x0 = detail::load16(a), x1 = detail::load16(a + kLanes / 2);
+    detail::store16(d, block(x0));
+    detail::store16(d + kLanes / 2, block(x1));
+  }
 
   __m128i block(__m128i x) const noexcept {
     if constexpr (sizeof(T) == 1) {
