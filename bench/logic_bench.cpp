@@ -1,5 +1,5 @@
-// Bitwise logic and shifts: the exported functions beside their own scalar path, and VOLK's 32-bit
-// AND where it is installed.
+// Bitwise logic: the exported functions beside their own scalar path, and VOLK's 32-bit AND where it
+// is installed.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,7 +8,6 @@
 
 #include "core/detail/drive.hpp"
 #include "core/logic_kernels.hpp"
-#include "core/shift_kernels.hpp"
 
 #ifdef OLKS_HAVE_VOLK
 #include <volk/volk.h>
@@ -71,39 +70,5 @@ void BM_olksXorC_8u(benchmark::State& st) {
   st.SetBytesProcessed(st.iterations() * n);
 }
 BENCHMARK(BM_olksXorC_8u)->Arg(1024)->Arg(1 << 16);
-
-void BM_olksRShiftC_8u(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto a = filled<Olk8u>(n, 1), d = filled<Olk8u>(n, 3);
-  for (auto _ : st) {
-    olksRShiftC_8u(a.data(), 3, d.data(), n);
-    benchmark::ClobberMemory();
-  }
-  st.SetBytesProcessed(st.iterations() * n);
-}
-BENCHMARK(BM_olksRShiftC_8u)->Arg(1024)->Arg(1 << 16);
-
-void BM_scalar_RShiftC_8u(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto a = filled<Olk8u>(n, 1), d = filled<Olk8u>(n, 3);
-  const olks::core::Shift<Olk8u, false> op(3);
-  for (auto _ : st) {
-    olks::detail::drive_unary<Path::Scalar>(op, a.data(), d.data(), n);
-    benchmark::ClobberMemory();
-  }
-  st.SetBytesProcessed(st.iterations() * n);
-}
-BENCHMARK(BM_scalar_RShiftC_8u)->Arg(1024)->Arg(1 << 16);
-
-void BM_olksRShiftC_16s_I(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto d = filled<Olk16s>(n, 3);
-  for (auto _ : st) {
-    olksRShiftC_16s_I(1, d.data(), n);
-    benchmark::ClobberMemory();
-  }
-  st.SetBytesProcessed(st.iterations() * n * 2);
-}
-BENCHMARK(BM_olksRShiftC_16s_I)->Arg(1024)->Arg(1 << 16);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Bitwise AND, OR and exclusive OR of unsigned 8-, 16- and 32-bit vectors, element with element or
 // element with a constant. Pure bit operations: no saturation, no sign, so any lane layout gives the
-// same bits and the SIMD block is the scalar rule sixteen bytes at a time.
+// same bits and the SIMD block is the scalar rule on two 16-byte vectors at a time.
 //
 // Overlap: the 8- and 16-bit forms accept a destination that is a source or lies apart from it. The
 // 32-bit forms accept any overlap and then store what the one-element-at-a-time loop in increasing
