@@ -77,12 +77,79 @@ OLKS_API OlkStatus OLKS_STDCALL olksSet_64fc(Olk64fc val, Olk64fc* pDst, int len
 
 
 /* ==== logic ==== */
+/* Bitwise logic of unsigned vectors; -8 for a null pointer, then -6 for len < 1. The 32-bit forms accept
+   overlapping vectors and store the result of the one-element-at-a-time loop in increasing order. */
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_8u(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_16u(const Olk16u* pSrc, Olk16u val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_32u(const Olk32u* pSrc, Olk32u val, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_8u_I(Olk8u val, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_16u_I(Olk16u val, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAndC_32u_I(Olk32u val, Olk32u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_8u(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_16u(const Olk16u* pSrc1, const Olk16u* pSrc2, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_32u(const Olk32u* pSrc1, const Olk32u* pSrc2, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_8u_I(const Olk8u* pSrc, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_16u_I(const Olk16u* pSrc, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAnd_32u_I(const Olk32u* pSrc, Olk32u* pSrcDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_8u(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_16u(const Olk16u* pSrc, Olk16u val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_32u(const Olk32u* pSrc, Olk32u val, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_8u_I(Olk8u val, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_16u_I(Olk16u val, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOrC_32u_I(Olk32u val, Olk32u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_8u(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_16u(const Olk16u* pSrc1, const Olk16u* pSrc2, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_32u(const Olk32u* pSrc1, const Olk32u* pSrc2, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_8u_I(const Olk8u* pSrc, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_16u_I(const Olk16u* pSrc, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksOr_32u_I(const Olk32u* pSrc, Olk32u* pSrcDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_8u(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_16u(const Olk16u* pSrc, Olk16u val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_32u(const Olk32u* pSrc, Olk32u val, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_8u_I(Olk8u val, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_16u_I(Olk16u val, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXorC_32u_I(Olk32u val, Olk32u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_8u(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_16u(const Olk16u* pSrc1, const Olk16u* pSrc2, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_32u(const Olk32u* pSrc1, const Olk32u* pSrc2, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_8u_I(const Olk8u* pSrc, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_16u_I(const Olk16u* pSrc, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksXor_32u_I(const Olk32u* pSrc, Olk32u* pSrcDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksNot_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksNot_16u(const Olk16u* pSrc, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksNot_32u(const Olk32u* pSrc, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksNot_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksNot_16u_I(Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksNot_32u_I(Olk32u* pSrcDst, int len);
 
 /* ==== end logic ==== */
 
 
 
 /* ==== shift ==== */
+/* Shifts by val bits: left logical (no saturation), right logical for unsigned and arithmetic for signed
+   types; a count of at least the width shifts every bit out. -8, then -6 for len < 1, then -32 for
+   val < 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_8u(const Olk8u* pSrc, int val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_16u(const Olk16u* pSrc, int val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_16s(const Olk16s* pSrc, int val, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_32s(const Olk32s* pSrc, int val, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_8u_I(int val, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_16u_I(int val, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_16s_I(int val, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLShiftC_32s_I(int val, Olk32s* pSrcDst, int len);
+
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_8u(const Olk8u* pSrc, int val, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_16u(const Olk16u* pSrc, int val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_16s(const Olk16s* pSrc, int val, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_32s(const Olk32s* pSrc, int val, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_8u_I(int val, Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_16u_I(int val, Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_16s_I(int val, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_32s_I(int val, Olk32s* pSrcDst, int len);
 
 /* ==== end shift ==== */
 
@@ -125,6 +192,15 @@ OLKS_API OlkStatus OLKS_STDCALL olksSet_64fc(Olk64fc val, Olk64fc* pDst, int len
 
 
 /* ==== query ==== */
+/* The constant version record (the same address on every call; do not change or free it). */
+OLKS_API const OlkLibraryVersion* OLKS_STDCALL olksGetLibVersion(void);
+/* Processor class from CPUID; olkCpuUnidentified for other vendors and families. */
+OLKS_API OlkCpuType OLKS_STDCALL olkGetCpuType(void);
+/* The time-stamp counter, read once without serialising. */
+OLKS_API uint64_t OLKS_STDCALL olkGetCpuClocks(void);
+/* Declined in this build: both return olkStatusCpuNotSupported, read no argument and change nothing. */
+OLKS_API OlkStatus OLKS_STDCALL olkSetFlushToZero(int value, Olk32u* pUMask);
+OLKS_API OlkStatus OLKS_STDCALL olkSetDenormAreZeros(int value);
 
 /* ==== end query ==== */
 
