@@ -20,19 +20,17 @@
 #include "core/detail/drive_flip.hpp"
 #include "core/detail/entry.hpp"
 #include "core/detail/fpenv.hpp"
+#include "core/detail/lanes_io.hpp"
 
 namespace olks::core {
 
 using detail::Path;
+using detail::loadu;
 using detail::quiet_nan;
+using detail::quiet_pd;
+using detail::storeu;
 
 // ---- lane helpers -------------------------------------------------------------------------------
-
-// Every NaN lane gets its quiet bit; a compare, so a signalling NaN raises invalid as an x87 load would.
-inline __m128d quiet_pd(__m128d x) noexcept {
-  const __m128d nan = _mm_cmpunord_pd(x, x);
-  return _mm_or_pd(x, _mm_and_pd(nan, _mm_castsi128_pd(_mm_set1_epi64x(0x0008000000000000ll))));
-}
 
 // Sign flip of the odd (imaginary) float lanes with quieting of those lanes only, in integer code.
 inline __m128i conj_ps_bits(__m128i x) noexcept {
@@ -47,9 +45,6 @@ inline __m128i conj_ps_bits(__m128i x) noexcept {
 inline Olk16s neg_sat(Olk16s v) noexcept {
   return v == -32768 ? Olk16s{32767} : static_cast<Olk16s>(-v);
 }
-
-inline __m128i loadu(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
-inline void storeu(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 
 // ---- conjugation --------------------------------------------------------------------------------
 
