@@ -1,9 +1,10 @@
 // Normalisation. Checks, before anything is written: a null pointer (-8), len below 1 (-6), then the
 // divisor (-10): for floating point a NaN or a magnitude below the smallest normal of the precision, for
-// 16-bit data zero. The 16-bit factor 2^-s is the double power rounded to single precision (0 from 150
-// up, +Inf from -128 down, where an element equal to vSub meets 0 * Inf and gives 32767).
+// 16-bit data zero. From scale factor -128 down the 16-bit factor is +Inf (round to nearest), so an
+// element equal to vSub meets 0 * Inf and gives 32767.
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 #include <olks/arith.h>
 
@@ -44,21 +45,17 @@ OlkStatus norm_64(const T* src, T* dst, int len, T sub, Olk64f div) noexcept {
   return olkStatusNoError;
 }
 
-k::Norm16s part_rule(Olk16s sub, Olk32s div, int s) noexcept {
-  return {sub, 1.0f / static_cast<float>(div), static_cast<float>(std::pow(2.0, -static_cast<double>(s)))};
-}
-
 OlkStatus norm_16s(const Olk16s* src, Olk16s* dst, int len, Olk16s sub, Olk32s div, int s) noexcept {
   if (const OlkStatus st = check(len, src, dst)) return st;
   if (div == 0) return olkStatusDivideByZero;
-  k::normalize_16<Path::Simd>(src, dst, len, part_rule(sub, div, s));
+  k::normalize_16s<Path::Simd>(src, dst, len, sub, div, s);
   return olkStatusNoError;
 }
 
 OlkStatus norm_16sc(const Olk16sc* src, Olk16sc* dst, int len, Olk16sc sub, Olk32s div, int s) noexcept {
   if (const OlkStatus st = check(len, src, dst)) return st;
   if (div == 0) return olkStatusDivideByZero;
-  k::normalize_16<Path::Simd>(src, dst, len, k::Norm16sc{part_rule(sub.re, div, s), part_rule(sub.im, div, s)});
+  k::normalize_16sc<Path::Simd>(src, dst, len, sub, div, s);
   return olkStatusNoError;
 }
 

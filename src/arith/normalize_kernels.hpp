@@ -128,10 +128,22 @@ class MxcsrKeepDropInvalid {
   std::uint32_t saved_;
 };
 
-template <Path P, class T, class Op>
-inline void normalize_16(const T* a, T* d, std::ptrdiff_t n, const Op& op) noexcept {
+// The factor 2^-s rounded to single precision (0 from 150 up, +Inf from -128 down under round to
+// nearest) and the reciprocal are formed inside the kept-MXCSR scope, so their flags are dropped too.
+inline Norm16s norm16_part(Olk16s sub, Olk32s div, int s) noexcept {
+  return {sub, 1.0f / static_cast<float>(div), _mm_cvtss_f32(detail::ownsScaleFactor_32f(s))};
+}
+
+template <Path P>
+inline void normalize_16s(const Olk16s* a, Olk16s* d, std::ptrdiff_t n, Olk16s sub, Olk32s div, int s) noexcept {
   const MxcsrKeepDropInvalid keep;
-  detail::drive_unary<P>(op, a, d, n);
+  detail::drive_unary<P>(norm16_part(sub, div, s), a, d, n);
+}
+
+template <Path P>
+inline void normalize_16sc(const Olk16sc* a, Olk16sc* d, std::ptrdiff_t n, Olk16sc sub, Olk32s div, int s) noexcept {
+  const MxcsrKeepDropInvalid keep;
+  detail::drive_unary<P>(Norm16sc{norm16_part(sub.re, div, s), norm16_part(sub.im, div, s)}, a, d, n);
 }
 
 }  // namespace olks::arith
