@@ -1,6 +1,7 @@
 // Scalar against SIMD for every absolute-value kernel.
 #include "arith/abs_kernels.hpp"
 #include "harness/harness.hpp"
+#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {
@@ -8,8 +9,7 @@ namespace {
 template <class T>
 void paths() {
   check_paths_unary<T, T>([](Path p, const T* a, T* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) detail::drive_unary<Path::Simd>(arith::Abs<T>{}, a, d, n);
-    else detail::drive_unary<Path::Scalar>(arith::Abs<T>{}, a, d, n);
+    on_path(p, [&](auto P) { detail::drive_unary<decltype(P)::value>(arith::Abs<T>{}, a, d, n); });
   });
 }
 

@@ -1,6 +1,7 @@
 // Scalar against SIMD for every normalisation kernel, under two rounding modes.
 #include "arith/normalize_kernels.hpp"
 #include "harness/harness.hpp"
+#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {
@@ -12,8 +13,7 @@ void paths(Fn fn) {
   for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero}) {
     with_mxcsr(mode, [&] {
       check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
-        if (p == Path::Simd) fn(std::integral_constant<Path, Path::Simd>{}, a, d, n);
-        else fn(std::integral_constant<Path, Path::Scalar>{}, a, d, n);
+        on_path(p, [&](auto path) { fn(path, a, d, n); });
       });
     });
   }

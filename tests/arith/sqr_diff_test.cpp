@@ -1,6 +1,7 @@
 // Scalar against SIMD for every square kernel.
 #include "arith/sqr_kernels.hpp"
 #include "harness/harness.hpp"
+#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {
@@ -15,8 +16,7 @@ void integer_paths() {
   for (int s : kScales) {
     SCOPED_TRACE(s);
     check_paths_unary<T, T>([s](Path p, const T* a, T* d, std::ptrdiff_t n) {
-      if (p == Path::Simd) k::sqr_sfs<Path::Simd>(a, d, n, s);
-      else k::sqr_sfs<Path::Scalar>(a, d, n, s);
+      on_path(p, [&](auto P) { k::sqr_sfs<decltype(P)::value>(a, d, n, s); });
     });
   }
 }
@@ -31,8 +31,7 @@ void float_paths(Op op) {
   PathsOptions o;
   o.nan_any = true;  // which input's NaN payload a result carries is not fixed
   check_paths_unary<T, T>([op](Path p, const T* a, T* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) detail::drive_unary<Path::Simd>(op, a, d, n);
-    else detail::drive_unary<Path::Scalar>(op, a, d, n);
+    on_path(p, [&](auto P) { detail::drive_unary<decltype(P)::value>(op, a, d, n); });
   }, o);
 }
 
