@@ -168,69 +168,54 @@ inline void imag_part(const T* a, detail::part_t<T>* im, std::ptrdiff_t n) noexc
 // ---- building a complex vector ------------------------------------------------------------------
 
 // Both parts given (binary), or one of them with zeros in the other (unary, Which = 0 real, 1 imaginary).
-template <class T> struct Interleave;
-template <class T, int Which> struct OnePart;
+// Doubles are quieted on the way, the other parts move as bits.
+template <class R> struct complex_of;
+template <> struct complex_of<Olk16s> { using type = Olk16sc; };
+template <> struct complex_of<Olk32f> { using type = Olk32fc; };
+template <> struct complex_of<Olk64f> { using type = Olk64fc; };
+template <class R> using cplx_of = typename complex_of<R>::type;
 
-template <> struct Interleave<Olk16s> {
-  static constexpr int kLanes = 8, kMinSimd = 16;
-  Olk16sc operator()(Olk16s re, Olk16s im) const noexcept { return {re, im}; }
-  void sse2(const Olk16s* re, const Olk16s* im, Olk16sc* d) const noexcept {
-    const __m128i r = loadu(re), i = loadu(im);
-    storeu(d, _mm_unpacklo_epi16(r, i));
-    storeu(d + 4, _mm_unpackhi_epi16(r, i));
-  }
-};
-template <int Which> struct OnePart<Olk16s, Which> {
-  static constexpr int kLanes = 8, kMinSimd = 16;
-  Olk16sc operator()(Olk16s v) const noexcept { return Which == 0 ? Olk16sc{v, 0} : Olk16sc{0, v}; }
-  void sse2(const Olk16s* a, Olk16sc* d) const noexcept {
-    const __m128i v = loadu(a), z = _mm_setzero_si128();
-    storeu(d, Which == 0 ? _mm_unpacklo_epi16(v, z) : _mm_unpacklo_epi16(z, v));
-    storeu(d + 4, Which == 0 ? _mm_unpackhi_epi16(v, z) : _mm_unpackhi_epi16(z, v));
-  }
-};
+template <class R> R take(R x) noexcept {
+  if constexpr (std::is_same_v<R, Olk64f>) return quiet_nan(x);
+  else return x;
+}
+template <class R> __m128i take_block(const R* p) noexcept {
+  if constexpr (std::is_same_v<R, Olk64f>) return _mm_castpd_si128(quiet_pd(_mm_loadu_pd(p)));
+  else return loadu(p);
+}
+// The low and the high halves of two blocks of parts, interleaved part by part.
+template <class R> __m128i zip_lo(__m128i a, __m128i b) noexcept {
+  if constexpr (sizeof(R) == 2) return _mm_unpacklo_epi16(a, b);
+  else if constexpr (sizeof(R) == 4) return _mm_unpacklo_epi32(a, b);
+  else return _mm_unpacklo_epi64(a, b);
+}
+template <class R> __m128i zip_hi(__m128i a, __m128i b) noexcept {
+  if constexpr (sizeof(R) == 2) return _mm_unpackhi_epi16(a, b);
+  else if constexpr (sizeof(R) == 4) return _mm_unpackhi_epi32(a, b);
+  else return _mm_unpackhi_epi64(a, b);
+}
 
-template <> struct Interleave<Olk32f> {
-  static constexpr int kLanes = 4, kMinSimd = 8;
-  Olk32fc operator()(Olk32f re, Olk32f im) const noexcept { return {re, im}; }
-  void sse2(const Olk32f* re, const Olk32f* im, Olk32fc* d) const noexcept {
-    const __m128i r = loadu(re), i = loadu(im);
-    storeu(d, _mm_unpacklo_epi32(r, i));
-    storeu(d + 2, _mm_unpackhi_epi32(r, i));
-  }
-};
-template <int Which> struct OnePart<Olk32f, Which> {
-  static constexpr int kLanes = 4, kMinSimd = 8;
-  Olk32fc operator()(Olk32f v) const noexcept { return Which == 0 ? Olk32fc{v, 0.0f} : Olk32fc{0.0f, v}; }
-  void sse2(const Olk32f* a, Olk32fc* d) const noexcept {
-    const __m128i v = loadu(a), z = _mm_setzero_si128();
-    storeu(d, Which == 0 ? _mm_unpacklo_epi32(v, z) : _mm_unpacklo_epi32(z, v));
-    storeu(d + 2, Which == 0 ? _mm_unpackhi_epi32(v, z) : _mm_unpackhi_epi32(z, v));
+template <class R> struct Interleave {
+  static constexpr int kLanes = 16 / sizeof(R), kMinSimd = 2 * kLanes;
+  cplx_of<R> operator()(R re, R im) const noexcept { return {take(re), take(im)}; }
+  void sse2(const R* re, const R* im, cplx_of<R>* d) const noexcept {
+    const __m128i r = take_block(re), i = take_block(im);
+    storeu(d, zip_lo<R>(r, i));
+    storeu(d + kLanes / 2, zip_hi<R>(r, i));
   }
 };
 
-template <> struct Interleave<Olk64f> {
-  static constexpr int kLanes = 2, kMinSimd = 4;
-  Olk64fc operator()(Olk64f re, Olk64f im) const noexcept { return {quiet_nan(re), quiet_nan(im)}; }
-  void sse2(const Olk64f* re, const Olk64f* im, Olk64fc* d) const noexcept {
-    const __m128d r = quiet_pd(_mm_loadu_pd(re)), i = quiet_pd(_mm_loadu_pd(im));
-    _mm_storeu_pd(&d[0].re, _mm_unpacklo_pd(r, i));
-    _mm_storeu_pd(&d[1].re, _mm_unpackhi_pd(r, i));
+template <class R, int Which> struct OnePart {
+  static constexpr int kLanes = 16 / sizeof(R), kMinSimd = 2 * kLanes;
+  cplx_of<R> operator()(R v) const noexcept {
+    return Which == 0 ? cplx_of<R>{take(v), R{}} : cplx_of<R>{R{}, take(v)};
+  }
+  void sse2(const R* a, cplx_of<R>* d) const noexcept {
+    const __m128i v = take_block(a), z = _mm_setzero_si128();
+    storeu(d, Which == 0 ? zip_lo<R>(v, z) : zip_lo<R>(z, v));
+    storeu(d + kLanes / 2, Which == 0 ? zip_hi<R>(v, z) : zip_hi<R>(z, v));
   }
 };
-template <int Which> struct OnePart<Olk64f, Which> {
-  static constexpr int kLanes = 2, kMinSimd = 4;
-  Olk64fc operator()(Olk64f v) const noexcept {
-    return Which == 0 ? Olk64fc{quiet_nan(v), 0.0} : Olk64fc{0.0, quiet_nan(v)};
-  }
-  void sse2(const Olk64f* a, Olk64fc* d) const noexcept {
-    const __m128d v = quiet_pd(_mm_loadu_pd(a)), z = _mm_setzero_pd();
-    _mm_storeu_pd(&d[0].re, Which == 0 ? _mm_unpacklo_pd(v, z) : _mm_unpacklo_pd(z, v));
-    _mm_storeu_pd(&d[1].re, Which == 0 ? _mm_unpackhi_pd(v, z) : _mm_unpackhi_pd(z, v));
-  }
-};
-
-template <class R> using cplx_of = decltype(Interleave<R>{}(R{}, R{}));
 
 // At least one of re, im is non-null.
 template <Path P, class R>
