@@ -56,19 +56,46 @@ OLKS_EXTERN_C_BEGIN
 
 
 /* ==== sqr ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_8u_Sfs(const Olk8u* pSrc, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_8u_ISfs(Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16u_Sfs(const Olk16u* pSrc, Olk16u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16u_ISfs(Olk16u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_16sc_ISfs(Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqr_64fc_I(Olk64fc* pSrcDst, int len);
 /* ==== end sqr ==== */
 
 
 
 /* ==== abs ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_32s(const Olk32s* pSrc, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_32s_I(Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAbs_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end abs ==== */
 
 
 
 /* ==== normalize ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f vSub, Olk32f vDiv);
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32fc vSub, Olk32f vDiv);
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f vSub, Olk64f vDiv);
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64fc vSub, Olk64f vDiv);
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s vSub, Olk32s vDiv, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormalize_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16sc vSub, Olk32s vDiv, int scaleFactor);
 /* ==== end normalize ==== */
 
 

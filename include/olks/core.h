@@ -156,7 +156,27 @@ OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_32s_I(int val, Olk32s* pSrcDst, int 
 
 
 /* ==== cplx ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksConj_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConj_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConj_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConj_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConj_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConj_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjFlip_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjFlip_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjFlip_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksReal_16sc(const Olk16sc* pSrc, Olk16s* pDstRe, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksReal_32fc(const Olk32fc* pSrc, Olk32f* pDstRe, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksReal_64fc(const Olk64fc* pSrc, Olk64f* pDstRe, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksImag_16sc(const Olk16sc* pSrc, Olk16s* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksImag_32fc(const Olk32fc* pSrc, Olk32f* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksImag_64fc(const Olk64fc* pSrc, Olk64f* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCplxToReal_16sc(const Olk16sc* pSrc, Olk16s* pDstRe, Olk16s* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCplxToReal_32fc(const Olk32fc* pSrc, Olk32f* pDstRe, Olk32f* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCplxToReal_64fc(const Olk64fc* pSrc, Olk64f* pDstRe, Olk64f* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRealToCplx_16s(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRealToCplx_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksRealToCplx_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64fc* pDst, int len);
 /* ==== end cplx ==== */
 
 
@@ -186,7 +206,21 @@ OLKS_API OlkStatus OLKS_STDCALL olksRShiftC_32s_I(int val, Olk32s* pSrcDst, int 
 
 
 /* ==== swap ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_16u(const Olk16u* pSrc, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_16u_I(Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_24u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_24u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_32u(const Olk32u* pSrc, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSwapBytes_32u_I(Olk32u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_16u(const Olk16u* pSrc, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_16u_I(Olk16u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksFlip_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksJoin_32f16s_D2L(const Olk32f** pSrc, int nChannels, int chanLen, Olk16s* pDst);
 /* ==== end swap ==== */
 
 

@@ -1,0 +1,82 @@
+// Absolute value. Integers saturate: -32768 gives 32767 and -2^31 gives 2^31 - 1. Floating point clears
+// the sign bit and nothing else: no floating-point instruction runs, so NaN kind and payload survive, no
+// flag is raised, and FTZ/DAZ do not touch subnormals. The in-place 32-bit integer form writes only the
+// elements that were negative, and the in-place double form only the upper 32-bit word of each element.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <olks/types.h>
+
+#include "core/detail/drive.hpp"
+#include "core/detail/lanes_io.hpp"
+
+namespace olks::arith {
+
+using detail::loadu;
+using detail::Path;
+using detail::storeu;
+
+template <class T> struct Abs;
+
+template <> struct Abs<Olk16s> {
+  static constexpr int kLanes = 8, kMinSimd = 8;
+  Olk16s operator()(Olk16s x) const noexcept {
+    return x == -32768 ? Olk16s{32767} : static_cast<Olk16s>(x < 0 ? -x : x);
+  }
+  // (x ^ m) - m with m the sign mask, the subtraction saturating: -32768 -> 32767 - (-1) -> 32767.
+  void sse2(const Olk16s* a, Olk16s* d) const noexcept {
+    const __m128i x = loadu(a), m = _mm_srai_epi16(x, 15);
+    storeu(d, _mm_subs_epi16(_mm_xor_si128(x, m), m));
+  }
+};
+
+template <> struct Abs<Olk32s> {
+  static constexpr int kLanes = 4, kMinSimd = 4;
+  Olk32s operator()(Olk32s x) const noexcept {
+    return x == INT32_MIN ? INT32_MAX : (x < 0 ? -x : x);
+  }
+  void sse2(const Olk32s* a, Olk32s* d) const noexcept {
+    const __m128i x = loadu(a), m = _mm_srai_epi32(x, 31);
+    const __m128i v = _mm_sub_epi32(_mm_xor_si128(x, m), m);  // -2^31 stays -2^31 ...
+    storeu(d, _mm_xor_si128(v, _mm_srai_epi32(v, 31)));       // ... and becomes 2^31 - 1 here
+  }
+};
+
+template <class F, class U>
+struct AbsBits {
+  static constexpr int kLanes = 16 / sizeof(F), kMinSimd = kLanes;
+  static constexpr U kMask = ~U{0} >> 1;
+  F operator()(F x) const noexcept { return std::bit_cast<F>(static_cast<U>(std::bit_cast<U>(x) & kMask)); }
+  void sse2(const F* a, F* d) const noexcept {
+    const __m128i m = sizeof(F) == 4 ? _mm_set1_epi32(0x7FFFFFFF) : _mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll);
+    storeu(d, _mm_and_si128(loadu(a), m));
+  }
+};
+template <> struct Abs<Olk32f> : AbsBits<Olk32f, std::uint32_t> {};
+template <> struct Abs<Olk64f> : AbsBits<Olk64f, std::uint64_t> {};
+
+template <Path P, class T>
+inline void abs_inplace(T* p, std::ptrdiff_t n) noexcept {
+  if constexpr (std::is_same_v<T, Olk32s>) {
+    const Abs<Olk32s> op;
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+      if (p[i] < 0) p[i] = op(p[i]);
+  } else if constexpr (std::is_same_v<T, Olk64f>) {
+    auto* bytes = reinterpret_cast<unsigned char*>(p);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+      std::uint32_t hi;
+      std::memcpy(&hi, bytes + 8 * i + 4, 4);
+      hi &= 0x7FFFFFFFu;
+      std::memcpy(bytes + 8 * i + 4, &hi, 4);
+    }
+  } else {
+    detail::drive_unary<P>(Abs<T>{}, p, p, n);
+  }
+}
+
+}  // namespace olks::arith

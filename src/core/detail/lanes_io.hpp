@@ -1,0 +1,18 @@
+// Small SSE2 lane helpers shared by the element-wise kernels: unaligned loads and stores of any element
+// type, and the quieting of signalling NaNs in double lanes.
+#pragma once
+
+#include <emmintrin.h>
+
+namespace olks::detail {
+
+inline __m128i loadu(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline void storeu(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+
+// Every NaN lane gets its quiet bit. A compare, so a signalling NaN raises invalid as an x87 load would.
+inline __m128d quiet_pd(__m128d x) noexcept {
+  const __m128d nan = _mm_cmpunord_pd(x, x);
+  return _mm_or_pd(x, _mm_and_pd(nan, _mm_castsi128_pd(_mm_set1_epi64x(0x0008000000000000ll))));
+}
+
+}  // namespace olks::detail
