@@ -68,27 +68,27 @@ OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s64f_Sfs(const Olk32s* pSrc, Olk64
 
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f8s_Sfs(const Olk32f* pSrc, Olk8s* pDst, int len,
                                                       OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_32f8s_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_32f_Sfs<Olk8s>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f8u_Sfs(const Olk32f* pSrc, Olk8u* pDst, int len,
                                                       OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_32f8u_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_32f_Sfs<Olk8u>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f16s_Sfs(const Olk32f* pSrc, Olk16s* pDst, int len,
                                                        OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_32f16s_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_32f_Sfs<Olk16s>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f16u_Sfs(const Olk32f* pSrc, Olk16u* pDst, int len,
                                                        OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_32f16u_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_32f_Sfs<Olk16u>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f32s_Sfs(const Olk32f* pSrc, Olk32s* pDst, int len,
                                                        OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_32f32s_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_32f_Sfs<Olk32s>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_64f32s_Sfs(const Olk64f* pSrc, Olk32s* pDst, int len,
                                                        OlkRoundingMode rndMode, int scaleFactor) {
-  return to_int(ownsConvert_64f32s_Sfs<>, pSrc, pDst, len, rndMode, scaleFactor);
+  return to_int(ownsConvert_64f32s_Sfs<Path::Simd>, pSrc, pDst, len, rndMode, scaleFactor);
 }
 
 OLKS_API OlkStatus OLKS_STDCALL olksConvert_8s16s(const Olk8s* pSrc, Olk16s* pDst, int len) {

@@ -205,6 +205,7 @@ inline float threshold_32s(int s) noexcept {
   return t;
 }
 
+// The kernels of 32f -> 8s, 8u, 16s, 16u and 32s, one per destination type.
 template <class D, Path P = Path::Simd>
 inline void ownsConvert_32f_Sfs(const float* s, D* d, std::ptrdiff_t n, int rndMode, int scaleFactor) noexcept {
   const std::uint32_t saved = detail::ownsSetRndModeSSE(rndMode);
@@ -212,27 +213,6 @@ inline void ownsConvert_32f_Sfs(const float* s, D* d, std::ptrdiff_t n, int rndM
   if constexpr (std::is_same_v<D, std::int32_t>) op.t = _mm_set1_epi32(f32_bits(threshold_32s(scaleFactor)));
   detail::drive_unary<P>(op, s, d, n);
   detail::ownsRestoreModeSSE(saved);
-}
-
-template <Path P = Path::Simd>
-inline void ownsConvert_32f8s_Sfs(const Olk32f* s, Olk8s* d, std::ptrdiff_t n, int rnd, int sf) noexcept {
-  ownsConvert_32f_Sfs<Olk8s, P>(s, d, n, rnd, sf);
-}
-template <Path P = Path::Simd>
-inline void ownsConvert_32f8u_Sfs(const Olk32f* s, Olk8u* d, std::ptrdiff_t n, int rnd, int sf) noexcept {
-  ownsConvert_32f_Sfs<Olk8u, P>(s, d, n, rnd, sf);
-}
-template <Path P = Path::Simd>
-inline void ownsConvert_32f16s_Sfs(const Olk32f* s, Olk16s* d, std::ptrdiff_t n, int rnd, int sf) noexcept {
-  ownsConvert_32f_Sfs<Olk16s, P>(s, d, n, rnd, sf);
-}
-template <Path P = Path::Simd>
-inline void ownsConvert_32f16u_Sfs(const Olk32f* s, Olk16u* d, std::ptrdiff_t n, int rnd, int sf) noexcept {
-  ownsConvert_32f_Sfs<Olk16u, P>(s, d, n, rnd, sf);
-}
-template <Path P = Path::Simd>
-inline void ownsConvert_32f32s_Sfs(const Olk32f* s, Olk32s* d, std::ptrdiff_t n, int rnd, int sf) noexcept {
-  ownsConvert_32f_Sfs<Olk32s, P>(s, d, n, rnd, sf);
 }
 
 // ---- double precision -> 32-bit integer ---------------------------------------------------------------

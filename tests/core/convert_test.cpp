@@ -416,6 +416,29 @@ TEST(ConvertPrecision, DoubleToSingleClampsToFiniteRange) {
   });
 }
 
+// The caller's FTZ and DAZ bits apply to the precision conversions as to all SSE arithmetic.
+TEST(ConvertPrecision, CallerFlushBitsApply) {
+  const Olk32f f[2] = {f_of(1), -0x1p-130f};
+  const Olk64f d[2] = {0x1p-140, d_of(1)};
+  Olk64f wide[2];
+  Olk32f narrow[2];
+  with_mxcsr(kMxcsrDefault | 0x0040, [&] {  // DAZ: subnormal sources read as zero
+    ASSERT_EQ(olksConvert_32f64f(f, wide, 2), olkStatusNoError);
+    EXPECT_EQ(bits_of(wide[0]), 0u);
+    EXPECT_EQ(bits_of(wide[1]), 0x8000000000000000ull);
+  });
+  with_mxcsr(kMxcsrDefault | 0x8000, [&] {  // FTZ: subnormal results flushed
+    ASSERT_EQ(olksConvert_64f32f(d, narrow, 2), olkStatusNoError);
+    EXPECT_EQ(bits_of(narrow[0]), 0u);
+    EXPECT_EQ(bits_of(narrow[1]), 0u);
+  });
+  with_mxcsr(kMxcsrDefault, [&] {
+    ASSERT_EQ(olksConvert_32f64f(f, wide, 2), olkStatusNoError);
+    EXPECT_EQ(wide[0], 0x1p-149);
+    EXPECT_EQ(wide[1], -0x1p-130);
+  });
+}
+
 // ---- buffers that touch or overlap ---------------------------------------------------------------
 
 // The definition for touching or overlapping buffers: one element at a time in ascending order, each
