@@ -15,7 +15,7 @@ namespace {
 
 template <class T>
 struct Buf {
-  explicit Buf(int n, T (*fill)(int)) : p(static_cast<T*>(static_cast<void*>(olksMalloc_8u(n * static_cast<int>(sizeof(T)))))) {
+  Buf(int n, T (*fill)(int)) : p(reinterpret_cast<T*>(olksMalloc_8u(n * static_cast<int>(sizeof(T))))) {
     for (int i = 0; i < n; ++i) p[i] = fill(i);
   }
   ~Buf() { olksFree(p); }
