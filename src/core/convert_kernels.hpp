@@ -287,11 +287,13 @@ struct F64ToF32 {
     const __m128d c = _mm_min_sd(_mm_max_sd(_mm_set_sd(x), _mm_set_sd(-kMax)), _mm_set_sd(kMax));
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), c));
   }
+  // Rounding first and clamping the four singles gives the same bits: rounding is monotone and keeps
+  // +-FLT_MAX, so a value strictly inside the range stays inside, one outside ends at or beyond the
+  // bound (or Inf), and a NaN stays NaN for the max to replace.
   void sse2(const double* a, float* d) const noexcept {
-    const __m128d lo = _mm_set1_pd(-kMax), hi = _mm_set1_pd(kMax);
-    const __m128 r0 = _mm_cvtpd_ps(_mm_min_pd(_mm_max_pd(_mm_loadu_pd(a), lo), hi));
-    const __m128 r1 = _mm_cvtpd_ps(_mm_min_pd(_mm_max_pd(_mm_loadu_pd(a + 2), lo), hi));
-    _mm_storeu_ps(d, _mm_movelh_ps(r0, r1));
+    const __m128 r = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(a)), _mm_cvtpd_ps(_mm_loadu_pd(a + 2)));
+    const float m = std::numeric_limits<float>::max();
+    _mm_storeu_ps(d, _mm_min_ps(_mm_max_ps(r, _mm_set1_ps(-m)), _mm_set1_ps(m)));
   }
 };
 

@@ -82,7 +82,7 @@ TEST(ConvertPaths, DoubleTo32s) {
 }
 
 TEST(ConvertPaths, Precision) {
-  for (std::uint32_t w : kWords)
+  for (std::uint32_t w : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrFtzDaz, kMxcsrUp, kMxcsrDown})
     with_mxcsr(w, [&] {
       check_paths_unary_widths<Olk32f, Olk64f>(by_path([](auto P, const Olk32f* a, Olk64f* d, std::ptrdiff_t n) {
         detail::drive_unary<decltype(P)::value>(F32ToF64{}, a, d, n);
