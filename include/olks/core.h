@@ -188,6 +188,30 @@ OLKS_API OlkStatus OLKS_STDCALL olksRealToCplx_64f(const Olk64f* pSrcRe, const O
 
 
 /* ==== convert ==== */
+/* Conversions between element types; -8 for a null pointer, then -6 for len < 1. rndMode 1 rounds to
+   nearest-even, any other value toward zero; scale factors are never rejected (clamped where stated). */
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_8s32f(const Olk8s* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_8u32f(const Olk8u* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16s32f(const Olk16s* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16u32f(const Olk16u* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s32f(const Olk32s* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s64f(const Olk32s* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16s32f_Sfs(const Olk16s* pSrc, Olk32f* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s32f_Sfs(const Olk32s* pSrc, Olk32f* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16s64f_Sfs(const Olk16s* pSrc, Olk64f* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s64f_Sfs(const Olk32s* pSrc, Olk64f* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f8s_Sfs(const Olk32f* pSrc, Olk8s* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f8u_Sfs(const Olk32f* pSrc, Olk8u* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f16s_Sfs(const Olk32f* pSrc, Olk16s* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f16u_Sfs(const Olk32f* pSrc, Olk16u* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f32s_Sfs(const Olk32f* pSrc, Olk32s* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_64f32s_Sfs(const Olk64f* pSrc, Olk32s* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_8s16s(const Olk8s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16s32s(const Olk16s* pSrc, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s16s(const Olk32s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f64f(const Olk32f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_64f32f(const Olk64f* pSrc, Olk32f* pDst, int len);
 
 /* ==== end convert ==== */
 

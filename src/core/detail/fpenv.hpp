@@ -94,10 +94,9 @@ inline float opaque(float x) noexcept {
   return x;
 }
 
-// 2^-s in all four lanes, as repeated halving (s > 0) or doubling (s < 0) of 1.0 under the rounding,
-// flush-to-zero and denormals-are-zero settings in force: exact for -127..126, subnormal for 127..149
-// (0 under FTZ or DAZ), 0 from 150 on, and +Inf (nearest) or the largest float (toward zero) at -128
-// and below.
+// 2^-s in all four lanes, the value repeated halving (s > 0) or doubling (s < 0) of 1.0 stands for:
+// exact for -127..126, subnormal for 127..149 (0 while FTZ or DAZ is on), 0 from 150 on, and at -128
+// and below +Inf (nearest) or the largest float (toward zero), by the rounding field in force.
 inline __m128 ownsScaleFactor_32f(int s) noexcept {
   float f;
   if (s <= -128) {
@@ -107,8 +106,9 @@ inline __m128 ownsScaleFactor_32f(int s) noexcept {
     const std::uint32_t bits = static_cast<std::uint32_t>(127 - s) << 23;
     std::memcpy(&f, &bits, sizeof f);
   } else if (s <= 149) {
-    f = opaque(0x1p-126f);
-    for (int i = 126; i < s; ++i) f = opaque(f * 0.5f);
+    // Tested directly: with DAZ alone, halving would still produce 2^-127 once.
+    const std::uint32_t bits = (_mm_getcsr() & (kMxcsrFtz | kMxcsrDaz)) ? 0u : 1u << (149 - s);
+    std::memcpy(&f, &bits, sizeof f);
   } else {
     f = 0.0f;
   }
