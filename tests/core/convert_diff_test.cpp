@@ -7,7 +7,6 @@
 
 #include "core/convert_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/unary_widths.hpp"
 
 namespace olks::test {
 namespace {
@@ -29,7 +28,7 @@ template <class S, class D>
 void int_to_fp(D f) {
   for (std::uint32_t w : kWords)
     with_mxcsr(w, [&] {
-      check_paths_unary_widths<S, D>(by_path([&](auto P, const S* a, D* d, std::ptrdiff_t n) {
+      check_paths_unary<S, D>(by_path([&](auto P, const S* a, D* d, std::ptrdiff_t n) {
         detail::drive_unary<decltype(P)::value>(IntToFp<S, D>{f}, a, d, n);
       }));
     });
@@ -58,7 +57,7 @@ void f32_to_int() {
     for (int sf : {0, 1, 15, 24, -4, -31, 127, 150, -128})
       for (std::uint32_t w : kWords)
         with_mxcsr(w, [&] {
-          check_paths_unary_widths<Olk32f, D>(by_path([&](auto P, const Olk32f* a, D* d, std::ptrdiff_t n) {
+          check_paths_unary<Olk32f, D>(by_path([&](auto P, const Olk32f* a, D* d, std::ptrdiff_t n) {
             ownsConvert_32f_Sfs<D, decltype(P)::value>(a, d, n, rnd, sf);
           }));
         });
@@ -75,7 +74,7 @@ TEST(ConvertPaths, DoubleTo32s) {
     for (int sf : {0, 1, 10, -12, 1023, -1100, 20000, -20000})
       for (std::uint32_t w : kWords)
         with_mxcsr(w, [&] {
-          check_paths_unary_widths<Olk64f, Olk32s>(by_path([&](auto P, const Olk64f* a, Olk32s* d, std::ptrdiff_t n) {
+          check_paths_unary<Olk64f, Olk32s>(by_path([&](auto P, const Olk64f* a, Olk32s* d, std::ptrdiff_t n) {
             ownsConvert_64f32s_Sfs<decltype(P)::value>(a, d, n, rnd, sf);
           }));
         });
@@ -84,24 +83,24 @@ TEST(ConvertPaths, DoubleTo32s) {
 TEST(ConvertPaths, Precision) {
   for (std::uint32_t w : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrFtzDaz, kMxcsrUp, kMxcsrDown})
     with_mxcsr(w, [&] {
-      check_paths_unary_widths<Olk32f, Olk64f>(by_path([](auto P, const Olk32f* a, Olk64f* d, std::ptrdiff_t n) {
+      check_paths_unary<Olk32f, Olk64f>(by_path([](auto P, const Olk32f* a, Olk64f* d, std::ptrdiff_t n) {
         detail::drive_unary<decltype(P)::value>(F32ToF64{}, a, d, n);
       }));
-      check_paths_unary_widths<Olk64f, Olk32f>(by_path([](auto P, const Olk64f* a, Olk32f* d, std::ptrdiff_t n) {
+      check_paths_unary<Olk64f, Olk32f>(by_path([](auto P, const Olk64f* a, Olk32f* d, std::ptrdiff_t n) {
         detail::drive_unary<decltype(P)::value>(F64ToF32{}, a, d, n);
       }));
     });
 }
 
 TEST(ConvertPaths, Widths) {
-  check_paths_unary_widths<Olk8s, Olk16s>(by_path([](auto P, const Olk8s* a, Olk16s* d, std::ptrdiff_t n) {
+  check_paths_unary<Olk8s, Olk16s>(by_path([](auto P, const Olk8s* a, Olk16s* d, std::ptrdiff_t n) {
     drive_ascending<decltype(P)::value>(Widen<Olk8s, Olk16s>{}, a, d, n);
   }));
-  check_paths_unary_widths<Olk16s, Olk32s>(by_path([](auto P, const Olk16s* a, Olk32s* d, std::ptrdiff_t n) {
+  check_paths_unary<Olk16s, Olk32s>(by_path([](auto P, const Olk16s* a, Olk32s* d, std::ptrdiff_t n) {
     drive_ascending<decltype(P)::value>(Widen<Olk16s, Olk32s>{}, a, d, n);
   }));
   for (int s : {0, 1, 2, 7, 16, 20, 31, -1, -3, -15, -40}) {
-    check_paths_unary_widths<Olk32s, Olk16s>(by_path([s](auto P, const Olk32s* a, Olk16s* d, std::ptrdiff_t n) {
+    check_paths_unary<Olk32s, Olk16s>(by_path([s](auto P, const Olk32s* a, Olk16s* d, std::ptrdiff_t n) {
       drive_ascending<decltype(P)::value>(Narrow32s16s{s}, a, d, n);
     }));
   }

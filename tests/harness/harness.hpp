@@ -206,10 +206,12 @@ struct PathsOptions {
 // element-aligned offsets, that the SIMD path stores what the scalar path stores and nothing outside.
 template <class S, class D, class Run>
 void check_paths_unary(Run run, PathsOptions o = {}) {
+  // Source offsets keep to the source's own alignment, whatever the destination's element size.
+  const auto fit = [](std::size_t off) { return off % 16 / alignof(S) * alignof(S); };
   for (std::size_t n : o.lengths) {
     const auto src = random_vec<S>(n, o.seed + n);
     for (std::size_t od : element_offsets<D>()) {
-      for (std::size_t os : {std::size_t{0}, od, (od + alignof(S)) % 16 / alignof(S) * alignof(S)}) {
+      for (std::size_t os : {std::size_t{0}, fit(od), fit(od + alignof(S))}) {
         Guarded<S> a(src, os);
         Guarded<D> ds(n, od), dv(n, od);
         run(Path::Scalar, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
