@@ -96,7 +96,7 @@ void expect_definition_const(F f, int zero_bound) {
     for (int s : scale_sweep(zero_bound)) {
       std::vector<D> want(n);
       for (std::size_t k = 0; k < n; ++k) want[k] = ref_mul<D>(a[k], v, s, zero_bound);
-      Guarded<D> d(n, 2);
+      Guarded<D> d(n, alignof(D));
       ASSERT_EQ(f(a.data(), vb.data(), d.data(), static_cast<int>(n), s), olkStatusNoError);
       ASSERT_TRUE(vectors_match(want, d.vec())) << "s=" << s;
       ASSERT_TRUE(d.intact());
