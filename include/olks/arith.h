@@ -83,7 +83,22 @@ OLKS_API OlkStatus OLKS_STDCALL olksMulC_16sc_ISfs(Olk16sc val, Olk16sc* pSrcDst
 
 
 /* ==== idiv ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_8u_Sfs(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32s_Sfs(const Olk32s* pSrc1, const Olk32s* pSrc2, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16sc_Sfs(const Olk16sc* pSrc1, const Olk16sc* pSrc2, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_8u_ISfs(const Olk8u* pSrc, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16s_ISfs(const Olk16s* pSrc, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32s_ISfs(const Olk32s* pSrc, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16sc_ISfs(const Olk16sc* pSrc, Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_8u_Sfs(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16s_Sfs(const Olk16s* pSrc, Olk16s val, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc val, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_8u_ISfs(Olk8u val, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16s_ISfs(Olk16s val, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16sc_ISfs(Olk16sc val, Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_16u(const Olk16u* pSrc, Olk16u val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_16u_I(Olk16u val, Olk16u* pSrcDst, int len);
 /* ==== end idiv ==== */
 
 
