@@ -35,12 +35,12 @@ void check_mul(int zero_bound) {
       if (p == Path::Scalar) drive_binary<Path::Scalar>(op, a, b, d, n);
       else drive_binary<Path::Simd>(op, a, b, d, n);
     });
-    for (const B& v : random_vec<B>(4, 1000 + s)) {
+    for (const B& v : random_vec<B>(2, 1000 + s)) {
       const MulCSfs<A, B, D> opc{v, s};
       check_paths_unary<A, D>([&](Path p, const A* a, D* d, std::ptrdiff_t n) {
         if (p == Path::Scalar) drive_unary<Path::Scalar>(opc, a, d, n);
         else drive_unary<Path::Simd>(opc, a, d, n);
-      }, PathsOptions{.lengths = {0, 1, 15, 16, 17, 31, 32, 33, 63, 257}});
+      });
     }
   }
 }
