@@ -222,13 +222,17 @@ struct DivCRev16u {
   }
 };
 
-// d = (n / v) * 2^-s for 32s in double precision; the tie rule of this form (see the file comment).
-struct Div32sSfs {
+// The clamped scale factor of a double-precision rule, its 2^-s, and where a zero divisor is reported.
+struct DoubleScaled {
   int s;
   double k;
   bool* zero;
-  Div32sSfs(int scale, bool* z) noexcept
-      : s(div_detail::clamp_scale(scale)), k(div_detail::pow2(-s)), zero(z) {}
+  DoubleScaled(int scale, bool* z) noexcept : s(div_detail::clamp_scale(scale)), k(div_detail::pow2(-s)), zero(z) {}
+};
+
+// d = (n / v) * 2^-s for 32s in double precision; the tie rule of this form (see the file comment).
+struct Div32sSfs : DoubleScaled {
+  using DoubleScaled::DoubleScaled;
   Olk32s operator()(Olk32s v, Olk32s n) const noexcept {
     if (v == 0) {
       *zero = true;
@@ -248,12 +252,8 @@ struct Div32sSfs {
 // Complex 16-bit element-wise: M = |v|^2, R = 2^-s / M, parts (n * conj(v)) * R, all exact integers
 // until R; rounded with ties to even and saturated per part. A divisor 0 + 0i gives each part by the
 // sign of the same part of the dividend.
-struct Div16scSfs {
-  int s;
-  double k;
-  bool* zero;
-  Div16scSfs(int scale, bool* z) noexcept
-      : s(div_detail::clamp_scale(scale)), k(div_detail::pow2(-s)), zero(z) {}
+struct Div16scSfs : DoubleScaled {
+  using DoubleScaled::DoubleScaled;
   Olk16sc operator()(Olk16sc v, Olk16sc n) const noexcept {
     const std::int64_t m = std::int64_t{v.re} * v.re + std::int64_t{v.im} * v.im;
     if (m == 0) {
