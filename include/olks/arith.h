@@ -20,13 +20,46 @@ OLKS_EXTERN_C_BEGIN
 
 
 /* ==== addprod ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_32s_Sfs(const Olk32s* pSrc1, const Olk32s* pSrc2, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_32fc(const Olk32fc* pSrc1, const Olk32fc* pSrc2, Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksAddProduct_64fc(const Olk64fc* pSrc1, const Olk64fc* pSrc2, Olk64fc* pSrcDst, int len);
 /* ==== end addprod ==== */
 
 
 
 /* ==== imul ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksMul_8u_Sfs(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_8u_ISfs(const Olk8u* pSrc, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_8u_Sfs(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_8u_ISfs(Olk8u val, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_8u16u(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16s(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16s_I(const Olk16s* pSrc, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16s_ISfs(const Olk16s* pSrc, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_16s_I(Olk16s val, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_16s_Sfs(const Olk16s* pSrc, Olk16s val, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_16s_ISfs(Olk16s val, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16u16s_Sfs(const Olk16u* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32s_Sfs(const Olk32s* pSrc1, const Olk32s* pSrc2, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32s_ISfs(const Olk32s* pSrc, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_32s_Sfs(const Olk32s* pSrc, Olk32s val, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_32s_ISfs(Olk32s val, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32sc_Sfs(const Olk32sc* pSrc1, const Olk32sc* pSrc2, Olk32sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32sc_ISfs(const Olk32sc* pSrc, Olk32sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_32sc_Sfs(const Olk32sc* pSrc, Olk32sc val, Olk32sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_32sc_ISfs(Olk32sc val, Olk32sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32s32sc_Sfs(const Olk32s* pSrc1, const Olk32sc* pSrc2, Olk32sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_32s32sc_ISfs(const Olk32s* pSrc, Olk32sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16sc_Sfs(const Olk16sc* pSrc1, const Olk16sc* pSrc2, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMul_16sc_ISfs(const Olk16sc* pSrc, Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc val, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulC_16sc_ISfs(Olk16sc val, Olk16sc* pSrcDst, int len, int scaleFactor);
 /* ==== end imul ==== */
 
 
@@ -50,7 +83,22 @@ OLKS_EXTERN_C_BEGIN
 
 
 /* ==== idiv ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_8u_Sfs(const Olk8u* pSrc1, const Olk8u* pSrc2, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32s_Sfs(const Olk32s* pSrc1, const Olk32s* pSrc2, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16sc_Sfs(const Olk16sc* pSrc1, const Olk16sc* pSrc2, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_8u_ISfs(const Olk8u* pSrc, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16s_ISfs(const Olk16s* pSrc, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32s_ISfs(const Olk32s* pSrc, Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_16sc_ISfs(const Olk16sc* pSrc, Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_8u_Sfs(const Olk8u* pSrc, Olk8u val, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16s_Sfs(const Olk16s* pSrc, Olk16s val, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc val, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_8u_ISfs(Olk8u val, Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16s_ISfs(Olk16s val, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_16sc_ISfs(Olk16sc val, Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_16u(const Olk16u* pSrc, Olk16u val, Olk16u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_16u_I(Olk16u val, Olk16u* pSrcDst, int len);
 /* ==== end idiv ==== */
 
 
