@@ -53,13 +53,13 @@ inline std::uint32_t ownsSetCtrlWordX87(std::uint32_t wanted, std::uint32_t mask
   __asm__ __volatile__("fstcw %0" : "=m"(cw));
   if ((cw & mask) == wanted) return cw;
   const auto next = static_cast<std::uint16_t>((cw & ~mask) | wanted);
-  __asm__ __volatile__("fldcw %0" : : "m"(next));
+  __asm__ __volatile__("fldcw %0" : : "m"(next) : "memory");
   return cw;
 }
 
 inline void ownsRestoreCtrlWordX87(std::uint32_t saved) noexcept {
   const auto cw = static_cast<std::uint16_t>(saved);
-  __asm__ __volatile__("fldcw %0" : : "m"(cw));
+  __asm__ __volatile__("fldcw %0" : : "m"(cw) : "memory");
 }
 
 // Scope in which x87 arithmetic rounds its significands to 53 bits while keeping the x87's wide
