@@ -66,7 +66,22 @@ void MulC32f_loop(benchmark::State& st) {
   run<Olk32f>(st, [](B32& b) { for (int k = 0; k < b.n; ++k) b.d[k] = b.a[k] * 1.5f; });
 }
 
+void Div32f_olks(benchmark::State& st) { run<Olk32f>(st, [](B32& b) { olksDiv_32f(b.b, b.a, b.d, b.n); }); }
+void Div32f_loop(benchmark::State& st) {
+  run<Olk32f>(st, [](B32& b) { for (int k = 0; k < b.n; ++k) b.d[k] = b.a[k] / b.b[k]; });
+}
+void Div32fc_olks(benchmark::State& st) { run<Olk32fc>(st, [](B32c& b) { olksDiv_32fc(b.b, b.a, b.d, b.n); }); }
+
 #ifdef OLKS_HAVE_VOLK
+void Div32f_volk(benchmark::State& st) {
+  run<Olk32f>(st, [](B32& b) { volk_32f_x2_divide_32f(b.d, b.a, b.b, static_cast<unsigned>(b.n)); });
+}
+void Div32fc_volk(benchmark::State& st) {
+  run<Olk32fc>(st, [](B32c& b) {
+    volk_32fc_x2_divide_32fc(reinterpret_cast<lv_32fc_t*>(b.d), reinterpret_cast<const lv_32fc_t*>(b.a),
+                             reinterpret_cast<const lv_32fc_t*>(b.b), static_cast<unsigned>(b.n));
+  });
+}
 void Mul32f_volk(benchmark::State& st) {
   run<Olk32f>(st, [](B32& b) { volk_32f_x2_multiply_32f(b.d, b.a, b.b, static_cast<unsigned>(b.n)); });
 }
@@ -95,7 +110,12 @@ BENCHMARK(Mul32fc_olks) OLKS_FARITH_SIZES;
 BENCHMARK(Mul32fc_loop) OLKS_FARITH_SIZES;
 BENCHMARK(MulC32f_olks) OLKS_FARITH_SIZES;
 BENCHMARK(MulC32f_loop) OLKS_FARITH_SIZES;
+BENCHMARK(Div32f_olks)->Arg(1 << 16);
+BENCHMARK(Div32f_loop)->Arg(1 << 16);
+BENCHMARK(Div32fc_olks)->Arg(1 << 16);
 #ifdef OLKS_HAVE_VOLK
+BENCHMARK(Div32f_volk)->Arg(1 << 16);
+BENCHMARK(Div32fc_volk)->Arg(1 << 16);
 BENCHMARK(Mul32f_volk) OLKS_FARITH_SIZES;
 BENCHMARK(Add32f_volk) OLKS_FARITH_SIZES;
 BENCHMARK(Mul32fc_volk) OLKS_FARITH_SIZES;

@@ -103,7 +103,24 @@ OLKS_API OlkStatus OLKS_STDCALL olksSub_16s32f(const Olk16s* pSrc1, const Olk16s
 
 
 /* ==== fdiv ==== */
-
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32fc(const Olk32fc* pSrc1, const Olk32fc* pSrc2, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_64fc(const Olk64fc* pSrc1, const Olk64fc* pSrc2, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_64f_I(const Olk64f* pSrc, Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_32fc_I(const Olk32fc* pSrc, Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDiv_64fc_I(const Olk64fc* pSrc, Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_32f(const Olk32f* pSrc, Olk32f val, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_64f(const Olk64f* pSrc, Olk64f val, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_32fc(const Olk32fc* pSrc, Olk32fc val, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_64fc(const Olk64fc* pSrc, Olk64fc val, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_32f_I(Olk32f val, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_64f_I(Olk64f val, Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_32fc_I(Olk32fc val, Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivC_64fc_I(Olk64fc val, Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_32f(const Olk32f* pSrc, Olk32f val, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksDivCRev_32f_I(Olk32f val, Olk32f* pSrcDst, int len);
 /* ==== end fdiv ==== */
 
 

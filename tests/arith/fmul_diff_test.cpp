@@ -1,6 +1,7 @@
 // Scalar and SIMD paths of the multiplication rules store the same bits at every length, offset and
-// in place. NaN payloads of complex products may differ (a subtracted product against an added
-// negated one); real products match bit for bit.
+// in place. The sign and payload of a NaN result are left open (which NaN operand passes on depends on
+// the operand order the compiler picks, and a complex part may subtract a product where the block adds
+// it negated), so NaN matches NaN; every other result matches bit for bit.
 #include "arith/fmul_kernels.hpp"
 #include "harness/harness.hpp"
 
@@ -13,7 +14,7 @@ using detail::drive_unary;
 template <class T>
 void mul_paths() {
   PathsOptions o;
-  o.nan_any = is_complex<T>;
+  o.nan_any = true;
   check_paths_binary<T, T, T>([](Path p, const T* a, const T* b, T* d, std::ptrdiff_t n) {
     if (p == Path::Simd) drive_binary<Path::Simd>(arith::Mul<T>{}, a, b, d, n);
     else drive_binary<Path::Scalar>(arith::Mul<T>{}, a, b, d, n);
@@ -39,16 +40,26 @@ TEST(FmulPaths, Int16ToFloat) {
 }
 
 // The caller's rounding mode decides the conversion; large constants drive products past the clamp.
+// Sources stay 4-byte aligned while the 16-bit destination takes every even offset.
 TEST(FmulPaths, FloatTimesConstantTo16s) {
   for (const std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrDown, kMxcsrUp}) {
-    for (const Olk32f c : {1.0f, -3.5f, 1e4f, 3e9f, 0.0f}) {
-      with_mxcsr(mode, [c] {
-        check_paths_unary<Olk32f, Olk16s>([c](Path p, const Olk32f* a, Olk16s* d, std::ptrdiff_t n) {
-          if (p == Path::Simd) drive_unary<Path::Simd>(arith::MulCTo16s{c}, a, d, n);
-          else drive_unary<Path::Scalar>(arith::MulCTo16s{c}, a, d, n);
-        });
-      });
-    }
+    with_mxcsr(mode, [] {
+      for (const Olk32f c : {1.0f, -3.5f, 1e4f, 3e9f, 0.0f}) {
+        const arith::MulCTo16s op{c};
+        for (std::size_t n : standard_lengths()) {
+          const auto src = random_vec<Olk32f>(n, 77 + n);
+          for (std::size_t os = 0; os < 16; os += 4)
+            for (std::size_t od = 0; od < 16; od += 2) {
+              Guarded<Olk32f> a(src, os);
+              Guarded<Olk16s> ds(n, od), dv(n, od);
+              drive_unary<Path::Scalar>(op, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
+              drive_unary<Path::Simd>(op, a.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
+              ASSERT_TRUE(vectors_match(ds.vec(), dv.vec())) << "n=" << n << " src+" << os << " dst+" << od;
+              ASSERT_TRUE(ds.intact() && dv.intact()) << n;
+            }
+        }
+      }
+    });
   }
 }
 
