@@ -127,71 +127,72 @@ struct Div<F> {
   }
 };
 
-template <> struct Div<Olk32fc> {
+// The element rule of both complex types, in a wider type W: double for single-precision parts (the
+// products are exact and nothing leaves the range), long double (the x87) for double-precision parts.
+template <class C, class W>
+struct ComplexDiv {
   static constexpr int kLanes = 2, kMinSimd = 2;
   mutable bool zero = false;
-  Olk32fc operator()(Olk32fc b, Olk32fc a) const noexcept {
-    const double br = b.re, bi = b.im, ar = a.re, ai = a.im;
-    const double m = br * br + bi * bi;
+  C operator()(C b, C a) const noexcept {
+    using P = detail::part_t<C>;
+    const W br = b.re, bi = b.im, ar = a.re, ai = a.im;
+    const W m = br * br + bi * bi;
     if (zero_or_nan(m)) {
       zero = true;
       return {zero_divisor_value(a.re), zero_divisor_value(a.im)};
     }
-    const double re = ar * br + ai * bi, im = br * ai - bi * ar, r = 1.0 / m;
-    return {static_cast<float>(re * r), static_cast<float>(im * r)};
-  }
-  void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
-    const __m128 vb = _mm_loadu_ps(&b->re), va = _mm_loadu_ps(&a->re);
-    const __m128d b0 = _mm_cvtps_pd(vb), b1 = _mm_cvtps_pd(_mm_movehl_ps(vb, vb));
-    const __m128d a0 = _mm_cvtps_pd(va), a1 = _mm_cvtps_pd(_mm_movehl_ps(va, va));
-    const __m128d br = _mm_unpacklo_pd(b0, b1), bi = _mm_unpackhi_pd(b0, b1);
-    const __m128d ar = _mm_unpacklo_pd(a0, a1), ai = _mm_unpackhi_pd(a0, a1);
-    const __m128d m = _mm_add_pd(_mm_mul_pd(br, br), _mm_mul_pd(bi, bi));
-    if (lanes<double>::special(nonzero_lanes(m))) {
-      d[0] = (*this)(b[0], a[0]);
-      d[1] = (*this)(b[1], a[1]);
-      return;
-    }
-    const __m128d r = _mm_div_pd(_mm_set1_pd(1.0), m);
-    const __m128d re = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(ar, br), _mm_mul_pd(ai, bi)), r);
-    const __m128d im = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(br, ai), _mm_mul_pd(bi, ar)), r);
-    _mm_storeu_ps(&d->re, _mm_movelh_ps(_mm_cvtpd_ps(_mm_unpacklo_pd(re, im)), _mm_cvtpd_ps(_mm_unpackhi_pd(re, im))));
+    const W re = ar * br + ai * bi, im = br * ai - bi * ar, r = W(1) / m;
+    return {static_cast<P>(re * r), static_cast<P>(im * r)};
   }
 };
 
-template <> struct Div<Olk64fc> {
-  static constexpr int kLanes = 2, kMinSimd = 2;
-  X87AsMxcsr x87;
-  mutable bool zero = false;
-  Olk64fc operator()(Olk64fc b, Olk64fc a) const noexcept {
-    const long double br = b.re, bi = b.im, ar = a.re, ai = a.im;
-    const long double m = br * br + bi * bi;
-    if (zero_or_nan(m)) {
-      zero = true;
-      return {zero_divisor_value(a.re), zero_divisor_value(a.im)};
+// The same steps in SSE2 doubles for two elements (b0, b1 divisors, a0, a1 dividends), giving the
+// quotients as (re, im) pairs lo and hi; false, with nothing computed, unless every lane of ok is set
+// and both squared magnitudes are nonzero numbers.
+inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m128d ok, __m128d& lo,
+                           __m128d& hi) noexcept {
+  const __m128d br = _mm_unpacklo_pd(b0, b1), bi = _mm_unpackhi_pd(b0, b1);
+  const __m128d ar = _mm_unpacklo_pd(a0, a1), ai = _mm_unpackhi_pd(a0, a1);
+  const __m128d m = _mm_add_pd(_mm_mul_pd(br, br), _mm_mul_pd(bi, bi));
+  if (lanes<double>::special(_mm_and_pd(ok, nonzero_lanes(m)))) return false;
+  const __m128d r = _mm_div_pd(_mm_set1_pd(1.0), m);
+  const __m128d re = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(ar, br), _mm_mul_pd(ai, bi)), r);
+  const __m128d im = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(br, ai), _mm_mul_pd(bi, ar)), r);
+  lo = _mm_unpacklo_pd(re, im);
+  hi = _mm_unpackhi_pd(re, im);
+  return true;
+}
+
+template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
+  void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
+    const __m128 vb = _mm_loadu_ps(&b->re), va = _mm_loadu_ps(&a->re);
+    const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    __m128d lo, hi;
+    if (quotient_pairs(_mm_cvtps_pd(vb), _mm_cvtps_pd(_mm_movehl_ps(vb, vb)), _mm_cvtps_pd(va),
+                       _mm_cvtps_pd(_mm_movehl_ps(va, va)), all, lo, hi)) {
+      _mm_storeu_ps(&d->re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
+    } else {
+      d[0] = (*this)(b[0], a[0]);
+      d[1] = (*this)(b[1], a[1]);
     }
-    const long double re = ar * br + ai * bi, im = br * ai - bi * ar, r = 1.0L / m;
-    return {static_cast<double>(re * r), static_cast<double>(im * r)};
   }
+};
+
+template <> struct Div<Olk64fc> : ComplexDiv<Olk64fc, long double> {
+  X87AsMxcsr x87;
   void sse2(const Olk64fc* b, const Olk64fc* a, Olk64fc* d) const noexcept {
     const __m128d b0 = _mm_loadu_pd(&b[0].re), b1 = _mm_loadu_pd(&b[1].re);
     const __m128d a0 = _mm_loadu_pd(&a[0].re), a1 = _mm_loadu_pd(&a[1].re);
-    const __m128d br = _mm_unpacklo_pd(b0, b1), bi = _mm_unpackhi_pd(b0, b1);
-    const __m128d ar = _mm_unpacklo_pd(a0, a1), ai = _mm_unpackhi_pd(a0, a1);
-    const __m128d m = _mm_add_pd(_mm_mul_pd(br, br), _mm_mul_pd(bi, bi));
-    const __m128d ok = _mm_and_pd(_mm_and_pd(_mm_and_pd(moderate_lanes(b0), moderate_lanes(b1)),
-                                             _mm_and_pd(moderate_lanes(a0), moderate_lanes(a1))),
-                                  _mm_cmpneq_pd(m, _mm_setzero_pd()));
-    if (_mm_movemask_pd(ok) != 0x3) {
+    const __m128d ok = _mm_and_pd(_mm_and_pd(moderate_lanes(b0), moderate_lanes(b1)),
+                                  _mm_and_pd(moderate_lanes(a0), moderate_lanes(a1)));
+    __m128d lo, hi;
+    if (quotient_pairs(b0, b1, a0, a1, ok, lo, hi)) {
+      _mm_storeu_pd(&d[0].re, lo);
+      _mm_storeu_pd(&d[1].re, hi);
+    } else {
       d[0] = (*this)(b[0], a[0]);
       d[1] = (*this)(b[1], a[1]);
-      return;
     }
-    const __m128d r = _mm_div_pd(_mm_set1_pd(1.0), m);
-    const __m128d re = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(ar, br), _mm_mul_pd(ai, bi)), r);
-    const __m128d im = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(br, ai), _mm_mul_pd(bi, ar)), r);
-    _mm_storeu_pd(&d[0].re, _mm_unpacklo_pd(re, im));
-    _mm_storeu_pd(&d[1].re, _mm_unpackhi_pd(re, im));
   }
 };
 

@@ -41,7 +41,7 @@ void zero_divisor_rows(DivFn<F> div, DivIFn<F> div_i) {
     auto d = random_vec<F>(len, 70 + len, false), n = random_vec<F>(len, 170 + len, false);
     std::vector<F> out(len);
     ASSERT_EQ(div(d.data(), n.data(), out.data(), len), olkStatusNoError) << len;
-    const int k = (len * 7) % len;
+    const int k = (len * 37 + 5) % len;
     const F zd = divisors[len % 3], nd = dividends[len % 5];
     d[k] = zd;
     n[k] = nd;
@@ -250,7 +250,7 @@ TEST(FdivC, RealConstantMultipliesByReciprocal) {
   ASSERT_EQ(olksDivC_32f(x.data(), kInfF, q.data(), 3), 0);
   EXPECT_TRUE(std::isnan(q[2]));  // Inf / Inf, not a zero fill
   struct Row64 { double val, x, q; };
-  const Row64 rows64[] = {{3.0, 5.0, 5.0 * (1.0 / 3.0)}, {0x1p-1070, 0x1p-10, 0x1p1060}, {kInf, -2.0, -0.0},
+  const Row64 rows64[] = {{3.0, 5.0, 5.0 * (1.0 / 3.0)}, {std::ldexp(1.0, -1070), 0x1p-10, 0x1p1060}, {kInf, -2.0, -0.0},
                           {0x1.8p1022, 1.0, from_bits<double>(0x000AAAAAAAAAAAAAull)}};  // x87 rounds 1/val twice
   for (const Row64& r : rows64) {
     std::vector<Olk64f> x6(20, r.x);
