@@ -250,7 +250,7 @@ TEST(FdivC, RealConstantMultipliesByReciprocal) {
   ASSERT_EQ(olksDivC_32f(x.data(), kInfF, q.data(), 3), 0);
   EXPECT_TRUE(std::isnan(q[2]));  // Inf / Inf, not a zero fill
   struct Row64 { double val, x, q; };
-  const Row64 rows64[] = {{3.0, 5.0, 5.0 * (1.0 / 3.0)}, {std::ldexp(1.0, -1070), 0x1p-10, 0x1p1060}, {kInf, -2.0, -0.0},
+  const Row64 rows64[] = {{3.0, 5.0, 5.0 * (1.0 / 3.0)}, {std::ldexp(1.0, -1070), 0x1p-100, 0x1p970}, {kInf, -2.0, -0.0},
                           {0x1.8p1022, 1.0, from_bits<double>(0x000AAAAAAAAAAAAAull)}};  // x87 rounds 1/val twice
   for (const Row64& r : rows64) {
     std::vector<Olk64f> x6(20, r.x);
