@@ -164,16 +164,19 @@ inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m12
 }
 
 template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
+  static constexpr int kLanes = 4, kMinSimd = 4;
   void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
-    const __m128 vb = _mm_loadu_ps(&b->re), va = _mm_loadu_ps(&a->re);
     const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
-    __m128d lo, hi;
-    if (quotient_pairs(_mm_cvtps_pd(vb), _mm_cvtps_pd(_mm_movehl_ps(vb, vb)), _mm_cvtps_pd(va),
-                       _mm_cvtps_pd(_mm_movehl_ps(va, va)), all, lo, hi)) {
-      _mm_storeu_ps(&d->re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
-    } else {
-      d[0] = (*this)(b[0], a[0]);
-      d[1] = (*this)(b[1], a[1]);
+    for (int k = 0; k < kLanes; k += 2) {
+      const __m128 vb = _mm_loadu_ps(&b[k].re), va = _mm_loadu_ps(&a[k].re);
+      __m128d lo, hi;
+      if (quotient_pairs(_mm_cvtps_pd(vb), _mm_cvtps_pd(_mm_movehl_ps(vb, vb)), _mm_cvtps_pd(va),
+                         _mm_cvtps_pd(_mm_movehl_ps(va, va)), all, lo, hi)) {
+        _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
+      } else {
+        d[k] = (*this)(b[k], a[k]);
+        d[k + 1] = (*this)(b[k + 1], a[k + 1]);
+      }
     }
   }
 };
