@@ -31,32 +31,50 @@ double ref_div(double n, double d) {
 template <class F> using DivFn = OlkStatus (*)(const F*, const F*, F*, int);
 template <class F> using DivIFn = OlkStatus (*)(const F*, F*, int);
 
-// A zero (or NaN) divisor at each position of each length: its special value, warning 6, and every
-// other element the plain quotient; without one the status is 0.
-template <class F>
-void zero_divisor_rows(DivFn<F> div, DivIFn<F> div_i) {
+// A zero (or NaN) divisor at one position of each length: its special value, warning 6, and every
+// other element what the same call stores without it (for reals also the plain quotient).
+template <class T>
+void zero_divisor_rows(DivFn<T> div, DivIFn<T> div_i) {
+  using F = part_t<T>;
   const F dividends[] = {F(5), F(-5), F(0), -F(0), std::numeric_limits<F>::quiet_NaN()};
   const F divisors[] = {F(0), -F(0), std::numeric_limits<F>::quiet_NaN()};
   for (int len = 1; len <= 70; ++len) {
-    auto d = random_vec<F>(len, 70 + len, false), n = random_vec<F>(len, 170 + len, false);
-    std::vector<F> out(len);
-    ASSERT_EQ(div(d.data(), n.data(), out.data(), len), olkStatusNoError) << len;
+    auto d = random_vec<T>(len, 70 + len, false), n = random_vec<T>(len, 170 + len, false);
+    std::vector<T> before(len), out(len);
     const int k = (len * 37 + 5) % len;
-    const F zd = divisors[len % 3], nd = dividends[len % 5];
-    d[k] = zd;
-    n[k] = nd;
-    std::vector<F> want(len);
-    for (int i = 0; i < len; ++i) want[i] = ref_div(n[i], d[i]);
+    T& dk = d[k];
+    T& nk = n[k];
+    if constexpr (is_complex<T>) {
+      dk = {divisors[len % 3], len % 2 ? F(0) : divisors[(len + 1) % 3]};  // zero, or a NaN part
+      if (dk.re == 0 && dk.im != 0 && dk.im == dk.im) dk.im = 0;
+      nk = {dividends[len % 5], dividends[(len + 2) % 5]};
+    } else {
+      dk = divisors[len % 3];
+      nk = dividends[len % 5];
+    }
+    auto d1 = d;
+    d1[k] = random_vec<T>(1, 9, false)[0];
+    ASSERT_EQ(div(d1.data(), n.data(), before.data(), len), olkStatusNoError) << len;
     ASSERT_EQ(div(d.data(), n.data(), out.data(), len), olkStatusDivZeroDivisor) << len;
-    EXPECT_TRUE(vectors_match(want, out)) << "len " << len;
+    T want_k;
+    if constexpr (is_complex<T>) want_k = {zero_divisor_result(nk.re), zero_divisor_result(nk.im)};
+    else want_k = zero_divisor_result(nk);
+    before[k] = want_k;
+    EXPECT_TRUE(same_bits(out[k], want_k)) << "len " << len;
+    EXPECT_TRUE(vectors_match(before, out, is_complex<T>)) << "len " << len;  // complex NaN payloads open
+    if constexpr (!is_complex<T>) {
+      for (int i = 0; i < len; ++i) ASSERT_TRUE(same_bits(out[i], ref_div(n[i], d[i]))) << len << " " << i;
+    }
     ASSERT_EQ(div_i(d.data(), n.data(), len), olkStatusDivZeroDivisor) << len;
-    EXPECT_TRUE(vectors_match(want, n)) << "in place, len " << len;
+    EXPECT_TRUE(vectors_match(out, n, is_complex<T>)) << "in place, len " << len;
   }
 }
 
 TEST(Fdiv, ZeroDivisorsAtEveryLength) {
   zero_divisor_rows<Olk32f>(olksDiv_32f, olksDiv_32f_I);
   zero_divisor_rows<Olk64f>(olksDiv_64f, olksDiv_64f_I);
+  zero_divisor_rows<Olk32fc>(olksDiv_32fc, olksDiv_32fc_I);
+  zero_divisor_rows<Olk64fc>(olksDiv_64fc, olksDiv_64fc_I);
 }
 
 TEST(Fdiv, ZeroDivisorValues) {
