@@ -79,12 +79,6 @@ template <class T> inline T minus(T a, T b) noexcept {
   if constexpr (detail::is_complex_v<T>) return {a.re - b.re, a.im - b.im}; else return a - b;
 }
 
-// The same operations on one register of parts.
-template <class T, class V> inline V times_lanes(V a, V b) noexcept {
-  using L = lanes<detail::part_t<T>>;
-  if constexpr (detail::is_complex_v<T>) return cmul_lanes<detail::part_t<T>>(a, b); else return L::mul(a, b);
-}
-
 // A constant element spread over one register of parts.
 template <class T> inline auto splat(T c) noexcept {
   using L = lanes<detail::part_t<T>>;
@@ -148,7 +142,10 @@ struct Widened16s {
 // The operations. Rev forms swap the operands: RevMinus(a, b) = b - a.
 struct Times {
   template <class T> static T elem(T a, T b) noexcept { return times(a, b); }
-  template <class T, class V> static V vec(V a, V b) noexcept { return times_lanes<T>(a, b); }
+  template <class T, class V> static V vec(V a, V b) noexcept {
+    using P = detail::part_t<T>;
+    if constexpr (detail::is_complex_v<T>) return cmul_lanes<P>(a, b); else return lanes<P>::mul(a, b);
+  }
 };
 struct Plus {
   template <class T> static T elem(T a, T b) noexcept { return plus(a, b); }
