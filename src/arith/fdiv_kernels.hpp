@@ -80,10 +80,14 @@ inline __m128d nonzero_lanes(__m128d x) noexcept {
   return _mm_and_pd(_mm_cmpneq_pd(x, _mm_setzero_pd()), _mm_cmpord_pd(x, x));
 }
 
+inline __m128d abs_lanes(__m128d x) noexcept {
+  return _mm_and_pd(x, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
+}
+
 // Lanes whose parts are zero or lie in [2^-200, 2^200]: every step of a complex quotient of such
 // parts stays inside the normal double range, so SSE2 doubles round as the x87 does.
 inline __m128d moderate_lanes(__m128d x) noexcept {
-  const __m128d a = _mm_and_pd(x, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
+  const __m128d a = abs_lanes(x);
   return _mm_or_pd(_mm_cmpeq_pd(a, _mm_setzero_pd()),
                    _mm_and_pd(_mm_cmpge_pd(a, _mm_set1_pd(0x1p-200)), _mm_cmple_pd(a, _mm_set1_pd(0x1p200))));
 }
@@ -114,8 +118,7 @@ struct Div<F> {
       const auto dv = L::load(a + k), nv = L::load(b + k), q = L::div(nv, dv);
       auto ok = nonzero_lanes(dv);
       if constexpr (sizeof(F) == 8) {  // quotients the x87 would round twice
-        const __m128d tiny = _mm_cmple_pd(_mm_and_pd(q, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll))),
-                                          _mm_set1_pd(0x1p-1022));
+        const __m128d tiny = _mm_cmple_pd(abs_lanes(q), _mm_set1_pd(0x1p-1022));
         ok = _mm_andnot_pd(_mm_and_pd(tiny, _mm_cmpneq_pd(nv, _mm_setzero_pd())), ok);
       }
       if (L::special(ok)) {
@@ -222,11 +225,11 @@ struct DivC32fc {
   }
   void sse2(const Olk32fc* a, Olk32fc* d) const noexcept {
     const __m128 re = _mm_set1_ps(vr), im = _mm_setr_ps(vi, nvi, vi, nvi);
-    const __m128d vr2 = _mm_set1_pd(r);
+    const __m128d rr = _mm_set1_pd(r);
     for (int k = 0; k < kLanes; k += 2) {
       const __m128 x = _mm_loadu_ps(&a[k].re);
       const __m128 n = _mm_add_ps(_mm_mul_ps(x, re), _mm_mul_ps(lanes<float>::swap(x), im));
-      const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(n), vr2), hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(n, n)), vr2);
+      const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(n), rr), hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(n, n)), rr);
       _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
     }
   }
