@@ -1,0 +1,66 @@
+// Scalar and SIMD paths of the addition and subtraction rules store the same bits at every length,
+// offset and in place (complex element-wise forms run as their real parts, covered by the real rules).
+// When both operands are NaN, which payload the result carries is left open (the compiler may swap the
+// operands of the scalar form), so NaN matches NaN.
+#include "arith/fadd_kernels.hpp"
+#include "harness/harness.hpp"
+
+namespace olks::test {
+namespace {
+
+using detail::drive_binary;
+using detail::drive_unary;
+
+PathsOptions nan_open() {
+  PathsOptions o;
+  o.nan_any = true;
+  return o;
+}
+
+template <template <class> class Rule, class T>
+void binary_paths() {
+  check_paths_binary<T, T, T>([](Path p, const T* a, const T* b, T* d, std::ptrdiff_t n) {
+    if (p == Path::Simd) drive_binary<Path::Simd>(Rule<T>{}, a, b, d, n);
+    else drive_binary<Path::Scalar>(Rule<T>{}, a, b, d, n);
+  }, nan_open());
+}
+
+template <template <class> class Rule, class T>
+void constant_paths() {
+  for (const T c : random_vec<T>(6, 7)) {
+    check_paths_unary<T, T>([c](Path p, const T* a, T* d, std::ptrdiff_t n) {
+      if (p == Path::Simd) drive_unary<Path::Simd>(Rule<T>{c}, a, d, n);
+      else drive_unary<Path::Scalar>(Rule<T>{c}, a, d, n);
+    }, nan_open());
+  }
+}
+
+template <class T>
+void all_paths() {
+  binary_paths<arith::Add, T>();
+  binary_paths<arith::Sub, T>();
+  constant_paths<arith::AddC, T>();
+  constant_paths<arith::SubC, T>();
+  constant_paths<arith::SubCRev, T>();
+}
+
+TEST(FaddPaths, Real32f) { all_paths<Olk32f>(); }
+TEST(FaddPaths, Real64f) { all_paths<Olk64f>(); }
+TEST(FaddPaths, Complex32fc) { all_paths<Olk32fc>(); }
+TEST(FaddPaths, Complex64fc) { all_paths<Olk64fc>(); }
+
+template <class Rule>
+void widened_paths() {
+  check_paths_binary<Olk16s, Olk16s, Olk32f>([](Path p, const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) {
+    if (p == Path::Simd) drive_binary<Path::Simd>(Rule{}, a, b, d, n);
+    else drive_binary<Path::Scalar>(Rule{}, a, b, d, n);
+  });
+}
+
+TEST(FaddPaths, Int16ToFloat) {
+  widened_paths<arith::Add16s32f>();
+  widened_paths<arith::Sub16s32f>();
+}
+
+}  // namespace
+}  // namespace olks::test
