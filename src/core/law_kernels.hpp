@@ -4,7 +4,8 @@
 // multiplies exactly, encoding scales by 32768, clips above 32767 and below -32768 (NaN too), and
 // otherwise rounds half away from zero by adding +-0.5 under the caller's rounding mode, then
 // truncating. The mu-law sign of a single-precision input is that of the input itself (-0.0 positive,
-// NaN negative); its magnitude comes from the rounded 16-bit value.
+// NaN negative); its magnitude comes from the rounded 16-bit value. Encoders run sixteen samples per
+// SSE2 block from 32 samples on; heads align the destination.
 #pragma once
 
 #include <array>
@@ -107,6 +108,65 @@ constexpr Olk8u mulaw_code(Olk16s v, bool non_negative) noexcept {
   return static_cast<Olk8u>(code | (non_negative ? 0x80u : 0u));
 }
 
+// SSE2 forms of the encoders, eight 16-bit lanes at a time. The segment is the number of segment ends
+// below the value; the shift by the segment is built by halving once per end passed.
+inline __m128i halve_where(__m128i y, __m128i m) noexcept {
+  return _mm_or_si128(_mm_andnot_si128(m, y), _mm_and_si128(m, _mm_srli_epi16(y, 1)));
+}
+
+inline __m128i alaw_codes(__m128i v) noexcept {  // codes in 16-bit lanes
+  const __m128i neg = _mm_srai_epi16(v, 15);
+  const __m128i x = _mm_xor_si128(_mm_srai_epi16(v, 3), neg);
+  const __m128i mask = _mm_xor_si128(_mm_set1_epi16(0xD5), _mm_and_si128(neg, _mm_set1_epi16(0x80)));
+  __m128i m = _mm_cmpgt_epi16(x, _mm_set1_epi16(31));
+  __m128i seg = m, y = _mm_srli_epi16(x, 1);
+  for (int end = 63; end <= 2047; end = 2 * end + 1) {
+    m = _mm_cmpgt_epi16(x, _mm_set1_epi16(static_cast<short>(end)));
+    seg = _mm_add_epi16(seg, m);
+    y = halve_where(y, m);
+  }
+  seg = _mm_sub_epi16(_mm_setzero_si128(), seg);
+  const __m128i code = _mm_or_si128(_mm_slli_epi16(seg, 4), _mm_and_si128(y, _mm_set1_epi16(15)));
+  return _mm_xor_si128(code, mask);
+}
+
+inline __m128i mulaw_codes(__m128i v, __m128i non_negative) noexcept {  // mask lanes: all ones or zero
+  const __m128i t = _mm_xor_si128(v, _mm_srai_epi16(v, 15));
+  const __m128i a = _mm_min_epi16(_mm_add_epi16(_mm_srai_epi16(t, 2), _mm_set1_epi16(33)), _mm_set1_epi16(8191));
+  __m128i segno = _mm_setzero_si128(), y = _mm_srli_epi16(a, 1);
+  for (int end = 63; end <= 4095; end = 2 * end + 1) {
+    const __m128i m = _mm_cmpgt_epi16(a, _mm_set1_epi16(static_cast<short>(end)));
+    segno = _mm_sub_epi16(segno, m);  // counts segments beyond the first
+    y = halve_where(y, m);
+  }
+  const __m128i hi = _mm_slli_epi16(_mm_sub_epi16(_mm_set1_epi16(7), segno), 4);
+  const __m128i lo = _mm_xor_si128(_mm_and_si128(y, _mm_set1_epi16(15)), _mm_set1_epi16(15));
+  return _mm_or_si128(_mm_or_si128(hi, lo), _mm_and_si128(non_negative, _mm_set1_epi16(0x80)));
+}
+
+// Four singles to their 16-bit values, as to_linear.
+inline __m128i linear4(__m128 x) noexcept {
+  const __m128 y = _mm_mul_ps(x, _mm_set1_ps(32768.0f));
+  const __m128 over = _mm_cmpgt_ps(y, _mm_set1_ps(32767.0f));
+  const __m128 in = _mm_cmpge_ps(y, _mm_set1_ps(-32768.0f));  // false for a NaN
+  const __m128 half = _mm_or_ps(_mm_and_ps(_mm_cmpge_ps(y, _mm_setzero_ps()), _mm_set1_ps(0.5f)),
+                                _mm_andnot_ps(_mm_cmpge_ps(y, _mm_setzero_ps()), _mm_set1_ps(-0.5f)));
+  const __m128i r = _mm_cvttps_epi32(_mm_add_ps(y, half));
+  const __m128i low = _mm_set1_epi32(-32768), top = _mm_set1_epi32(32767);
+  const __m128i clipped = _mm_or_si128(_mm_and_si128(_mm_castps_si128(in), r), _mm_andnot_si128(_mm_castps_si128(in), low));
+  return _mm_or_si128(_mm_and_si128(_mm_castps_si128(over), top), _mm_andnot_si128(_mm_castps_si128(over), clipped));
+}
+
+inline __m128i linear8(const float* s) noexcept {
+  return _mm_packs_epi32(linear4(_mm_loadu_ps(s)), linear4(_mm_loadu_ps(s + 4)));
+}
+inline __m128i non_negative8(const float* s) noexcept {
+  const __m128i a = _mm_castps_si128(_mm_cmpge_ps(_mm_loadu_ps(s), _mm_setzero_ps()));
+  const __m128i b = _mm_castps_si128(_mm_cmpge_ps(_mm_loadu_ps(s + 4), _mm_setzero_ps()));
+  return _mm_packs_epi32(a, b);
+}
+inline __m128i load8(const Olk16s* s) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)); }
+
 }  // namespace law_detail
 
 // Code to linear value: 16-bit, or the same value times 2^-15 in single precision (exact).
@@ -127,19 +187,42 @@ struct LawTranscode {
 using ALawToMuLaw = LawTranscode<law_detail::kALawToMuLaw>;
 using MuLawToALaw = LawTranscode<law_detail::kMuLawToALaw>;
 
+// Encoders: sixteen codes per SSE2 block, one aligned 16-byte store.
 template <class S>
 struct ALawEncode {
+  static constexpr int kLanes = 16, kMinSimd = 32;
   Olk8u operator()(S x) const noexcept {
     if constexpr (sizeof(S) == sizeof(Olk16s)) return law_detail::alaw_code(x);
     else return law_detail::alaw_code(law_detail::to_linear(x));
+  }
+  static __m128i eight(const S* s) noexcept {
+    using namespace law_detail;
+    if constexpr (sizeof(S) == sizeof(Olk16s)) return alaw_codes(load8(s));
+    else return alaw_codes(linear8(s));
+  }
+  void sse2(const S* s, Olk8u* d) const noexcept {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(eight(s), eight(s + 8)));
   }
 };
 
 template <class S>
 struct MuLawEncode {
+  static constexpr int kLanes = 16, kMinSimd = 32;
   Olk8u operator()(S x) const noexcept {
     if constexpr (sizeof(S) == sizeof(Olk16s)) return law_detail::mulaw_code(x, x >= 0);
     else return law_detail::mulaw_code(law_detail::to_linear(x), x >= 0.0f);
+  }
+  static __m128i eight(const S* s) noexcept {
+    using namespace law_detail;
+    if constexpr (sizeof(S) == sizeof(Olk16s)) {
+      const __m128i v = load8(s);
+      return mulaw_codes(v, _mm_cmpgt_epi16(v, _mm_set1_epi16(-1)));
+    } else {
+      return mulaw_codes(linear8(s), non_negative8(s));
+    }
+  }
+  void sse2(const S* s, Olk8u* d) const noexcept {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(eight(s), eight(s + 8)));
   }
 };
 
