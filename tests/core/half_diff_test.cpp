@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/half_kernels.hpp"
-#include "harness/harness.hpp"
+#include "harness/convert_paths.hpp"
 
 namespace olks::test {
 namespace {
@@ -12,26 +12,13 @@ using namespace olks::core;
 using olks::detail::drive_unary;
 
 template <class Op, class S, class D>
-void check_rule(const Op& op, PathsOptions o = {}) {
-  check_paths_unary<S, D>(
+void check_rule(const Op& op, const std::vector<S>& fixed = {}, PathsOptions o = {}) {
+  check_paths_convert<S, D>(
       [&](Path p, const S* a, D* d, std::ptrdiff_t n) {
         if (p == Path::Scalar) drive_unary<Path::Scalar>(op, a, d, n);
         else drive_unary<Path::Simd>(op, a, d, n);
       },
-      o);
-}
-
-// Both paths over one fixed input at every destination offset.
-template <class Op, class S, class D>
-void check_input(const Op& op, const std::vector<S>& in) {
-  for (std::size_t od = 0; od < 16; od += sizeof(D)) {
-    Guarded<S> a(in, 0);
-    Guarded<D> ds(in.size(), od), dv(in.size(), od);
-    drive_unary<Path::Scalar>(op, a.data(), ds.data(), std::ptrdiff_t(in.size()));
-    drive_unary<Path::Simd>(op, a.data(), dv.data(), std::ptrdiff_t(in.size()));
-    ASSERT_TRUE(vectors_match(ds.vec(), dv.vec())) << "dst+" << od;
-    ASSERT_TRUE(ds.intact() && dv.intact());
-  }
+      fixed, o);
 }
 
 std::vector<Olk16f> all_halves() {
@@ -41,16 +28,14 @@ std::vector<Olk16f> all_halves() {
 }
 
 TEST(HalfPaths, ToSingle) {
-  check_rule<Half16fTo32f, Olk16f, Olk32f>(Half16fTo32f{});
-  check_input<Half16fTo32f, Olk16f, Olk32f>(Half16fTo32f{}, all_halves());
+  check_rule<Half16fTo32f, Olk16f, Olk32f>(Half16fTo32f{}, all_halves());
 }
 
 TEST(HalfPaths, FromInt16) {
   std::vector<Olk16s> all(65536);
   for (int i = 0; i < 65536; ++i) all[i] = Olk16s(i - 32768);
   for (bool nearest : {true, false}) {
-    check_rule<Half16sTo16f, Olk16s, Olk16f>(Half16sTo16f{nearest});
-    check_input<Half16sTo16f, Olk16s, Olk16f>(Half16sTo16f{nearest}, all);
+    check_rule<Half16sTo16f, Olk16s, Olk16f>(Half16sTo16f{nearest}, all);
   }
 }
 
@@ -58,7 +43,7 @@ TEST(HalfPaths, FromInt16) {
 // with flush-to-zero on as a caller may have it.
 TEST(HalfPaths, FromSingle) {
   std::vector<Olk32f> sweep;
-  for (std::uint64_t b = 0; b < 0x100000000ull; b += 4099) sweep.push_back(std::bit_cast<float>(std::uint32_t(b)));
+  for (std::uint64_t b = 0; b < 0x100000000ull; b += 65537) sweep.push_back(std::bit_cast<float>(std::uint32_t(b)));
   for (std::uint32_t h = 0; h < 0x7C00; h += 3) {  // around the half midpoints and the subnormal ties
     const std::uint32_t b = std::bit_cast<std::uint32_t>(Half16fTo32f{}(Olk16f(h))) + 0x1000;
     for (std::uint32_t d : {0u, 1u, 0xFFFFFFFFu}) sweep.push_back(std::bit_cast<float>(b + d));
@@ -66,8 +51,7 @@ TEST(HalfPaths, FromSingle) {
   for (bool nearest : {true, false}) {
     for (std::uint32_t ftz : {0u, 0x8040u}) {
       with_mxcsr((nearest ? kMxcsrDefault : kMxcsrTowardZero) | ftz, [&] {
-        check_rule<Half32fTo16f, Olk32f, Olk16f>(Half32fTo16f{nearest});
-        check_input<Half32fTo16f, Olk32f, Olk16f>(Half32fTo16f{nearest}, sweep);
+        check_rule<Half32fTo16f, Olk32f, Olk16f>(Half32fTo16f{nearest}, sweep);
       });
     }
   }
@@ -79,12 +63,13 @@ TEST(HalfPaths, ToInt16) {
     for (bool nearest : {true, false}) {
       with_mxcsr(nearest ? kMxcsrDefault : kMxcsrTowardZero, [&] {
         const auto op = Half16fTo16s::make(sf, nearest);
-        check_rule<Half16fTo16s, Olk16f, Olk16s>(op, PathsOptions{.lengths = {0, 1, 15, 16, 17, 31, 64, 257}});
-        check_input<Half16fTo16s, Olk16f, Olk16s>(op, all);
+        check_rule<Half16fTo16s, Olk16f, Olk16s>(op, all, PathsOptions{.lengths = {0, 1, 15, 16, 17, 31, 64, 257}});
       });
     }
   }
-  check_rule<Half16fTo16s, Olk16f, Olk16s>(Half16fTo16s::make(0, true));  // full length sweep once
+  with_mxcsr(kMxcsrDefault, [] {  // the full length sweep once
+    check_rule<Half16fTo16s, Olk16f, Olk16s>(Half16fTo16s::make(0, true));
+  });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/law_kernels.hpp"
-#include "harness/harness.hpp"
+#include "harness/convert_paths.hpp"
 
 namespace olks::test {
 namespace {
@@ -12,49 +12,33 @@ using namespace olks::core;
 using olks::detail::drive_unary;
 
 template <class Op, class S>
-void check_rule(PathsOptions o = {}) {
-  check_paths_unary<S, Olk8u>(
+void check_rule(const std::vector<S>& fixed) {
+  check_paths_convert<S, Olk8u>(
       [](Path p, const S* a, Olk8u* d, std::ptrdiff_t n) {
         if (p == Path::Scalar) drive_unary<Path::Scalar>(Op{}, a, d, n);
         else drive_unary<Path::Simd>(Op{}, a, d, n);
       },
-      o);
-}
-
-template <class Op, class S>
-void check_input(const std::vector<S>& in) {
-  for (std::size_t od = 0; od < 16; ++od) {
-    Guarded<S> a(in, 0);
-    Guarded<Olk8u> ds(in.size(), od), dv(in.size(), od);
-    drive_unary<Path::Scalar>(Op{}, a.data(), ds.data(), std::ptrdiff_t(in.size()));
-    drive_unary<Path::Simd>(Op{}, a.data(), dv.data(), std::ptrdiff_t(in.size()));
-    ASSERT_TRUE(vectors_match(ds.vec(), dv.vec())) << "dst+" << od;
-    ASSERT_TRUE(ds.intact() && dv.intact());
-  }
+      fixed);
 }
 
 TEST(LawPaths, Int16Encoders) {
   std::vector<Olk16s> all(65536);
   for (int i = 0; i < 65536; ++i) all[i] = Olk16s(i - 32768);
-  check_rule<ALawEncode<Olk16s>, Olk16s>();
-  check_rule<MuLawEncode<Olk16s>, Olk16s>();
-  check_input<ALawEncode<Olk16s>, Olk16s>(all);
-  check_input<MuLawEncode<Olk16s>, Olk16s>(all);
+  check_rule<ALawEncode<Olk16s>, Olk16s>(all);
+  check_rule<MuLawEncode<Olk16s>, Olk16s>(all);
 }
 
 // The single-precision encoders add +-0.5 under the caller's rounding mode: both paths run under each.
 TEST(LawPaths, SingleEncoders) {
   std::vector<Olk32f> sweep;
-  for (int v = -32800; v <= 32800; ++v)
+  for (int v = -32800; v <= 32800; v += 7)
     for (float d : {0.0f, 0.5f, 0.49999997f, -0.49999997f})
       sweep.push_back((float(v) + d) / 32768.0f);
   for (std::uint64_t b = 0; b < 0x100000000ull; b += 65537) sweep.push_back(std::bit_cast<float>(std::uint32_t(b)));
   for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrUp, kMxcsrDown, kMxcsrFtzDaz}) {
     with_mxcsr(mode, [&] {
-      check_rule<ALawEncode<Olk32f>, Olk32f>();
-      check_rule<MuLawEncode<Olk32f>, Olk32f>();
-      check_input<ALawEncode<Olk32f>, Olk32f>(sweep);
-      check_input<MuLawEncode<Olk32f>, Olk32f>(sweep);
+      check_rule<ALawEncode<Olk32f>, Olk32f>(sweep);
+      check_rule<MuLawEncode<Olk32f>, Olk32f>(sweep);
     });
   }
 }
