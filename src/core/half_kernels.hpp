@@ -8,7 +8,8 @@
 // 2^-14 becomes a single-precision subnormal there and is rounded twice, and flush-to-zero, when the
 // caller has it on, zeroes it. 16f -> 16s scales by 2^-s, rounds and saturates; scale factors below
 // -14 take an integer loop in which a NaN gives -32768, the others go through single precision, where
-// a NaN saturates by its sign. Heads align the destination; no block is shorter than eight elements.
+// a NaN saturates by its sign. Vectors of 16 elements and more run in blocks of eight after a head
+// that aligns the destination.
 #pragma once
 
 #include <bit>

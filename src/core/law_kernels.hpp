@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <emmintrin.h>
 
 #include <olks/types.h>
@@ -173,7 +174,7 @@ inline __m128i load8(const Olk16s* s) noexcept { return _mm_loadu_si128(reinterp
 template <const std::array<Olk16s, 256>& Table, class D>
 struct LawDecode {
   D operator()(Olk8u c) const noexcept {
-    if constexpr (sizeof(D) == sizeof(Olk16s)) return Table[c];
+    if constexpr (std::is_same_v<D, Olk16s>) return Table[c];
     else return static_cast<float>(Table[c]) * 0x1p-15f;
   }
 };
@@ -192,12 +193,12 @@ template <class S>
 struct ALawEncode {
   static constexpr int kLanes = 16, kMinSimd = 32;
   Olk8u operator()(S x) const noexcept {
-    if constexpr (sizeof(S) == sizeof(Olk16s)) return law_detail::alaw_code(x);
+    if constexpr (std::is_same_v<S, Olk16s>) return law_detail::alaw_code(x);
     else return law_detail::alaw_code(law_detail::to_linear(x));
   }
   static __m128i eight(const S* s) noexcept {
     using namespace law_detail;
-    if constexpr (sizeof(S) == sizeof(Olk16s)) return alaw_codes(load8(s));
+    if constexpr (std::is_same_v<S, Olk16s>) return alaw_codes(load8(s));
     else return alaw_codes(linear8(s));
   }
   void sse2(const S* s, Olk8u* d) const noexcept {
@@ -209,12 +210,12 @@ template <class S>
 struct MuLawEncode {
   static constexpr int kLanes = 16, kMinSimd = 32;
   Olk8u operator()(S x) const noexcept {
-    if constexpr (sizeof(S) == sizeof(Olk16s)) return law_detail::mulaw_code(x, x >= 0);
+    if constexpr (std::is_same_v<S, Olk16s>) return law_detail::mulaw_code(x, x >= 0);
     else return law_detail::mulaw_code(law_detail::to_linear(x), x >= 0.0f);
   }
   static __m128i eight(const S* s) noexcept {
     using namespace law_detail;
-    if constexpr (sizeof(S) == sizeof(Olk16s)) {
+    if constexpr (std::is_same_v<S, Olk16s>) {
       const __m128i v = load8(s);
       return mulaw_codes(v, _mm_cmpgt_epi16(v, _mm_set1_epi16(-1)));
     } else {

@@ -203,7 +203,7 @@ TEST(Half, ToInt16ExhaustiveBothPaths) {
                          -14, -13, -10, -1, 0, 1, 2, 5, 15, 16, 17, 40, INT32_MAX};
   for (int rnd : {1, 0, 2}) {
     for (int sf : factors) {
-      for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero}) {
+      for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrFtzDaz}) {
         std::vector<Olk16s> d(h.size());
         with_mxcsr(mode, [&] {
           ASSERT_EQ(olksConvert_16f16s_Sfs(h.data(), d.data(), 65536, rnd, sf), olkStatusNoError);
