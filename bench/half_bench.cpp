@@ -2,56 +2,38 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include <olks.h>
 
-#include "core/detail/drive.hpp"
 #include "core/half_kernels.hpp"
+#include "rule_bench.hpp"
 
 namespace {
 
 using olks::detail::Path;
 
 template <class T>
-std::vector<T> inputs(std::size_t n) {
-  std::mt19937 g(7);
-  std::vector<T> v(n);
-  for (auto& x : v) {
-    if constexpr (std::is_floating_point_v<T>) x = std::uniform_real_distribution<T>(-70000, 70000)(g);
-    else x = static_cast<T>(g());
-  }
-  return v;
-}
+std::vector<T> inputs(std::size_t n) { return olks::bench::uniform_inputs<T>(n, 70000.0f); }
 
-template <Path P, class Op, class S, class D>
-void run_rule(benchmark::State& st, const Op& op) {
-  const auto n = static_cast<std::size_t>(st.range(0));
-  const auto src = inputs<S>(n);
-  std::vector<D> dst(n);
-  for (auto _ : st) {
-    olks::detail::drive_unary<P>(op, src.data(), dst.data(), static_cast<std::ptrdiff_t>(n));
-    benchmark::DoNotOptimize(dst.data());
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * st.range(0));
-}
+using olks::bench::run_rule;
+constexpr std::size_t kLen = 4096;
 
-template <Path P> void BM_Half16fTo32f(benchmark::State& st) { run_rule<P, olks::core::Half16fTo32f, Olk16f, Olk32f>(st, {}); }
-template <Path P> void BM_Half16sTo16f(benchmark::State& st) { run_rule<P, olks::core::Half16sTo16f, Olk16s, Olk16f>(st, {true}); }
-template <Path P> void BM_Half32fTo16f(benchmark::State& st) { run_rule<P, olks::core::Half32fTo16f, Olk32f, Olk16f>(st, {true}); }
+template <Path P> void BM_Half16fTo32f(benchmark::State& st) { run_rule<P, Olk32f>(st, olks::core::Half16fTo32f{}, inputs<Olk16f>(kLen)); }
+template <Path P> void BM_Half16sTo16f(benchmark::State& st) { run_rule<P, Olk16f>(st, olks::core::Half16sTo16f{true}, inputs<Olk16s>(kLen)); }
+template <Path P> void BM_Half32fTo16f(benchmark::State& st) { run_rule<P, Olk16f>(st, olks::core::Half32fTo16f{true}, inputs<Olk32f>(kLen)); }
 template <Path P> void BM_Half16fTo16s(benchmark::State& st) {
-  run_rule<P, olks::core::Half16fTo16s, Olk16f, Olk16s>(st, olks::core::Half16fTo16s::make(0, false));
+  run_rule<P, Olk16s>(st, olks::core::Half16fTo16s::make(0, false), inputs<Olk16f>(kLen));
 }
 
-BENCHMARK(BM_Half16fTo32f<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_Half16fTo32f<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_Half16sTo16f<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_Half16sTo16f<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_Half32fTo16f<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_Half32fTo16f<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_Half16fTo16s<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_Half16fTo16s<Path::Simd>)->Arg(4096);
+BENCHMARK(BM_Half16fTo32f<Path::Scalar>);
+BENCHMARK(BM_Half16fTo32f<Path::Simd>);
+BENCHMARK(BM_Half16sTo16f<Path::Scalar>);
+BENCHMARK(BM_Half16sTo16f<Path::Simd>);
+BENCHMARK(BM_Half32fTo16f<Path::Scalar>);
+BENCHMARK(BM_Half32fTo16f<Path::Simd>);
+BENCHMARK(BM_Half16fTo16s<Path::Scalar>);
+BENCHMARK(BM_Half16fTo16s<Path::Simd>);
 
 void BM_olksConvert_32f16f(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));

@@ -2,48 +2,36 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include <olks.h>
 
-#include "core/detail/drive.hpp"
 #include "core/law_kernels.hpp"
+#include "rule_bench.hpp"
 
 namespace {
 
 using olks::detail::Path;
 
+template <class T>
+std::vector<T> samples(std::size_t n) { return olks::bench::uniform_inputs<T>(n, 1.1f); }
+
 template <Path P, class Op, class S>
-void run_encoder(benchmark::State& st) {
-  const auto n = static_cast<std::size_t>(st.range(0));
-  std::mt19937 g(3);
-  std::vector<S> src(n);
-  for (auto& x : src) {
-    if constexpr (std::is_floating_point_v<S>) x = std::uniform_real_distribution<float>(-1.1f, 1.1f)(g);
-    else x = static_cast<S>(g());
-  }
-  std::vector<Olk8u> dst(n);
-  for (auto _ : st) {
-    olks::detail::drive_unary<P>(Op{}, src.data(), dst.data(), static_cast<std::ptrdiff_t>(n));
-    benchmark::DoNotOptimize(dst.data());
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * st.range(0));
-}
+void run_encoder(benchmark::State& st) { olks::bench::run_rule<P, Olk8u>(st, Op{}, samples<S>(4096)); }
 
 template <Path P> void BM_ALawEncode16s(benchmark::State& st) { run_encoder<P, olks::core::ALawEncode<Olk16s>, Olk16s>(st); }
 template <Path P> void BM_MuLawEncode16s(benchmark::State& st) { run_encoder<P, olks::core::MuLawEncode<Olk16s>, Olk16s>(st); }
 template <Path P> void BM_ALawEncode32f(benchmark::State& st) { run_encoder<P, olks::core::ALawEncode<Olk32f>, Olk32f>(st); }
 template <Path P> void BM_MuLawEncode32f(benchmark::State& st) { run_encoder<P, olks::core::MuLawEncode<Olk32f>, Olk32f>(st); }
 
-BENCHMARK(BM_ALawEncode16s<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_ALawEncode16s<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_MuLawEncode16s<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_MuLawEncode16s<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_ALawEncode32f<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_ALawEncode32f<Path::Simd>)->Arg(4096);
-BENCHMARK(BM_MuLawEncode32f<Path::Scalar>)->Arg(4096);
-BENCHMARK(BM_MuLawEncode32f<Path::Simd>)->Arg(4096);
+BENCHMARK(BM_ALawEncode16s<Path::Scalar>);
+BENCHMARK(BM_ALawEncode16s<Path::Simd>);
+BENCHMARK(BM_MuLawEncode16s<Path::Scalar>);
+BENCHMARK(BM_MuLawEncode16s<Path::Simd>);
+BENCHMARK(BM_ALawEncode32f<Path::Scalar>);
+BENCHMARK(BM_ALawEncode32f<Path::Simd>);
+BENCHMARK(BM_MuLawEncode32f<Path::Scalar>);
+BENCHMARK(BM_MuLawEncode32f<Path::Simd>);
 
 void BM_olksALawToLin_8u16s(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
