@@ -84,7 +84,8 @@ TEST(Conv24, Narrow32uRules) {
 
 struct FloatRow { const char* name; float x; int sf; std::int32_t want_s, want_u; };
 
-// Both single-precision forms round half to even in every caller rounding mode.
+// Both single-precision forms round half to even in every caller rounding mode, and a subnormal source
+// keeps its value when the caller has denormals-are-zero on.
 TEST(Conv24, NarrowFloatRules) {
   const FloatRow rows[] = {
       {"half", 0.5f, 0, 0, 0},               {"one_half", 1.5f, 0, 2, 2},
@@ -108,7 +109,7 @@ TEST(Conv24, NarrowFloatRules) {
       {"scale_m200", 0x1p-149f, -200, 0, 0}, // -200 acts as -127: 2^-22 rounds to 0
       {"tiny_neg", -1e-30f, 0, 0, 0},
   };
-  for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrDown, kMxcsrUp}) {
+  for (std::uint32_t mode : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrDown, kMxcsrUp, kMxcsrFtzDaz}) {
     for (const auto& r : rows) {
       Olk24s ds{}; Olk24u du{};
       with_mxcsr(mode, [&] {
