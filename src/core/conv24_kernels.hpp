@@ -15,6 +15,7 @@
 
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 
 namespace olks::core {
@@ -52,7 +53,8 @@ constexpr std::int64_t clamp24(std::int64_t r) noexcept {
 
 namespace conv24_detail {
 
-inline __m128i splat(std::int64_t v) noexcept { return _mm_set1_epi32(static_cast<int>(v)); }
+using detail::select;
+using detail::splat32;
 
 // Exactly twelve bytes (four packed elements) into the low 24 bits of four 32-bit lanes; the top
 // byte of each lane is left over from the next element.
@@ -68,7 +70,7 @@ inline __m128i load12(const void* p) noexcept {
 
 // The low 24 bits of four 32-bit lanes as exactly twelve packed bytes.
 inline void store12(void* p, __m128i r) noexcept {
-  const __m128i m = _mm_and_si128(r, splat(0xFFFFFF));
+  const __m128i m = _mm_and_si128(r, splat32(0xFFFFFF));
   const __m128i lane0 = _mm_set_epi32(0, 0xFFFFFF, 0, 0xFFFFFF), lane1 = _mm_set_epi32(0xFFFF, -0x1000000, 0xFFFF, -0x1000000);
   const __m128i t = _mm_or_si128(_mm_and_si128(m, lane0), _mm_and_si128(_mm_srli_epi64(m, 8), lane1));
   const __m128i first6 = _mm_set_epi32(0, 0, 0xFFFF, -1), next6 = _mm_set_epi32(0, -1, -0x10000, 0);
@@ -79,15 +81,12 @@ inline void store12(void* p, __m128i r) noexcept {
   std::memcpy(b + 8, &tail, sizeof tail);
 }
 
-inline __m128i select(__m128i m, __m128i a, __m128i b) noexcept {  // m ? a : b
-  return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
-}
 
 // Signed 32-bit lane comparison a > b, for the unsigned form after flipping both sign bits.
 template <bool Signed>
 inline __m128i greater(__m128i a, __m128i b) noexcept {
   if constexpr (Signed) return _mm_cmpgt_epi32(a, b);
-  const __m128i flip = splat(0x80000000ll);
+  const __m128i flip = splat32(0x80000000ll);
   return _mm_cmpgt_epi32(_mm_xor_si128(a, flip), _mm_xor_si128(b, flip));
 }
 
@@ -101,7 +100,7 @@ struct Widen24 {
   void sse2(const S* s, D* d) const noexcept {
     const __m128i v = conv24_detail::load12(s);
     const __m128i w = packed24<S>::lo < 0 ? _mm_srai_epi32(_mm_slli_epi32(v, 8), 8)
-                                          : _mm_and_si128(v, conv24_detail::splat(0xFFFFFF));
+                                          : _mm_and_si128(v, conv24_detail::splat32(0xFFFFFF));
     if constexpr (std::is_same_v<D, float>) _mm_storeu_ps(d, _mm_cvtepi32_ps(w));
     else _mm_storeu_si128(reinterpret_cast<__m128i*>(d), w);
   }
@@ -125,16 +124,16 @@ struct Narrow24 {
     using namespace conv24_detail;
     constexpr bool sgn = packed24<D>::lo < 0;
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    const __m128i lo = splat(packed24<D>::lo), hi = splat(packed24<D>::hi);
+    const __m128i lo = splat32(packed24<D>::lo), hi = splat32(packed24<D>::hi);
     __m128i r;
     if (s > 0) {
       const __m128i cnt = _mm_cvtsi32_si128(s);
       const __m128i q = sgn ? _mm_sra_epi32(x, cnt) : _mm_srl_epi32(x, cnt);
-      const __m128i rem = _mm_and_si128(x, splat((std::int64_t{1} << s) - 1));
-      const __m128i half = splat(std::int64_t{1} << (s - 1));
-      const __m128i odd = _mm_and_si128(q, splat(1));
+      const __m128i rem = _mm_and_si128(x, splat32((std::int64_t{1} << s) - 1));
+      const __m128i half = splat32(std::int64_t{1} << (s - 1));
+      const __m128i odd = _mm_and_si128(q, splat32(1));
       const __m128i up = _mm_or_si128(_mm_cmpgt_epi32(rem, half),
-                                      _mm_and_si128(_mm_cmpeq_epi32(rem, half), _mm_cmpeq_epi32(odd, splat(1))));
+                                      _mm_and_si128(_mm_cmpeq_epi32(rem, half), _mm_cmpeq_epi32(odd, splat32(1))));
       r = _mm_sub_epi32(q, up);
       r = select(greater<sgn>(r, hi), hi, r);
       if constexpr (sgn) r = select(_mm_cmpgt_epi32(lo, r), lo, r);
@@ -142,7 +141,7 @@ struct Narrow24 {
       const __m128i cnt = _mm_cvtsi32_si128(-s);
       r = _mm_sll_epi32(x, cnt);
       r = select(greater<sgn>(x, _mm_sra_epi32(hi, cnt)), hi, r);
-      if constexpr (sgn) r = select(_mm_cmpgt_epi32(_mm_add_epi32(_mm_sra_epi32(lo, cnt), splat(1)), x), lo, r);
+      if constexpr (sgn) r = select(_mm_cmpgt_epi32(_mm_add_epi32(_mm_sra_epi32(lo, cnt), splat32(1)), x), lo, r);
     }
     store12(d, r);
   }

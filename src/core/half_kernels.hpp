@@ -18,6 +18,7 @@
 
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 
 namespace olks::core {
@@ -26,7 +27,8 @@ namespace half_detail {
 
 inline float bits_f(std::uint32_t b) noexcept { return std::bit_cast<float>(b); }
 inline std::uint32_t f_bits(float x) noexcept { return std::bit_cast<std::uint32_t>(x); }
-inline __m128i splat(std::uint32_t v) noexcept { return _mm_set1_epi32(static_cast<int>(v)); }
+using detail::select;
+using detail::splat32;
 
 // Eight 16-bit lanes widened to two vectors of four 32-bit lanes (zero or sign extension).
 inline void widen_u16(__m128i v, __m128i& lo, __m128i& hi) noexcept {
@@ -41,15 +43,12 @@ inline void widen_s16(__m128i v, __m128i& lo, __m128i& hi) noexcept {
 inline __m128i narrow_bits16(__m128i lo, __m128i hi) noexcept {
   return _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(lo, 16), 16), _mm_srai_epi32(_mm_slli_epi32(hi, 16), 16));
 }
-inline __m128i select(__m128i m, __m128i a, __m128i b) noexcept {  // m ? a : b
-  return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
-}
 
 // Nearest: add 0x0FFF and bit 13, so a tie goes to the even neighbour (32-bit wrap-around is intended).
 inline std::uint32_t round13(std::uint32_t b) noexcept { return b + 0x0FFFu + ((b >> 13) & 1u); }
 inline __m128i round13(__m128i b) noexcept {
-  const __m128i lsb = _mm_and_si128(_mm_srli_epi32(b, 13), splat(1));
-  return _mm_add_epi32(_mm_add_epi32(b, splat(0x0FFF)), lsb);
+  const __m128i lsb = _mm_and_si128(_mm_srli_epi32(b, 13), splat32(1));
+  return _mm_add_epi32(_mm_add_epi32(b, splat32(0x0FFF)), lsb);
 }
 
 }  // namespace half_detail
@@ -71,11 +70,11 @@ struct Half16fTo32f {
 
   static __m128 four(__m128i h) noexcept {  // h: four halves in 32-bit lanes
     using namespace half_detail;
-    const __m128i sign = _mm_slli_epi32(_mm_and_si128(h, splat(0x8000)), 16);
-    const __m128i em = _mm_and_si128(h, splat(0x7FFF));
-    const __m128i e = _mm_and_si128(em, splat(0x7C00));
-    const __m128i top = _mm_and_si128(_mm_cmpeq_epi32(e, splat(0x7C00)), splat(112u << 23));
-    const __m128i normal = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(em, 13), splat(112u << 23)), top);
+    const __m128i sign = _mm_slli_epi32(_mm_and_si128(h, splat32(0x8000)), 16);
+    const __m128i em = _mm_and_si128(h, splat32(0x7FFF));
+    const __m128i e = _mm_and_si128(em, splat32(0x7C00));
+    const __m128i top = _mm_and_si128(_mm_cmpeq_epi32(e, splat32(0x7C00)), splat32(112u << 23));
+    const __m128i normal = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(em, 13), splat32(112u << 23)), top);
     const __m128i sub = _mm_castps_si128(_mm_mul_ps(_mm_cvtepi32_ps(em), _mm_set1_ps(0x1p-24f)));
     const __m128i bits = select(_mm_cmpeq_epi32(e, _mm_setzero_si128()), sub, normal);
     return _mm_castsi128_ps(_mm_or_si128(bits, sign));
@@ -108,9 +107,9 @@ struct Half16sTo16f {
     using namespace half_detail;
     const __m128i b0 = _mm_castps_si128(_mm_cvtepi32_ps(x));
     const __m128i b = nearest ? round13(b0) : b0;
-    const __m128i r = _mm_subs_epu16(b, splat(0x38000000u));
-    const __m128i mag = _mm_and_si128(_mm_srli_epi32(r, 13), splat(0x7FFF));
-    return _mm_or_si128(mag, _mm_and_si128(_mm_srli_epi32(b0, 16), splat(0x8000)));
+    const __m128i r = _mm_subs_epu16(b, splat32(0x38000000u));
+    const __m128i mag = _mm_and_si128(_mm_srli_epi32(r, 13), splat32(0x7FFF));
+    return _mm_or_si128(mag, _mm_and_si128(_mm_srli_epi32(b0, 16), splat32(0x8000)));
   }
 
   void sse2(const Olk16s* s, Olk16f* d) const noexcept {
@@ -143,10 +142,10 @@ struct Half32fTo16f {
 
   __m128i four(__m128 x) const noexcept {  // four results in 32-bit lanes, not yet saturated
     using namespace half_detail;
-    const __m128 a = _mm_min_ps(_mm_set1_ps(65536.0f), _mm_and_ps(x, _mm_castsi128_ps(splat(0x7FFFFFFF))));
+    const __m128 a = _mm_min_ps(_mm_set1_ps(65536.0f), _mm_and_ps(x, _mm_castsi128_ps(splat32(0x7FFFFFFF))));
     const __m128i b = _mm_castps_si128(_mm_mul_ps(a, _mm_set1_ps(0x1p-112f)));
-    if (nearest) return _mm_and_si128(_mm_srai_epi32(round13(b), 13), splat(0x70007FFF));
-    return _mm_and_si128(_mm_srli_epi32(b, 13), splat(0x7FFF));
+    if (nearest) return _mm_and_si128(_mm_srai_epi32(round13(b), 13), splat32(0x70007FFF));
+    return _mm_and_si128(_mm_srli_epi32(b, 13), splat32(0x7FFF));
   }
 
   void sse2(const float* s, Olk16f* d) const noexcept {
@@ -186,13 +185,13 @@ struct Half16fTo16s {
 
   __m128i four(__m128i h) const noexcept {  // h: four halves in 32-bit lanes
     using namespace half_detail;
-    const __m128i sign = _mm_slli_epi32(_mm_and_si128(h, splat(0x8000)), 16);
-    const __m128i em = _mm_and_si128(h, splat(0x7FFF));
-    const __m128i e = _mm_and_si128(em, splat(0x7C00));
-    const __m128i normal = _mm_add_epi32(_mm_slli_epi32(em, 13), splat(static_cast<std::uint32_t>(112 - s) << 23));
+    const __m128i sign = _mm_slli_epi32(_mm_and_si128(h, splat32(0x8000)), 16);
+    const __m128i em = _mm_and_si128(h, splat32(0x7FFF));
+    const __m128i e = _mm_and_si128(em, splat32(0x7C00));
+    const __m128i normal = _mm_add_epi32(_mm_slli_epi32(em, 13), splat32(static_cast<std::uint32_t>(112 - s) << 23));
     const __m128i sub = _mm_castps_si128(_mm_mul_ps(_mm_cvtepi32_ps(em), _mm_set1_ps(sub_scale())));
     __m128i bits = select(_mm_cmpeq_epi32(e, _mm_setzero_si128()), sub, normal);
-    bits = select(_mm_cmpeq_epi32(e, splat(0x7C00)), splat(0x47800000), bits);  // 65536.0 saturates
+    bits = select(_mm_cmpeq_epi32(e, splat32(0x7C00)), splat32(0x47800000), bits);  // 65536.0 saturates
     const __m128 v = _mm_castsi128_ps(_mm_or_si128(bits, sign));
     return nearest ? _mm_cvtps_epi32(v) : _mm_cvttps_epi32(v);
   }

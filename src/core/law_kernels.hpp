@@ -16,6 +16,8 @@
 
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
+
 namespace olks::core {
 
 namespace law_detail {
@@ -111,9 +113,7 @@ constexpr Olk8u mulaw_code(Olk16s v, bool non_negative) noexcept {
 
 // SSE2 forms of the encoders, eight 16-bit lanes at a time. The segment is the number of segment ends
 // below the value; the shift by the segment is built by halving once per end passed.
-inline __m128i halve_where(__m128i y, __m128i m) noexcept {
-  return _mm_or_si128(_mm_andnot_si128(m, y), _mm_and_si128(m, _mm_srli_epi16(y, 1)));
-}
+inline __m128i halve_where(__m128i y, __m128i m) noexcept { return detail::select(m, _mm_srli_epi16(y, 1), y); }
 
 inline __m128i alaw_codes(__m128i v) noexcept {  // codes in 16-bit lanes
   const __m128i neg = _mm_srai_epi16(v, 15);
@@ -154,8 +154,7 @@ inline __m128i linear4(__m128 x) noexcept {
                                 _mm_andnot_ps(_mm_cmpge_ps(y, _mm_setzero_ps()), _mm_set1_ps(-0.5f)));
   const __m128i r = _mm_cvttps_epi32(_mm_add_ps(y, half));
   const __m128i low = _mm_set1_epi32(-32768), top = _mm_set1_epi32(32767);
-  const __m128i clipped = _mm_or_si128(_mm_and_si128(_mm_castps_si128(in), r), _mm_andnot_si128(_mm_castps_si128(in), low));
-  return _mm_or_si128(_mm_and_si128(_mm_castps_si128(over), top), _mm_andnot_si128(_mm_castps_si128(over), clipped));
+  return detail::select(_mm_castps_si128(over), top, detail::select(_mm_castps_si128(in), r, low));
 }
 
 inline __m128i linear8(const float* s) noexcept {
