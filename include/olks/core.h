@@ -182,6 +182,18 @@ OLKS_API OlkStatus OLKS_STDCALL olksRealToCplx_64f(const Olk64f* pSrcRe, const O
 
 
 /* ==== law ==== */
+/* G.711 companding. Single-precision linear values are fractions of full scale (1.0 is 32768);
+   encoding clips, rounding half away from zero under the caller's rounding mode. */
+OLKS_API OlkStatus OLKS_STDCALL olksALawToLin_8u16s(const Olk8u* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksALawToLin_8u32f(const Olk8u* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMuLawToLin_8u16s(const Olk8u* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMuLawToLin_8u32f(const Olk8u* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLinToALaw_16s8u(const Olk16s* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLinToALaw_32f8u(const Olk32f* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLinToMuLaw_16s8u(const Olk16s* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLinToMuLaw_32f8u(const Olk32f* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksALawToMuLaw_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMuLawToALaw_8u(const Olk8u* pSrc, Olk8u* pDst, int len);
 
 /* ==== end law ==== */
 
@@ -218,12 +230,28 @@ OLKS_API OlkStatus OLKS_STDCALL olksConvert_64f32f(const Olk64f* pSrc, Olk32f* p
 
 
 /* ==== conv24 ==== */
+/* Packed 3-byte integers. Widening is exact; narrowing scales by 2^-scaleFactor, rounds half to even
+   and saturates (scale factors are clamped, never rejected); a NaN gives the lower bound. */
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_24s32s(const Olk24s* pSrc, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_24u32u(const Olk24u* pSrc, Olk32u* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_24s32f(const Olk24s* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_24u32f(const Olk24u* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32s24s_Sfs(const Olk32s* pSrc, Olk24s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32u24u_Sfs(const Olk32u* pSrc, Olk24u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f24s_Sfs(const Olk32f* pSrc, Olk24s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f24u_Sfs(const Olk32f* pSrc, Olk24u* pDst, int len, int scaleFactor);
 
 /* ==== end conv24 ==== */
 
 
 
 /* ==== half ==== */
+/* Half precision. To 32f exact (a NaN keeps its fraction in the top bits, signalling stays signalling).
+   rndMode 1 rounds to nearest, ties to even; every other value rounds toward zero. */
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16f32f(const Olk16f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16s16f(const Olk16s* pSrc, Olk16f* pDst, int len, OlkRoundingMode rndMode);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_32f16f(const Olk32f* pSrc, Olk16f* pDst, int len, OlkRoundingMode rndMode);
+OLKS_API OlkStatus OLKS_STDCALL olksConvert_16f16s_Sfs(const Olk16f* pSrc, Olk16s* pDst, int len, OlkRoundingMode rndMode, int scaleFactor);
 
 /* ==== end half ==== */
 
