@@ -10,8 +10,8 @@
 //    a few bytes with the same values); AVX2 where the processor has it, else SSE2;
 //  - middle ranges, on processors with fast string instructions: rep movsb / rep stos, which write whole
 //    cache lines without reading them first and so beat any loop once the range leaves the first cache;
-//  - ranges too large for the last-level cache: non-temporal stores, then a store fence. Copies and the
-//    16-byte-pattern fill use them; a fill of narrower elements is served as well by rep stos.
+//  - ranges of more than half the last-level cache: non-temporal stores, then a store fence (smaller
+//    ranges would lose the cached data that the caller is about to read again).
 // The choice of instruction set and thresholds is made once, at the first call (kernels()).
 #pragma once
 
@@ -184,7 +184,7 @@ inline void fill_elems(const void* val, void* dst, std::size_t count, const Tuni
   auto* d = static_cast<byte*>(dst);
   const std::size_t n = count * W;
   if constexpr (W <= 8) {
-    if (n >= t.fill_string_min) {
+    if (n >= t.fill_string_min && n < t.stream_min) {
       rep_stos<W>(v, d, count);
       return;
     }
@@ -234,15 +234,16 @@ inline bool has_fast_strings() noexcept {
   return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & (1u << 9)) != 0;  // ERMS
 }
 
-// Thresholds measured here: the AVX2 loop beats rep movsb up to 16 KiB and rep stos up to 512 KiB; the
-// SSE2 loop loses to both from a few KiB. Streaming pays once a copy or fill no longer fits the caches.
+// Thresholds measured on the build machine (48 KiB first-level data cache, 1 MiB second level, 32 MiB
+// last level): the AVX2 loop beats rep movsb while source and destination fit the first cache (to
+// 24 KiB) and rep stos while the range fits the second (to 1 MiB); the SSE2 loop loses to both from
+// 2 KiB. Streaming pays, for copies and fills alike, once the range is more than half the last cache.
 inline Kernels pick_kernels() noexcept {
   __builtin_cpu_init();
-  const bool avx2 = __builtin_cpu_supports("avx2");
   const bool strings = has_fast_strings();
-  constexpr std::size_t kStreamMin = std::size_t{16} << 20;
-  if (avx2) {
-    return avx2_kernels({strings ? std::size_t{16} << 10 : kNever, strings ? std::size_t{1} << 20 : kNever,
+  constexpr std::size_t kStreamMin = (std::size_t{16} << 20) + 1;
+  if (__builtin_cpu_supports("avx2")) {
+    return avx2_kernels({strings ? std::size_t{24} << 10 : kNever, strings ? std::size_t{1} << 20 : kNever,
                          kStreamMin});
   }
   return sse2_kernels({strings ? std::size_t{2} << 10 : kNever, strings ? std::size_t{2} << 10 : kNever,
