@@ -33,8 +33,8 @@ OlkStatus move(const T* src, T* dst, int len) noexcept {
 template <class T>
 OlkStatus zero(T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, dst)) return st;
-  const unsigned char zero = 0;
-  olks::core::fill_any(zero, dst, static_cast<std::size_t>(len) * sizeof(T));
+  const unsigned char nil = 0;
+  olks::core::fill_any(nil, dst, static_cast<std::size_t>(len) * sizeof(T));
   return olkStatusNoError;
 }
 

@@ -8,8 +8,9 @@
 // How a range is written is a speed choice, measured on the build machine (bench/copy_bench.cpp):
 //  - short ranges: one vector store at each end and aligned vector stores between (the ends may rewrite
 //    a few bytes with the same values); AVX2 where the processor has it, else SSE2;
-//  - middle ranges, on processors with fast string instructions: rep movsb / rep stos, which write whole
-//    cache lines without reading them first and so beat any loop once the range leaves the first cache;
+//  - middle ranges, on processors with fast string instructions: rep movsb / rep stos, which can write
+//    whole cache lines without reading them first and so beat a loop once the range outgrows the first
+//    cache (copy) or the second (fill);
 //  - ranges of more than half the last-level cache: non-temporal stores, then a store fence (smaller
 //    ranges would lose the cached data that the caller is about to read again).
 // The choice of instruction set and thresholds is made once, at the first call (kernels()).
