@@ -238,7 +238,7 @@ inline bool has_fast_strings() noexcept {
 // Thresholds measured on the build machine (48 KiB first-level data cache, 1 MiB second level, 32 MiB
 // last level): the AVX2 loop beats rep movsb while source and destination fit the first cache (to
 // 24 KiB) and rep stos while the range fits the second (to 1 MiB); the SSE2 loop loses to both from
-// 2 KiB. Streaming pays, for copies and fills alike, once the range is more than half the last cache.
+// a few KiB. Streaming pays, for copies and fills alike, once the range is more than half the last cache.
 inline Kernels pick_kernels() noexcept {
   __builtin_cpu_init();
   const bool strings = has_fast_strings();
@@ -289,6 +289,7 @@ inline void* copy_any(const void* src, void* dst, std::size_t n) noexcept {
 // Fill of count elements of sizeof(T) bytes (1, 2, 4, 8 or 16) with the bytes of val.
 template <class T>
 inline void* fill_any(const T& val, void* dst, std::size_t count) noexcept {
+  static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 || sizeof(T) == 16);
   const mem::Kernels& k = mem::kernels();
   k.fill[mem::fill_index<sizeof(T)>()](&val, dst, count, k.tune);
   return dst;
