@@ -1,5 +1,8 @@
 // Copy, move, set and zero. Checks: a null pointer (-8), then len below 1 (-6); nothing is written on
-// an error. Byte counts are formed in 64 bits. The double-precision sets store a signalling NaN quiet.
+// an error. Byte counts are formed in 64 bits. Copy accepts overlapping ranges like move (a copy down
+// the caller's own buffer gives the source values); move is the runtime's memory move. Every set stores
+// the value's exact bits, except that the double-precision sets store a signalling NaN quiet (quiet bit
+// set, payload kept). The kernels, and why they are fast here, are in copy_kernels.hpp.
 #include <cstdint>
 #include <cstring>
 
@@ -16,7 +19,7 @@ using olks::detail::check;
 template <class T>
 OlkStatus copy(const T* src, T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, src, dst)) return st;
-  olks::core::ownsCopy_8u(src, dst, static_cast<std::size_t>(len) * sizeof(T));
+  olks::core::copy_any(src, dst, static_cast<std::size_t>(len) * sizeof(T));
   return olkStatusNoError;
 }
 
@@ -30,14 +33,15 @@ OlkStatus move(const T* src, T* dst, int len) noexcept {
 template <class T>
 OlkStatus zero(T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, dst)) return st;
-  olks::core::ownsZero_8u(dst, static_cast<std::size_t>(len) * sizeof(T));
+  const unsigned char nil = 0;
+  olks::core::fill_any(nil, dst, static_cast<std::size_t>(len) * sizeof(T));
   return olkStatusNoError;
 }
 
 template <class T>
 OlkStatus set(const T& val, T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, dst)) return st;
-  olks::core::owns_set(val, dst, static_cast<std::size_t>(len));
+  olks::core::fill_any(val, dst, static_cast<std::size_t>(len));
   return olkStatusNoError;
 }
 
