@@ -2,7 +2,7 @@
 #include <olks/arith.h>
 
 #include "arith/abs_kernels.hpp"
-#include "core/detail/checked.hpp"
+#include "core/detail/entry.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
-#include "core/detail/lanes_io.hpp"
+#include "core/detail/lanes.hpp"
 
 namespace olks::arith {
 

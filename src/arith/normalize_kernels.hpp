@@ -19,7 +19,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
-#include "core/detail/lanes_io.hpp"
+#include "core/detail/lanes.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/sat.hpp"
 

@@ -4,7 +4,7 @@
 #include <olks/arith.h>
 
 #include "arith/sqr_kernels.hpp"
-#include "core/detail/checked.hpp"
+#include "core/detail/entry.hpp"
 
 namespace {
 

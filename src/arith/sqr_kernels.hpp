@@ -22,7 +22,7 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/fpenv.hpp"
-#include "core/detail/lanes_io.hpp"
+#include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 
 namespace olks::arith {

@@ -4,7 +4,7 @@
 #include <olks/core.h>
 
 #include "core/cplx_kernels.hpp"
-#include "core/detail/checked.hpp"
+#include "core/detail/entry.hpp"
 
 namespace {
 

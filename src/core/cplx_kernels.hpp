@@ -20,7 +20,7 @@
 #include "core/detail/drive_flip.hpp"
 #include "core/detail/entry.hpp"
 #include "core/detail/fpenv.hpp"
-#include "core/detail/lanes_io.hpp"
+#include "core/detail/lanes.hpp"
 
 namespace olks::core {
 

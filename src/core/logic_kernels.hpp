@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/detail/simd_io.hpp"
+#include "core/detail/lanes.hpp"
 
 namespace olks::core {
 
@@ -29,8 +29,8 @@ struct BitXor {
   static __m128i apply(__m128i a, __m128i b) noexcept { return _mm_xor_si128(a, b); }
 };
 
-using detail::load16;
-using detail::store16;
+using detail::loadu;
+using detail::storeu;
 
 template <class T>
 inline __m128i splat(T v) noexcept {
@@ -46,9 +46,9 @@ struct Logic {
   T operator()(T a, T b) const noexcept { return Bit::apply(a, b); }
   void sse2(const T* a, const T* b, T* d) const noexcept {
     constexpr int h = kLanes / 2;
-    const __m128i r0 = Bit::apply(load16(a), load16(b)), r1 = Bit::apply(load16(a + h), load16(b + h));
-    store16(d, r0);
-    store16(d + h, r1);
+    const __m128i r0 = Bit::apply(loadu(a), loadu(b)), r1 = Bit::apply(loadu(a + h), loadu(b + h));
+    storeu(d, r0);
+    storeu(d + h, r1);
   }
 };
 
@@ -60,9 +60,9 @@ struct LogicC {
   T operator()(T a) const noexcept { return Bit::apply(a, val); }
   void sse2(const T* a, T* d) const noexcept {
     constexpr int h = kLanes / 2;
-    const __m128i r0 = Bit::apply(load16(a), vec), r1 = Bit::apply(load16(a + h), vec);
-    store16(d, r0);
-    store16(d + h, r1);
+    const __m128i r0 = Bit::apply(loadu(a), vec), r1 = Bit::apply(loadu(a + h), vec);
+    storeu(d, r0);
+    storeu(d + h, r1);
   }
   T val;
   __m128i vec;

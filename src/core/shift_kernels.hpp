@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-#include "core/detail/simd_io.hpp"
+#include "core/detail/lanes.hpp"
 
 namespace olks::core {
 
@@ -30,9 +30,9 @@ struct Shift {
   }
 
   void sse2(const T* a, T* d) const noexcept {
-    const __m128i x0 = detail::load16(a), x1 = detail::load16(a + kLanes / 2);
-    detail::store16(d, block(x0));
-    detail::store16(d + kLanes / 2, block(x1));
+    const __m128i x0 = detail::loadu(a), x1 = detail::loadu(a + kLanes / 2);
+    detail::storeu(d, block(x0));
+    detail::storeu(d + kLanes / 2, block(x1));
   }
 
   __m128i block(__m128i x) const noexcept {

@@ -3,7 +3,7 @@
 // channel order (-8). Nothing is written on an error; the join's output size is formed in 64 bits.
 #include <olks/core.h>
 
-#include "core/detail/checked.hpp"
+#include "core/detail/entry.hpp"
 #include "core/swap_kernels.hpp"
 
 namespace {

@@ -42,6 +42,14 @@ constexpr OlkStatus check(int len, const P*... p) noexcept {
   return olkStatusNoError;
 }
 
+// For kernels that are not a plain element-wise drive: the checks of check(), then the kernel call.
+template <class Run, class... P>
+inline OlkStatus checked(int len, Run&& run, const P*... p) noexcept {
+  if (const OlkStatus st = check(len, p...)) return st;
+  run();
+  return olkStatusNoError;
+}
+
 template <class Op, class S, class D>
 inline OlkStatus unary(const Op& op, const S* a, D* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, d)) return st;
