@@ -29,11 +29,11 @@ P ref_scaled(i128 r, int s) {
   if (s == 0) {
     v = r;
   } else if (s > 0) {
-    v = s >= 100 ? 0 : (r + (i128{1} << (s - 1)) - 1 + ((r >> s) & 1)) >> s;  // |r| < 2^40
+    v = s >= 100 ? 0 : (r + (i128{1} << (s - 1)) - 1 + ((r >> s) & 1)) >> s;  // |r| <= 2^64
   } else if (r == 0) {
     v = 0;
   } else {
-    v = s < -80 ? (r > 0 ? hi + 1 : lo - 1) : r * (i128{1} << -s);  // past every range either way
+    v = s < -63 ? (r > 0 ? hi + 1 : lo - 1) : r * (i128{1} << -s);  // past every range either way
   }
   return static_cast<P>(v < lo ? lo : v > hi ? hi : v);
 }
