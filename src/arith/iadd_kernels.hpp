@@ -8,7 +8,7 @@
 // bound). Complex parts are independent: the rules see parts, never elements.
 //
 // Scalar widths: int32 for 8- and 16-bit parts, int64 for 32-bit parts. SIMD lanes: bytes widened to
-// 16 bits, words to 32 bits (see sat_sse2.hpp); the 32-bit signed rules are scalar only. Each lanes()
+// 16 bits, words to 32 bits, dwords to 64 bits where they shift right (see sat_sse2.hpp). Each lanes()
 // body gives the same bits as operator() on every part; the diff test holds them to it.
 #pragma once
 
@@ -42,6 +42,8 @@ template <class P>
 concept Bytes = std::same_as<P, Olk8u>;
 template <class P>
 concept Words = std::same_as<P, Olk16s>;
+template <class P>
+concept Dwords = std::same_as<P, Olk32s>;
 
 inline __m128i load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline void store(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
@@ -62,6 +64,14 @@ inline __m128i exact_16s(__m128i p, __m128i q) noexcept {
   return Hi ? detail::pair_sum_hi(p, q, coef) : detail::pair_sum_lo(p, q, coef);
 }
 
+// The exact 32-bit result in 64-bit lanes, dwords 0-1 (Hi = false) or 2-3.
+template <Combine C, bool Hi>
+inline __m128i exact_32s(__m128i p, __m128i q) noexcept {
+  const __m128i wp = Hi ? detail::widen_hi_32s(p) : detail::widen_lo_32s(p);
+  const __m128i wq = Hi ? detail::widen_hi_32s(q) : detail::widen_lo_32s(q);
+  return C == Combine::Add ? _mm_add_epi64(wp, wq) : _mm_sub_epi64(wq, wp);
+}
+
 // ---- the cases -------------------------------------------------------------------------------------
 
 // s = 0: r saturated. The unscaled exports run this rule.
@@ -75,6 +85,16 @@ struct Sat {
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
     return C == Combine::Add ? _mm_adds_epi16(p, q) : _mm_subs_epi16(q, p);
+  }
+  // Signed 32-bit: the wrapped result overflowed where its sign differs from both addends' (from the
+  // minuend's and the subtrahend's negation); it then takes the extreme on the side of the second
+  // operand, whose sign the exact result shares.
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
+    const __m128i w = C == Combine::Add ? _mm_add_epi32(p, q) : _mm_sub_epi32(q, p);
+    const __m128i ovf = C == Combine::Add ? _mm_and_si128(_mm_xor_si128(p, w), _mm_xor_si128(q, w))
+                                          : _mm_and_si128(_mm_xor_si128(q, p), _mm_xor_si128(q, w));
+    const __m128i m = _mm_srai_epi32(ovf, 31);
+    return _mm_or_si128(_mm_andnot_si128(m, w), _mm_and_si128(m, detail::extreme_of_32s(q)));
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires(std::same_as<P, Olk16u> && C == Combine::Add) {
     return _mm_adds_epu16(p, q);
@@ -92,9 +112,8 @@ template <class P, Combine C>
 struct Shr {
   using part = P;
   int s;
-  detail::LaneShift sh;
-  explicit Shr(int s_) noexcept
-      : s(s_), sh(sizeof(P) == 1 ? detail::lane_shift_16(s_) : detail::lane_shift_32(s_)) {}
+  std::conditional_t<sizeof(P) == 4, detail::LaneShift64, detail::LaneShift> sh;
+  explicit Shr(int s_) noexcept : s(s_), sh(lane_shift(s_)) {}
 
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(detail::shift_rne(exact<C>(p, q), s)); }
 
@@ -105,6 +124,21 @@ struct Shr {
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
     return detail::narrow_32s_16s(detail::shr_rne_epi32(exact_16s<C, false>(p, q), sh),
                                   detail::shr_rne_epi32(exact_16s<C, true>(p, q), sh));
+  }
+  // Every quotient fits 32 bits but one: 2^31, from r = 2^32 - 1 at s = 1, whose low bits read as
+  // INT32_MIN although r >= 0 (the only true INT32_MIN comes from r < 0); it saturates to INT32_MAX.
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
+    const __m128i lo = exact_32s<C, false>(p, q), hi = exact_32s<C, true>(p, q);
+    const __m128i v = detail::shr_rne_epi64_lo32(lo, hi, sh);
+    const __m128i r_neg = _mm_srai_epi32(detail::high_dwords(lo, hi), 31);
+    return _mm_add_epi32(v, _mm_andnot_si128(r_neg, _mm_cmpeq_epi32(v, _mm_set1_epi32(INT32_MIN))));
+  }
+
+ private:
+  static auto lane_shift(int s) noexcept {
+    if constexpr (sizeof(P) == 1) return detail::lane_shift_16(s);
+    else if constexpr (sizeof(P) == 2) return detail::lane_shift_32(s);
+    else return detail::lane_shift_64(s);
   }
 };
 
@@ -128,6 +162,10 @@ struct Shl {
     return detail::narrow_32s_16s(_mm_sll_epi32(exact_16s<C, false>(p, q), count),
                                   _mm_sll_epi32(exact_16s<C, true>(p, q), count));
   }
+  // Saturating first changes nothing: a result beyond 32 bits saturates after any left shift too.
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
+    return detail::shl_sat_epi32(Sat<P, C>{}.lanes(p, q), count);
+  }
 };
 
 // s below the saturation bound: maximum for r > 0, minimum (0 unsigned) for r < 0, 0 for r = 0.
@@ -142,6 +180,9 @@ struct Sign {
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
     return detail::sign_16s(Sat<P, C>{}.lanes(p, q));
+  }
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
+    return detail::sign_32s(Sat<P, C>{}.lanes(p, q));
   }
 };
 
@@ -226,7 +267,7 @@ struct WithConstC {
       return _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(v.im)) << 16) |
                                              static_cast<std::uint16_t>(v.re)));
     } else {
-      return _mm_setzero_si128();  // no lane forms for wider parts
+      return _mm_set_epi32(v.im, v.re, v.im, v.re);
     }
   }
 };

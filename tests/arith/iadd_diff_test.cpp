@@ -49,13 +49,14 @@ void check_rule(const K& k, const PathsOptions& o) {
     check_paths_unary<P, P>([&](Path p, const P* a, P* d, std::ptrdiff_t n) {
       run1(p, arith::WithConst<K, ConstAt::Second>{k, c}, a, d, n);
     }, o);
-    if constexpr (std::is_same_v<P, Olk16s>) {
-      const Olk16sc cc{c, consts[(i + 4) % consts.size()]};
-      check_paths_unary<Olk16sc, Olk16sc>([&](Path p, const Olk16sc* a, Olk16sc* d, std::ptrdiff_t n) {
-        run1(p, arith::WithConstC<K, ConstAt::First, Olk16sc>{k, cc}, a, d, n);
+    if constexpr (!std::is_same_v<P, Olk8u>) {
+      using T = std::conditional_t<std::is_same_v<P, Olk16s>, Olk16sc, Olk32sc>;
+      const T cc{c, consts[(i + 4) % consts.size()]};
+      check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
+        run1(p, arith::WithConstC<K, ConstAt::First, T>{k, cc}, a, d, n);
       }, o);
-      check_paths_unary<Olk16sc, Olk16sc>([&](Path p, const Olk16sc* a, Olk16sc* d, std::ptrdiff_t n) {
-        run1(p, arith::WithConstC<K, ConstAt::Second, Olk16sc>{k, cc}, a, d, n);
+      check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
+        run1(p, arith::WithConstC<K, ConstAt::Second, T>{k, cc}, a, d, n);
       }, o);
     }
   }
@@ -74,6 +75,8 @@ TEST(IntAddPaths, BytesAdd) { check_cases<Olk8u, Combine::Add>(9, -7); }
 TEST(IntAddPaths, BytesSub) { check_cases<Olk8u, Combine::Sub>(8, -7); }
 TEST(IntAddPaths, WordsAdd) { check_cases<Olk16s, Combine::Add>(16, -15); }
 TEST(IntAddPaths, WordsSub) { check_cases<Olk16s, Combine::Sub>(16, -15); }
+TEST(IntAddPaths, DwordsAdd) { check_cases<Olk32s, Combine::Add>(32, -30); }
+TEST(IntAddPaths, DwordsSub) { check_cases<Olk32s, Combine::Sub>(32, -30); }
 
 TEST(IntAddPaths, UnsignedAndWidening) {
   check_paths_binary<Olk16u, Olk16u, Olk16u>([](Path p, const Olk16u* a, const Olk16u* b, Olk16u* d, std::ptrdiff_t n) {
