@@ -142,6 +142,41 @@ struct Shr {
   }
 };
 
+// s = 1, the halving: the same value as Shr{1}, with lanes that need no widening. With h = floor(r/2)
+// and l = r & 1, both formed from the operands' own halves and low bits, the rounded half is
+// h + (l & h & 1): a tie moves to the even neighbour. Only a difference of 2^16 - 1 (2^32 - 1) halves
+// past the maximum, which the saturating increment catches; byte results never exceed 128.
+template <class P, Combine C>
+struct Half {
+  using part = P;
+  P operator()(P p, P q) const noexcept { return detail::saturate<P>(detail::shift_rne(exact<C>(p, q), 1)); }
+
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Bytes<P> {
+    const __m128i one = _mm_set1_epi8(1);
+    // bytes have no shift: h = ceil(x/2) - (x & 1) by the rounding-up average
+    const __m128i m = C == Combine::Add ? p : _mm_subs_epu8(q, p);  // subtraction: max(r, 0)
+    const __m128i n = C == Combine::Add ? q : _mm_setzero_si128();
+    const __m128i l = _mm_and_si128(_mm_xor_si128(m, n), one);
+    const __m128i h = _mm_sub_epi8(_mm_avg_epu8(m, n), l);
+    return _mm_add_epi8(h, _mm_and_si128(l, h));
+  }
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
+    const __m128i one = _mm_set1_epi16(1), l = _mm_and_si128(_mm_xor_si128(p, q), one);
+    const __m128i h = C == Combine::Add
+        ? _mm_add_epi16(_mm_add_epi16(_mm_srai_epi16(p, 1), _mm_srai_epi16(q, 1)), _mm_and_si128(_mm_and_si128(p, q), one))
+        : _mm_sub_epi16(_mm_sub_epi16(_mm_srai_epi16(q, 1), _mm_srai_epi16(p, 1)), _mm_and_si128(_mm_andnot_si128(q, p), one));
+    return _mm_adds_epi16(h, _mm_and_si128(l, h));
+  }
+  __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
+    const __m128i one = _mm_set1_epi32(1), l = _mm_and_si128(_mm_xor_si128(p, q), one);
+    const __m128i h = C == Combine::Add
+        ? _mm_add_epi32(_mm_add_epi32(_mm_srai_epi32(p, 1), _mm_srai_epi32(q, 1)), _mm_and_si128(_mm_and_si128(p, q), one))
+        : _mm_sub_epi32(_mm_sub_epi32(_mm_srai_epi32(q, 1), _mm_srai_epi32(p, 1)), _mm_and_si128(_mm_andnot_si128(q, p), one));
+    const __m128i inc = _mm_andnot_si128(_mm_cmpeq_epi32(h, _mm_set1_epi32(INT32_MAX)), _mm_and_si128(l, h));
+    return _mm_add_epi32(h, inc);
+  }
+};
+
 // saturation bound <= s <= -1: r * 2^k with k = -s, exact in the working width, then saturated.
 template <class P, Combine C>
 struct Shl {
@@ -192,7 +227,10 @@ inline void with_case(detail::ScaleCase sc, int s, F&& f) noexcept {
   using detail::ScaleCase;
   switch (sc) {
     case ScaleCase::Saturate: f(Sat<P, C>{}); return;
-    case ScaleCase::ShiftRight: f(Shr<P, C>{s}); return;
+    case ScaleCase::ShiftRight:
+      if (s == 1) f(Half<P, C>{});
+      else f(Shr<P, C>{s});
+      return;
     case ScaleCase::ShiftLeft: f(Shl<P, C>{-s}); return;
     case ScaleCase::Sign: f(Sign<P, C>{}); return;
     case ScaleCase::ZeroFill: return;

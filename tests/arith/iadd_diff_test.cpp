@@ -62,11 +62,12 @@ void check_rule(const K& k, const PathsOptions& o) {
   }
 }
 
-// Saturation and sign at full lengths; the shifts at every count, the extreme counts at full lengths.
+// Saturation, sign and halving at full lengths; the shifts at every count, the extreme counts at full lengths.
 template <class P, Combine C>
 void check_cases(int zero, int sat) {
   check_rule(arith::Sat<P, C>{}, {});
   check_rule(arith::Sign<P, C>{}, {});
+  check_rule(arith::Half<P, C>{}, {});
   for (int s = 1; s <= zero; ++s) check_rule(arith::Shr<P, C>{s}, s == 1 || s == zero ? PathsOptions{} : short_lengths());
   for (int k = 1; k <= -sat; ++k) check_rule(arith::Shl<P, C>{k}, k == 1 || k == -sat ? PathsOptions{} : short_lengths());
 }
