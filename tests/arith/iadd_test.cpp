@@ -1,12 +1,11 @@
 // Integer addition through the public header: every scaled form against the rule's definition, the
 // shortcuts, the unsigned forms, the overlap rule of the unsigned 16-bit sum, and the argument checks.
-#include <sys/mman.h>
-
 #include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "harness/harness.hpp"
+#include "harness/pages.hpp"
 #include "harness/scaled_ref.hpp"
 
 namespace olks::test {
@@ -166,13 +165,13 @@ TEST(IntAdd, ByteConstantBelowSaturationBound) {
 }
 
 // Above the zero bound, and for a nonzero byte constant below the saturation bound, no source is
-// read: an unreadable source page still gives the documented destination.
-TEST(IntAdd, ShortcutsReadNoSource) {
-  void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(page, MAP_FAILED);
-  const auto* p8 = static_cast<const Olk8u*>(page);
-  const auto* p16 = static_cast<const Olk16s*>(page);
-  const auto* p32 = static_cast<const Olk32sc*>(page);
+// read; a zero constant at scale factor 0 in place writes nothing.
+TEST(IntAdd, ShortcutsReadOrWriteNothing) {
+  const ProtectedPage none(PROT_NONE), ro(PROT_READ, 3);
+  ASSERT_TRUE(none.ok() && ro.ok());
+  const auto* p8 = none.as<const Olk8u>();
+  const auto* p16 = none.as<const Olk16s>();
+  const auto* p32 = none.as<const Olk32sc>();
   std::vector<Olk8u> d8(64, 9);
   std::vector<Olk16s> d16(64, 9);
   std::vector<Olk32sc> d32(32, Olk32sc{9, 9});
@@ -185,7 +184,11 @@ TEST(IntAdd, ShortcutsReadNoSource) {
   EXPECT_EQ(olksAdd_32sc_Sfs(p32, p32, d32.data(), 32, 33), olkStatusNoError);
   for (auto x : d32) EXPECT_TRUE(x.re == 0 && x.im == 0);
   EXPECT_EQ(olksAddC_32sc_Sfs(p32, Olk32sc{1, 1}, d32.data(), 32, 33), olkStatusNoError);
-  munmap(page, 4096);
+  EXPECT_EQ(olksAddC_8u_ISfs(0, ro.as<Olk8u>(), 4096, 0), olkStatusNoError);
+  EXPECT_EQ(olksAddC_16s_ISfs(0, ro.as<Olk16s>(), 2048, 0), olkStatusNoError);
+  EXPECT_EQ(olksAddC_16s_I(0, ro.as<Olk16s>(), 2048), olkStatusNoError);
+  EXPECT_EQ(olksAddC_32s_ISfs(0, ro.as<Olk32s>(), 1024, 0), olkStatusNoError);
+  EXPECT_EQ(olksAddC_16s_Sfs(ro.as<Olk16s>(), 0, ro.as<Olk16s>(), 2048, 0), olkStatusNoError);
 }
 
 TEST(IntAdd, ArgumentChecks) {

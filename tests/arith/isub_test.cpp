@@ -1,13 +1,12 @@
 // Integer subtraction through the public header: every form against the rule's definition (the second
 // source minus the first, vector minus constant, constant minus vector), the shortcuts, sources that
 // are also the destination, and the argument checks.
-#include <sys/mman.h>
-
 #include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "harness/harness.hpp"
+#include "harness/pages.hpp"
 #include "harness/scaled_ref.hpp"
 
 namespace olks::test {
@@ -119,19 +118,28 @@ TEST(IntSub, ByteConstantShortcuts) {
   w = v;
   ASSERT_EQ(olksSubC_8u_ISfs(10, w.data(), 100, -8), olkStatusNoError);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(w[i], v[i] > 10 ? 255 : 0);
-  void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(page, MAP_FAILED);
+  const ProtectedPage none(PROT_NONE);
+  ASSERT_TRUE(none.ok());
   for (int s : {INT_MIN, -20, -1, 0, 1, 8, 100}) {
     std::vector<Olk8u> d(100, 7);
-    ASSERT_EQ(olksSubCRev_8u_Sfs(static_cast<const Olk8u*>(page), 0, d.data(), 100, s), olkStatusNoError);
+    ASSERT_EQ(olksSubCRev_8u_Sfs(none.as<const Olk8u>(), 0, d.data(), 100, s), olkStatusNoError);
     for (Olk8u x : d) EXPECT_EQ(x, 0) << s;
     w = v;
     ASSERT_EQ(olksSubCRev_8u_ISfs(0, w.data(), 100, s), olkStatusNoError);
     for (Olk8u x : w) EXPECT_EQ(x, 0) << s;
   }
-  munmap(page, 4096);
   ASSERT_EQ(olksSubCRev_8u_Sfs(v.data(), 255, w.data(), 100, 0), olkStatusNoError);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(w[i], 255 - v[i]);
+}
+
+// A zero constant subtracted at scale factor 0 in place writes nothing.
+TEST(IntSub, ZeroConstantInPlaceWritesNothing) {
+  const ProtectedPage ro(PROT_READ, 3);
+  ASSERT_TRUE(ro.ok());
+  EXPECT_EQ(olksSubC_8u_ISfs(0, ro.as<Olk8u>(), 4096, 0), olkStatusNoError);
+  EXPECT_EQ(olksSubC_16s_ISfs(0, ro.as<Olk16s>(), 2048, 0), olkStatusNoError);
+  EXPECT_EQ(olksSubC_16s_I(0, ro.as<Olk16s>(), 2048), olkStatusNoError);
+  EXPECT_EQ(olksSubC_32s_ISfs(0, ro.as<Olk32s>(), 1024, 0), olkStatusNoError);
 }
 
 TEST(IntSub, WordConstantValues) {
