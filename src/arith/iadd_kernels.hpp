@@ -8,8 +8,11 @@
 // bound). Complex parts are independent: the rules see parts, never elements.
 //
 // Scalar widths: int32 for 8- and 16-bit parts, int64 for 32-bit parts. SIMD lanes: bytes widened to
-// 16 bits, words to 32 bits, dwords to 64 bits where they shift right (see sat_sse2.hpp). Each lanes()
-// body gives the same bits as operator() on every part; the diff test holds them to it.
+// 16 bits, words to 32 bits, dwords to 64 bits where they shift right (see sat_sse2.hpp); the halving
+// (s = 1) needs no widening. Each lanes() body gives the same bits as operator() on every part; the
+// diff test holds them to it. Vectors shorter than two 16-byte blocks run scalar; longer ones run
+// scalar elements until the destination is 16-byte aligned (when whole elements can get it there),
+// then blocks, then a scalar tail. The 16-byte loads and stores are unaligned forms throughout.
 #pragma once
 
 #include <emmintrin.h>
