@@ -28,10 +28,23 @@ constexpr T saturate(W v) noexcept {
 
 // r / 2^s rounded to nearest, ties to even, for 1 <= s < bits_of<W>. No intermediate can overflow:
 // the quotient is floor(r / 2^s) and the remainder decides the rounding.
+// The unsigned type of the same width (also for __int128, which strict C++ does not call integral).
+template <class W> struct uint_of { using type = std::make_unsigned_t<W>; };
+template <> struct uint_of<int128> { using type = unsigned __int128; };
+template <class W> using uint_t = typename uint_of<W>::type;
+
+// r * 2^k wrapped to W; the callers keep the product inside W, and the unsigned shift keeps 2^k
+// itself from overflowing when k is W's top bit.
+template <class W>
+constexpr W shl_wrap(W r, int k) noexcept {
+  return static_cast<W>(static_cast<uint_t<W>>(r) << k);
+}
+
 template <class W>
 constexpr W shift_rne(W r, int s) noexcept {
   const W q = r >> s;
-  const W rem = r - q * (static_cast<W>(1) << s);  // 0 <= rem < 2^s
+  // The low s bits of r, taken unsigned: 2^s itself does not fit in W when s is W's top bit.
+  const W rem = static_cast<W>(static_cast<uint_t<W>>(r) & ((static_cast<uint_t<W>>(1) << s) - 1));
   const W half = static_cast<W>(1) << (s - 1);
   return q + static_cast<W>(rem > half || (rem == half && (q & 1)));
 }
@@ -59,7 +72,7 @@ constexpr T scaled(W r, int s) noexcept {
   const int k = -s;
   if (r > 0) {
     if (static_cast<int128>(r) > static_cast<int128>(static_cast<std::uint64_t>(L::max()) >> k)) return L::max();
-    return static_cast<T>(r * (static_cast<W>(1) << k));
+    return static_cast<T>(shl_wrap(r, k));
   }
   if constexpr (!L::is_signed) {
     return T{0};
@@ -69,7 +82,7 @@ constexpr T scaled(W r, int s) noexcept {
     if (k >= bits_of<T>) return L::min();
     const W lim = -static_cast<W>(mag >> k);
     if (r < lim) return L::min();
-    return static_cast<T>(r * (static_cast<W>(1) << k));
+    return static_cast<T>(shl_wrap(r, k));
   }
 }
 
