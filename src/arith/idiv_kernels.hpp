@@ -25,6 +25,8 @@
 
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
+
 namespace olks::arith {
 
 namespace div_detail {
@@ -119,8 +121,6 @@ inline __m128i narrow(const Groups<T>& g) noexcept {
   }
 }
 
-inline __m128i load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
-inline void store(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 
 // Lanes whose divisor is 0 get by_sign of their dividend; any such lane raises *zero.
 template <class T>
@@ -168,14 +168,14 @@ struct DivSfs {
   }
   void sse2(const T* v, const T* n, T* d) const noexcept {
     using namespace div_detail;
-    const auto gv = widen<T>(load(v)), gn = widen<T>(load(n));
+    const auto gv = widen<T>(detail::loadu(v)), gn = widen<T>(detail::loadu(n));
     Groups<T> r;
     for (int i = 0; i < kGroups<T>; ++i) {
       const __m128i dz = _mm_cmpeq_epi32(gv[i], _mm_setzero_si128());
       const __m128 fv = _mm_cvtepi32_ps(_mm_or_si128(gv[i], _mm_and_si128(dz, _mm_set1_epi32(1))));
       r[i] = zero_divisor_lanes<T>(round_sat<T>(quotient(_mm_cvtepi32_ps(gn[i]), fv)), dz, gn[i], zero);
     }
-    store(d, narrow<T>(r));
+    detail::storeu(d, narrow<T>(r));
   }
 };
 
@@ -189,10 +189,10 @@ struct DivCSfs {
   T operator()(T x) const noexcept { return div_detail::round_sat<T>(static_cast<float>(x) * k); }
   void sse2(const T* x, T* d) const noexcept {
     using namespace div_detail;
-    const auto g = widen<T>(load(x));
+    const auto g = widen<T>(detail::loadu(x));
     Groups<T> r;
     for (int i = 0; i < kGroups<T>; ++i) r[i] = round_sat<T>(_mm_mul_ps(_mm_cvtepi32_ps(g[i]), _mm_set1_ps(k)));
-    store(d, narrow<T>(r));
+    detail::storeu(d, narrow<T>(r));
   }
 };
 
@@ -210,7 +210,7 @@ struct DivCRev16u {
   }
   void sse2(const Olk16u* x, Olk16u* d) const noexcept {
     using namespace div_detail;
-    const auto g = widen<Olk16u>(load(x));
+    const auto g = widen<Olk16u>(detail::loadu(x));
     const __m128i n = _mm_set1_epi32(val);
     Groups<Olk16u> r;
     for (int i = 0; i < 2; ++i) {
@@ -218,7 +218,7 @@ struct DivCRev16u {
       const __m128 fx = _mm_cvtepi32_ps(_mm_or_si128(g[i], _mm_and_si128(dz, _mm_set1_epi32(1))));
       r[i] = zero_divisor_lanes<Olk16u>(round_sat<Olk16u>(_mm_div_ps(_mm_cvtepi32_ps(n), fx)), dz, n, zero);
     }
-    store(d, narrow<Olk16u>(r));
+    detail::storeu(d, narrow<Olk16u>(r));
   }
 };
 

@@ -20,6 +20,8 @@
 
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
+
 #include "core/detail/sat.hpp"
 
 namespace olks::arith {
@@ -144,8 +146,6 @@ inline __m128i broadcast(B v) noexcept {
   }
 }
 
-inline __m128i load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
-inline void store(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 
 }  // namespace mul_detail
 
@@ -158,7 +158,7 @@ struct MulSfs {
   D operator()(A a, B b) const noexcept { return mul_detail::mul_scaled<D>(a, b, s); }
   void sse2(const A* a, const B* b, D* d) const noexcept requires mul_detail::has_block<A, B, D> {
     using namespace mul_detail;
-    store(d, block<A, B, D>(load(a), load(b), s));
+    detail::storeu(d, block<A, B, D>(detail::loadu(a), detail::loadu(b), s));
   }
 };
 
@@ -172,7 +172,7 @@ struct MulCSfs {
   D operator()(A a) const noexcept { return mul_detail::mul_scaled<D>(a, val, s); }
   void sse2(const A* a, D* d) const noexcept requires mul_detail::has_block<A, B, D> {
     using namespace mul_detail;
-    store(d, block<A, B, D>(load(a), broadcast(val), s));
+    detail::storeu(d, block<A, B, D>(detail::loadu(a), broadcast(val), s));
   }
 };
 

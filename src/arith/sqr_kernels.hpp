@@ -24,6 +24,7 @@
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
+#include "core/detail/sat_sse2.hpp"
 
 namespace olks::arith {
 
@@ -120,15 +121,6 @@ inline __m128i sat16_32(__m128i v) noexcept {
   return _mm_srai_epi32(_mm_unpacklo_epi16(p, p), 16);
 }
 
-// v / 2^s rounded to nearest, ties to even, 1 <= s <= 31; v + bias + bit cannot overflow for the
-// operands here (|v| <= 2^30).
-inline __m128i rne32(__m128i v, int s) noexcept {
-  const __m128i cnt = _mm_cvtsi32_si128(s);
-  const __m128i bias = _mm_set1_epi32(static_cast<int>((std::uint32_t{1} << (s - 1)) - 1));
-  const __m128i bit = _mm_and_si128(_mm_srl_epi32(v, cnt), _mm_set1_epi32(1));
-  return _mm_sra_epi32(_mm_add_epi32(_mm_add_epi32(v, bias), bit), cnt);
-}
-
 struct SqrSfs16sc {
   static constexpr int kLanes = 4, kMinSimd = 4;
   int s;
@@ -152,8 +144,8 @@ struct SqrSfs16sc {
       const __m128i ps = sat16_32(p);
       vi = _mm_add_epi32(ps, ps);
     } else if (s > 0) {
-      vr = rne32(t, s);
-      vi = s == 1 ? p : rne32(p, s - 1);
+      vr = detail::shr_rne_epi32(t, detail::lane_shift_32(s));
+      vi = s == 1 ? p : detail::shr_rne_epi32(p, detail::lane_shift_32(s - 1));
     } else {  // from a shift of 15 on every nonzero part saturates, so deeper scales shift by 15
       const __m128i cnt = _mm_cvtsi32_si128(s < -15 ? 15 : -s);
       const __m128i ps = sat16_32(p);
