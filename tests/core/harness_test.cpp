@@ -28,3 +28,15 @@ TEST(Harness, NanAwareComparison) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+TEST(Harness, RandomVectorsOfPackedTypesAreSeeded) {
+  const auto a = random_vec<Olk24s>(100, 9), b = random_vec<Olk24s>(100, 9), c = random_vec<Olk24s>(100, 10);
+  EXPECT_TRUE(vectors_match(a, b));
+  EXPECT_FALSE(vectors_match(a, c));
+}
+
+}  // namespace
+}  // namespace olks::test

@@ -164,9 +164,29 @@ P random_part(std::mt19937_64& g) {
   }
 }
 
+template <class T>
+std::vector<T> random_parts_vec(std::size_t n, std::uint64_t seed, bool edges);
+
 // Seeded random elements; with edges, about one element in eight is an edge value of its type.
 template <class T>
 std::vector<T> random_vec(std::size_t n, std::uint64_t seed, bool edges = true) {
+  if constexpr (std::is_same_v<T, Olk24u> || std::is_same_v<T, Olk24s>) {
+    // Packed 3-byte integers: random bytes, with the extremes of both signednesses among them.
+    std::mt19937_64 g(seed);
+    const Olk8u ends[][3] = {{0, 0, 0}, {0xFF, 0xFF, 0xFF}, {0xFF, 0xFF, 0x7F}, {0, 0, 0x80}, {1, 0, 0}};
+    std::vector<T> v(n);
+    for (auto& x : v) {
+      if (edges && g() % 8 == 0) std::memcpy(x.b, ends[g() % 5], 3);
+      else for (auto& b : x.b) b = static_cast<Olk8u>(g());
+    }
+    return v;
+  } else {
+    return random_parts_vec<T>(n, seed, edges);
+  }
+}
+
+template <class T>
+std::vector<T> random_parts_vec(std::size_t n, std::uint64_t seed, bool edges) {
   using P = part_t<T>;
   std::mt19937_64 g(seed);
   const auto e = edge_parts<P>();
