@@ -212,7 +212,7 @@ TEST(IntAdd, ArgumentChecks) {
   EXPECT_EQ(olksAdd_16sc_Sfs(nullptr, nullptr, nullptr, 0, 0), olkStatusBadDataSize);
   EXPECT_EQ(olksAdd_32sc_ISfs(nullptr, nullptr, -5, 0), olkStatusBadDataSize);
   EXPECT_EQ(olksAdd_16sc_Sfs(c, nullptr, c, 1, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksAdd_16sc_ISfs(nullptr, c, 1 << 30, 0), olkStatusNullPointer);  // doubled count in 64 bits
+  EXPECT_EQ(olksAdd_16sc_ISfs(nullptr, c, 1 << 30, 0), olkStatusNullPointer);  // a count whose double passes 2^31
   EXPECT_EQ(olksAddC_16sc_Sfs(c, Olk16sc{}, nullptr, 0, 0), olkStatusNullPointer);
   // a failed check writes nothing
   Guarded<Olk16s> g(std::vector<Olk16s>{5, 6, 7}, 2);
@@ -220,6 +220,18 @@ TEST(IntAdd, ArgumentChecks) {
   EXPECT_EQ(olksAddC_16s_ISfs(1, g.data(), 0, 0), olkStatusBadDataSize);
   EXPECT_TRUE(vectors_match(std::vector<Olk16s>{5, 6, 7}, g.vec()));
   EXPECT_TRUE(g.intact());
+}
+
+// 2^30 complex elements and more are processed, not refused as a wrapped doubled count would be: the
+// call goes on to read its source, which here is reserved address space it may not read.
+TEST(IntAddDeathTest, ComplexCountPastInt32IsProcessed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::size_t bytes = std::size_t{1} << 33;  // 2^31 parts of 4 bytes
+  void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(p, MAP_FAILED);
+  EXPECT_DEATH(olksAdd_16sc_Sfs(static_cast<Olk16sc*>(p), static_cast<Olk16sc*>(p), static_cast<Olk16sc*>(p), 1 << 30, 0), "");
+  EXPECT_DEATH(olksSub_32sc_ISfs(static_cast<Olk32sc*>(p), static_cast<Olk32sc*>(p), INT_MAX, 3), "");
+  munmap(p, bytes);
 }
 
 }  // namespace
