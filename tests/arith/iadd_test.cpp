@@ -7,6 +7,7 @@
 #include "harness/harness.hpp"
 #include "harness/pages.hpp"
 #include "harness/scaled_ref.hpp"
+#include "harness/zero_bound.hpp"
 
 namespace olks::test {
 namespace {
@@ -116,18 +117,20 @@ TEST(IntAdd, UnsignedForms) {
 }
 
 // A source that overlaps the destination is summed element by element in ascending order: with the
-// destination one element past the first source, each sum feeds the next.
+// destination one element past a source, each sum feeds the next. Either source may be the one.
 TEST(IntAdd, UnsignedWordsOverlapAscending) {
-  for (int shift : {1, 3, -1, 0}) {
-    std::vector<Olk16u> buf(300, 1);
-    std::vector<Olk16u> ones(260, 1);
-    Olk16u* src = buf.data() + 20;
-    Olk16u* dst = src + shift;
-    std::vector<Olk16u> want(buf);
-    for (int i = 0; i < 260; ++i) want[20 + shift + i] = static_cast<Olk16u>(std::min(want[20 + i] + 1, 65535));
-    ASSERT_EQ(olksAdd_16u(src, ones.data(), dst, 260), olkStatusNoError);
-    EXPECT_TRUE(vectors_match(want, buf)) << "shift " << shift;
-  }
+  for (bool second : {false, true})
+    for (int shift : {1, 3, -1, 0}) {
+      std::vector<Olk16u> buf(300, 1);
+      std::vector<Olk16u> ones(260, 1);
+      Olk16u* src = buf.data() + 20;
+      Olk16u* dst = src + shift;
+      std::vector<Olk16u> want(buf);
+      for (int i = 0; i < 260; ++i) want[20 + shift + i] = static_cast<Olk16u>(std::min(want[20 + i] + 1, 65535));
+      const OlkStatus st = second ? olksAdd_16u(ones.data(), src, dst, 260) : olksAdd_16u(src, ones.data(), dst, 260);
+      ASSERT_EQ(st, olkStatusNoError);
+      EXPECT_TRUE(vectors_match(want, buf)) << "shift " << shift << (second ? " second source" : " first source");
+    }
 }
 
 // A zero constant at scale factor 0 copies bit for bit or, in place, touches nothing; the complex
@@ -164,26 +167,30 @@ TEST(IntAdd, ByteConstantBelowSaturationBound) {
   }
 }
 
-// Above the zero bound, and for a nonzero byte constant below the saturation bound, no source is
-// read; a zero constant at scale factor 0 in place writes nothing.
+// Every scaled form zero-fills above its own zero bound, reading no source.
+TEST(IntAdd, AboveZeroBoundReadsNoSource) {
+  for (const ZeroBoundRow& r : std::vector<ZeroBoundRow>{
+           OLKS_ZB(each, olksAdd_8u_Sfs, 9), OLKS_ZB(each_i, olksAdd_8u_ISfs, 9),
+           OLKS_ZB(const, olksAddC_8u_Sfs, 9), OLKS_ZB(const_i, olksAddC_8u_ISfs, 9),
+           OLKS_ZB(each, olksAdd_16s_Sfs, 16), OLKS_ZB(each_i, olksAdd_16s_ISfs, 16),
+           OLKS_ZB(const, olksAddC_16s_Sfs, 16), OLKS_ZB(const_i, olksAddC_16s_ISfs, 16),
+           OLKS_ZB(each, olksAdd_16sc_Sfs, 16), OLKS_ZB(each_i, olksAdd_16sc_ISfs, 16),
+           OLKS_ZB(const, olksAddC_16sc_Sfs, 16), OLKS_ZB(const_i, olksAddC_16sc_ISfs, 16),
+           OLKS_ZB(each, olksAdd_32s_Sfs, 32), OLKS_ZB(each_i, olksAdd_32s_ISfs, 32),
+           OLKS_ZB(const, olksAddC_32s_Sfs, 32), OLKS_ZB(const_i, olksAddC_32s_ISfs, 32),
+           OLKS_ZB(each, olksAdd_32sc_Sfs, 32), OLKS_ZB(each_i, olksAdd_32sc_ISfs, 32),
+           OLKS_ZB(const, olksAddC_32sc_Sfs, 32), OLKS_ZB(const_i, olksAddC_32sc_ISfs, 32)})
+    check_zero_bound(r);
+}
+
+// A nonzero byte constant below the saturation bound fills 255 without reading the source; a zero
+// constant at scale factor 0 in place writes nothing.
 TEST(IntAdd, ShortcutsReadOrWriteNothing) {
   const ProtectedPage none(PROT_NONE), ro(PROT_READ, 3);
   ASSERT_TRUE(none.ok() && ro.ok());
-  const auto* p8 = none.as<const Olk8u>();
-  const auto* p16 = none.as<const Olk16s>();
-  const auto* p32 = none.as<const Olk32sc>();
   std::vector<Olk8u> d8(64, 9);
-  std::vector<Olk16s> d16(64, 9);
-  std::vector<Olk32sc> d32(32, Olk32sc{9, 9});
-  EXPECT_EQ(olksAdd_8u_Sfs(p8, p8, d8.data(), 64, 10), olkStatusNoError);
-  for (Olk8u x : d8) EXPECT_EQ(x, 0);
-  EXPECT_EQ(olksAddC_8u_Sfs(p8, 1, d8.data(), 64, -8), olkStatusNoError);
+  EXPECT_EQ(olksAddC_8u_Sfs(none.as<const Olk8u>(), 1, d8.data(), 64, -8), olkStatusNoError);
   for (Olk8u x : d8) EXPECT_EQ(x, 255);
-  EXPECT_EQ(olksAdd_16s_Sfs(p16, p16, d16.data(), 64, INT_MAX), olkStatusNoError);
-  for (Olk16s x : d16) EXPECT_EQ(x, 0);
-  EXPECT_EQ(olksAdd_32sc_Sfs(p32, p32, d32.data(), 32, 33), olkStatusNoError);
-  for (auto x : d32) EXPECT_TRUE(x.re == 0 && x.im == 0);
-  EXPECT_EQ(olksAddC_32sc_Sfs(p32, Olk32sc{1, 1}, d32.data(), 32, 33), olkStatusNoError);
   EXPECT_EQ(olksAddC_8u_ISfs(0, ro.as<Olk8u>(), 4096, 0), olkStatusNoError);
   EXPECT_EQ(olksAddC_16s_ISfs(0, ro.as<Olk16s>(), 2048, 0), olkStatusNoError);
   EXPECT_EQ(olksAddC_16s_I(0, ro.as<Olk16s>(), 2048), olkStatusNoError);
@@ -205,7 +212,7 @@ TEST(IntAdd, ArgumentChecks) {
   EXPECT_EQ(olksAdd_16sc_Sfs(nullptr, nullptr, nullptr, 0, 0), olkStatusBadDataSize);
   EXPECT_EQ(olksAdd_32sc_ISfs(nullptr, nullptr, -5, 0), olkStatusBadDataSize);
   EXPECT_EQ(olksAdd_16sc_Sfs(c, nullptr, c, 1, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksAdd_16sc_ISfs(nullptr, c, 1 << 30, 0), olkStatusNullPointer);  // doubled count in 64 bits
+  EXPECT_EQ(olksAdd_16sc_ISfs(nullptr, c, 1 << 30, 0), olkStatusNullPointer);  // a count whose double passes 2^31
   EXPECT_EQ(olksAddC_16sc_Sfs(c, Olk16sc{}, nullptr, 0, 0), olkStatusNullPointer);
   // a failed check writes nothing
   Guarded<Olk16s> g(std::vector<Olk16s>{5, 6, 7}, 2);
@@ -213,6 +220,18 @@ TEST(IntAdd, ArgumentChecks) {
   EXPECT_EQ(olksAddC_16s_ISfs(1, g.data(), 0, 0), olkStatusBadDataSize);
   EXPECT_TRUE(vectors_match(std::vector<Olk16s>{5, 6, 7}, g.vec()));
   EXPECT_TRUE(g.intact());
+}
+
+// 2^30 complex elements and more are processed, not refused as a wrapped doubled count would be: the
+// call goes on to read its source, which here is reserved address space it may not read.
+TEST(IntAddDeathTest, ComplexCountPastInt32IsProcessed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::size_t bytes = std::size_t{1} << 33;  // 2^31 parts of 4 bytes
+  void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(p, MAP_FAILED);
+  EXPECT_DEATH(olksAdd_16sc_Sfs(static_cast<Olk16sc*>(p), static_cast<Olk16sc*>(p), static_cast<Olk16sc*>(p), 1 << 30, 0), "");
+  EXPECT_DEATH(olksSub_32sc_ISfs(static_cast<Olk32sc*>(p), static_cast<Olk32sc*>(p), INT_MAX, 3), "");
+  munmap(p, bytes);
 }
 
 }  // namespace

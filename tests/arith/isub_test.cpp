@@ -8,6 +8,7 @@
 #include "harness/harness.hpp"
 #include "harness/pages.hpp"
 #include "harness/scaled_ref.hpp"
+#include "harness/zero_bound.hpp"
 
 namespace olks::test {
 namespace {
@@ -158,28 +159,50 @@ TEST(IntSub, WordConstantValues) {
   EXPECT_EQ(m[0], 32767); EXPECT_EQ(m[1], 32767); EXPECT_EQ(m[2], 32767);
 }
 
-// The destination may be either source of the element-wise forms, at every scale factor.
+// Every out-of-place form may be handed a source as its destination (either source of the element-wise
+// forms) and stores what it stores into a separate vector, at every scale factor.
+template <class P>
+void check_dst_is_source(const ScaledRow<P>& row) {
+  if (row.name.ends_with("_I") || row.name.ends_with("_ISfs")) return;
+  const auto x = random_vec<P>(300, 31), y = random_vec<P>(300, 32);  // constants: y[0], y[1]
+  const auto factors = row.zero == 0 ? std::vector<int>{0} : scale_factors(row.zero, row.sat);
+  for (int s : factors) {
+    std::vector<P> want(x.size()), o = x;
+    ASSERT_EQ(row.call(x, y, want, s), olkStatusNoError);
+    ASSERT_EQ(row.call(o, y, o, s), olkStatusNoError);
+    EXPECT_TRUE(vectors_match(want, o)) << row.name << " into the first source, s=" << s;
+    if (row.shape != Shape::Each) continue;
+    o = y;
+    ASSERT_EQ(row.call(x, o, o, s), olkStatusNoError);
+    EXPECT_TRUE(vectors_match(want, o)) << row.name << " into the second source, s=" << s;
+  }
+}
+
 TEST(IntSub, DestinationIsASource) {
-  const auto a = random_vec<Olk16s>(300, 21), b = random_vec<Olk16s>(300, 22);
-  for (int s : {0, 1, 5, -3, -20, 17}) {
-    std::vector<Olk16s> want(300), x = a, y = b;
-    ASSERT_EQ(olksSub_16s_Sfs(a.data(), b.data(), want.data(), 300, s), olkStatusNoError);
-    ASSERT_EQ(olksSub_16s_Sfs(x.data(), b.data(), x.data(), 300, s), olkStatusNoError);
-    ASSERT_EQ(olksSub_16s_Sfs(a.data(), y.data(), y.data(), 300, s), olkStatusNoError);
-    EXPECT_TRUE(vectors_match(want, x)) << s;
-    EXPECT_TRUE(vectors_match(want, y)) << s;
-  }
-  const auto c = random_vec<Olk8u>(300, 23), e = random_vec<Olk8u>(300, 24);
-  for (int s : {0, 1, 8, -2, -8}) {
-    std::vector<Olk8u> want(300), x = c;
-    ASSERT_EQ(olksSubC_8u_Sfs(c.data(), 9, want.data(), 300, s), olkStatusNoError);
-    ASSERT_EQ(olksSubC_8u_Sfs(x.data(), 9, x.data(), 300, s), olkStatusNoError);
-    EXPECT_TRUE(vectors_match(want, x)) << s;
-    std::vector<Olk8u> w2(300), y = e;
-    ASSERT_EQ(olksSub_8u_Sfs(c.data(), e.data(), w2.data(), 300, s), olkStatusNoError);
-    ASSERT_EQ(olksSub_8u_Sfs(c.data(), y.data(), y.data(), 300, s), olkStatusNoError);
-    EXPECT_TRUE(vectors_match(w2, y)) << s;
-  }
+  for (const auto& r : rows<Olk8u>()) check_dst_is_source(r);
+  for (const auto& r : rows<Olk16s>()) check_dst_is_source(r);
+  for (const auto& r : rows<Olk32s>()) check_dst_is_source(r);
+}
+
+// Every scaled form zero-fills above its own zero bound, reading no source.
+TEST(IntSub, AboveZeroBoundReadsNoSource) {
+  for (const ZeroBoundRow& r : std::vector<ZeroBoundRow>{
+           OLKS_ZB(each, olksSub_8u_Sfs, 8), OLKS_ZB(each_i, olksSub_8u_ISfs, 8),
+           OLKS_ZB(const, olksSubC_8u_Sfs, 8), OLKS_ZB(const_i, olksSubC_8u_ISfs, 8),
+           OLKS_ZB(const, olksSubCRev_8u_Sfs, 8), OLKS_ZB(const_i, olksSubCRev_8u_ISfs, 8),
+           OLKS_ZB(each, olksSub_16s_Sfs, 16), OLKS_ZB(each_i, olksSub_16s_ISfs, 16),
+           OLKS_ZB(each, olksSub_16sc_Sfs, 16), OLKS_ZB(each_i, olksSub_16sc_ISfs, 16),
+           OLKS_ZB(const, olksSubC_16s_Sfs, 16), OLKS_ZB(const_i, olksSubC_16s_ISfs, 16),
+           OLKS_ZB(const, olksSubC_16sc_Sfs, 16), OLKS_ZB(const_i, olksSubC_16sc_ISfs, 16),
+           OLKS_ZB(const, olksSubCRev_16s_Sfs, 16), OLKS_ZB(const_i, olksSubCRev_16s_ISfs, 16),
+           OLKS_ZB(const, olksSubCRev_16sc_Sfs, 16), OLKS_ZB(const_i, olksSubCRev_16sc_ISfs, 16),
+           OLKS_ZB(each, olksSub_32s_Sfs, 32), OLKS_ZB(each_i, olksSub_32s_ISfs, 32),
+           OLKS_ZB(each, olksSub_32sc_Sfs, 32), OLKS_ZB(each_i, olksSub_32sc_ISfs, 32),
+           OLKS_ZB(const, olksSubC_32s_Sfs, 32), OLKS_ZB(const_i, olksSubC_32s_ISfs, 32),
+           OLKS_ZB(const, olksSubC_32sc_Sfs, 32), OLKS_ZB(const_i, olksSubC_32sc_ISfs, 32),
+           OLKS_ZB(const, olksSubCRev_32s_Sfs, 32), OLKS_ZB(const_i, olksSubCRev_32s_ISfs, 32),
+           OLKS_ZB(const, olksSubCRev_32sc_Sfs, 32), OLKS_ZB(const_i, olksSubCRev_32sc_ISfs, 32)})
+    check_zero_bound(r);
 }
 
 TEST(IntSub, ArgumentChecks) {
