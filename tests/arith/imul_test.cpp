@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -448,6 +449,42 @@ TEST(Mul, ShortcutsReadOrWriteNothing) {
   EXPECT_EQ(olksMulC_16s_Sfs(ro.as<Olk16s>(), 1, ro.as<Olk16s>(), 2048, 0), 0);
   EXPECT_EQ(olksMulC_8u_Sfs(ro.as<Olk8u>(), 1, d8.data(), 4096, 0), 0);
   EXPECT_TRUE(vectors_match(std::vector<Olk8u>(4096, 3), d8));
+}
+
+// An odd address is no 16-bit element address in C, but the 16-bit forms accept one: the results are
+// those of the same data at an aligned address. (The sanitizer build rejects such accesses itself.)
+TEST(Mul, OddAddresses16) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "misaligned accesses are reported by the sanitizer";
+#else
+  for (std::size_t n : {std::size_t{6}, std::size_t{1000}}) {
+    const auto a = random_vec<Olk16s>(n, 21), b = random_vec<Olk16s>(n, 22);
+    std::vector<unsigned char> ra(2 * n + 1), rb(2 * n + 1), rd(2 * n + 1);
+    std::memcpy(ra.data() + 1, a.data(), 2 * n);
+    std::memcpy(rb.data() + 1, b.data(), 2 * n);
+    auto* pa = reinterpret_cast<Olk16s*>(ra.data() + 1);
+    auto* pb = reinterpret_cast<Olk16s*>(rb.data() + 1);
+    auto* pd = reinterpret_cast<Olk16s*>(rd.data() + 1);
+    const auto odd_result = [&] {
+      std::vector<Olk16s> v(n);
+      std::memcpy(v.data(), rd.data() + 1, 2 * n);
+      return v;
+    };
+    for (int s : {-16, -3, 0, 1, 5, 30}) {
+      std::vector<Olk16s> want(n);
+      ASSERT_EQ(olksMul_16s_Sfs(a.data(), b.data(), want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMul_16s_Sfs(pa, pb, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+      ASSERT_EQ(olksMulC_16s_Sfs(a.data(), -7, want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMulC_16s_Sfs(pa, -7, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+      const auto* ua = reinterpret_cast<const Olk16u*>(a.data());
+      ASSERT_EQ(olksMul_16u16s_Sfs(ua, b.data(), want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMul_16u16s_Sfs(reinterpret_cast<const Olk16u*>(pa), pb, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+    }
+  }
+#endif
 }
 
 TEST(Mul, ArgumentChecks) {
