@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/harness.hpp"
+#include "harness/pages.hpp"
 #include "harness/scaled_ref.hpp"
 
 namespace olks::test {
@@ -83,6 +84,22 @@ TEST(AddProduct, ZeroFillAboveTheZeroBound) {
   EXPECT_EQ(one<Olk16s>(olksAddProduct_16s32s_Sfs, Olk32s(INT32_MIN), 32767, -32768, 32), 0);
   EXPECT_EQ(one<Olk32s>(olksAddProduct_32s_Sfs, Olk32s(INT32_MAX), INT32_MIN, INT32_MIN, 63), 0);
   EXPECT_EQ(one<Olk32s>(olksAddProduct_32s_Sfs, Olk32s(5), 3, 3, INT_MAX), 0);
+}
+
+// The zero fill reads no factor: both factors lie on a page that may not be read.
+TEST(AddProduct, ZeroFillReadsNoFactor) {
+  const ProtectedPage none(PROT_NONE);
+  ASSERT_TRUE(none.ok());
+  for (int up : {1, 2, INT_MAX - 62}) {
+    std::vector<Olk16s> a16(2048, 9);
+    std::vector<Olk32s> a32(1024, 9), b32(1024, -9);
+    ASSERT_EQ(olksAddProduct_16s_Sfs(none.as<Olk16s>(), none.as<Olk16s>(), a16.data(), 2048, 30 + up), 0);
+    ASSERT_EQ(olksAddProduct_16s32s_Sfs(none.as<Olk16s>(), none.as<Olk16s>(), a32.data(), 1024, 30 + up), 0);
+    ASSERT_EQ(olksAddProduct_32s_Sfs(none.as<Olk32s>(), none.as<Olk32s>(), b32.data(), 1024, 62 + up), 0);
+    EXPECT_TRUE(vectors_match(std::vector<Olk16s>(2048), a16)) << up;
+    EXPECT_TRUE(vectors_match(std::vector<Olk32s>(1024), a32)) << up;
+    EXPECT_TRUE(vectors_match(std::vector<Olk32s>(1024), b32)) << up;
+  }
 }
 
 // Each product and each sum rounded to the element precision: 1 - 2^-26 (single) and 1 - 2^-54

@@ -1,6 +1,7 @@
 // Integer multiplication blocks against the scalar rule: every SIMD shape, a spread of scale factors
 // from the sign region to the zero bound, element-wise and by constant, in place and out of place.
 #include <climits>
+#include <type_traits>
 
 #include "arith/imul_kernels.hpp"
 #include "core/detail/drive.hpp"
@@ -35,7 +36,10 @@ void check_mul(int zero_bound) {
       if (p == Path::Scalar) drive_binary<Path::Scalar>(op, a, b, d, n);
       else drive_binary<Path::Simd>(op, a, b, d, n);
     });
-    for (const B& v : random_vec<B>(2, 1000 + s)) {
+    auto consts = random_vec<B>(2, 1000 + s);
+    // The one constant with which a 16-bit complex product can reach 2^31.
+    if constexpr (std::is_same_v<B, Olk16sc>) consts.insert(consts.end(), {Olk16sc{0, -32768}, Olk16sc{-32768, -32768}});
+    for (const B& v : consts) {
       const MulCSfs<A, B, D> opc{v, s};
       check_paths_unary<A, D>([&](Path p, const A* a, D* d, std::ptrdiff_t n) {
         if (p == Path::Scalar) drive_unary<Path::Scalar>(opc, a, d, n);

@@ -2,11 +2,15 @@
 // whole range of scale factors, on a grid of extreme operands and seeded data, at scalar and block
 // lengths; then the named cases (extreme products and their substitutes, ties, bounds, shortcuts,
 // argument checks).
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "harness/harness.hpp"
+#include "harness/pages.hpp"
 #include "harness/scaled_calls.hpp"
 #include "harness/scaled_ref.hpp"
 
@@ -356,6 +360,131 @@ TEST(MulC, ZeroAndOneConstants) {
   ASSERT_EQ(olksMulC_32sc_Sfs(c.data(), Olk32sc{1, 0}, cd.data(), 3, 0), 0);
   EXPECT_TRUE(vectors_match(c, cd));
   EXPECT_EQ(one<Olk16s>(by_const(olksMulC_16s_Sfs), Olk16s(-32768), Olk16s(-32768), 0), 32767);
+}
+
+// Above each zero bound, and for a zero constant at any scale factor, no source is read (the sources
+// lie on a page that may not be read); a constant of one at scale factor 0 in place writes nothing
+// (the vector lies on a read-only page) and out of place copies.
+TEST(Mul, ShortcutsReadOrWriteNothing) {
+  const ProtectedPage none(PROT_NONE), ro(PROT_READ, 3);
+  ASSERT_TRUE(none.ok() && ro.ok());
+  const auto zeros = [](const auto& v) {
+    for (const auto& x : v)
+      if (!same_bits(x, std::remove_cvref_t<decltype(x)>{})) return false;
+    return true;
+  };
+  const auto* n8 = none.as<const Olk8u>();
+  const auto* n16 = none.as<const Olk16s>();
+  const auto* n16u = none.as<const Olk16u>();
+  const auto* n32 = none.as<const Olk32s>();
+  const auto* n16c = none.as<const Olk16sc>();
+  const auto* n32c = none.as<const Olk32sc>();
+  std::vector<Olk8u> d8(4096, 9);
+  std::vector<Olk16s> d16(2048, 9);
+  std::vector<Olk32s> d32(1024, 9);
+  std::vector<Olk16sc> d16c(1024, Olk16sc{9, 9});
+  std::vector<Olk32sc> d32c(512, Olk32sc{9, 9});
+  const auto refill = [&] {
+    std::fill(d8.begin(), d8.end(), Olk8u(9));
+    std::fill(d16.begin(), d16.end(), Olk16s(9));
+    std::fill(d32.begin(), d32.end(), Olk32s(9));
+    std::fill(d16c.begin(), d16c.end(), Olk16sc{9, 9});
+    std::fill(d32c.begin(), d32c.end(), Olk32sc{9, 9});
+  };
+  // One above each zero bound, and the largest scale factor.
+  for (int up : {1, INT_MAX - 63}) {
+    SCOPED_TRACE(up);
+    EXPECT_EQ(olksMul_8u_Sfs(n8, n8, d8.data(), 4096, 16 + up), 0);
+    EXPECT_TRUE(zeros(d8)); refill();
+    EXPECT_EQ(olksMul_8u_ISfs(n8, d8.data(), 4096, 16 + up), 0);
+    EXPECT_TRUE(zeros(d8)); refill();
+    EXPECT_EQ(olksMulC_8u_Sfs(n8, 3, d8.data(), 4096, 16 + up), 0);
+    EXPECT_TRUE(zeros(d8)); refill();
+    EXPECT_EQ(olksMul_16s_Sfs(n16, n16, d16.data(), 2048, 30 + up), 0);
+    EXPECT_TRUE(zeros(d16)); refill();
+    EXPECT_EQ(olksMul_16s_ISfs(n16, d16.data(), 2048, 30 + up), 0);
+    EXPECT_TRUE(zeros(d16)); refill();
+    EXPECT_EQ(olksMulC_16s_Sfs(n16, -3, d16.data(), 2048, 30 + up), 0);
+    EXPECT_TRUE(zeros(d16)); refill();
+    EXPECT_EQ(olksMul_16s32s_Sfs(n16, n16, d32.data(), 1024, 30 + up), 0);
+    EXPECT_TRUE(zeros(d32)); refill();
+    EXPECT_EQ(olksMul_16u16s_Sfs(n16u, n16, d16.data(), 2048, 31 + up), 0);
+    EXPECT_TRUE(zeros(d16)); refill();
+    EXPECT_EQ(olksMul_32s_Sfs(n32, n32, d32.data(), 1024, 62 + up), 0);
+    EXPECT_TRUE(zeros(d32)); refill();
+    EXPECT_EQ(olksMul_32s_ISfs(n32, d32.data(), 1024, 62 + up), 0);
+    EXPECT_TRUE(zeros(d32)); refill();
+    EXPECT_EQ(olksMulC_32s_Sfs(n32, 5, d32.data(), 1024, 62 + up), 0);
+    EXPECT_TRUE(zeros(d32)); refill();
+    EXPECT_EQ(olksMul_32s32sc_Sfs(n32, n32c, d32c.data(), 512, 62 + up), 0);
+    EXPECT_TRUE(zeros(d32c)); refill();
+    EXPECT_EQ(olksMul_32s32sc_ISfs(n32, d32c.data(), 512, 62 + up), 0);
+    EXPECT_TRUE(zeros(d32c)); refill();
+    EXPECT_EQ(olksMul_32sc_Sfs(n32c, n32c, d32c.data(), 512, 63 + up), 0);
+    EXPECT_TRUE(zeros(d32c)); refill();
+    EXPECT_EQ(olksMul_32sc_ISfs(n32c, d32c.data(), 512, 63 + up), 0);
+    EXPECT_TRUE(zeros(d32c)); refill();
+    EXPECT_EQ(olksMulC_32sc_Sfs(n32c, Olk32sc{kMin32, kMin32}, d32c.data(), 512, 63 + up), 0);
+    EXPECT_TRUE(zeros(d32c)); refill();
+    EXPECT_EQ(olksMul_16sc_Sfs(n16c, n16c, d16c.data(), 1024, 31 + up), 0);
+    EXPECT_TRUE(zeros(d16c)); refill();
+    EXPECT_EQ(olksMul_16sc_ISfs(n16c, d16c.data(), 1024, 31 + up), 0);
+    EXPECT_TRUE(zeros(d16c)); refill();
+    EXPECT_EQ(olksMulC_16sc_Sfs(n16c, Olk16sc{-32768, -32768}, d16c.data(), 1024, 31 + up), 0);
+    EXPECT_TRUE(zeros(d16c)); refill();
+  }
+  for (int s : {INT_MIN, -20, 0, 1, 5}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(olksMulC_8u_Sfs(n8, 0, d8.data(), 4096, s), 0);
+    EXPECT_TRUE(zeros(d8)); refill();
+    EXPECT_EQ(olksMulC_16s_Sfs(n16, 0, d16.data(), 2048, s), 0);
+    EXPECT_TRUE(zeros(d16)); refill();
+    EXPECT_EQ(olksMulC_32s_Sfs(n32, 0, d32.data(), 1024, s), 0);
+    EXPECT_TRUE(zeros(d32)); refill();
+  }
+  EXPECT_EQ(olksMulC_8u_ISfs(1, ro.as<Olk8u>(), 4096, 0), 0);
+  EXPECT_EQ(olksMulC_16s_ISfs(1, ro.as<Olk16s>(), 2048, 0), 0);
+  EXPECT_EQ(olksMulC_16s_I(1, ro.as<Olk16s>(), 2048), 0);
+  EXPECT_EQ(olksMulC_32s_ISfs(1, ro.as<Olk32s>(), 1024, 0), 0);
+  EXPECT_EQ(olksMulC_16s_Sfs(ro.as<Olk16s>(), 1, ro.as<Olk16s>(), 2048, 0), 0);
+  EXPECT_EQ(olksMulC_8u_Sfs(ro.as<Olk8u>(), 1, d8.data(), 4096, 0), 0);
+  EXPECT_TRUE(vectors_match(std::vector<Olk8u>(4096, 3), d8));
+}
+
+// An odd address is no 16-bit element address in C, but the 16-bit forms accept one: the results are
+// those of the same data at an aligned address. (The sanitizer build rejects such accesses itself.)
+TEST(Mul, OddAddresses16) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "misaligned accesses are reported by the sanitizer";
+#else
+  for (std::size_t n : {std::size_t{6}, std::size_t{1000}}) {
+    const auto a = random_vec<Olk16s>(n, 21), b = random_vec<Olk16s>(n, 22);
+    std::vector<unsigned char> ra(2 * n + 1), rb(2 * n + 1), rd(2 * n + 1);
+    std::memcpy(ra.data() + 1, a.data(), 2 * n);
+    std::memcpy(rb.data() + 1, b.data(), 2 * n);
+    auto* pa = reinterpret_cast<Olk16s*>(ra.data() + 1);
+    auto* pb = reinterpret_cast<Olk16s*>(rb.data() + 1);
+    auto* pd = reinterpret_cast<Olk16s*>(rd.data() + 1);
+    const auto odd_result = [&] {
+      std::vector<Olk16s> v(n);
+      std::memcpy(v.data(), rd.data() + 1, 2 * n);
+      return v;
+    };
+    for (int s : {-16, -3, 0, 1, 5, 30}) {
+      std::vector<Olk16s> want(n);
+      ASSERT_EQ(olksMul_16s_Sfs(a.data(), b.data(), want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMul_16s_Sfs(pa, pb, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+      ASSERT_EQ(olksMulC_16s_Sfs(a.data(), -7, want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMulC_16s_Sfs(pa, -7, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+      const auto* ua = reinterpret_cast<const Olk16u*>(a.data());
+      ASSERT_EQ(olksMul_16u16s_Sfs(ua, b.data(), want.data(), static_cast<int>(n), s), 0);
+      ASSERT_EQ(olksMul_16u16s_Sfs(reinterpret_cast<const Olk16u*>(pa), pb, pd, static_cast<int>(n), s), 0);
+      EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
+    }
+  }
+#endif
 }
 
 TEST(Mul, ArgumentChecks) {
