@@ -1,7 +1,8 @@
 // Scalar and SIMD paths of the addition and subtraction rules store the same bits at every length,
 // offset and in place (complex element-wise forms run as their real parts, covered by the real rules).
 // When both operands are NaN, which payload the result carries is left open (the compiler may swap the
-// operands of the scalar form), so NaN matches NaN.
+// operands of the scalar form), so NaN matches NaN for two vectors and for a NaN constant; a NaN from
+// one NaN operand keeps its payload on both paths.
 #include "arith/fadd_kernels.hpp"
 #include "harness/harness.hpp"
 
@@ -25,13 +26,19 @@ void binary_paths() {
   }, nan_open());
 }
 
+template <class T> bool has_nan(const T& c) {
+  if constexpr (is_complex<T>) return c.re != c.re || c.im != c.im; else return c != c;
+}
+
 template <template <class> class Rule, class T>
 void constant_paths() {
   for (const T c : random_vec<T>(6, 7)) {
+    PathsOptions o;
+    o.nan_any = has_nan(c);
     check_paths_unary<T, T>([c](Path p, const T* a, T* d, std::ptrdiff_t n) {
       if (p == Path::Simd) drive_unary<Path::Simd>(Rule<T>{c}, a, d, n);
       else drive_unary<Path::Scalar>(Rule<T>{c}, a, d, n);
-    }, nan_open());
+    }, o);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "arith/fp_ref.hpp"
+#include "harness/pages.hpp"
 
 namespace olks::test {
 namespace {
@@ -124,6 +125,19 @@ TEST(Fadd, RealZeroOrNanConstantCopies) {
   zero_constant_rows<Olk32f>(olksSubC_32f, olksSubC_32f_I);
   zero_constant_rows<Olk64f>(olksAddC_64f, olksAddC_64f_I);
   zero_constant_rows<Olk64f>(olksSubC_64f, olksSubC_64f_I);
+}
+
+// In place the shortcut writes nothing: a read-only vector survives every zero or NaN constant.
+TEST(Fadd, InPlaceShortcutWritesNothing) {
+  const ProtectedPage ro(PROT_READ, 0x41);
+  ASSERT_TRUE(ro.ok());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double v : {0.0, -0.0, nan}) {
+    EXPECT_EQ(olksAddC_32f_I(static_cast<Olk32f>(v), ro.as<Olk32f>(), 1024), 0);
+    EXPECT_EQ(olksSubC_32f_I(static_cast<Olk32f>(v), ro.as<Olk32f>(), 1024), 0);
+    EXPECT_EQ(olksAddC_64f_I(v, ro.as<Olk64f>(), 512), 0);
+    EXPECT_EQ(olksSubC_64f_I(v, ro.as<Olk64f>(), 512), 0);
+  }
 }
 
 TEST(Fadd, ComplexZeroAndReversedZeroCompute) {

@@ -6,6 +6,7 @@
 
 #include "arith/fp_ref.hpp"
 #include "core/detail/fpenv.hpp"
+#include "harness/pages.hpp"
 
 namespace olks::test {
 namespace {
@@ -275,6 +276,11 @@ TEST(FdivC, RealConstantMultipliesByReciprocal) {
     ASSERT_EQ(olksDivC_64f_I(r.val, x6.data(), 20), 0);
     EXPECT_EQ(bits_of(x6[19]), bits_of(r.q)) << r.x << " / " << r.val;
   }
+  // A reciprocal of 1 takes the multiplication's copy shortcut: in place, nothing is written.
+  const ProtectedPage ro(PROT_READ, 0x41);
+  ASSERT_TRUE(ro.ok());
+  EXPECT_EQ(olksDivC_32f_I(1.0f, ro.as<Olk32f>(), 1024), 0);
+  EXPECT_EQ(olksDivC_64f_I(1.0, ro.as<Olk64f>(), 512), 0);
 }
 
 TEST(FdivC, ComplexConstantQuotients) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "arith/fp_ref.hpp"
+#include "harness/pages.hpp"
 
 namespace olks::test {
 namespace {
@@ -116,6 +117,26 @@ TEST(Fmul, RealConstantShortcuts) {
   ASSERT_EQ(olksMulC_32f(src, std::numeric_limits<Olk32f>::infinity(), d, 2), 0);
   EXPECT_TRUE(std::isnan(d[0]));
   EXPECT_EQ(d[1], -std::numeric_limits<Olk32f>::infinity());
+}
+
+// The shortcuts hand their work to the copy and the zero fill: in place, a one or NaN constant writes
+// nothing (a read-only vector survives it), and the zero fill reads no source (an unreadable one).
+TEST(Fmul, ShortcutsWriteOrReadNothingMore) {
+  const ProtectedPage ro(PROT_READ, 0x41), none(PROT_NONE);
+  ASSERT_TRUE(ro.ok() && none.ok());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float v : {1.0f, nan, -nan}) {
+    EXPECT_EQ(olksMulC_32f_I(v, ro.as<Olk32f>(), 1024), 0);
+    EXPECT_EQ(olksMulC_64f_I(v, ro.as<Olk64f>(), 512), 0);
+  }
+  for (const float v : {0.0f, -0.0f}) {
+    std::vector<Olk32f> d(1024, 9.0f);
+    std::vector<Olk64f> d6(512, 9.0);
+    ASSERT_EQ(olksMulC_32f(none.as<const Olk32f>(), v, d.data(), 1024), 0);
+    ASSERT_EQ(olksMulC_64f(none.as<const Olk64f>(), v, d6.data(), 512), 0);
+    for (const Olk32f x : d) ASSERT_EQ(bits_of(x), 0u);
+    for (const Olk64f x : d6) ASSERT_EQ(bits_of(x), 0u);
+  }
 }
 
 // Complex constants have no shortcut: (+Inf, 0) * (1 + 0i) adds Inf * 0 into the imaginary part.
