@@ -13,7 +13,14 @@ namespace {
 
 using namespace olks::core;
 using olks::detail::check;
-using olks::detail::unary;
+
+// An element-wise conversion at any address.
+template <class Op, class S, class D>
+OlkStatus unary(const Op& op, const S* src, D* dst, int len) noexcept {
+  if (const OlkStatus st = check(len, src, dst)) return st;
+  drive<Path::Simd>(op, src, dst, len);
+  return olkStatusNoError;
+}
 
 // A floating-point -> integer kernel behind its checks.
 template <class S, class D, class Kernel>

@@ -14,7 +14,8 @@
 // single range first (NaN -> -FLT_MAX), then rounds by the caller's MXCSR.
 // The caller's FTZ and DAZ bits stay in force everywhere, the double-precision paths included.
 // Drivers: heads until the destination is 16-byte aligned, blocks of one 16-byte source load (or of
-// one 16-byte store for the narrowing forms), scalar tail; every path stores the same bits.
+// one 16-byte store for the narrowing forms), scalar tail; every path stores the same bits. Buffers
+// at addresses that are not a multiple of their element size run one element at a time.
 #pragma once
 
 #include <emmintrin.h>
@@ -29,6 +30,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_unaligned.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/sat.hpp"
 
@@ -40,6 +42,16 @@ inline std::int32_t f32_bits(float x) noexcept {
   std::int32_t b;
   std::memcpy(&b, &x, sizeof b);
   return b;
+}
+
+// Every conversion takes its buffers at any address, as callers may hand a vector at an address that is
+// not a multiple of its element size. The scalar path is the ascending element loop through byte
+// accesses; the SIMD path runs blocks wherever both buffers are element-aligned and the element order
+// does not decide the result.
+template <Path P, class Op, class S, class D>
+inline void drive(const Op& op, const S* a, D* d, std::ptrdiff_t n, bool ascending = false) noexcept {
+  if constexpr (P == Path::Scalar) detail::drive_unary_ascending(op, a, d, n);
+  else detail::drive_unary_any(op, a, d, n, ascending);
 }
 
 // 2^k from its exponent bits, -1022 <= k <= 1023.
@@ -211,7 +223,7 @@ inline void ownsConvert_32f_Sfs(const float* s, D* d, std::ptrdiff_t n, int rndM
   const std::uint32_t saved = detail::ownsSetRndModeSSE(rndMode);
   F32ToInt<D> op{detail::ownsScaleFactor_32f(scaleFactor), _mm_setzero_si128()};
   if constexpr (std::is_same_v<D, std::int32_t>) op.t = _mm_set1_epi32(f32_bits(threshold_32s(scaleFactor)));
-  detail::drive_unary<P>(op, s, d, n);
+  drive<P>(op, s, d, n);
   detail::ownsRestoreModeSSE(saved);
 }
 
@@ -258,7 +270,7 @@ template <Path P = Path::Simd>
 inline void ownsConvert_64f32s_Sfs(const Olk64f* s, Olk32s* d, std::ptrdiff_t n, int rndMode,
                                    int scaleFactor) noexcept {
   const std::uint32_t saved = detail::ownsSetRndModeSSE(rndMode);
-  detail::drive_unary<P>(F64ToInt32::for_scale(scaleFactor, rndMode), s, d, n);
+  drive<P>(F64ToInt32::for_scale(scaleFactor, rndMode), s, d, n);
   detail::ownsRestoreModeSSE(saved);
 }
 
@@ -361,17 +373,7 @@ inline void drive_ascending(const Op& op, const S* a, D* d, std::ptrdiff_t n) no
   const auto sa = reinterpret_cast<std::uintptr_t>(a), da = reinterpret_cast<std::uintptr_t>(d);
   const auto un = static_cast<std::uintptr_t>(n);
   const bool touch = sa <= da + sizeof(D) * un && da <= sa + sizeof(S) * un;
-  if (touch && !(sizeof(D) <= sizeof(S) && da <= sa)) {
-    // Byte copies: the element types may not alias as typed accesses.
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-      S x;
-      std::memcpy(&x, a + i, sizeof x);
-      const D y = op(x);
-      std::memcpy(d + i, &y, sizeof y);
-    }
-    return;
-  }
-  detail::drive_unary<P>(op, a, d, n);
+  drive<P>(op, a, d, n, touch && !(sizeof(D) <= sizeof(S) && da <= sa));
 }
 
 }  // namespace olks::core

@@ -29,7 +29,7 @@ void int_to_fp(D f) {
   for (std::uint32_t w : kWords)
     with_mxcsr(w, [&] {
       check_paths_unary<S, D>(by_path([&](auto P, const S* a, D* d, std::ptrdiff_t n) {
-        detail::drive_unary<decltype(P)::value>(IntToFp<S, D>{f}, a, d, n);
+        drive<decltype(P)::value>(IntToFp<S, D>{f}, a, d, n);
       }));
     });
 }
@@ -84,10 +84,10 @@ TEST(ConvertPaths, Precision) {
   for (std::uint32_t w : {kMxcsrDefault, kMxcsrTowardZero, kMxcsrFtzDaz, kMxcsrUp, kMxcsrDown})
     with_mxcsr(w, [&] {
       check_paths_unary<Olk32f, Olk64f>(by_path([](auto P, const Olk32f* a, Olk64f* d, std::ptrdiff_t n) {
-        detail::drive_unary<decltype(P)::value>(F32ToF64{}, a, d, n);
+        drive<decltype(P)::value>(F32ToF64{}, a, d, n);
       }));
       check_paths_unary<Olk64f, Olk32f>(by_path([](auto P, const Olk64f* a, Olk32f* d, std::ptrdiff_t n) {
-        detail::drive_unary<decltype(P)::value>(F64ToF32{}, a, d, n);
+        drive<decltype(P)::value>(F64ToF32{}, a, d, n);
       }));
     });
 }

@@ -39,19 +39,24 @@ std::uint32_t mxcsr_after(std::uint32_t word, F&& call) {
 // the invalid and precision flags raised, round-down with the overflow flag.
 const std::uint32_t kCallerWords[] = {kMxcsrDefault, kMxcsrTowardZero | 0x21, kMxcsrDown | 0x08};
 
-// One element converted under every caller word; the result must not depend on the word, and the
-// word must come back unchanged.
+// One value converted under every caller word, alone and as every element of a vector long enough for
+// the block path; the result must not depend on the word or the path, and the word must come back
+// unchanged.
 template <class S, class D>
 std::int64_t one(S x, int rnd, int sf, OlkStatus (*fn)(const S*, D*, int, OlkRoundingMode, int)) {
   std::int64_t first = 0;
   for (std::uint32_t word : kCallerWords) {
-    const S src[1] = {x};
-    D dst[1] = {};
-    OlkStatus st = -1;
-    EXPECT_EQ(mxcsr_after(word, [&] { st = fn(src, dst, 1, rnd, sf); }), word) << "caller MXCSR changed";
-    EXPECT_EQ(st, olkStatusNoError);
-    if (word == kCallerWords[0]) first = dst[0];
-    EXPECT_EQ(dst[0], first) << "result depends on the caller's MXCSR " << std::hex << word;
+    for (int n : {1, 37}) {
+      const std::vector<S> src(n, x);
+      std::vector<D> dst(n);
+      OlkStatus st = -1;
+      EXPECT_EQ(mxcsr_after(word, [&] { st = fn(src.data(), dst.data(), n, rnd, sf); }), word)
+          << "caller MXCSR changed";
+      EXPECT_EQ(st, olkStatusNoError);
+      if (word == kCallerWords[0] && n == 1) first = dst[0];
+      for (int i = 0; i < n; ++i)
+        EXPECT_EQ(dst[i], first) << "element " << i << " of " << n << ", caller MXCSR " << std::hex << word;
+    }
   }
   return first;
 }
@@ -515,22 +520,72 @@ TEST(ConvertWidth, InPlaceNarrowing) {
 
 // ---- argument checks -----------------------------------------------------------------------------
 
-TEST(ConvertChecks, NullBeforeLengthNothingWritten) {
-  Olk32f f[2] = {1.0f, 2.0f};
-  Olk16s s[2] = {7, 7};
-  Olk64f d[2] = {3.0, 4.0};
-  EXPECT_EQ(olksConvert_16s32f(nullptr, f, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_16s32f(s, nullptr, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_16s32f(s, f, 0), olkStatusBadDataSize);
-  EXPECT_EQ(olksConvert_16s32f_Sfs(s, f, -1, 3), olkStatusBadDataSize);
-  EXPECT_EQ(olksConvert_32f16s_Sfs(nullptr, s, 2, 1, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_32f16s_Sfs(f, s, 0, 1, 0), olkStatusBadDataSize);
-  EXPECT_EQ(olksConvert_64f32s_Sfs(d, nullptr, -5, 0, 0), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_64f32f(d, f, 0), olkStatusBadDataSize);
-  EXPECT_EQ(olksConvert_32f64f(f, nullptr, 1), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_8s16s(nullptr, s, 1), olkStatusNullPointer);
-  EXPECT_EQ(olksConvert_32s16s_Sfs(reinterpret_cast<Olk32s*>(f), s, 0, 1), olkStatusBadDataSize);
-  EXPECT_TRUE(f[0] == 1.0f && f[1] == 2.0f && s[0] == 7 && s[1] == 7 && d[0] == 3.0 && d[1] == 4.0);
+// The contract every form shares: a null pointer (-8) before a length below 1 (-6), nothing written
+// on either; buffers at any byte address, not only at multiples of the element size, give the results
+// of aligned buffers and nothing is written outside.
+template <class S, class D, class F>
+void contract(const char* name, F call) {
+  constexpr int n = 45;
+  const auto src = random_vec<S>(n, 4242);
+  std::vector<D> want(n);
+  ASSERT_EQ(call(src.data(), want.data(), n), olkStatusNoError) << name;
+  {
+    Guarded<D> d(n, 0);
+    const S* no_src = nullptr;
+    D* no_dst = nullptr;
+    EXPECT_EQ(call(no_src, d.data(), 0), olkStatusNullPointer) << name;
+    EXPECT_EQ(call(src.data(), no_dst, -1), olkStatusNullPointer) << name;
+    EXPECT_EQ(call(src.data(), d.data(), 0), olkStatusBadDataSize) << name;
+    EXPECT_EQ(call(src.data(), d.data(), -7), olkStatusBadDataSize) << name;
+    EXPECT_TRUE(d.intact() && vectors_match(Guarded<D>(n, 0).vec(), d.vec())) << name << " wrote on an error";
+  }
+  for (std::size_t os = 0; os < sizeof(S) + 1; ++os) {
+    for (std::size_t od = 0; od < 8; ++od) {
+      Guarded<S> a(src, os);
+      Guarded<D> d(n, od);
+      ASSERT_EQ(call(a.data(), d.data(), n), olkStatusNoError) << name;
+      ASSERT_TRUE(vectors_match(want, d.vec())) << name << " src+" << os << " dst+" << od;
+      ASSERT_TRUE(d.intact()) << name << " src+" << os << " dst+" << od;
+    }
+  }
+}
+
+TEST(ConvertChecks, EveryFormChecksAndTakesAnyAddress) {
+  contract<Olk8s, Olk32f>("8s32f", [](auto s, auto d, int n) { return olksConvert_8s32f(s, d, n); });
+  contract<Olk8u, Olk32f>("8u32f", [](auto s, auto d, int n) { return olksConvert_8u32f(s, d, n); });
+  contract<Olk16s, Olk32f>("16s32f", [](auto s, auto d, int n) { return olksConvert_16s32f(s, d, n); });
+  contract<Olk16u, Olk32f>("16u32f", [](auto s, auto d, int n) { return olksConvert_16u32f(s, d, n); });
+  contract<Olk32s, Olk32f>("32s32f", [](auto s, auto d, int n) { return olksConvert_32s32f(s, d, n); });
+  contract<Olk32s, Olk64f>("32s64f", [](auto s, auto d, int n) { return olksConvert_32s64f(s, d, n); });
+  contract<Olk16s, Olk32f>("16s32f_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_16s32f_Sfs(s, d, n, 3); });
+  contract<Olk32s, Olk32f>("32s32f_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32s32f_Sfs(s, d, n, -5); });
+  contract<Olk16s, Olk64f>("16s64f_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_16s64f_Sfs(s, d, n, 7); });
+  contract<Olk32s, Olk64f>("32s64f_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32s64f_Sfs(s, d, n, -9); });
+  contract<Olk32f, Olk8s>("32f8s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32f8s_Sfs(s, d, n, 1, -3); });
+  contract<Olk32f, Olk8u>("32f8u_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32f8u_Sfs(s, d, n, 0, -3); });
+  contract<Olk32f, Olk16s>("32f16s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32f16s_Sfs(s, d, n, 1, -8); });
+  contract<Olk32f, Olk16u>("32f16u_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32f16u_Sfs(s, d, n, 0, -8); });
+  contract<Olk32f, Olk32s>("32f32s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32f32s_Sfs(s, d, n, 1, -12); });
+  contract<Olk64f, Olk32s>("64f32s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_64f32s_Sfs(s, d, n, 1, -12); });
+  contract<Olk8s, Olk16s>("8s16s", [](auto s, auto d, int n) { return olksConvert_8s16s(s, d, n); });
+  contract<Olk16s, Olk32s>("16s32s", [](auto s, auto d, int n) { return olksConvert_16s32s(s, d, n); });
+  contract<Olk32s, Olk16s>("32s16s", [](auto s, auto d, int n) { return olksConvert_32s16s(s, d, n); });
+  contract<Olk32s, Olk16s>("32s16s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32s16s_Sfs(s, d, n, 0); });
+  contract<Olk32s, Olk16s>("32s16s_Sfs",
+                 [](auto s, auto d, int n) { return olksConvert_32s16s_Sfs(s, d, n, 9); });
+  contract<Olk32f, Olk64f>("32f64f", [](auto s, auto d, int n) { return olksConvert_32f64f(s, d, n); });
+  contract<Olk64f, Olk32f>("64f32f", [](auto s, auto d, int n) { return olksConvert_64f32f(s, d, n); });
 }
 
 TEST(ConvertChecks, OneElementAtEveryOffset) {
