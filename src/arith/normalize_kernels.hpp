@@ -76,10 +76,17 @@ struct Norm64 {
   }
 };
 
+// The control-word load orders memory, not registers: without this the compiler may divide before the
+// precision is set (it did), giving a reciprocal with 64-bit significand.
+inline long double after_control_word(long double x) noexcept {
+  __asm__ __volatile__("" : "+t"(x));
+  return x;
+}
+
 template <class T>
 inline void normalize_64(const T* a, T* d, std::ptrdiff_t n, T sub, double div) noexcept {
   const detail::X87Precision53 precision;
-  const long double r = 1.0L / static_cast<long double>(div);
+  const long double r = 1.0L / after_control_word(div);
   if constexpr (std::is_same_v<T, Olk64fc>) detail::drive_unary<Path::Scalar>(Norm64{sub.re, sub.im, r}, a, d, n);
   else detail::drive_unary<Path::Scalar>(Norm64{sub, 0.0L, r}, a, d, n);
 }
@@ -131,7 +138,7 @@ class MxcsrKeepDropInvalid {
 // The factor 2^-s rounded to single precision (0 from 150 up, +Inf from -128 down under round to
 // nearest) and the reciprocal are formed inside the kept-MXCSR scope, so their flags are dropped too.
 inline Norm16s norm16_part(Olk16s sub, Olk32s div, int s) noexcept {
-  return {sub, 1.0f / static_cast<float>(div), _mm_cvtss_f32(detail::ownsScaleFactor_32f(s))};
+  return {sub, 1.0f / detail::opaque(static_cast<float>(div)), _mm_cvtss_f32(detail::ownsScaleFactor_32f(s))};
 }
 
 template <Path P>

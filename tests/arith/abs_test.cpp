@@ -60,6 +60,8 @@ TEST(Abs, FloatClearsOnlyTheSignBit) {
       EXPECT_TRUE(vectors_match(from_bits<Olk64f>(w64), d64.vec())) << mode;
       EXPECT_TRUE(vectors_match(from_bits<Olk64f>(w64), i64.vec())) << mode;
       EXPECT_TRUE(d32.intact() && i32.intact() && d64.intact() && i64.intact());
+      // Signalling NaNs and subnormals went through: a floating-point operation would have raised a flag.
+      EXPECT_EQ(_mm_getcsr() & kMxcsrFlags, 0u) << mode;
     });
   }
 }

@@ -78,7 +78,11 @@ TEST(Normalize, DoubleKeepsTheWideExponent) {
   EXPECT_TRUE(d[0] == 0.0 && d[1] == 0.0);
   // 1/1.5e308 is subnormal as a double but keeps 53 bits on the x87.
   ASSERT_EQ(olksNormalize_64f(src.data() + 3, d.data(), 1, 0.0, 1.5e308), olkStatusNoError);
-  EXPECT_LE(ulp_distance(d[0], 1e308 / 1.5e308), 1u);
+  EXPECT_EQ(d[0], 0x1.5555555555555p-1);  // the subnormal double reciprocal would give ...556p-1
+  // The reciprocal too has 53 bits: with the x87's 64-bit significand it would give ...a70p+0.
+  const std::vector<Olk64f> x{1.871};
+  ASSERT_EQ(olksNormalize_64f(x.data(), d.data(), 1, 0.0, 1.45), olkStatusNoError);
+  EXPECT_EQ(d[0], 0x1.4a5409e30ba71p+0);
   std::vector<Olk64fc> c{{1.7e308, 2.0}}, cd(1);
   ASSERT_EQ(olksNormalize_64fc(c.data(), cd.data(), 1, Olk64fc{-1.7e308, 1.0}, 4.0), olkStatusNoError);
   EXPECT_EQ(cd[0].re, 1.7e308 / 2);

@@ -114,6 +114,8 @@ TEST(Conj, SignallingNaNs) {
   const std::vector<Olk64f> sn(5, s64);
   ASSERT_EQ(olksRealToCplx_64f(sn.data(), sn.data(), b64.data(), 5), olkStatusNoError);
   for (auto x : b64) EXPECT_TRUE(bits(x.re) == q64 && bits(x.im) == q64);
+  ASSERT_EQ(olksRealToCplx_64f(nullptr, sn.data(), b64.data(), 5), olkStatusNoError);
+  for (auto x : b64) EXPECT_TRUE(bits(x.re) == 0 && bits(x.im) == q64);
   const std::vector<Olk32f> sn32(9, s32);
   std::vector<Olk32fc> b32(9);
   ASSERT_EQ(olksRealToCplx_32f(nullptr, sn32.data(), b32.data(), 9), olkStatusNoError);

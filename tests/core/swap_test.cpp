@@ -41,6 +41,10 @@ TEST(SwapBytes, InPlaceAndOverlap32u) {
   std::vector<Olk32u> v{0x11223344u, 0x55667788u, 0x99AABBCCu, 0xDDEEFF00u, 1, 2, 3, 4, 5, 6};
   ASSERT_EQ(olksSwapBytes_32u(v.data(), v.data() + 1, 9), olkStatusNoError);
   for (int i = 1; i < 10; ++i) EXPECT_EQ(v[i], i % 2 ? 0x44332211u : 0x11223344u) << i;
+  // The 16-bit swap is an element loop too: long enough for blocks, still element by element.
+  std::vector<Olk16u> w(34, 0x1234);
+  ASSERT_EQ(olksSwapBytes_16u(w.data(), w.data() + 1, 33), olkStatusNoError);
+  for (int i = 1; i < 34; ++i) EXPECT_EQ(w[i], i % 2 ? 0x3412 : 0x1234) << i;
 }
 
 TEST(Flip, OrderAndBits) {
