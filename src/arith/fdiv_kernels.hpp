@@ -235,13 +235,16 @@ struct DivC32fc {
   }
 };
 
+inline long double reciprocal_norm(long double vr, long double vi) noexcept { return 1.0L / (vr * vr + vi * vi); }
+
 // The same form on the x87: (vr*x.re + vi*x.im) * R and (x.im*vr + x.re*(-vi)) * R, R = 1/(vr^2 + vi^2),
 // with the x87's exponent range; SSE2 blocks where the constant and the elements are moderate.
 struct DivC64fc {
   static constexpr int kLanes = 2, kMinSimd = 2;
   X87AsMxcsr x87;
   Olk64f vr, vi, nvi;
-  long double r = 1.0L / (static_cast<long double>(vr) * vr + static_cast<long double>(vi) * vi);
+  // formed after the scope's control word is loaded (the constant may sit in registers before it)
+  long double r = reciprocal_norm(detail::after_control_word(vr), detail::after_control_word(vi));
   bool fast = moderate(vr) && moderate(vi);
   Olk64fc operator()(Olk64fc a) const noexcept {
     const long double re = static_cast<long double>(vr) * a.re + static_cast<long double>(vi) * a.im;

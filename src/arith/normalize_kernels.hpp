@@ -76,17 +76,10 @@ struct Norm64 {
   }
 };
 
-// The control-word load orders memory, not registers: without this the compiler may divide before the
-// precision is set (it did), giving a reciprocal with 64-bit significand.
-inline long double after_control_word(long double x) noexcept {
-  __asm__ __volatile__("" : "+t"(x));
-  return x;
-}
-
 template <class T>
 inline void normalize_64(const T* a, T* d, std::ptrdiff_t n, T sub, double div) noexcept {
   const detail::X87Precision53 precision;
-  const long double r = 1.0L / after_control_word(div);
+  const long double r = 1.0L / detail::after_control_word(div);
   if constexpr (std::is_same_v<T, Olk64fc>) detail::drive_unary<Path::Scalar>(Norm64{sub.re, sub.im, r}, a, d, n);
   else detail::drive_unary<Path::Scalar>(Norm64{sub, 0.0L, r}, a, d, n);
 }

@@ -75,6 +75,14 @@ class X87Precision53 {
   std::uint32_t saved_;
 };
 
+// A control-word load orders memory accesses, not values held in registers: arithmetic on a value that
+// was in a register before the scope could run before the new precision is in force. A value passed
+// through here enters x87 arithmetic only after every earlier control-word load.
+inline long double after_control_word(long double x) noexcept {
+  __asm__ __volatile__("" : "+t"(x));
+  return x;
+}
+
 // Saves the whole MXCSR and loads it again at the end of the scope.
 class MxcsrScope {
  public:
