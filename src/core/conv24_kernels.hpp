@@ -176,7 +176,9 @@ struct Narrow24f {
     const double v = widen_exact(x) * f;
     if (v >= hi) return store24<D>(packed24<D>::hi);
     if (!(v > lo)) return store24<D>(packed24<D>::lo);  // a NaN lands here too
-    const bool neg = x < 0.0f;  // -0.0 rounds as a positive value
+    // The sign from the widened value, not from a single-precision comparison: under the caller's DAZ
+    // a negative subnormal source would compare as zero. A zero v (also -0.0) rounds as a positive value.
+    const bool neg = v < 0.0;
     const double y = neg ? v - 0.5 : v + 0.5;
     std::int32_t t = _mm_cvttsd_si32(_mm_set_sd(y));
     if ((t & 1) && static_cast<double>(t) == y) t += neg ? 1 : -1;

@@ -106,6 +106,9 @@ TEST(Conv24, NarrowFloatRules) {
       {"scale_126", 0x1p126f, 126, 1, 1},
       {"scale_m127", 0x1p-127f, -127, 1, 1}, // a subnormal source, scaled up exactly
       {"scale_m127_odd", 0x3p-128f, -127, 2, 2},
+      {"scale_m127_neg", -0x1p-127f, -127, -1, 0},      // negative subnormal sources keep their sign
+      {"scale_m127_neg_frac", -0x5p-129f, -127, -1, 0},  // under DAZ too: -1.25 rounds to -1
+      {"scale_m127_neg_tie", -0x5p-128f, -127, -2, 0},   // -2.5 to even
       {"scale_m200", 0x1p-149f, -200, 0, 0}, // -200 acts as -127: 2^-22 rounds to 0
       {"tiny_neg", -1e-30f, 0, 0, 0},
   };
