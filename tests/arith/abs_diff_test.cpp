@@ -1,7 +1,6 @@
 // Scalar against SIMD for every absolute-value kernel.
 #include "arith/abs_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {

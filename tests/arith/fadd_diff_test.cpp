@@ -20,10 +20,7 @@ PathsOptions nan_open() {
 
 template <template <class> class Rule, class T>
 void binary_paths() {
-  check_paths_binary<T, T, T>([](Path p, const T* a, const T* b, T* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) drive_binary<Path::Simd>(Rule<T>{}, a, b, d, n);
-    else drive_binary<Path::Scalar>(Rule<T>{}, a, b, d, n);
-  }, nan_open());
+  check_paths_binary<T, T, T>(binary_rule(Rule<T>{}), nan_open());
 }
 
 template <class T> bool has_nan(const T& c) {
@@ -35,10 +32,7 @@ void constant_paths() {
   for (const T c : random_vec<T>(6, 7)) {
     PathsOptions o;
     o.nan_any = has_nan(c);
-    check_paths_unary<T, T>([c](Path p, const T* a, T* d, std::ptrdiff_t n) {
-      if (p == Path::Simd) drive_unary<Path::Simd>(Rule<T>{c}, a, d, n);
-      else drive_unary<Path::Scalar>(Rule<T>{c}, a, d, n);
-    }, o);
+    check_paths_unary<T, T>(unary_rule(Rule<T>{c}), o);
   }
 }
 
@@ -58,10 +52,7 @@ TEST(FaddPaths, Complex64fc) { all_paths<Olk64fc>(); }
 
 template <class Rule>
 void widened_paths() {
-  check_paths_binary<Olk16s, Olk16s, Olk32f>([](Path p, const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) drive_binary<Path::Simd>(Rule{}, a, b, d, n);
-    else drive_binary<Path::Scalar>(Rule{}, a, b, d, n);
-  });
+  check_paths_binary<Olk16s, Olk16s, Olk32f>(binary_rule(Rule{}));
 }
 
 TEST(FaddPaths, Int16ToFloat) {

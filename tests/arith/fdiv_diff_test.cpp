@@ -92,13 +92,13 @@ TEST(FdivPaths, ComplexConstants) {
         const Olk32f m = c.re * c.re + c.im * c.im;
         check_paths_unary<Olk32fc, Olk32fc>([&](Path p, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) {
           const arith::DivC32fc op{c.re, c.im, -c.im, 1.0 / m};
-          if (p == Path::Simd) drive_unary<Path::Simd>(op, a, d, n); else drive_unary<Path::Scalar>(op, a, d, n);
+          unary_rule(op)(p, a, d, n);
         }, options<Olk32fc>());
       }
       for (const Olk64fc c : random_vec<Olk64fc>(4, 4, false)) {
         check_paths_unary<Olk64fc, Olk64fc>([&](Path p, const Olk64fc* a, Olk64fc* d, std::ptrdiff_t n) {
-          const arith::DivC64fc op{{}, c.re, c.im, -c.im};
-          if (p == Path::Simd) drive_unary<Path::Simd>(op, a, d, n); else drive_unary<Path::Scalar>(op, a, d, n);
+          // the rule holds its x87 scope, so it is built here on each path rather than copied
+          on_path(p, [&](auto P) { drive_unary<decltype(P)::value>(arith::DivC64fc{{}, c.re, c.im, -c.im}, a, d, n); });
         }, options<Olk64fc>());
       }
     });

@@ -15,15 +15,9 @@ template <class T>
 void mul_paths() {
   PathsOptions o;
   o.nan_any = true;
-  check_paths_binary<T, T, T>([](Path p, const T* a, const T* b, T* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) drive_binary<Path::Simd>(arith::Mul<T>{}, a, b, d, n);
-    else drive_binary<Path::Scalar>(arith::Mul<T>{}, a, b, d, n);
-  }, o);
+  check_paths_binary<T, T, T>(binary_rule(arith::Mul<T>{}), o);
   for (const T c : random_vec<T>(6, 99)) {
-    check_paths_unary<T, T>([c](Path p, const T* a, T* d, std::ptrdiff_t n) {
-      if (p == Path::Simd) drive_unary<Path::Simd>(arith::MulC<T>{c}, a, d, n);
-      else drive_unary<Path::Scalar>(arith::MulC<T>{c}, a, d, n);
-    }, o);
+    check_paths_unary<T, T>(unary_rule(arith::MulC<T>{c}), o);
   }
 }
 
@@ -33,10 +27,7 @@ TEST(FmulPaths, Complex32fc) { mul_paths<Olk32fc>(); }
 TEST(FmulPaths, Complex64fc) { mul_paths<Olk64fc>(); }
 
 TEST(FmulPaths, Int16ToFloat) {
-  check_paths_binary<Olk16s, Olk16s, Olk32f>([](Path p, const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) drive_binary<Path::Simd>(arith::Mul16s32f{}, a, b, d, n);
-    else drive_binary<Path::Scalar>(arith::Mul16s32f{}, a, b, d, n);
-  });
+  check_paths_binary<Olk16s, Olk16s, Olk32f>(binary_rule(arith::Mul16s32f{}));
 }
 
 // The caller's rounding mode decides the conversion; large constants drive products past the clamp.

@@ -14,17 +14,6 @@ using arith::ConstAt;
 using detail::drive_binary;
 using detail::drive_unary;
 
-template <class Op, class A, class B, class D>
-void run2(Path p, const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n) {
-  if (p == Path::Scalar) drive_binary<Path::Scalar>(op, a, b, d, n);
-  else drive_binary<Path::Simd>(op, a, b, d, n);
-}
-template <class Op, class S, class D>
-void run1(Path p, const Op& op, const S* a, D* d, std::ptrdiff_t n) {
-  if (p == Path::Scalar) drive_unary<Path::Scalar>(op, a, d, n);
-  else drive_unary<Path::Simd>(op, a, d, n);
-}
-
 PathsOptions short_lengths() {
   PathsOptions o;
   o.lengths.clear();
@@ -38,25 +27,25 @@ template <class K>
 void check_rule(const K& k, const PathsOptions& o) {
   using P = typename K::part;
   check_paths_binary<P, P, P>([&](Path p, const P* a, const P* b, P* d, std::ptrdiff_t n) {
-    run2(p, arith::Each<K>{k}, a, b, d, n);
+    binary_rule(arith::Each<K>{k})(p, a, b, d, n);
   }, o);
   const auto consts = edge_parts<P>();
   for (std::size_t i = 0; i < consts.size(); i += 3) {
     const P c = consts[i];
     check_paths_unary<P, P>([&](Path p, const P* a, P* d, std::ptrdiff_t n) {
-      run1(p, arith::WithConst<K, ConstAt::First>{k, c}, a, d, n);
+      unary_rule(arith::WithConst<K, ConstAt::First>{k, c})(p, a, d, n);
     }, o);
     check_paths_unary<P, P>([&](Path p, const P* a, P* d, std::ptrdiff_t n) {
-      run1(p, arith::WithConst<K, ConstAt::Second>{k, c}, a, d, n);
+      unary_rule(arith::WithConst<K, ConstAt::Second>{k, c})(p, a, d, n);
     }, o);
     if constexpr (!std::is_same_v<P, Olk8u>) {
       using T = std::conditional_t<std::is_same_v<P, Olk16s>, Olk16sc, Olk32sc>;
       const T cc{c, consts[(i + 4) % consts.size()]};
       check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
-        run1(p, arith::WithConstC<K, ConstAt::First, T>{k, cc}, a, d, n);
+        unary_rule(arith::WithConstC<K, ConstAt::First, T>{k, cc})(p, a, d, n);
       }, o);
       check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
-        run1(p, arith::WithConstC<K, ConstAt::Second, T>{k, cc}, a, d, n);
+        unary_rule(arith::WithConstC<K, ConstAt::Second, T>{k, cc})(p, a, d, n);
       }, o);
     }
   }
@@ -81,13 +70,13 @@ TEST(IntAddPaths, DwordsSub) { check_cases<Olk32s, Combine::Sub>(32, -30); }
 
 TEST(IntAddPaths, UnsignedAndWidening) {
   check_paths_binary<Olk16u, Olk16u, Olk16u>([](Path p, const Olk16u* a, const Olk16u* b, Olk16u* d, std::ptrdiff_t n) {
-    run2(p, arith::Each<arith::Sat<Olk16u, Combine::Add>>{}, a, b, d, n);
+    binary_rule(arith::Each<arith::Sat<Olk16u, Combine::Add>>{})(p, a, b, d, n);
   });
   check_paths_binary<Olk32u, Olk32u, Olk32u>([](Path p, const Olk32u* a, const Olk32u* b, Olk32u* d, std::ptrdiff_t n) {
-    run2(p, arith::Each<arith::Sat<Olk32u, Combine::Add>>{}, a, b, d, n);
+    binary_rule(arith::Each<arith::Sat<Olk32u, Combine::Add>>{})(p, a, b, d, n);
   });
   check_paths_binary<Olk8u, Olk8u, Olk16u>([](Path p, const Olk8u* a, const Olk8u* b, Olk16u* d, std::ptrdiff_t n) {
-    run2(p, arith::Add8u16u{}, a, b, d, n);
+    binary_rule(arith::Add8u16u{})(p, a, b, d, n);
   });
 }
 

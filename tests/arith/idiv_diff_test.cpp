@@ -60,10 +60,7 @@ void check_divc() {
       if (val == 0) continue;
       SCOPED_TRACE(::testing::Message() << "s=" << s << " val=" << +val);
       const DivCSfs<T> op(val, s);
-      check_paths_unary<T, T>([&](Path p, const T* x, T* d, std::ptrdiff_t len) {
-        if (p == Path::Scalar) drive_unary<Path::Scalar>(op, x, d, len);
-        else drive_unary<Path::Simd>(op, x, d, len);
-      });
+      check_paths_unary<T, T>(unary_rule(op));
     }
   }
 }

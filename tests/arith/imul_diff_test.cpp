@@ -13,7 +13,6 @@ namespace {
 using olks::arith::MulCSfs;
 using olks::arith::MulSfs;
 using olks::detail::drive_binary;
-using olks::detail::drive_unary;
 
 // The shapes below have blocks; without them the runs would compare the scalar rule with itself.
 static_assert(olks::detail::BinarySimd<MulSfs<Olk8u, Olk8u, Olk8u>, Olk8u, Olk8u, Olk8u>);
@@ -32,19 +31,13 @@ void check_mul(int zero_bound) {
   for (int s : scales_up_to(zero_bound)) {
     SCOPED_TRACE(s);
     const MulSfs<A, B, D> op{s};
-    check_paths_binary<A, B, D>([&](Path p, const A* a, const B* b, D* d, std::ptrdiff_t n) {
-      if (p == Path::Scalar) drive_binary<Path::Scalar>(op, a, b, d, n);
-      else drive_binary<Path::Simd>(op, a, b, d, n);
-    });
+    check_paths_binary<A, B, D>(binary_rule(op));
     auto consts = random_vec<B>(2, 1000 + s);
     // The one constant with which a 16-bit complex product can reach 2^31.
     if constexpr (std::is_same_v<B, Olk16sc>) consts.insert(consts.end(), {Olk16sc{0, -32768}, Olk16sc{-32768, -32768}});
     for (const B& v : consts) {
       const MulCSfs<A, B, D> opc{v, s};
-      check_paths_unary<A, D>([&](Path p, const A* a, D* d, std::ptrdiff_t n) {
-        if (p == Path::Scalar) drive_unary<Path::Scalar>(opc, a, d, n);
-        else drive_unary<Path::Simd>(opc, a, d, n);
-      });
+      check_paths_unary<A, D>(unary_rule(opc));
     }
   }
 }
@@ -55,10 +48,7 @@ TEST(MulPaths, U16TimesS16) {
   for (int s : scales_up_to(31)) {
     SCOPED_TRACE(s);
     const MulSfs<Olk16u, Olk16s, Olk16s> op{s};
-    check_paths_binary<Olk16u, Olk16s, Olk16s>([&](Path p, const Olk16u* a, const Olk16s* b, Olk16s* d, std::ptrdiff_t n) {
-      if (p == Path::Scalar) drive_binary<Path::Scalar>(op, a, b, d, n);
-      else drive_binary<Path::Simd>(op, a, b, d, n);
-    });
+    check_paths_binary<Olk16u, Olk16s, Olk16s>(binary_rule(op));
   }
 }
 TEST(MulPaths, S16Complex) { check_mul<Olk16sc, Olk16sc, Olk16sc>(31); }

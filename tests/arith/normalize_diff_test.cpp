@@ -1,7 +1,6 @@
 // Scalar against SIMD for every normalisation kernel, under two rounding modes.
 #include "arith/normalize_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {

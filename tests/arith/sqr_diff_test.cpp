@@ -1,7 +1,6 @@
 // Scalar against SIMD for every square kernel.
 #include "arith/sqr_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {

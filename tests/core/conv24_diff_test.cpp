@@ -10,15 +10,11 @@ namespace olks::test {
 namespace {
 
 using namespace olks::core;
-using olks::detail::drive_unary;
 
 template <class Op, class S, class D>
 void check_rule(const Op& op, const std::vector<S>& in) {
   check_paths_input<S, D>(
-      [&](Path p, const S* a, D* d, std::ptrdiff_t n) {
-        if (p == Path::Scalar) drive_unary<Path::Scalar>(op, a, d, n);
-        else drive_unary<Path::Simd>(op, a, d, n);
-      },
+      unary_rule(op),
       in);
 }
 

@@ -17,8 +17,7 @@ using namespace olks::core;
 template <class F>
 auto by_path(F f) {
   return [f](Path p, const auto* a, auto* d, std::ptrdiff_t n) {
-    if (p == Path::Scalar) f(std::integral_constant<Path, Path::Scalar>{}, a, d, n);
-    else f(std::integral_constant<Path, Path::Simd>{}, a, d, n);
+    on_path(p, [&](auto P) { f(P, a, d, n); });
   };
 }
 

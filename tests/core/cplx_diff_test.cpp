@@ -1,7 +1,6 @@
 // Scalar against SIMD for every complex-helper kernel.
 #include "core/cplx_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {

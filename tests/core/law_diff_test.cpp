@@ -9,15 +9,11 @@ namespace olks::test {
 namespace {
 
 using namespace olks::core;
-using olks::detail::drive_unary;
 
 template <class Op, class S>
 void check_rule(const std::vector<S>& fixed) {
   check_paths_convert<S, Olk8u>(
-      [](Path p, const S* a, Olk8u* d, std::ptrdiff_t n) {
-        if (p == Path::Scalar) drive_unary<Path::Scalar>(Op{}, a, d, n);
-        else drive_unary<Path::Simd>(Op{}, a, d, n);
-      },
+      unary_rule(Op{}),
       fixed);
 }
 

@@ -6,22 +6,14 @@
 namespace olks::test {
 namespace {
 
-using olks::detail::drive_binary;
-using olks::detail::drive_unary;
 
 template <class T, class Bit>
 void check_logic() {
   const core::Logic<T, Bit> op;
-  check_paths_binary<T, T, T>([&](Path p, const T* a, const T* b, T* d, std::ptrdiff_t n) {
-    if (p == Path::Simd) drive_binary<Path::Simd>(op, a, b, d, n);
-    else drive_binary<Path::Scalar>(op, a, b, d, n);
-  });
+  check_paths_binary<T, T, T>(binary_rule(op));
   for (T val : {T{0}, static_cast<T>(~T{0}), static_cast<T>(0xA55A3CC3u)}) {
     const core::LogicC<T, Bit> opc(val);
-    check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
-      if (p == Path::Simd) drive_unary<Path::Simd>(opc, a, d, n);
-      else drive_unary<Path::Scalar>(opc, a, d, n);
-    });
+    check_paths_unary<T, T>(unary_rule(opc));
   }
 }
 

@@ -6,17 +6,13 @@
 namespace olks::test {
 namespace {
 
-using olks::detail::drive_unary;
 
 template <class T, bool Left>
 void check_shift() {
   for (int s = 0; s < static_cast<int>(8 * sizeof(T)); ++s) {
     SCOPED_TRACE(::testing::Message() << (Left ? "left " : "right ") << s);
     const core::Shift<T, Left> op(s);
-    check_paths_unary<T, T>([&](Path p, const T* a, T* d, std::ptrdiff_t n) {
-      if (p == Path::Simd) drive_unary<Path::Simd>(op, a, d, n);
-      else drive_unary<Path::Scalar>(op, a, d, n);
-    });
+    check_paths_unary<T, T>(unary_rule(op));
     if (::testing::Test::HasFatalFailure()) return;
   }
 }

@@ -1,7 +1,6 @@
 // Scalar against SIMD for the byte swaps and flips.
 #include "core/swap_kernels.hpp"
 #include "harness/harness.hpp"
-#include "harness/paths.hpp"
 
 namespace olks::test {
 namespace {

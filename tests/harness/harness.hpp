@@ -213,6 +213,30 @@ std::vector<std::size_t> element_offsets() {
   return v;
 }
 
+// ---- path dispatch ---------------------------------------------------------------------------------
+
+// Runs f with the path chosen at run time as a compile-time constant, for kernels whose path is a
+// template argument:  on_path(p, [&](auto P) { kernel<decltype(P)::value>(a, d, n); });
+template <class F>
+void on_path(Path p, F&& f) {
+  if (p == Path::Simd) f(std::integral_constant<Path, Path::Simd>{});
+  else f(std::integral_constant<Path, Path::Scalar>{});
+}
+
+// Runners for the checkers below: the element-wise drivers on one rule, on the path asked for.
+template <class Op>
+auto unary_rule(Op op) {
+  return [op](Path p, const auto* a, auto* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::detail::drive_unary<decltype(P)::value>(op, a, d, n); });
+  };
+}
+template <class Op>
+auto binary_rule(Op op) {
+  return [op](Path p, const auto* a, const auto* b, auto* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::detail::drive_binary<decltype(P)::value>(op, a, b, d, n); });
+  };
+}
+
 // ---- scalar-vs-SIMD runner -----------------------------------------------------------------------------
 
 struct PathsOptions {
