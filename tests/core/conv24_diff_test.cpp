@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/conv24_kernels.hpp"
-#include "harness/convert_paths.hpp"
+#include "harness/harness.hpp"
 
 namespace olks::test {
 namespace {
@@ -13,9 +13,7 @@ using namespace olks::core;
 
 template <class Op, class S, class D>
 void check_rule(const Op& op, const std::vector<S>& in) {
-  check_paths_input<S, D>(
-      unary_rule(op),
-      in);
+  check_paths_input<S, D>(unary_rule(op), in);
 }
 
 // Packed elements from random bytes (the harness draws no values of a three-byte type).

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/half_kernels.hpp"
-#include "harness/convert_paths.hpp"
+#include "harness/harness.hpp"
 
 namespace olks::test {
 namespace {
@@ -12,9 +12,7 @@ using namespace olks::core;
 
 template <class Op, class S, class D>
 void check_rule(const Op& op, const std::vector<S>& fixed = {}, PathsOptions o = {}) {
-  check_paths_convert<S, D>(
-      unary_rule(op),
-      fixed, o);
+  check_paths_unary<S, D>(unary_rule(op), o, fixed);
 }
 
 std::vector<Olk16f> all_halves() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/law_kernels.hpp"
-#include "harness/convert_paths.hpp"
+#include "harness/harness.hpp"
 
 namespace olks::test {
 namespace {
@@ -12,9 +12,7 @@ using namespace olks::core;
 
 template <class Op, class S>
 void check_rule(const std::vector<S>& fixed) {
-  check_paths_convert<S, Olk8u>(
-      unary_rule(Op{}),
-      fixed);
+  check_paths_unary<S, Olk8u>(unary_rule(Op{}), {}, fixed);
 }
 
 TEST(LawPaths, Int16Encoders) {

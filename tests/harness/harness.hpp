@@ -246,35 +246,44 @@ struct PathsOptions {
   std::uint64_t seed = 12345;
 };
 
-// run(Path, const S* a, D* d, ptrdiff_t n) runs one path. Checks, for every length and every pair of
-// element-aligned offsets, that the SIMD path stores what the scalar path stores and nothing outside.
+// run(Path, const S* a, D* d, ptrdiff_t n) runs one path. Checks, on one input and at every pair of
+// element-aligned offsets, that the SIMD path stores what the scalar path stores and nothing outside;
+// with S == D also in place.
 template <class S, class D, class Run>
-void check_paths_unary(Run run, PathsOptions o = {}) {
+void check_paths_input(Run run, const std::vector<S>& src, const PathsOptions& o = {}) {
+  const std::size_t n = src.size();
   // Source offsets keep to the source's own alignment, whatever the destination's element size.
   const auto fit = [](std::size_t off) { return off % 16 / alignof(S) * alignof(S); };
-  for (std::size_t n : o.lengths) {
-    const auto src = random_vec<S>(n, o.seed + n);
-    for (std::size_t od : element_offsets<D>()) {
-      for (std::size_t os : {std::size_t{0}, fit(od), fit(od + alignof(S))}) {
-        Guarded<S> a(src, os);
-        Guarded<D> ds(n, od), dv(n, od);
-        run(Path::Scalar, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
-        run(Path::Simd, a.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
-        ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any)) << "n=" << n << " src+" << os << " dst+" << od;
-        ASSERT_TRUE(dv.intact() && ds.intact()) << "write outside the destination, n=" << n;
-        ASSERT_TRUE(vectors_match(src, a.vec())) << "source changed";
-      }
-      if constexpr (std::is_same_v<S, D>) {
-        if (o.in_place) {
-          Guarded<D> is(src, od), iv(src, od);
-          run(Path::Scalar, is.data(), is.data(), static_cast<std::ptrdiff_t>(n));
-          run(Path::Simd, iv.data(), iv.data(), static_cast<std::ptrdiff_t>(n));
-          ASSERT_TRUE(vectors_match(is.vec(), iv.vec(), o.nan_any)) << "in place n=" << n << " +" << od;
-          ASSERT_TRUE(iv.intact()) << "in place write outside, n=" << n;
-        }
+  for (std::size_t od : element_offsets<D>()) {
+    for (std::size_t os : {std::size_t{0}, fit(od), fit(od + alignof(S))}) {
+      Guarded<S> a(src, os);
+      Guarded<D> ds(n, od), dv(n, od);
+      run(Path::Scalar, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
+      run(Path::Simd, a.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
+      ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any)) << "n=" << n << " src+" << os << " dst+" << od;
+      ASSERT_TRUE(dv.intact() && ds.intact()) << "write outside the destination, n=" << n;
+      ASSERT_TRUE(vectors_match(src, a.vec())) << "source changed";
+    }
+    if constexpr (std::is_same_v<S, D>) {
+      if (o.in_place) {
+        Guarded<D> is(src, od), iv(src, od);
+        run(Path::Scalar, is.data(), is.data(), static_cast<std::ptrdiff_t>(n));
+        run(Path::Simd, iv.data(), iv.data(), static_cast<std::ptrdiff_t>(n));
+        ASSERT_TRUE(vectors_match(is.vec(), iv.vec(), o.nan_any)) << "in place n=" << n << " +" << od;
+        ASSERT_TRUE(iv.intact()) << "in place write outside, n=" << n;
       }
     }
   }
+}
+
+// The same over seeded random inputs of every length of o, then (when given) one fixed input.
+template <class S, class D, class Run>
+void check_paths_unary(Run run, PathsOptions o = {}, const std::vector<S>& fixed = {}) {
+  for (std::size_t n : o.lengths) {
+    check_paths_input<S, D>(run, random_vec<S>(n, o.seed + n), o);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  if (!fixed.empty()) check_paths_input<S, D>(run, fixed, o);
 }
 
 // run(Path, const A* a, const B* b, D* d, ptrdiff_t n); in place means d == b.
