@@ -29,16 +29,10 @@ OlkStatus addprod(const F* a, const F* b, D* d, int len, int s) noexcept {
   return olkStatusNoError;
 }
 
-template <class T>
-bool ranges_meet(const T* p, const T* q, int len) noexcept {
-  const auto x = reinterpret_cast<std::uintptr_t>(p), y = reinterpret_cast<std::uintptr_t>(q);
-  const auto bytes = static_cast<std::uint64_t>(len) * sizeof(T);
-  return x <= y + bytes && y <= x + bytes;
-}
-
 OlkStatus addprod_32f(const Olk32f* a, const Olk32f* b, Olk32f* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, b, d)) return st;
-  if (ranges_meet(a, d, len) || ranges_meet(b, d, len))
+  const auto bytes = static_cast<std::uint64_t>(len) * sizeof(Olk32f);
+  if (olks::detail::ranges_meet(a, bytes, d, bytes) || olks::detail::ranges_meet(b, bytes, d, bytes))
     drive_accumulate<Path::Scalar>(AddProduct32f{}, a, b, d, len);
   else
     drive_accumulate<Path::Simd>(AddProduct32f{}, a, b, d, len);

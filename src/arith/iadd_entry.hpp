@@ -127,19 +127,13 @@ inline OlkStatus plain_each(const Op& op, const S* a, const S* b, D* d, int len)
   return olkStatusNoError;
 }
 
-// [a, a + bytes] and [d, d + bytes] meet (touching counts).
-inline bool touches(const void* a, const void* d, std::size_t bytes) noexcept {
-  const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(d);
-  return x >= y ? x - y <= bytes : y - x <= bytes;
-}
-
 // Unsigned 16-bit sums: a source overlapping the destination is summed element by element in
 // ascending order, so an element written early is read back as a later source element.
 inline OlkStatus add_16u(const Olk16u* a, const Olk16u* b, Olk16u* d, int len) noexcept {
   if (const OlkStatus st = check_n(len, a, b, d)) return st;
   const auto bytes = static_cast<std::size_t>(len) * sizeof(Olk16u);
   const Each<Sat<Olk16u, Combine::Add>> op{};
-  if (touches(a, d, bytes) || touches(b, d, bytes)) detail::drive_binary<Path::Scalar>(op, a, b, d, len);
+  if (detail::ranges_meet(a, bytes, d, bytes) || detail::ranges_meet(b, bytes, d, bytes)) detail::drive_binary<Path::Scalar>(op, a, b, d, len);
   else detail::drive_binary<Path::Simd>(op, a, b, d, len);
   return olkStatusNoError;
 }

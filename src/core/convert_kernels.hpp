@@ -30,6 +30,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/entry.hpp"
 #include "core/detail/drive_unaligned.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/sat.hpp"
@@ -370,10 +371,10 @@ struct Narrow32s16s {
 // any block order that loads a block before storing it, so it keeps the blocks.
 template <Path P, class Op, class S, class D>
 inline void drive_ascending(const Op& op, const S* a, D* d, std::ptrdiff_t n) noexcept {
-  const auto sa = reinterpret_cast<std::uintptr_t>(a), da = reinterpret_cast<std::uintptr_t>(d);
-  const auto un = static_cast<std::uintptr_t>(n);
-  const bool touch = sa <= da + sizeof(D) * un && da <= sa + sizeof(S) * un;
-  drive<P>(op, a, d, n, touch && !(sizeof(D) <= sizeof(S) && da <= sa));
+  const auto un = static_cast<std::uint64_t>(n);
+  const bool touch = detail::ranges_meet(a, sizeof(S) * un, d, sizeof(D) * un);
+  const bool down = reinterpret_cast<std::uintptr_t>(d) <= reinterpret_cast<std::uintptr_t>(a);
+  drive<P>(op, a, d, n, touch && !(sizeof(D) <= sizeof(S) && down));
 }
 
 }  // namespace olks::core

@@ -17,6 +17,7 @@
 
 #include "core/cplx_kernels.hpp"
 #include "core/detail/drive.hpp"
+#include "core/detail/entry.hpp"
 #include "core/detail/drive_flip.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/sat.hpp"
@@ -47,9 +48,8 @@ template <> struct SwapBytes<Olk32u> {
 // Ranges [a, a+n) and [d, d+n) overlap or touch (both ends included), a != d.
 template <class T>
 inline bool touch_apart(const T* a, const T* d, std::ptrdiff_t n) noexcept {
-  const auto pa = reinterpret_cast<std::uintptr_t>(a), pd = reinterpret_cast<std::uintptr_t>(d);
-  const auto span = static_cast<std::uintptr_t>(n) * sizeof(T);
-  return pa != pd && pa <= pd + span && pd <= pa + span;
+  const auto span = static_cast<std::uint64_t>(n) * sizeof(T);
+  return static_cast<const void*>(a) != static_cast<const void*>(d) && detail::ranges_meet(a, span, d, span);
 }
 
 template <Path P, class T>

@@ -34,6 +34,13 @@ template <class T> constexpr std::int64_t parts_count(int len) noexcept {
   return is_complex_v<T> ? 2 * static_cast<std::int64_t>(len) : len;
 }
 
+// The byte ranges [p, p + pn] and [q, q + qn] meet: they overlap or touch (both ends included). The
+// families whose overlapping vectors see the one-element-at-a-time ascending result test this.
+inline bool ranges_meet(const void* p, std::uint64_t pn, const void* q, std::uint64_t qn) noexcept {
+  const auto x = reinterpret_cast<std::uintptr_t>(p), y = reinterpret_cast<std::uintptr_t>(q);
+  return x <= y + qn && y <= x + pn;
+}
+
 // Checks of an element-wise call: pointers, then length.
 template <class... P>
 constexpr OlkStatus check(int len, const P*... p) noexcept {
