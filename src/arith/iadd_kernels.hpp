@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <olks/types.h>
 
+#include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 #include "core/detail/sat_sse2.hpp"
 #include "core/detail/scale_case.hpp"
@@ -261,13 +262,6 @@ struct Each {
 // first, SubCRev (c - x = Sub(x, c)) second.
 enum class ConstAt { First, Second };
 
-template <class P>
-inline __m128i broadcast(P v) noexcept {
-  if constexpr (sizeof(P) == 1) return _mm_set1_epi8(static_cast<char>(v));
-  else if constexpr (sizeof(P) == 2) return _mm_set1_epi16(static_cast<short>(v));
-  else return _mm_set1_epi32(static_cast<int>(v));
-}
-
 template <class K, ConstAt A, class P>
 constexpr P with_const(const K& k, P x, P c) noexcept { return A == ConstAt::First ? k(c, x) : k(x, c); }
 
@@ -278,7 +272,7 @@ struct WithConst {
   static constexpr std::ptrdiff_t kLanes = 16 / sizeof(P), kMinSimd = 2 * kLanes;
   K k;
   P c;
-  __m128i cv = broadcast(c);
+  __m128i cv = detail::broadcast(c);
   P operator()(P x) const noexcept { return with_const<K, A>(k, x, c); }
   void sse2(const P* a, P* d) const noexcept requires HasLanes<K> {
     const __m128i x = load(a);

@@ -135,17 +135,6 @@ inline __m128i block(__m128i a, __m128i b, int s) noexcept {
   }
 }
 
-template <class B>
-inline __m128i broadcast(B v) noexcept {
-  if constexpr (sizeof(B) == 1) return _mm_set1_epi8(static_cast<char>(v));
-  else if constexpr (sizeof(B) == 2) return _mm_set1_epi16(static_cast<short>(v));
-  else {
-    int bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return _mm_set1_epi32(bits);
-  }
-}
-
 
 }  // namespace mul_detail
 
@@ -172,7 +161,7 @@ struct MulCSfs {
   D operator()(A a) const noexcept { return mul_detail::mul_scaled<D>(a, val, s); }
   void sse2(const A* a, D* d) const noexcept requires mul_detail::has_block<A, B, D> {
     using namespace mul_detail;
-    detail::storeu(d, block<A, B, D>(detail::loadu(a), broadcast(val), s));
+    detail::storeu(d, block<A, B, D>(detail::loadu(a), detail::broadcast(val), s));
   }
 };
 

@@ -32,13 +32,6 @@ struct BitXor {
 using detail::loadu;
 using detail::storeu;
 
-template <class T>
-inline __m128i splat(T v) noexcept {
-  if constexpr (sizeof(T) == 1) return _mm_set1_epi8(static_cast<char>(v));
-  else if constexpr (sizeof(T) == 2) return _mm_set1_epi16(static_cast<short>(v));
-  else return _mm_set1_epi32(static_cast<int>(v));
-}
-
 // d = a op b.
 template <class T, class Bit>
 struct Logic {
@@ -56,7 +49,7 @@ struct Logic {
 template <class T, class Bit>
 struct LogicC {
   static constexpr int kLanes = 32 / sizeof(T), kMinSimd = 32 / sizeof(T);  // two vectors per block
-  explicit LogicC(T v) noexcept : val(v), vec(splat(v)) {}
+  explicit LogicC(T v) noexcept : val(v), vec(detail::broadcast(v)) {}
   T operator()(T a) const noexcept { return Bit::apply(a, val); }
   void sse2(const T* a, T* d) const noexcept {
     constexpr int h = kLanes / 2;

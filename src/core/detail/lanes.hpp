@@ -3,12 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
 
 namespace olks::detail {
 
 inline __m128i loadu(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline void storeu(void* p, __m128i v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+
+// An element of 1, 2 or 4 bytes (integer, or a 4-byte record such as a 16-bit complex) in every lane.
+template <class T>
+inline __m128i broadcast(T v) noexcept {
+  static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
+  if constexpr (sizeof(T) == 1) {
+    return _mm_set1_epi8(static_cast<char>(v));
+  } else if constexpr (sizeof(T) == 2) {
+    return _mm_set1_epi16(static_cast<short>(v));
+  } else {
+    int bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return _mm_set1_epi32(bits);
+  }
+}
 
 inline __m128i splat32(std::int64_t v) noexcept { return _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(v))); }
 
