@@ -65,7 +65,7 @@ inline void abs_inplace(T* p, std::ptrdiff_t n) noexcept {
   if constexpr (std::is_same_v<T, Olk32s>) {
     const Abs<Olk32s> op;
     for (std::ptrdiff_t i = 0; i < n; ++i)
-      if (p[i] < 0) p[i] = op(p[i]);
+      if (const Olk32s x = detail::load_at(p, i); x < 0) detail::store_at(p, i, op(x));
   } else if constexpr (std::is_same_v<T, Olk64f>) {
     auto* bytes = reinterpret_cast<unsigned char*>(p);
     for (std::ptrdiff_t i = 0; i < n; ++i) {

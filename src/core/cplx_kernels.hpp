@@ -91,7 +91,9 @@ inline void conj(const T* a, T* d, std::ptrdiff_t n) noexcept { detail::drive_un
 template <Path P, class T>
 inline void conj_inplace(T* p, std::ptrdiff_t n) noexcept {
   if constexpr (std::is_same_v<T, Olk64fc>) {
-    for (std::ptrdiff_t i = 0; i < n; ++i) p[i].im = quiet_nan(-p[i].im);
+    // The imaginary parts as every second double (any byte address, see drive.hpp).
+    auto* parts = reinterpret_cast<Olk64f*>(p);
+    for (std::ptrdiff_t i = 0; i < n; ++i) detail::store_at(parts, 2 * i + 1, quiet_nan(-detail::load_at(parts, 2 * i + 1)));
   } else {
     detail::drive_unary<P>(Conj<T>{}, p, p, n);
   }

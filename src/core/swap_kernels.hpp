@@ -116,7 +116,7 @@ inline void ownsJoin_32f16s_D2L(const Olk32f* const* src, int nch, int len, Olk1
   const JoinSample op;
   const auto stride = static_cast<std::ptrdiff_t>(nch);
   for (std::ptrdiff_t j = 0; j < len; ++j)
-    for (std::ptrdiff_t c = 0; c < stride; ++c) dst[j * stride + c] = op(src[c][j]);
+    for (std::ptrdiff_t c = 0; c < stride; ++c) detail::store_at(dst, j * stride + c, op(detail::load_at(src[c], j)));
   if ((saved & detail::kMxcsrRound) != detail::kMxcsrNearest) detail::ownsRestoreMxcsr(saved);
 }
 

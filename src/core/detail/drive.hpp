@@ -6,14 +6,41 @@
 // aligned (when its address allows it at all), then blocks, then the scalar tail. Block bodies load with
 // unaligned loads and may store with either form: the destination is aligned only when the element size
 // divides its misalignment. Path is a template argument so tests run both paths of the same build.
+//
+// Any byte address: a caller may hand a vector at an address that is not a multiple of its element size
+// (a 16-bit vector at an odd address). The drivers touch elements only through load_at/store_at, byte
+// copies that compile to the same moves as typed accesses but assume no alignment, and they hand blocks
+// to a body only when every vector is element-aligned, so no body ever sees a misaligned typed pointer;
+// other vectors run the scalar rule, which stores the same bits.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace olks::detail {
 
 enum class Path { Scalar, Simd };
+
+template <class T>
+inline T load_at(const T* p, std::ptrdiff_t i) noexcept {
+  T v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(p) + i * static_cast<std::ptrdiff_t>(sizeof(T)), sizeof(T));
+  return v;
+}
+
+// The value converts to T as an assignment d[i] = v would.
+template <class T>
+inline void store_at(T* p, std::ptrdiff_t i, std::type_identity_t<T> v) noexcept {
+  std::memcpy(reinterpret_cast<unsigned char*>(p) + i * static_cast<std::ptrdiff_t>(sizeof(T)), &v, sizeof(T));
+}
+
+// Some vector's address is not a multiple of its element size.
+template <class... T>
+inline bool any_misaligned(const T*... p) noexcept {
+  return ((reinterpret_cast<std::uintptr_t>(p) % alignof(T) != 0) || ...);
+}
 
 // Elements to process singly before p is A-byte aligned; 0 when p cannot get there by whole elements.
 template <std::size_t A, class T>
@@ -35,12 +62,12 @@ template <Path P, class Op, class S, class D>
 inline void drive_unary(const Op& op, const S* a, D* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
   if constexpr (P == Path::Simd && UnarySimd<Op, S, D>) {
-    if (n >= Op::kMinSimd) {
-      for (const auto head = elems_to_align<16>(d, n); i < head; ++i) d[i] = op(a[i]);
+    if (n >= Op::kMinSimd && !any_misaligned(a, d)) {
+      for (const auto head = elems_to_align<16>(d, n); i < head; ++i) store_at(d, i, op(load_at(a, i)));
       for (; i + Op::kLanes <= n; i += Op::kLanes) op.sse2(a + i, d + i);
     }
   }
-  for (; i < n; ++i) d[i] = op(a[i]);
+  for (; i < n; ++i) store_at(d, i, op(load_at(a, i)));
 }
 
 // d[i] = op(a[i], b[i]); b (or a) may equal d (in place).
@@ -48,12 +75,12 @@ template <Path P, class Op, class A, class B, class D>
 inline void drive_binary(const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
   if constexpr (P == Path::Simd && BinarySimd<Op, A, B, D>) {
-    if (n >= Op::kMinSimd) {
-      for (const auto head = elems_to_align<16>(d, n); i < head; ++i) d[i] = op(a[i], b[i]);
+    if (n >= Op::kMinSimd && !any_misaligned(a, b, d)) {
+      for (const auto head = elems_to_align<16>(d, n); i < head; ++i) store_at(d, i, op(load_at(a, i), load_at(b, i)));
       for (; i + Op::kLanes <= n; i += Op::kLanes) op.sse2(a + i, b + i, d + i);
     }
   }
-  for (; i < n; ++i) d[i] = op(a[i], b[i]);
+  for (; i < n; ++i) store_at(d, i, op(load_at(a, i), load_at(b, i)));
 }
 
 }  // namespace olks::detail
