@@ -1,28 +1,64 @@
 #!/usr/bin/env bash
 # Installs the built library into a scratch prefix, then builds and runs a C program against the
-# installed copy twice: through pkg-config and through find_package(olks).
+# installed copy: against the shared library and against the static one, each through pkg-config and
+# through find_package(olks) in a plain C project. Every build must print the same output. The .pc file
+# must also resolve through a symlink to it and name no doubled slash.
 set -euo pipefail
-build=$1 work=$2 example=$3
-rm -rf "$work"; mkdir -p "$work"
+build=$1 work=$2 example=$3 static=$4
+rm -rf "$work"
+mkdir -p "$work"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 libdir=$(ls -d "$prefix"/lib*/pkgconfig | head -1 | xargs dirname)
-export PKG_CONFIG_PATH="$libdir/pkgconfig"
-cc -std=c99 -Wall -Wextra -Werror $(pkg-config --cflags olks) "$example" -o "$work/first_pc" \
-   $(pkg-config --libs olks) -Wl,-rpath,"$libdir"
+pc="$libdir/pkgconfig/olks.pc"
+
+mkdir -p "$work/linked"
+ln -s "$pc" "$work/linked/olks.pc"
+export PKG_CONFIG_PATH="$work/linked"
+flags="$(pkg-config --cflags --libs olks) $(pkg-config --static --libs olks)"
+case "$flags" in
+  *//*) echo "olks.pc gives a doubled slash: $flags"; exit 1 ;;
+esac
+[ "$(pkg-config --variable=libdir olks)" = "$libdir" ] || { echo "libdir through a symlink: $(pkg-config --variable=libdir olks)"; exit 1; }
+
+cc=${CC:-cc}
+"$cc" -std=c99 -Wall -Wextra -Werror $(pkg-config --cflags olks) "$example" -o "$work/first_pc" \
+  $(pkg-config --libs olks) -Wl,-rpath,"$libdir"
 "$work/first_pc" > "$work/first_pc.out"
-mkdir -p "$work/consumer"
-cat > "$work/consumer/CMakeLists.txt" <<EOC
+outputs=(first_pc)
+
+# The consumer project enables C only; the static target brings the C++ and OpenMP runtimes itself.
+consumer() {
+  local name=$1 target=$2
+  mkdir -p "$work/$name"
+  cat > "$work/$name/CMakeLists.txt" <<EOC
 cmake_minimum_required(VERSION 3.25)
 project(consumer C)
 find_package(olks REQUIRED)
 add_executable(first "$example")
-target_link_libraries(first PRIVATE olks::olks)
+target_link_libraries(first PRIVATE $target)
 EOC
-gen=(); command -v ninja > /dev/null && gen=(-G Ninja)
-cmake -S "$work/consumer" -B "$work/consumer/build" "${gen[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
-      -DCMAKE_BUILD_RPATH="$libdir" > "$work/consumer.log"
-cmake --build "$work/consumer/build" >> "$work/consumer.log"
-"$work/consumer/build/first" > "$work/first_cmake.out"
-cmp "$work/first_pc.out" "$work/first_cmake.out"
-echo "installed copy works through pkg-config and CMake"
+  local gen=()
+  command -v ninja > /dev/null && gen=(-G Ninja)
+  cmake -S "$work/$name" -B "$work/$name/build" "${gen[@]}" -DCMAKE_PREFIX_PATH="$prefix" > "$work/$name.log"
+  cmake --build "$work/$name/build" >> "$work/$name.log"
+  "$work/$name/build/first" > "$work/$name.out"
+  outputs+=("$name")
+}
+consumer cmake_shared olks::olks
+
+if [ "$static" = ON ]; then
+  "$cc" -std=c99 -Wall -Wextra -Werror $(pkg-config --cflags olks) "$example" -o "$work/first_pc_static" \
+    -static $(pkg-config --static --libs olks)
+  "$work/first_pc_static" > "$work/first_pc_static.out"
+  outputs+=(first_pc_static)
+  consumer cmake_static olks::olks_static
+  for exe in "$work/first_pc_static" "$work/cmake_static/build/first"; do
+    if readelf -d "$exe" | grep -q 'libolks'; then echo "$exe needs libolks.so"; exit 1; fi
+  done
+fi
+
+for o in "${outputs[@]}"; do
+  cmp "$work/first_pc.out" "$work/$o.out"
+done
+echo "installed copy works: ${outputs[*]}"
