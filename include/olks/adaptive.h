@@ -1,0 +1,121 @@
+/* Adaptive filters, FIR design and windowing: window functions, LMS adaptive filters. */
+#ifndef OLKS_ADAPTIVE_H
+#define OLKS_ADAPTIVE_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* ==== window ==== */
+
+/** Bartlett window: pDst[n] = pSrc[n] * w(n), w(n) = 2n/(N-1) for n <= (N-1)/2, w(N-1-n) above, N = len.
+    One weight per pair (n, N-1-n), both parts of a complex element alike; the middle of an odd window is
+    kept (copied out of place). 16-bit products round in the MXCSR mode and saturate. 64f, 64fc and N = 3:
+    the ends are +0. _I forms overwrite pSrcDst. Status: -8 null pointer (source first), -6 len < 3, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBartlett_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+/** Hann window: pDst[n] = pSrc[n] * (0.5 - 0.5 cos(2 pi n / (N-1))), N = len, weights by a cosine
+    recurrence from both ends inward; ends become x * 0 (16s, 16sc, 32f, 32fc with N = 3: +0); the middle of an
+    odd window is kept. 16-bit products round in the MXCSR mode and saturate. _I forms overwrite pSrcDst.
+    Status: -8 null pointer (source first), -6 len < 3, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHann_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+/** Hamming window: pDst[n] = pSrc[n] * (0.54 - 0.46 cos(2 pi n / (N-1))), N = len; ends x * w_0, w_0 close
+    to 0.08 (64f, 64fc: the double 0.08); the middle of an odd window is kept. 16-bit products round in the
+    MXCSR mode and saturate. _I forms overwrite pSrcDst. Status: -8 null pointer, -6 len < 3, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinHamming_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+/** Blackman window: pDst[n] = pSrc[n] * ((alpha + 1)/2 - 0.5 cos(n theta) - (alpha/2) cos(2 n theta)),
+    theta = 2 pi / (len - 1). 32f, 32fc: both ends +0 (written last); N = 3: ends +0. The middle of an odd
+    window is kept. 16-bit products round in the MXCSR mode and saturate. _I forms overwrite pSrcDst.
+    Status: -8 null pointer (source first), -6 len < 3, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_16s_I(Olk16s* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_16sc_I(Olk16sc* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_32f_I(Olk32f* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_32fc_I(Olk32fc* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_64f_I(Olk64f* pSrcDst, int len, Olk64f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_64fc_I(Olk64fc* pSrcDst, int len, Olk64f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackman_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f alpha);
+
+/** Blackman window with alpha = -0.16 (single 0xBE23D70A for 16s, 16sc, 32f, 32fc): as olksWinBlackman. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanStd_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+/** Blackman window with alpha = -(0.5 / cos(pi / (len - 1)))^2 in double (rounded to single for 16s, 16sc,
+    32f, 32fc): as olksWinBlackman, except that len < 4 returns -6 before any pointer is looked at. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_16s(const Olk16s* pSrc, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanOpt_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+
+/** Blackman window with alpha = alphaQ15 / 32768 rounded to single: as olksWinBlackman_16s(c).
+    _ISfs: in place, pSrcDst[n] = R(x * w(n) * 2^-scaleFactor) in double with alpha = alphaQ15 / 32768 (not
+    rounded); the middle of an odd window is scaled too; R saturates to [-32768, 32767] (a NaN product
+    gives 0) and rounds half away from zero. Status: -8 null pointer, -6 len < 3, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16s_I(Olk16s* pSrcDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16s(const Olk16s* pSrc, Olk16s* pDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16sc_I(Olk16sc* pSrcDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16s_ISfs(Olk16s* pSrcDst, int len, int alphaQ15, int scaleFactor);
+
+/* ==== end window ==== */
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_ADAPTIVE_H */
