@@ -116,6 +116,50 @@ OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16s_ISfs(Olk16s* pSrcDst, int
 
 /* ==== end window ==== */
 
+/* ==== lms ==== */
+typedef struct OlksFIRLMSState_32f OlksFIRLMSState_32f;
+typedef struct OlksFIRLMSState32f_16s OlksFIRLMSState32f_16s;
+
+/** LMS state: one zero-filled block (about 12 * tapsLen bytes) holding the taps reversed and a doubled delay
+    line of 2 * tapsLen samples. pTaps (caller's order, h(0) weights the newest sample) and pDlyLine (tapsLen
+    samples, oldest first) may be null (zeros). Status: -8 ppState null, -6 tapsLen < 1, -24 dlyLineIndex
+    outside 0 ... tapsLen - 1, -9 no memory (*ppState untouched); 0 and *ppState set. Free takes either LMS
+    kind (also through the other name): 0, also for a null state; -17 for any other object. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSInitAlloc_32f(OlksFIRLMSState_32f** ppState, const Olk32f* pTaps, int tapsLen, const Olk32f* pDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSInitAlloc32f_16s(OlksFIRLMSState32f_16s** ppState, const Olk32f* pTaps, int tapsLen, const Olk16s* pDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSFree_32f(OlksFIRLMSState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSFree32f_16s(OlksFIRLMSState32f_16s* pState);
+
+/** LMS taps and history: GetTaps writes the taps in the caller's order; SetDlyLine stores the index and
+    the line (zero when pDlyLine is null); GetDlyLine writes the tapsLen line samples and the index.
+    Status: -8 null pointer (pDlyLine of SetDlyLine may be null), -17 other kind, -24 index outside
+    0 ... tapsLen - 1 (SetDlyLine), else 0; nothing changes on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSGetTaps_32f(const OlksFIRLMSState_32f* pState, Olk32f* pOutTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSGetTaps32f_16s(const OlksFIRLMSState32f_16s* pState, Olk32f* pOutTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSSetDlyLine_32f(OlksFIRLMSState_32f* pState, const Olk32f* pDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSSetDlyLine32f_16s(OlksFIRLMSState32f_16s* pState, const Olk16s* pDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSGetDlyLine_32f(const OlksFIRLMSState_32f* pState, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSGetDlyLine32f_16s(const OlksFIRLMSState32f_16s* pState, Olk16s* pDlyLine, int* pDlyLineIndex);
+
+/** LMS filtering, per sample: y = sum h(j) x(n - j) in single precision (fixed order of four partial
+    sums; tapsLen <= 3 on 32f data with double intermediates), e = pRef[n] - y, h(j) += 2 mu e x(n - j).
+    pDst[n] = y; 16-bit: y clamped to [-32768, 32767] (NaN: -32768), rounded in the MXCSR mode, and the error
+    taken from the clamped y. Status: -8 null pointer, -6 len < 1, -17 other kind, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMS_32f(const Olk32f* pSrc, const Olk32f* pRef, Olk32f* pDst, int len, Olk32f mu, OlksFIRLMSState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMS32f_16s(const Olk16s* pSrc, const Olk16s* pRef, Olk16s* pDst, int len, Olk32f mu, OlksFIRLMSState32f_16s* pState);
+
+/** One LMS step on caller-held taps (reversed: pTaps[tapsLen - 1] weights the newest sample) and a doubled
+    line of 2 * tapsLen samples with its index: srcVal is written, the index advanced and stored, then
+    *pDstVal = y and the taps adapt as in olksFIRLMS. Q15: taps and muQ15 are Q15; in double
+    y = sum(taps x) / 32768 clamped, rounded in the MXCSR mode, taps += round((refVal - y) muQ15 x / sum(x^2))
+    saturated to 32 bits (unchanged when sum(x^2) = 0). Status: -8 null pointer, -6 tapsLen < 1, -24 index
+    outside 0 ... tapsLen - 1, else 0; nothing changes on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct_32f(Olk32f srcVal, Olk32f refVal, Olk32f* pDstVal, Olk32f* pTaps, int tapsLen, Olk32f mu, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct32f_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal, Olk32f* pTaps, int tapsLen, Olk32f mu, Olk16s* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_DirectQ15_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal, Olk32s* pTaps, int tapsLen, Olk32s muQ15, Olk16s* pDlyLine, int* pDlyLineIndex);
+
+/* ==== end lms ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_ADAPTIVE_H */
