@@ -160,6 +160,56 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_DirectQ15_16s(Olk16s srcVal, Olk16
 
 /* ==== end lms ==== */
 
+/* ==== lmsmr ==== */
+typedef struct OlksFIRLMSMRState32s_16s OlksFIRLMSMRState32s_16s;
+typedef struct OlksFIRLMSMRState32sc_16sc OlksFIRLMSMRState32sc_16sc;
+
+/** Multi-rate integer LMS state: a record pointing to separately allocated taps (reversed) and a doubled
+    line of 2D samples, D = tapsLen * dlyStep + updateDly. pTaps (tapsLen) and pDlyLine (D samples) may be
+    null (zeros). Status: -8 ppState null; -6 tapsLen < 1, dlyStep < 1, updateDly < 0, D > 2^31 - 1 or
+    dlyLineIndex outside 0 ... D - 1 (*ppState untouched); -9 no memory (*ppState null, nothing kept);
+    else 0. Free releases all three blocks of either kind (also through the other name): 0, also for a null
+    state; -17 for any other object. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRInitAlloc32s_16s(OlksFIRLMSMRState32s_16s** ppState, const Olk32s* pTaps, int tapsLen, const Olk16s* pDlyLine, int dlyLineIndex, int dlyStep, int updateDly, Olk32s mu);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRInitAlloc32sc_16sc(OlksFIRLMSMRState32sc_16sc** ppState, const Olk32sc* pTaps, int tapsLen, const Olk16sc* pDlyLine, int dlyLineIndex, int dlyStep, int updateDly, Olk32s mu);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRFree32s_16s(OlksFIRLMSMRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRFree32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState);
+
+/** Multi-rate LMS access: SetTaps stores pInTaps reversed (null clears); GetTaps writes the caller's order;
+    GetTapsPointer hands out the stored (reversed) taps, owned by the state (either kind); SetDlyLine stores
+    the index and copies D samples into both halves (null clears); GetDlyLine writes the index and D samples;
+    GetDlyVal writes the sample at (I + U + S - 1 + index) mod D; SetMu stores mu. Status: -8 null pointer,
+    -17 other kind, -6 delay index outside 0 ... D - 1, -5 GetDlyVal index outside 0 ... D, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetTaps32s_16s(OlksFIRLMSMRState32s_16s* pState, const Olk32s* pInTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetTaps32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, const Olk32sc* pInTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTaps32s_16s(OlksFIRLMSMRState32s_16s* pState, Olk32s* pOutTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTaps32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk32sc* pOutTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTapsPointer32s_16s(OlksFIRLMSMRState32s_16s* pState, Olk32s** pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTapsPointer32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk32sc** pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetDlyLine32s_16s(OlksFIRLMSMRState32s_16s* pState, const Olk16s* pInDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetDlyLine32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, const Olk16sc* pInDlyLine, int dlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetDlyLine32s_16s(OlksFIRLMSMRState32s_16s* pState, Olk16s* pOutDlyLine, int* pOutDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetDlyLine32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk16sc* pOutDlyLine, int* pOutDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetDlyVal32s_16s(OlksFIRLMSMRState32s_16s* pState, Olk16s* pOutVal, int index);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetDlyVal32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk16sc* pOutVal, int index);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetMu32s_16s(OlksFIRLMSMRState32s_16s* pState, Olk32s mu);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRSetMu32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk32s mu);
+
+/** Multi-rate LMS filtering, all sums modulo 2^32: PutVal writes val at I and I + D and advances I (0 at D);
+    One writes y = sum_j hi(h(j)) x(n - j S), hi(t) = t >> 16 (complex: complex products of the parts);
+    OneVal is PutVal then One; UpdateTaps adds x(n - j S - U) s to h(j), s = (mu errVal + 16384) >> 15
+    (complex: conj(x) s, s from each part of errVal). Status: -8 null pointer, -17 other kind, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRPutVal32s_16s(Olk16s val, OlksFIRLMSMRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRPutVal32sc_16sc(Olk16sc val, OlksFIRLMSMRState32sc_16sc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMROne32s_16s(Olk32s* pDstVal, OlksFIRLMSMRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMROne32sc_16sc(Olk32sc* pDstVal, OlksFIRLMSMRState32sc_16sc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMROneVal32s_16s(Olk16s val, Olk32s* pDstVal, OlksFIRLMSMRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMROneVal32sc_16sc(Olk16sc val, Olk32sc* pDstVal, OlksFIRLMSMRState32sc_16sc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRUpdateTaps32s_16s(Olk32s errVal, OlksFIRLMSMRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRUpdateTaps32sc_16sc(Olk32sc errVal, OlksFIRLMSMRState32sc_16sc* pState);
+
+/* ==== end lmsmr ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_ADAPTIVE_H */
