@@ -252,7 +252,8 @@ TYPED_TEST(LmsKinds, ZeroStepIsFixedFir) {
   for (int n = 0; n < 20; ++n) {
     double want = 0;
     for (int j = 0; j < l && j <= n; ++j) want += taps[j] * static_cast<double>(x[n - j]);
-    EXPECT_NEAR(static_cast<double>(y[n]), want, K::kInt16 ? 0.5 : 1e-6) << n;  // sums of exact products
+    // single-precision sums (bits: the model test) against the double sum; 16-bit outputs are rounded
+    EXPECT_NEAR(static_cast<double>(y[n]), want, K::kInt16 ? 0.5 : 1e-6) << n;
   }
   std::vector<float> back(l);
   ASSERT_EQ(K::taps(st, back.data()), 0);
@@ -328,7 +329,7 @@ TEST(LmsValues, Int16Clamp) {
 }
 
 // A system-identification run against the same recursion in double: the single-precision filter stays
-// within 1e-5 of it (measured worst case about 2e-6 on these signals).
+// within 1e-5 of it (measured worst case below 1e-6 on these signals).
 TEST(LmsValues, CloseToDoubleLms) {
   for (int l : {3, 16, 33}) {
     const int n = 4000;
