@@ -52,9 +52,17 @@ inline void lane_sums(const float* t, const X* x, std::int64_t m, float s[4]) no
 template <Path P, class X>
 inline float dot_block(const float* t, const X* x, std::int64_t len) noexcept {
   const std::int64_t m = len & ~std::int64_t{3};
-  float s[4];
-  lane_sums<P>(t, x, m, s);
-  float y = (s[0] + s[2]) + (s[1] + s[3]);
+  float y;
+  if constexpr (P == Path::Simd) {
+    __m128 acc = _mm_setzero_ps();
+    for (std::int64_t k = 0; k < m; k += 4) acc = _mm_add_ps(acc, _mm_mul_ps(_mm_loadu_ps(t + k), load4f(x + k)));
+    const __m128 pair = _mm_add_ps(acc, _mm_movehl_ps(acc, acc));  // s0 + s2, s1 + s3
+    y = _mm_cvtss_f32(_mm_add_ss(pair, _mm_shuffle_ps(pair, pair, _MM_SHUFFLE(1, 1, 1, 1))));
+  } else {
+    float s[4];
+    lane_sums<P>(t, x, m, s);
+    y = (s[0] + s[2]) + (s[1] + s[3]);
+  }
   for (std::int64_t k = m; k < len; ++k) y = y + t[k] * to_f(x[k]);
   return y;
 }

@@ -381,6 +381,25 @@ TEST(LmsPaths, BlockKernels) {
   }
 }
 
+TEST(LmsPaths, OneSampleKernels) {
+  for (std::int64_t l : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 33}) {
+    const auto x = rnd(30, 170 + l), r = rnd(30, 180 + l), t0 = rnd(l, 190 + l, 0.3f);
+    const auto x16 = rnd16(30, 171 + l), r16 = rnd16(30, 181 + l);
+    std::vector<float> ts = t0, tv = t0, ls(2 * l, 0.5f), lv = ls, t16s = t0, t16v = t0;
+    std::vector<Olk16s> l16s(2 * l, 7), l16v = l16s;
+    std::int32_t is = 0, iv = 0, js = 0, jv = 0;
+    for (int i = 0; i < 30; ++i) {
+      const float ys = adaptive::ownsFIRLMSOne_32f<Path::Scalar>(x[i], r[i], ts.data(), l, 0.03f, ls.data(), &is);
+      const float yv = adaptive::ownsFIRLMSOne_32f<Path::Simd>(x[i], r[i], tv.data(), l, 0.03f, lv.data(), &iv);
+      ASSERT_TRUE(same_bits(ys, yv)) << l << " " << i;
+      const Olk16s zs = adaptive::ownsFIRLMSOne32f_16s<Path::Scalar>(x16[i], r16[i], t16s.data(), l, 1e-8f, l16s.data(), &js);
+      const Olk16s zv = adaptive::ownsFIRLMSOne32f_16s<Path::Simd>(x16[i], r16[i], t16v.data(), l, 1e-8f, l16v.data(), &jv);
+      ASSERT_EQ(zs, zv) << l << " " << i;
+    }
+    EXPECT_TRUE(vectors_match(ts, tv) && vectors_match(t16s, t16v) && is == iv && js == jv) << l;
+  }
+}
+
 // ---- one-sample direct forms ------------------------------------------------------------------------------------
 
 TEST(LmsOne, Checks) {
