@@ -48,7 +48,7 @@ OlkStatus lms_set_line(void* p, const X* dly, int index, std::uint32_t id) noexc
   return olkStatusNoError;
 }
 
-inline float line_out(float x) noexcept { return x; }
+// The 16-bit line holds converted 16-bit samples: truncation gives them back exactly.
 inline Olk16s line_out16(float x) noexcept { return static_cast<Olk16s>(_mm_cvttss_si32(_mm_set_ss(x))); }
 
 template <class X>
@@ -58,7 +58,7 @@ OlkStatus lms_get_line(const void* p, X* dly, int* index, std::uint32_t id) noex
   const LmsView v = lms_view(const_cast<void*>(p));
   for (std::int64_t k = 0; k < v.h->len; ++k) {
     if constexpr (std::is_same_v<X, Olk16s>) dly[k] = line_out16(v.line[k]);
-    else dly[k] = line_out(v.line[k]);
+    else dly[k] = v.line[k];
   }
   *index = v.h->index;
   return olkStatusNoError;

@@ -58,17 +58,13 @@ inline LmsView lms_view(void* block) noexcept {
   return {h, reinterpret_cast<float*>(b + h->taps_off), reinterpret_cast<float*>(b + h->line_off)};
 }
 
-
-template <class X>
-inline float line_value(X x) noexcept { return static_cast<float>(x); }
-
-// Line values 0 ... L-1 at positions k and k + L (or a zero line when null), taps reversed (or zero).
+// Line values 0 ... L-1 (16-bit values converted exactly) at positions k and k + L, or a zero line when null.
 template <class X>
 void lms_fill_line(LmsView v, const X* dly) noexcept {
   const std::int64_t len = v.h->len;
   std::memset(v.line, 0, static_cast<std::size_t>(8 * len));
   if (dly == nullptr) return;
-  for (std::int64_t k = 0; k < len; ++k) v.line[k] = v.line[k + len] = line_value(dly[k]);
+  for (std::int64_t k = 0; k < len; ++k) v.line[k] = v.line[k + len] = static_cast<float>(dly[k]);
 }
 
 template <class A = LibAlloc, class X>
@@ -88,7 +84,9 @@ OlkStatus lms_init_alloc(void** pp, const float* taps, int len, const X* dly, in
   h->index = index;
   h->len = len;
   const LmsView v = lms_view(block);
-  if (taps != nullptr) for (std::int64_t k = 0; k < len; ++k) v.taps[k] = taps[len - 1 - k];
+  if (taps != nullptr) {
+    for (std::int64_t k = 0; k < len; ++k) v.taps[k] = taps[len - 1 - k];
+  }
   lms_fill_line(v, dly);
   *pp = block;
   return olkStatusNoError;
