@@ -220,6 +220,23 @@ TYPED_TEST(LmsKinds, SplitsAndModel) {
   }
 }
 
+// Each sample is read before its output is written: the output may overwrite the source.
+TYPED_TEST(LmsKinds, OutputOverSource) {
+  using K = TypeParam;
+  using T = typename K::T;
+  const auto taps = rnd(6, 3, 0.5f);
+  const auto x = K::data(30, 4), r = K::data(30, 5);
+  typename K::State *a = nullptr, *b = nullptr;
+  ASSERT_EQ(K::init(&a, taps.data(), 6, nullptr, 0), 0);
+  ASSERT_EQ(K::init(&b, taps.data(), 6, nullptr, 0), 0);
+  std::vector<T> y(30), io = x;
+  ASSERT_EQ(K::filter(x.data(), r.data(), y.data(), 30, 1e-6f, a), 0);
+  ASSERT_EQ(K::filter(io.data(), r.data(), io.data(), 30, 1e-6f, b), 0);
+  EXPECT_TRUE(vectors_match(y, io));
+  EXPECT_EQ(K::release(a), 0);
+  EXPECT_EQ(K::release(b), 0);
+}
+
 TYPED_TEST(LmsKinds, LineRoundTrip) {
   using K = TypeParam;
   using T = typename K::T;
