@@ -9,6 +9,12 @@ OLKS_EXTERN_C_BEGIN
 /* Generator states: opaque, used by one call at a time. */
 typedef struct OlksToneState_16s OlksToneState_16s;
 typedef struct OlksTriangleState_16s OlksTriangleState_16s;
+typedef struct OlksRandUniformState_8u OlksRandUniformState_8u;
+typedef struct OlksRandUniformState_16s OlksRandUniformState_16s;
+typedef struct OlksRandUniformState_32f OlksRandUniformState_32f;
+typedef struct OlksRandGaussState_8u OlksRandGaussState_8u;
+typedef struct OlksRandGaussState_16s OlksRandGaussState_16s;
+typedef struct OlksRandGaussState_32f OlksRandGaussState_32f;
 
 /* ==== tone ==== */
 /** pDst[n] = magn*cos(2*pi*rFreq*n + *pPhase), n = 0 .. len-1; complex forms add j*magn*sin(...).
@@ -66,6 +72,50 @@ OLKS_API OlkStatus OLKS_STDCALL olksTriangleQ15_16s(Olk16s* pDst, int len, OlksT
 OLKS_API OlkStatus OLKS_STDCALL olksTriangleFree(OlksTriangleState_16s* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksTriangleQ15_Direct_16s(Olk16s* pDst, int len, Olk16s magn, Olk16s rFreqQ15, Olk32s phaseQ15, Olk32s asymQ15);
 /* ==== end triangle ==== */
+
+/* ==== rand ==== */
+/** Uniform noise: pDst[n] = r*((high - low)*2^-32) + (low + high)/2 in double, r the n-th signed 32-bit
+    value of the generator seeded from *pSeed (the values lie in [low, high); low > high mirrors);
+    single precision rounds, 16 bits truncate toward zero without clamping. Gaussian noise (polar
+    method): mean + stdDev*f*q then mean + stdDev*f*p per pair (floor(len/2) + 1 pairs per call), 16 bits
+    truncated and clamped. *pSeed receives the newest generator word; each call seeds afresh.
+    Checks: null pDst -8, null pSeed -8, len < 1 -6. */
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_Direct_16s(Olk16s* pDst, int len, Olk16s low, Olk16s high, Olk32u* pSeed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_Direct_32f(Olk32f* pDst, int len, Olk32f low, Olk32f high, Olk32u* pSeed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_Direct_64f(Olk64f* pDst, int len, Olk64f low, Olk64f high, Olk32u* pSeed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_Direct_16s(Olk16s* pDst, int len, Olk16s mean, Olk16s stdDev, Olk32u* pSeed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_Direct_32f(Olk32f* pDst, int len, Olk32f mean, Olk32f stdDev, Olk32u* pSeed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_Direct_64f(Olk64f* pDst, int len, Olk64f mean, Olk64f stdDev, Olk32u* pSeed);
+
+/** Generator states: the same values as the direct forms, continued across calls (calls of a and b
+    samples = one call of a + b; a Gaussian state holds the second deviate of a pair). 8u values keep the
+    low 8 bits of the truncated uniform value, Gaussian 8u values clamp to 0..255. InitAlloc: null
+    address -8, no memory -9. Init (16s, a caller block of GetSize bytes, any address): null -8.
+    GetSize: null -8; 56 (uniform) and 64 (Gaussian). Generating: null pDst or state -8, len < 1 -6,
+    another kind -17. Free: null -8, another kind -17; releases only InitAlloc states (0 for Init). */
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformInitAlloc_8u(OlksRandUniformState_8u** ppState, Olk8u low, Olk8u high, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformInitAlloc_16s(OlksRandUniformState_16s** ppState, Olk16s low, Olk16s high, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformInitAlloc_32f(OlksRandUniformState_32f** ppState, Olk32f low, Olk32f high, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformInit_16s(OlksRandUniformState_16s* pState, Olk16s low, Olk16s high, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformGetSize_16s(int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_8u(Olk8u* pDst, int len, OlksRandUniformState_8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_16s(Olk16s* pDst, int len, OlksRandUniformState_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniform_32f(Olk32f* pDst, int len, OlksRandUniformState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformFree_8u(OlksRandUniformState_8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformFree_16s(OlksRandUniformState_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandUniformFree_32f(OlksRandUniformState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussInitAlloc_8u(OlksRandGaussState_8u** ppState, Olk8u mean, Olk8u stdDev, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussInitAlloc_16s(OlksRandGaussState_16s** ppState, Olk16s mean, Olk16s stdDev, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussInitAlloc_32f(OlksRandGaussState_32f** ppState, Olk32f mean, Olk32f stdDev, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussInit_16s(OlksRandGaussState_16s* pState, Olk16s mean, Olk16s stdDev, Olk32u seed);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussGetSize_16s(int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_8u(Olk8u* pDst, int len, OlksRandGaussState_8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_16s(Olk16s* pDst, int len, OlksRandGaussState_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGauss_32f(Olk32f* pDst, int len, OlksRandGaussState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussFree_8u(OlksRandGaussState_8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussFree_16s(OlksRandGaussState_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksRandGaussFree_32f(OlksRandGaussState_32f* pState);
+/* ==== end rand ==== */
 
 OLKS_EXTERN_C_END
 
