@@ -117,6 +117,33 @@ OLKS_API OlkStatus OLKS_STDCALL olksRandGaussFree_16s(OlksRandGaussState_16s* pS
 OLKS_API OlkStatus OLKS_STDCALL olksRandGaussFree_32f(OlksRandGaussState_32f* pState);
 /* ==== end rand ==== */
 
+/* ==== ramp ==== */
+/** Ramp: v = float(n)*slope + offset in single precision for every type (float(n) exact below 2^24,
+    rounded to single above); 64f stores v widened; integer types round half away from zero and
+    saturate (unsigned: 0 for v <= 0 or NaN; signed: the minimum for NaN). Checks: null pDst -8,
+    len < 1 -6. */
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_8u(Olk8u* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_8s(Olk8s* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_16u(Olk16u* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_16s(Olk16s* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_32u(Olk32u* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_32s(Olk32s* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_32f(Olk32f* pDst, int len, Olk32f offset, Olk32f slope);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_64f(Olk64f* pDst, int len, Olk32f offset, Olk32f slope);
+
+/** Quadratic phase (linear chirp): pDst[n] = magn*sin(n*(n*k)), k = (pi/2)/len, in double; integer
+    types round half away from zero; len 1 gives 0. 32f: groups of four from a 16-byte boundary take a
+    four-wide single-precision sine of (single(k)*n)*n, the other elements the double formula, so the
+    last bits of a value depend on its alignment. Unsigned forms rescale to span 0 .. magn:
+    (b[n] - min)*magn/(max - min) + 0.5 truncated, through a double work buffer. Checks: null pDst -8,
+    len < 1 -6, magn < 0 -38 (signed and floating types; NaN passes), no work buffer -9. */
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_8s(Olk8s* pDst, int len, Olk8s magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_16s(Olk16s* pDst, int len, Olk16s magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32s(Olk32s* pDst, int len, Olk32s magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32f(Olk32f* pDst, int len, Olk32f magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_64f(Olk64f* pDst, int len, Olk64f magn);
+/* ==== end ramp ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_GEN_H */
