@@ -81,18 +81,18 @@ void ramp_run(D* d, std::int64_t n, float offset, float slope) noexcept {
 
 inline constexpr double kPio2Hi = 0x1.921fb0p+0, kPio2Mid = 0x1.5110bp-22, kPio2Lo = 0x1.18469898cc517p-44;
 inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1, kRoundMagic = 0x1.8p52;
-inline constexpr double kSinC[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800, 1.0 / 6227020800.0,
-                                   -1.0 / 1307674368000.0};
-inline constexpr double kCosC[] = {-0.5, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600.0,
-                                   -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+// Taylor terms to r^11 and r^12: below 1e-11 on |r| <= pi/4, below 6e-8 relative up to pi/2 (the
+// remainder's bound when the caller's rounding mode is not to nearest).
+inline constexpr double kSinC[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800};
+inline constexpr double kCosC[] = {-0.5, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600.0};
 
 // The polynomials, written once for a double and for two double lanes (the same operations in order).
 template <class V>
 inline void sin_cos_poly(V r, V& sn, V& cs) noexcept {
   const V z = r * r;
-  V s = V{} + kSinC[6], c = V{} + kCosC[7];
-  for (int j = 5; j >= 0; --j) s = s * z + kSinC[j];
-  for (int j = 6; j >= 0; --j) c = c * z + kCosC[j];
+  V s = V{} + kSinC[4], c = V{} + kCosC[5];
+  for (int j = 3; j >= 0; --j) s = s * z + kSinC[j];
+  for (int j = 4; j >= 0; --j) c = c * z + kCosC[j];
   sn = r + (r * z) * s;
   cs = 1.0 + z * c;
 }
@@ -156,9 +156,19 @@ inline void jaehne_32f(Olk32f* d, int len, Olk32f magn) noexcept {
     if (len - head >= 4) {
       for (; i < head; ++i) dbl(i);
       const __m128 ks = _mm_set1_ps(static_cast<float>(k)), m = _mm_set1_ps(magn);
-      for (; i + 4 <= len; i += 4) {
-        const __m128 th = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), _mm_setr_epi32(0, 1, 2, 3)));
-        _mm_store_ps(d + i, _mm_mul_ps(sin_4lanes(_mm_mul_ps(_mm_mul_ps(ks, th), th)), m));
+      const auto group = [&](std::int64_t j) {
+        const __m128 th = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(j)), _mm_setr_epi32(0, 1, 2, 3)));
+        return _mm_mul_ps(_mm_mul_ps(ks, th), th);
+      };
+      // Two independent groups per step keep the long polynomial chains overlapped.
+      for (; i + 8 <= len; i += 8) {
+        const __m128 a = sin_4lanes(group(i)), b = sin_4lanes(group(i + 4));
+        _mm_store_ps(d + i, _mm_mul_ps(a, m));
+        _mm_store_ps(d + i + 4, _mm_mul_ps(b, m));
+      }
+      if (i + 4 <= len) {
+        _mm_store_ps(d + i, _mm_mul_ps(sin_4lanes(group(i)), m));
+        i += 4;
       }
     }
   }

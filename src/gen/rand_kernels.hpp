@@ -11,6 +11,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,16 @@ using detail::Path;
 inline constexpr double kC32 = std::bit_cast<double>(0x3DF0000000000007ull);
 inline constexpr double kC31 = std::bit_cast<double>(0x3DFFFFFFFFFFFD09ull);
 
+// The congruential word n steps on from L: L*a^n + c*(a^(n-1) + ... + 1), all modulo 2^32.
+struct LcgJump {
+  std::uint32_t a, c;
+};
+constexpr LcgJump lcg_jump(int n) noexcept {
+  LcgJump j{1u, 0u};
+  for (int i = 0; i < n; ++i) j = {j.a * 69069u, j.c * 69069u + 1013904243u};
+  return j;
+}
+
 struct Rng {
   std::uint32_t L, x1, x2, x3, borrow;
 
@@ -34,19 +45,35 @@ struct Rng {
     const std::uint32_t x2 = s * 69069u + 1013904243u;
     return {1131199209u, s, x2, x2 * 69069u + 1013904243u, 0xFFFFFFFFu};
   }
-  std::int32_t step() noexcept {
-    L = L * 69069u + 1013904243u;
-    std::uint32_t d = x2 - x3 + borrow;
-    if (d & 0x80000000u) {
-      borrow = 0xFFFFFFFFu;
-      d -= 18u;
-    } else {
-      borrow = 0;
-    }
+  // One subtract-with-borrow step: the new x1.
+  static std::uint32_t swb(std::uint32_t& x1, std::uint32_t& x2, std::uint32_t& x3, std::uint32_t& b) noexcept {
+    const std::uint32_t d = x2 - x3 + b;
+    b = static_cast<std::uint32_t>(static_cast<std::int32_t>(d) >> 31);  // bit 31 of the wrapped difference
     x3 = x2;
     x2 = x1;
-    x1 = d;
-    return static_cast<std::int32_t>(d + L);
+    x1 = d + (b & (0u - 18u));
+    return x1;
+  }
+  std::int32_t step() noexcept {
+    L = L * 69069u + 1013904243u;
+    return static_cast<std::int32_t>(swb(x1, x2, x3, borrow) + L);
+  }
+  // n steps into r; the congruential words of four steps come from one word (the same sequence).
+  void fill(std::int32_t* r, std::int64_t n) noexcept {
+    constexpr LcgJump j1 = lcg_jump(1), j2 = lcg_jump(2), j3 = lcg_jump(3), j4 = lcg_jump(4);
+    static_assert(j2.a == 475559465u && j2.c == 924302730u && j3.c == 1285274869u);
+    std::uint32_t l = L, a = x1, b = x2, c = x3, w = borrow;
+    std::int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const std::uint32_t l1 = l * j1.a + j1.c, l2 = l * j2.a + j2.c, l3 = l * j3.a + j3.c, l4 = l * j4.a + j4.c;
+      r[i] = static_cast<std::int32_t>(swb(a, b, c, w) + l1);
+      r[i + 1] = static_cast<std::int32_t>(swb(a, b, c, w) + l2);
+      r[i + 2] = static_cast<std::int32_t>(swb(a, b, c, w) + l3);
+      r[i + 3] = static_cast<std::int32_t>(swb(a, b, c, w) + l4);
+      l = l4;
+    }
+    L = l; x1 = a; x2 = b; x3 = c; borrow = w;
+    for (; i < n; ++i) r[i] = step();
   }
 };
 
@@ -90,10 +117,13 @@ template <Path P = Path::Simd, class D>
 void uniform_run(D* d, std::int64_t n, Rng& g, const UniformMap& m) noexcept {
   std::int64_t i = 0;
   if constexpr (P == Path::Simd) {
-    for (; i + 4 <= n; i += 4) {
-      alignas(16) std::int32_t r[4];
-      for (int k = 0; k < 4; ++k) r[k] = g.step();
-      uniform4(d + i, _mm_load_si128(reinterpret_cast<const __m128i*>(r)), m);
+    constexpr std::int64_t kChunk = 512;
+    alignas(16) std::int32_t r[kChunk];
+    while (n - i >= 4) {
+      const std::int64_t c = std::min(kChunk, (n - i) / 4 * 4);
+      g.fill(r, c);
+      for (std::int64_t k = 0; k < c; k += 4) uniform4(d + i + k, _mm_load_si128(reinterpret_cast<const __m128i*>(r + k)), m);
+      i += c;
     }
   }
   for (; i < n; ++i) d[i] = uniform_store<D>(static_cast<double>(g.step()) * m.scale + m.centre);
