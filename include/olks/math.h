@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations and dot products. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products and extrema. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -83,6 +83,15 @@ OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32sc_Sfs(const Olk32sc* pSrc1, const
 OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32s32sc_Sfs(const Olk32s* pSrc1, const Olk32sc* pSrc2, int len, Olk32sc* pDp, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s32s32s_Sfs(const Olk16s* pSrc1, const Olk32s* pSrc2, int len, Olk32s* pDp, int scaleFactor);
 /* ==== end dotprod ==== */
+
+/* ==== extrema ==== */
+/** Extrema: *pMax = the greatest, *pMin = the least element of pSrc[0..len-1].
+    64f: the greatest (least) 64-bit pattern in sign-magnitude order, -NaN < -Inf < negative
+    numbers < -0 < +0 < positive numbers < +Inf < +NaN, stored unchanged.
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMax_64f(const Olk64f* pSrc, int len, Olk64f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_64f(const Olk64f* pSrc, int len, Olk64f* pMin);
+/* ==== end extrema ==== */
 
 OLKS_EXTERN_C_END
 
