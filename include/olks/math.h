@@ -86,11 +86,71 @@ OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s32s32s_Sfs(const Olk16s* pSrc1, c
 
 /* ==== extrema ==== */
 /** Extrema: *pMax = the greatest, *pMin = the least element of pSrc[0..len-1].
+    16s: exact. 32f: combined lane by lane with max(a, b) = a > b ? a : b (min likewise), so with NaNs
+    or both zeros the result depends on the lane order (any element or a NaN may come out).
     64f: the greatest (least) 64-bit pattern in sign-magnitude order, -NaN < -Inf < negative
     numbers < -0 < +0 < positive numbers < +Inf < +NaN, stored unchanged.
     Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMax_16s(const Olk16s* pSrc, int len, Olk16s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_16s(const Olk16s* pSrc, int len, Olk16s* pMin);
+OLKS_API OlkStatus OLKS_STDCALL olksMax_32f(const Olk32f* pSrc, int len, Olk32f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_32f(const Olk32f* pSrc, int len, Olk32f* pMin);
 OLKS_API OlkStatus OLKS_STDCALL olksMax_64f(const Olk64f* pSrc, int len, Olk64f* pMax);
 OLKS_API OlkStatus OLKS_STDCALL olksMin_64f(const Olk64f* pSrc, int len, Olk64f* pMin);
+/** Extremum and the index of its first occurrence: *pIndx = i with pSrc[i] the extremum.
+    Floats scanned in order take x > R (Max) or x < R or unordered (Min), so Max keeps a NaN only at
+    element 0 and Min returns a NaN only as the last element; a signalling NaN comes back quiet.
+    A null pIndx gives exactly the plain Max/Min of the type. Statuses: -8 pSrc or the value pointer
+    null, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMin, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMin, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMin, int* pIndx);
+/** Minimum and maximum together (and, for MinMaxIndx, the first index of each). Integers: exact,
+    first index. Floats from element 0 with m, M the running values and x the next element:
+    MinMax_32f m on x < m, M on x > M; MinMax_64f m on !(x >= m), M on x > M; MinMaxIndx_32f
+    m on !(m < x) with its index on m > x, M on !(M > x) with its index on !(M >= x); MinMaxIndx_64f
+    m and index on m > x, M and index on !(M >= x).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_8u(const Olk8u* pSrc, int len, Olk8u* pMin, Olk8u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_16s(const Olk16s* pSrc, int len, Olk16s* pMin, Olk16s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_16u(const Olk16u* pSrc, int len, Olk16u* pMin, Olk16u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32s(const Olk32s* pSrc, int len, Olk32s* pMin, Olk32s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32u(const Olk32u* pSrc, int len, Olk32u* pMin, Olk32u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32f(const Olk32f* pSrc, int len, Olk32f* pMin, Olk32f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_64f(const Olk64f* pSrc, int len, Olk64f* pMin, Olk64f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_8u(const Olk8u* pSrc, int len, Olk8u* pMin, int* pMinIndx, Olk8u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMin, int* pMinIndx, Olk16s* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_16u(const Olk16u* pSrc, int len, Olk16u* pMin, int* pMinIndx, Olk16u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32s(const Olk32s* pSrc, int len, Olk32s* pMin, int* pMinIndx, Olk32s* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32u(const Olk32u* pSrc, int len, Olk32u* pMin, int* pMinIndx, Olk32u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMin, int* pMinIndx, Olk32f* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMin, int* pMinIndx, Olk64f* pMax, int* pMaxIndx);
+/** Order of the largest magnitude: 16s/32s its bit length (-32768 gives 16, -2^31 gives 32; 0 for
+    all zeros); 32f E - 126, 64f E - 1022 with E the biased exponent of the largest finite magnitude
+    (subnormal -126 / -1022, no nonzero finite element 0). Infinities and NaNs take no part and make
+    the call return 9 with the order written. Statuses: -6 len < 1 (checked first), -8 a null
+    pointer, 9 as said, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_16s(const Olk16s* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_32s(const Olk32s* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_32f(const Olk32f* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_64f(const Olk64f* pSrc, int len, int* pOrder);
+/** Element-wise minimum (maximum) in place: pSrcDst[i] = pSrc[i] when pSrc[i] < pSrcDst[i]
+    (pSrc[i] > pSrcDst[i]), else unchanged: for 32f a NaN in either operand and equal values (+0
+    against -0) keep pSrcDst[i]. Statuses: -8 a null pointer, -6 len < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_16s_I(const Olk16s* pSrc, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_16s_I(const Olk16s* pSrc, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_32s_I(const Olk32s* pSrc, Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_32s_I(const Olk32s* pSrc, Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+/** Nearest entry of the ascending table pTable[0..tblLen-1] to each value: the value and its index;
+    at equal distance the lower index; at or below pTable[0] index 0, at or above the last entry
+    index tblLen - 1. Statuses: -8 a null pointer, then -6 len < 1 or tblLen < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksFindNearestOne_16u(Olk16u inpVal, Olk16u* pOutVal, int* pOutIndex, const Olk16u* pTable, int tblLen);
+OLKS_API OlkStatus OLKS_STDCALL olksFindNearest_16u(const Olk16u* pVals, Olk16u* pOutVals, int* pOutIndexes, int len, const Olk16u* pTable, int tblLen);
 /* ==== end extrema ==== */
 
 OLKS_EXTERN_C_END

@@ -20,10 +20,6 @@ inline R2 r2(m::Sum2 s) { return {s.re, s.im}; }
 inline R2 r2(m::SumSq s) { return {s.s, s.q}; }
 inline D2 d2(m::Pair<double> p) { return {p.re, p.im}; }
 
-template <class F> auto on(Path p, F&& f) {
-  return p == Path::Simd ? f(std::integral_constant<Path, Path::Simd>{}) : f(std::integral_constant<Path, Path::Scalar>{});
-}
-
 TEST(MathDiff, ExactSixteenBitSums) {
   check_reduce_unary<Olk16s>([](Path p, const Olk16s* x, std::ptrdiff_t n) {
     std::int64_t want = 0;

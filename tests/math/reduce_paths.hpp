@@ -30,6 +30,11 @@ template <class R>
   return ::testing::AssertionFailure() << "scalar " << show(a) << " simd " << show(b);
 }
 
+// f(P) on the path asked for, P a compile-time constant, returning the kernel's result.
+template <class F> auto on(Path p, F&& f) {
+  return p == Path::Simd ? f(std::integral_constant<Path, Path::Simd>{}) : f(std::integral_constant<Path, Path::Scalar>{});
+}
+
 inline std::vector<std::size_t> reduce_lengths() {
   auto v = standard_lengths();
   v.erase(v.begin());  // kernels take len >= 1
