@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products and extrema. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, extrema and sorting. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -152,6 +152,23 @@ OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_32f_I(const Olk32f* pSrc, Olk32f* p
 OLKS_API OlkStatus OLKS_STDCALL olksFindNearestOne_16u(Olk16u inpVal, Olk16u* pOutVal, int* pOutIndex, const Olk16u* pTable, int tblLen);
 OLKS_API OlkStatus OLKS_STDCALL olksFindNearest_16u(const Olk16u* pVals, Olk16u* pOutVals, int* pOutIndexes, int len, const Olk16u* pTable, int tblLen);
 /* ==== end extrema ==== */
+
+/* ==== sort ==== */
+/** In-place sort of pSrcDst[0..len-1], ascending or descending: bytes unsigned, 16- and 32-bit
+    integers signed, floats by value with NaNs after +Inf (ascending) or before it (descending) and
+    -0/+0 in either order; the result is a permutation of the input. No memory beyond the call's
+    frame. Statuses: -8 pSrcDst null, -6 len < 1; len 1 leaves the vector untouched. */
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_32s_I(Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32s_I(Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end sort ==== */
 
 OLKS_EXTERN_C_END
 
