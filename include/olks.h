@@ -7,5 +7,6 @@
 #include "olks/core.h"
 #include "olks/arith.h"
 #include "olks/gen.h"
+#include "olks/math.h"
 
 #endif /* OLKS_H */
