@@ -137,6 +137,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_64f(Olk64f* pDst, int len, Olk32f
     last bits of a value depend on its alignment. Unsigned forms rescale to span 0 .. magn:
     (b[n] - min)*magn/(max - min) + 0.5 truncated, through a double work buffer. Checks: null pDst -8,
     len < 1 -6, magn < 0 -38 (signed and floating types; NaN passes), no work buffer -9. */
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_8u(Olk8u* pDst, int len, Olk8u magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_16u(Olk16u* pDst, int len, Olk16u magn);
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32u(Olk32u* pDst, int len, Olk32u magn);
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_8s(Olk8s* pDst, int len, Olk8s magn);
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_16s(Olk16s* pDst, int len, Olk16s magn);
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32s(Olk32s* pDst, int len, Olk32s magn);

@@ -36,6 +36,8 @@ OlkStatus jaehne(D* d, int len, D magn) noexcept {
   }
   if constexpr (std::is_same_v<D, Olk32f>) {
     g::jaehne_32f(d, len, magn);
+  } else if constexpr (!std::numeric_limits<D>::is_signed) {
+    return g::jaehne_unsigned(d, len, magn, olksMalloc_64f, olksFree);
   } else if constexpr (std::is_same_v<D, Olk64f>) {
     const double k = g::jaehne_k(len);
     for (int i = 0; i < len; ++i) d[i] = g::jaehne_double(i, k, magn);
@@ -59,6 +61,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_32s(Olk32s* pDst, int len, Olk32f
 OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_32f(Olk32f* pDst, int len, Olk32f offset, Olk32f slope) { return ramp(pDst, len, offset, slope); }
 OLKS_API OlkStatus OLKS_STDCALL olksVectorRamp_64f(Olk64f* pDst, int len, Olk32f offset, Olk32f slope) { return ramp(pDst, len, offset, slope); }
 
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_8u(Olk8u* pDst, int len, Olk8u magn) { return jaehne(pDst, len, magn); }
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_16u(Olk16u* pDst, int len, Olk16u magn) { return jaehne(pDst, len, magn); }
+OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32u(Olk32u* pDst, int len, Olk32u magn) { return jaehne(pDst, len, magn); }
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_8s(Olk8s* pDst, int len, Olk8s magn) { return jaehne(pDst, len, magn); }
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_16s(Olk16s* pDst, int len, Olk16s magn) { return jaehne(pDst, len, magn); }
 OLKS_API OlkStatus OLKS_STDCALL olksVectorJaehne_32s(Olk32s* pDst, int len, Olk32s magn) { return jaehne(pDst, len, magn); }

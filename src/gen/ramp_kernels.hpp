@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <olks/math.h>
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
@@ -173,6 +174,24 @@ inline void jaehne_32f(Olk32f* d, int len, Olk32f magn) noexcept {
     }
   }
   for (; i < len; ++i) dbl(i);
+}
+
+// Unsigned types: the double signal in a work buffer from alloc(len) (released by release), rescaled by
+// its extrema to span 0 .. magn: (b - min)*(magn/(max - min)) + 0.5 truncated (scale 0 when max = min).
+// -9 when there is no buffer; len >= 2.
+template <class D, class Alloc, class Release>
+OlkStatus jaehne_unsigned(D* d, int len, D magn, Alloc alloc, Release release) noexcept {
+  double* b = alloc(len);
+  if (b == nullptr) return olkStatusNotEnoughMemory;
+  const double m = static_cast<double>(magn), k = jaehne_k(len);
+  for (std::int64_t i = 0; i < len; ++i) b[i] = jaehne_double(i, k, m);
+  double hi = 0, lo = 0;
+  olksMax_64f(b, len, &hi);
+  olksMin_64f(b, len, &lo);
+  const double scale = hi - lo > 0 ? m / (hi - lo) : 0.0;
+  for (std::int64_t i = 0; i < len; ++i) d[i] = static_cast<D>(trunc64((b[i] - lo) * scale + 0.5));
+  release(b);
+  return olkStatusNoError;
 }
 
 // The vector-path value of element n, one lane at a time (the model of the four-wide body).

@@ -179,3 +179,64 @@ TEST(Jaehne, FourWideSine) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// Unsigned forms: the double signal rescaled by its extrema to span 0 .. magn.
+TEST(Jaehne, UnsignedForms) {
+  Olk8u b[2];
+  ASSERT_EQ(olksVectorJaehne_8u(b, 2, 255), 0);
+  EXPECT_EQ(b[0], 0);
+  EXPECT_EQ(b[1], 255);
+  for (int n : {2, 3, 7, 100, 1001}) {
+    std::vector<Olk8u> z8(n, 9);
+    std::vector<Olk16u> z16(n, 9), w16(n);
+    std::vector<Olk32u> w32(n);
+    ASSERT_EQ(olksVectorJaehne_8u(z8.data(), n, 0), 0);
+    ASSERT_EQ(olksVectorJaehne_16u(z16.data(), n, 0), 0);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(z8[i] + z16[i], 0);
+    ASSERT_EQ(olksVectorJaehne_16u(w16.data(), n, 60000), 0);
+    ASSERT_EQ(olksVectorJaehne_32u(w32.data(), n, 4000000000u), 0);  // magn read unsigned, past 2^31
+    const double k = 1.5707963267948966 / n;
+    std::vector<double> s(n);
+    for (int i = 0; i < n; ++i) s[i] = std::sin(static_cast<double>(i) * (static_cast<double>(i) * k));
+    for (double m : {60000.0, 4000000000.0}) {
+      double hi = -2, lo = 2;
+      std::vector<double> v(n);
+      for (int i = 0; i < n; ++i) {
+        v[i] = s[i] * m;
+        hi = std::max(hi, v[i]);
+        lo = std::min(lo, v[i]);
+      }
+      for (int i = 0; i < n; ++i) {
+        const double want = std::trunc((v[i] - lo) * (m / (hi - lo)) + 0.5);
+        if (m == 60000.0) EXPECT_EQ(w16[i], want) << n << " " << i;
+        else EXPECT_EQ(w32[i], want) << n << " " << i;
+      }
+    }
+    EXPECT_EQ(*std::max_element(w16.begin(), w16.end()), 60000);
+    EXPECT_EQ(*std::min_element(w16.begin(), w16.end()), 0);
+  }
+  // len 1: 0, without a work buffer; checks as for every form (no magnitude check for unsigned types).
+  Olk32u one = 7;
+  EXPECT_EQ(olksVectorJaehne_32u(&one, 1, 5), 0);
+  EXPECT_EQ(one, 0u);
+  EXPECT_EQ(olksVectorJaehne_16u(nullptr, 1, 5), -8);
+  EXPECT_EQ(olksVectorJaehne_8u(b, 0, 5), -6);
+  EXPECT_EQ(olksVectorJaehne_32u(&one, 1, 0xFFFFFFFFu), 0);
+}
+
+// A refused work buffer: -9, nothing written.
+TEST(Jaehne, UnsignedWithoutBuffer) {
+  Olk16u d[5] = {1, 2, 3, 4, 5};
+  bool released = false;
+  const OlkStatus st = olks::gen::jaehne_unsigned(d, 5, Olk16u{100}, [](int) -> double* { return nullptr; },
+                                                  [&](double*) { released = true; });
+  EXPECT_EQ(st, -9);
+  EXPECT_FALSE(released);
+  EXPECT_EQ(d[0] + d[4], 6);
+}
+
+}  // namespace
+}  // namespace olks::test
