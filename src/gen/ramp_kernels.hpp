@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <olks/math.h>
@@ -149,7 +150,11 @@ inline double jaehne_double(std::int64_t n, double k, double magn) noexcept {
 // fewer than four elements after the boundary, takes the double formula throughout.
 inline void jaehne_32f(Olk32f* d, int len, Olk32f magn) noexcept {
   const double k = jaehne_k(len);
-  const auto dbl = [&](std::int64_t i) { d[i] = static_cast<float>(std::sin((static_cast<double>(i) * k) * static_cast<double>(i)) * magn); };
+  // Stored by byte copy: the destination may be at any address.
+  const auto dbl = [&](std::int64_t i) {
+    const float v = static_cast<float>(std::sin((static_cast<double>(i) * k) * static_cast<double>(i)) * magn);
+    std::memcpy(reinterpret_cast<unsigned char*>(d) + 4 * i, &v, sizeof v);
+  };
   std::int64_t i = 0;
   const auto addr = reinterpret_cast<std::uintptr_t>(d);
   if (addr % 4 == 0) {

@@ -146,8 +146,9 @@ TEST(Jaehne, FloatPathsByPosition) {
       const bool vec = off % 4 == 0 && n - head >= 4;
       const std::int64_t vend = vec ? head + (n - head) / 4 * 4 : 0;
       const double k = 1.5707963267948966 / n;
+      const auto v = d.vec();  // byte copies: the address may be unaligned
       for (int i = 0; i < n; ++i) {
-        const float got = d.data()[i];
+        const float got = v[i];
         if (vec && i >= head && i < vend) {
           ASSERT_EQ(got, olks::gen::jaehne_lane(i, n, magn)) << n << " +" << off << " " << i;
           const float ks = static_cast<float>(k), th = static_cast<float>(i);
