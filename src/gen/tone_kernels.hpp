@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"

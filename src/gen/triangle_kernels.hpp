@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"

@@ -244,10 +244,12 @@ TEST(Tone, BlockStartsAreDirect) {
   }
 }
 
-// The single-precision recurrence stays near the tone; its error grows with frequency toward the
-// ends of the range (K near +-2) over the 1024 samples of a block.
+// The single-precision recurrence stays near the tone; its error grows toward the ends of the
+// frequency range (K near +-2) over the 1024 samples of a block. Measured (magn 1, 8192 samples):
+// 1.0e-4 at rFreq 0.0001, 6.2e-5 at 0.001, 4.8e-6 at 0.05, 1.7e-8 at 0.25, 3.9e-6 at 0.45, 4.1e-5 at
+// 0.499; the bounds below allow about a factor of 3.
 TEST(Tone, BlockPathAccuracy) {
-  struct { float f; double tol; } rows[] = {{0.001f, 2e-4}, {0.05f, 2e-5}, {0.25f, 2e-5}, {0.45f, 2e-5}};
+  struct { float f; double tol; } rows[] = {{0.0001f, 3e-4}, {0.001f, 2e-4}, {0.05f, 2e-5}, {0.25f, 2e-7}, {0.45f, 2e-5}, {0.499f, 1.5e-4}};
   for (const auto& r : rows) {
     const int n = 4096;
     std::vector<float> d(n);
