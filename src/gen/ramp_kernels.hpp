@@ -58,16 +58,23 @@ void ramp_run(D* d, std::int64_t n, float offset, float slope) noexcept {
       for (const auto head = detail::elems_to_align<16>(d, n); i < head; ++i) d[i] = ramp_store<D>(ramp_value(i, offset, slope));
       const __m128 o = _mm_set1_ps(offset), s = _mm_set1_ps(slope);
       __m128i idx = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), _mm_setr_epi32(0, 1, 2, 3));
-      const __m128i four = _mm_set1_epi32(4);
-      for (; i + 4 <= n; i += 4) {
-        const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(idx), s), o);
+      const __m128i four = _mm_set1_epi32(4), eight = _mm_set1_epi32(8);
+      const auto put = [&](std::int64_t j, __m128i x) {
+        const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(x), s), o);
         if constexpr (std::is_same_v<D, float>) {
-          _mm_storeu_ps(d + i, v);
+          _mm_store_ps(d + j, v);  // aligned by the head
         } else {
-          _mm_storeu_pd(d + i, _mm_cvtps_pd(v));
-          _mm_storeu_pd(d + i + 2, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
+          _mm_storeu_pd(d + j, _mm_cvtps_pd(v));
+          _mm_storeu_pd(d + j + 2, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
         }
-        idx = _mm_add_epi32(idx, four);
+      };
+      const bool aligned = reinterpret_cast<std::uintptr_t>(d + i) % 16 == 0;
+      if (aligned || !std::is_same_v<D, float>) {
+        for (; i + 8 <= n; i += 8) {
+          put(i, idx);
+          put(i + 4, _mm_add_epi32(idx, four));
+          idx = _mm_add_epi32(idx, eight);
+        }
       }
     }
   }
