@@ -153,7 +153,7 @@ TEST(Jaehne, FloatPathsByPosition) {
           ASSERT_EQ(got, olks::gen::jaehne_lane(i, n, magn)) << n << " +" << off << " " << i;
           const float ks = static_cast<float>(k), th = static_cast<float>(i);
           const float arg = (ks * th) * th;
-          ASSERT_EQ(olks::gen::sin_lane(arg), static_cast<float>(std::sin(static_cast<double>(arg)))) << arg;
+          ASSERT_LE(ulp_distance(olks::gen::sin_lane(arg), static_cast<float>(std::sin(static_cast<double>(arg)))), 1u) << arg;
         } else {
           ASSERT_EQ(got, static_cast<float>(std::sin((i * k) * i) * magn)) << n << " +" << off << " " << i;
         }

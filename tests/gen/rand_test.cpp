@@ -256,6 +256,20 @@ TEST(RandState, FirstCallMatchesDirectForm) {
   EXPECT_EQ(olksRandGaussFree_16s(g), 0);
 }
 
+// 8-bit uniform values from a state: the truncated value, its low 8 bits (low > high mirrors the interval).
+TEST(RandState, EightBitUniformValues) {
+  OlksRandUniformState_8u* u = nullptr;
+  ASSERT_EQ(olksRandUniformInitAlloc_8u(&u, 200, 10, 5), 0);  // low > high mirrors the interval
+  std::vector<Olk8u> d(300);
+  ASSERT_EQ(olksRandUniform_8u(d.data(), 300, u), 0);
+  Model m(5);
+  for (int i = 0; i < 300; ++i) {
+    const double v = m.next() * ((10.0 - 200.0) * kC32) + (200.0 + 10.0) * 0.5;
+    ASSERT_EQ(d[i], static_cast<Olk8u>(static_cast<std::int32_t>(std::trunc(v)) & 0xFF)) << i;
+  }
+  EXPECT_EQ(olksRandUniformFree_8u(u), 0);
+}
+
 TEST(RandState, HeldDeviate) {
   OlksRandGaussState_32f* g = nullptr;
   ASSERT_EQ(olksRandGaussInitAlloc_32f(&g, 0.0f, 1.0f, 9), 0);
