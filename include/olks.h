@@ -7,5 +7,7 @@
 #include "olks/core.h"
 #include "olks/arith.h"
 #include "olks/adaptive.h"
+#include "olks/gen.h"
+#include "olks/math.h"
 
 #endif /* OLKS_H */

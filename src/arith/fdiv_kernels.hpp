@@ -57,20 +57,7 @@ inline double quotient(double n, double d) noexcept {
   return x * std::ldexp(1.0, e + 200) * 0x1p-200; // first product exact and normal
 }
 
-// x87 arithmetic for one call: 53-bit significands with the x87's exponent range, rounding as the
-// MXCSR does; the caller's control word comes back at the end of the scope.
-class X87AsMxcsr {
- public:
-  X87AsMxcsr() noexcept
-      : saved_(detail::ownsSetCtrlWordX87(0x0200 | ((_mm_getcsr() & detail::kMxcsrRound) >> 3),
-                                          detail::kX87Precision | detail::kX87Round)) {}
-  ~X87AsMxcsr() { detail::ownsRestoreCtrlWordX87(saved_); }
-  X87AsMxcsr(const X87AsMxcsr&) = delete;
-  X87AsMxcsr& operator=(const X87AsMxcsr&) = delete;
-
- private:
-  std::uint32_t saved_;
-};
+using detail::X87AsMxcsr;
 
 // Lanes that are neither zero nor NaN.
 inline __m128 nonzero_lanes(__m128 x) noexcept {

@@ -75,6 +75,20 @@ class X87Precision53 {
   std::uint32_t saved_;
 };
 
+// x87 arithmetic for one call: 53-bit significands with the x87's exponent range, rounding as the
+// MXCSR does; the caller's control word comes back at the end of the scope.
+class X87AsMxcsr {
+ public:
+  X87AsMxcsr() noexcept
+      : saved_(ownsSetCtrlWordX87(0x0200 | ((_mm_getcsr() & kMxcsrRound) >> 3), kX87Precision | kX87Round)) {}
+  ~X87AsMxcsr() { ownsRestoreCtrlWordX87(saved_); }
+  X87AsMxcsr(const X87AsMxcsr&) = delete;
+  X87AsMxcsr& operator=(const X87AsMxcsr&) = delete;
+
+ private:
+  std::uint32_t saved_;
+};
+
 // A control-word load orders memory accesses, not values held in registers: arithmetic on a value that
 // was in a register before the scope could run before the new precision is in force. A value passed
 // through here enters x87 arithmetic only after every earlier control-word load.

@@ -1,0 +1,118 @@
+// Sums, deviations and dot products beside VOLK's matching kernels and plain loops built with -O3
+// (no -march: the same SSE2 baseline as the library). Buffers are 32-byte aligned.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include <olks.h>
+#ifdef OLKS_HAVE_VOLK
+#include <volk/volk.h>
+#endif
+
+namespace {
+
+template <class T>
+struct Vec {
+  explicit Vec(int n) : n(n), p(reinterpret_cast<T*>(olksMalloc_8u(static_cast<int>(n * sizeof(T))))) {
+    auto* f = reinterpret_cast<float*>(p);
+    if constexpr (sizeof(T) % sizeof(float) == 0) {
+      for (std::size_t k = 0; k < n * sizeof(T) / sizeof(float); ++k) f[k] = 1.0f + static_cast<float>(k % 97) * 0.01f;
+    } else {
+      for (int k = 0; k < n; ++k) p[k] = static_cast<T>(k % 2001 - 1000);
+    }
+  }
+  ~Vec() { olksFree(p); }
+  int n;
+  T* p;
+};
+
+template <class T, int Sources, class F>
+void run(benchmark::State& st, F f) {
+  Vec<T> a(static_cast<int>(st.range(0))), b(static_cast<int>(st.range(0)));
+  for (auto _ : st) {
+    auto r = f(a, b);
+    benchmark::DoNotOptimize(r);
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+  st.SetBytesProcessed(st.iterations() * st.range(0) * static_cast<std::int64_t>(Sources * sizeof(T)));
+}
+
+using V32 = Vec<Olk32f>;
+using V32c = Vec<Olk32fc>;
+using V16 = Vec<Olk16s>;
+
+void Sum32f_olks_hint0(benchmark::State& st) { run<Olk32f, 1>(st, [](V32& a, V32&) { float s; olksSum_32f(a.p, a.n, &s, 0); return s; }); }
+void Sum32f_olks_hint1(benchmark::State& st) { run<Olk32f, 1>(st, [](V32& a, V32&) { float s; olksSum_32f(a.p, a.n, &s, 1); return s; }); }
+void Sum32f_loop(benchmark::State& st) {
+  run<Olk32f, 1>(st, [](V32& a, V32&) { float s = 0; for (int k = 0; k < a.n; ++k) s += a.p[k]; return s; });
+}
+void StdDev32f_olks_hint1(benchmark::State& st) { run<Olk32f, 1>(st, [](V32& a, V32&) { float s; olksStdDev_32f(a.p, a.n, &s, 1); return s; }); }
+void StdDev32f_loop(benchmark::State& st) {
+  run<Olk32f, 1>(st, [](V32& a, V32&) {
+    float s = 0, q = 0;
+    for (int k = 0; k < a.n; ++k) { s += a.p[k]; q += a.p[k] * a.p[k]; }
+    const float n = static_cast<float>(a.n);
+    return std::sqrt((n * q - s * s) / (n * (n - 1)));
+  });
+}
+void DotProd32f_olks(benchmark::State& st) { run<Olk32f, 2>(st, [](V32& a, V32& b) { float s; olksDotProd_32f(a.p, b.p, a.n, &s); return s; }); }
+void DotProd32f_loop(benchmark::State& st) {
+  run<Olk32f, 2>(st, [](V32& a, V32& b) { float s = 0; for (int k = 0; k < a.n; ++k) s += a.p[k] * b.p[k]; return s; });
+}
+void DotProd32fc_olks(benchmark::State& st) { run<Olk32fc, 2>(st, [](V32c& a, V32c& b) { Olk32fc s; olksDotProd_32fc(a.p, b.p, a.n, &s); return s.re + s.im; }); }
+void DotProd32fc_loop(benchmark::State& st) {
+  run<Olk32fc, 2>(st, [](V32c& a, V32c& b) {
+    float re = 0, im = 0;
+    for (int k = 0; k < a.n; ++k) {
+      re += a.p[k].re * b.p[k].re - a.p[k].im * b.p[k].im;
+      im += a.p[k].re * b.p[k].im + a.p[k].im * b.p[k].re;
+    }
+    return re + im;
+  });
+}
+void Sum16s32s_olks(benchmark::State& st) { run<Olk16s, 1>(st, [](V16& a, V16&) { Olk32s s; olksSum_16s32s_Sfs(a.p, a.n, &s, 0); return s; }); }
+void Sum16s32s_loop(benchmark::State& st) {
+  run<Olk16s, 1>(st, [](V16& a, V16&) { std::int64_t s = 0; for (int k = 0; k < a.n; ++k) s += a.p[k]; return s; });
+}
+
+#ifdef OLKS_HAVE_VOLK
+void Sum32f_volk(benchmark::State& st) {
+  run<Olk32f, 1>(st, [](V32& a, V32&) { float s; volk_32f_accumulator_s32f(&s, a.p, static_cast<unsigned>(a.n)); return s; });
+}
+void StdDev32f_volk(benchmark::State& st) {
+  run<Olk32f, 1>(st, [](V32& a, V32&) { float s, m; volk_32f_stddev_and_mean_32f_x2(&s, &m, a.p, static_cast<unsigned>(a.n)); return s; });
+}
+void DotProd32f_volk(benchmark::State& st) {
+  run<Olk32f, 2>(st, [](V32& a, V32& b) { float s; volk_32f_x2_dot_prod_32f(&s, a.p, b.p, static_cast<unsigned>(a.n)); return s; });
+}
+void DotProd32fc_volk(benchmark::State& st) {
+  run<Olk32fc, 2>(st, [](V32c& a, V32c& b) {
+    lv_32fc_t s;
+    volk_32fc_x2_dot_prod_32fc(&s, reinterpret_cast<const lv_32fc_t*>(a.p), reinterpret_cast<const lv_32fc_t*>(b.p), static_cast<unsigned>(a.n));
+    return s;
+  });
+}
+#endif
+
+}  // namespace
+
+#define OLKS_STATS_SIZES ->Arg(1 << 16)->Arg(1 << 20)
+BENCHMARK(Sum32f_olks_hint0) OLKS_STATS_SIZES;
+BENCHMARK(Sum32f_olks_hint1) OLKS_STATS_SIZES;
+BENCHMARK(Sum32f_loop) OLKS_STATS_SIZES;
+BENCHMARK(StdDev32f_olks_hint1) OLKS_STATS_SIZES;
+BENCHMARK(StdDev32f_loop) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32f_olks) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32f_loop) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32fc_olks) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32fc_loop) OLKS_STATS_SIZES;
+BENCHMARK(Sum16s32s_olks) OLKS_STATS_SIZES;
+BENCHMARK(Sum16s32s_loop) OLKS_STATS_SIZES;
+#ifdef OLKS_HAVE_VOLK
+BENCHMARK(Sum32f_volk) OLKS_STATS_SIZES;
+BENCHMARK(StdDev32f_volk) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32f_volk) OLKS_STATS_SIZES;
+BENCHMARK(DotProd32fc_volk) OLKS_STATS_SIZES;
+#endif

@@ -1,0 +1,175 @@
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, extrema and sorting. */
+#ifndef OLKS_MATH_H
+#define OLKS_MATH_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* ==== sum ==== */
+/** Sums and means: *pSum = sum of pSrc[0..len-1], *pMean = that sum / len.
+    Floating point: double-precision accumulation in a fixed order (eight partial sums; complex
+    single precision four per part; complex double one per part in element order), rounded once to
+    the result type; hint olkHintFast (1) alone selects single-precision partial sums over blocks of
+    32768 floats added into a double total (32f, 32fc); every other hint is the default.
+    Integers: the exact sum S times 2^-scaleFactor, rounded half to even, saturated to 32 bits
+    (16-bit results: that value clamped to 16 bits). Mean_16s/_16sc: the quotient rounded by the
+    current rounding mode, clamped to 16 bits; scaleFactor >= 16 stores 0 without reading pSrc.
+    Statuses: -8 pSrc or the result pointer null, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksSum_32f(const Olk32f* pSrc, int len, Olk32f* pSum, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_64f(const Olk64f* pSrc, int len, Olk64f* pSum);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_32fc(const Olk32fc* pSrc, int len, Olk32fc* pSum, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_64fc(const Olk64fc* pSrc, int len, Olk64fc* pSum);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_32s_Sfs(const Olk32s* pSrc, int len, Olk32s* pSum, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pSum, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_16sc32sc_Sfs(const Olk16sc* pSrc, int len, Olk32sc* pSum, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_16s_Sfs(const Olk16s* pSrc, int len, Olk16s* pSum, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSum_16sc_Sfs(const Olk16sc* pSrc, int len, Olk16sc* pSum, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_32f(const Olk32f* pSrc, int len, Olk32f* pMean, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_64f(const Olk64f* pSrc, int len, Olk64f* pMean);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_32fc(const Olk32fc* pSrc, int len, Olk32fc* pMean, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_64fc(const Olk64fc* pSrc, int len, Olk64fc* pMean);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_16s_Sfs(const Olk16s* pSrc, int len, Olk16s* pMean, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMean_16sc_Sfs(const Olk16sc* pSrc, int len, Olk16sc* pMean, int scaleFactor);
+/* ==== end sum ==== */
+
+/* ==== stddev ==== */
+/** Sample standard deviation: with S = sum x, Q = sum x^2, n = len, sqrt((n*Q - S*S) / (n*(n - 1)));
+    a variance that rounds negative (or -0) gives +0, an infinite element gives NaN.
+    32f/64f: double precision (hint olkHintFast (1) with len > 8: single-precision partial sums over
+    blocks of 1024 elements), rounded to the result type. 16s: S and Q exact, the deviation times
+    2^-scaleFactor rounded by the current rounding mode, 2147483647 from 2147483647.0 up (16-bit
+    result: at most 32767).
+    Statuses: -8 pSrc or pStdDev null, -6 len < 2; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksStdDev_32f(const Olk32f* pSrc, int len, Olk32f* pStdDev, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksStdDev_64f(const Olk64f* pSrc, int len, Olk64f* pStdDev);
+OLKS_API OlkStatus OLKS_STDCALL olksStdDev_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pStdDev, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksStdDev_16s_Sfs(const Olk16s* pSrc, int len, Olk16s* pStdDev, int scaleFactor);
+/* ==== end stddev ==== */
+
+/* ==== dotprod ==== */
+/** Dot products: *pDp = sum over k of pSrc1[k] * pSrc2[k], complex products without conjugation
+    ((ar*br - ai*bi, ar*bi + ai*br); mixed forms: pSrc1 real, pSrc2 complex).
+    Single-precision results: single-precision SIMD partial sums. Double results and 32-bit integer
+    operands: double accumulation in index order. 16-bit operands: the exact 64-bit sum, then stored
+    (64s), rounded to float by the current rounding mode (32f, 32fc), or times 2^-scaleFactor rounded
+    half to even and saturated (16s, 32s results; positive scale factors act as 31 at most).
+    32-bit operands: the double sum times 2^-scaleFactor (factor clamped to -31..93), clamped to the
+    32-bit range, rounded half to even.
+    Statuses: -8 a null pointer (also with len 0), -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32fc(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk32fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32f32fc(const Olk32f* pSrc1, const Olk32fc* pSrc2, int len, Olk32fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32f64f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk64f* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32fc64fc(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk64fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32f32fc64fc(const Olk32f* pSrc1, const Olk32fc* pSrc2, int len, Olk64fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_64fc(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_64f64fc(const Olk64f* pSrc1, const Olk64fc* pSrc2, int len, Olk64fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s64s(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk64s* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16sc64sc(const Olk16sc* pSrc1, const Olk16sc* pSrc2, int len, Olk64sc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s16sc64sc(const Olk16s* pSrc1, const Olk16sc* pSrc2, int len, Olk64sc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s16sc32fc(const Olk16s* pSrc1, const Olk16sc* pSrc2, int len, Olk32fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16sc32fc(const Olk16sc* pSrc1, const Olk16sc* pSrc2, int len, Olk32fc* pDp);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk16s* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16sc_Sfs(const Olk16sc* pSrc1, const Olk16sc* pSrc2, int len, Olk16sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s16sc_Sfs(const Olk16s* pSrc1, const Olk16sc* pSrc2, int len, Olk16sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16sc32sc_Sfs(const Olk16sc* pSrc1, const Olk16sc* pSrc2, int len, Olk32sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s16sc32sc_Sfs(const Olk16s* pSrc1, const Olk16sc* pSrc2, int len, Olk32sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32s_Sfs(const Olk32s* pSrc1, const Olk32s* pSrc2, int len, Olk32s* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32sc_Sfs(const Olk32sc* pSrc1, const Olk32sc* pSrc2, int len, Olk32sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_32s32sc_Sfs(const Olk32s* pSrc1, const Olk32sc* pSrc2, int len, Olk32sc* pDp, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksDotProd_16s32s32s_Sfs(const Olk16s* pSrc1, const Olk32s* pSrc2, int len, Olk32s* pDp, int scaleFactor);
+/* ==== end dotprod ==== */
+
+/* ==== extrema ==== */
+/** Extrema: *pMax = the greatest, *pMin = the least element of pSrc[0..len-1].
+    16s: exact. 32f: combined lane by lane with max(a, b) = a > b ? a : b (min likewise), so with NaNs
+    or both zeros the result depends on the lane order (any element or a NaN may come out).
+    64f: the greatest (least) 64-bit pattern in sign-magnitude order, -NaN < -Inf < negative
+    numbers < -0 < +0 < positive numbers < +Inf < +NaN, stored unchanged.
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMax_16s(const Olk16s* pSrc, int len, Olk16s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_16s(const Olk16s* pSrc, int len, Olk16s* pMin);
+OLKS_API OlkStatus OLKS_STDCALL olksMax_32f(const Olk32f* pSrc, int len, Olk32f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_32f(const Olk32f* pSrc, int len, Olk32f* pMin);
+OLKS_API OlkStatus OLKS_STDCALL olksMax_64f(const Olk64f* pSrc, int len, Olk64f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMin_64f(const Olk64f* pSrc, int len, Olk64f* pMin);
+/** Extremum and the index of its first occurrence: *pIndx = i with pSrc[i] the extremum.
+    Floats scanned in order take x > R (Max) or x < R or unordered (Min), so Max keeps a NaN only at
+    element 0 and Min returns a NaN only as the last element; a signalling NaN comes back quiet.
+    A null pIndx gives exactly the plain Max/Min of the type. Statuses: -8 pSrc or the value pointer
+    null, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMin, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMin, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMax, int* pIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMin, int* pIndx);
+/** Minimum and maximum together (and, for MinMaxIndx, the first index of each). Integers: exact,
+    first index. Floats from element 0 with m, M the running values and x the next element:
+    MinMax_32f m on x < m, M on x > M; MinMax_64f m on !(x >= m), M on x > M; MinMaxIndx_32f
+    m on !(m < x) with its index on m > x, M on !(M > x) with its index on !(M >= x); MinMaxIndx_64f
+    m and index on m > x, M and index on !(M >= x).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_8u(const Olk8u* pSrc, int len, Olk8u* pMin, Olk8u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_16s(const Olk16s* pSrc, int len, Olk16s* pMin, Olk16s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_16u(const Olk16u* pSrc, int len, Olk16u* pMin, Olk16u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32s(const Olk32s* pSrc, int len, Olk32s* pMin, Olk32s* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32u(const Olk32u* pSrc, int len, Olk32u* pMin, Olk32u* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_32f(const Olk32f* pSrc, int len, Olk32f* pMin, Olk32f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMax_64f(const Olk64f* pSrc, int len, Olk64f* pMin, Olk64f* pMax);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_8u(const Olk8u* pSrc, int len, Olk8u* pMin, int* pMinIndx, Olk8u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_16s(const Olk16s* pSrc, int len, Olk16s* pMin, int* pMinIndx, Olk16s* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_16u(const Olk16u* pSrc, int len, Olk16u* pMin, int* pMinIndx, Olk16u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32s(const Olk32s* pSrc, int len, Olk32s* pMin, int* pMinIndx, Olk32s* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32u(const Olk32u* pSrc, int len, Olk32u* pMin, int* pMinIndx, Olk32u* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_32f(const Olk32f* pSrc, int len, Olk32f* pMin, int* pMinIndx, Olk32f* pMax, int* pMaxIndx);
+OLKS_API OlkStatus OLKS_STDCALL olksMinMaxIndx_64f(const Olk64f* pSrc, int len, Olk64f* pMin, int* pMinIndx, Olk64f* pMax, int* pMaxIndx);
+/** Order of the largest magnitude: 16s/32s its bit length (-32768 gives 16, -2^31 gives 32; 0 for
+    all zeros); 32f E - 126, 64f E - 1022 with E the biased exponent of the largest finite magnitude
+    (subnormal -126 / -1022, no nonzero finite element 0). Infinities and NaNs take no part and make
+    the call return 9 with the order written. Statuses: -6 len < 1 (checked first), -8 a null
+    pointer, 9 as said, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_16s(const Olk16s* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_32s(const Olk32s* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_32f(const Olk32f* pSrc, int len, int* pOrder);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxOrder_64f(const Olk64f* pSrc, int len, int* pOrder);
+/** Element-wise minimum (maximum) in place: pSrcDst[i] = pSrc[i] when pSrc[i] < pSrcDst[i]
+    (pSrc[i] > pSrcDst[i]), else unchanged: for 32f a NaN in either operand and equal values (+0
+    against -0) keep pSrcDst[i]. Statuses: -8 a null pointer, -6 len < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_16s_I(const Olk16s* pSrc, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_16s_I(const Olk16s* pSrc, Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_32s_I(const Olk32s* pSrc, Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_32s_I(const Olk32s* pSrc, Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMinEvery_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMaxEvery_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+/** Nearest entry of the ascending table pTable[0..tblLen-1] to each value: the value and its index;
+    at equal distance the lower index; at or below pTable[0] index 0, at or above the last entry
+    index tblLen - 1. Statuses: -8 a null pointer, then -6 len < 1 or tblLen < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksFindNearestOne_16u(Olk16u inpVal, Olk16u* pOutVal, int* pOutIndex, const Olk16u* pTable, int tblLen);
+OLKS_API OlkStatus OLKS_STDCALL olksFindNearest_16u(const Olk16u* pVals, Olk16u* pOutVals, int* pOutIndexes, int len, const Olk16u* pTable, int tblLen);
+/* ==== end extrema ==== */
+
+/* ==== sort ==== */
+/** In-place sort of pSrcDst[0..len-1], ascending or descending: bytes unsigned, 16- and 32-bit
+    integers signed, floats by value with NaNs after +Inf (ascending) or before it (descending) and
+    -0/+0 in either order; the result is a permutation of the input. No memory beyond the call's
+    frame. Statuses: -8 pSrcDst null, -6 len < 1; len 1 leaves the vector untouched. */
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_32s_I(Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortAscend_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_8u_I(Olk8u* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_16s_I(Olk16s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32s_I(Olk32s* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end sort ==== */
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_MATH_H */
