@@ -3,11 +3,17 @@
 // Checks: InitAlloc -8 (result pointer), -15 (order), -9 (memory), -16 (flag); Free and GetBufSize
 // -8, -17; transforms -8 (specification), -17 (identifier), -8 (data), -9 (work buffer), nothing
 // written before they pass. Orders 0..3 run one straight-line kernel (scaled when the direction
-// normalises) and never touch a buffer.
+// normalises) and never touch a buffer. Interleaved orders 4..10 and separate-array orders 4..8 run
+// the kernel that gathers through the index list (for interleaved order 10 the specification keeps
+// one beside its pairs list: the same bits as permuting first, one pass over the data less);
+// separate-array orders 9 and 10 permute each array with the pairs list, then run the passes.
+// Normalisation is one multiplication afterwards.
+// Orders 11..30 (the large-order path) are not built yet: their transforms return -15.
 #include <olks/fft.h>
 
 #include "fft/fft_entry.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/radix_kernels.hpp"
 #include "fft/small_kernels.hpp"
 #include "fft/support.hpp"
 
@@ -25,8 +31,13 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
     else (D == Dir::Fwd ? t.fwd : t.inv)[s->order](src, dst);
     return olkStatusNoError;
   }
-  (void)buf;
-  return olkStatusBadFFTOrder;
+  if (s->order > 10) return olkStatusBadFFTOrder;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  const int N = 1 << s->order;
+  bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get());
+  if (norm) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
+  return olkStatusNoError;
 }
 
 template <Dir D>
@@ -41,8 +52,22 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
     else (D == Dir::Fwd ? t.sfwd : t.sinv)[s->order](sre, sim, dre, dim);
     return olkStatusNoError;
   }
-  (void)buf;
-  return olkStatusBadFFTOrder;
+  if (s->order > 10) return olkStatusBadFFTOrder;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  const int N = 1 << s->order;
+  if (s->order <= 8) {
+    bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb.get());
+  } else {
+    if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
+    if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
+    passes_32f<D>(dre, dim, N, s->twiddles, wb.get());
+  }
+  if (norm) {
+    ownsMulC_32f_I(s->normFactor, dre, N);
+    ownsMulC_32f_I(s->normFactor, dim, N);
+  }
+  return olkStatusNoError;
 }
 
 template <class Opaque>

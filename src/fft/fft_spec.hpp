@@ -4,7 +4,9 @@
 // specification and released by free_spec. Construction checks the result pointer (-8), the order
 // (-15), takes the block (-9), records id, order and hint, then the flag (-16, after releasing the
 // block); orders from 4 build the tables, and any failure releases everything built so far (-9).
-// The trailing level records the processor level the kernels were chosen for (0: SSE2).
+// The trailing level records the processor level the kernels were chosen for (0: SSE2); the interleaved
+// tables of order 10 also keep the index list beside the pairs list (gatherIndex), since the kernel
+// that gathers through it gives the bits of the permutation followed by the passes, in one pass less.
 #pragma once
 
 #include <cmath>
@@ -36,6 +38,7 @@ struct FFTSpec32f {
   Olk32f* colTwiddles[3];
   Olk32f* stepTwiddles[3];
   std::int32_t level;
+  std::int32_t* gatherIndex;  // interleaved order 10: the index list, so its kernel gathers as below 10
 };
 
 // Split order k1 of the four-step decomposition by order (0: halving path); read at orders 11..30.
@@ -51,6 +54,7 @@ inline void free_tables(FFTSpec32f* s, const Mem& mem) noexcept {
   for (auto* p : s->realTables) mem.release(p);
   for (auto* p : s->colTwiddles) mem.release(p);
   for (auto* p : s->stepTwiddles) mem.release(p);
+  mem.release(s->gatherIndex);
 }
 
 template <class Mem>
@@ -94,6 +98,8 @@ inline OlkStatus ownsFFTInitTables_C_32f(FFTSpec32f* s, int n, bool interleaved,
   const bool pairs = interleaved ? n > 9 : n > 8;
   s->bitRev = pairs ? ownsInitBitRevPairs(n, mem) : ownsInitBitRevIndex(n, mem);
   if (s->bitRev == nullptr) return olkStatusNotEnoughMemory;
+  if (interleaved && n == 10 && (s->gatherIndex = ownsInitBitRevIndex(n, mem)) == nullptr)
+    return olkStatusNotEnoughMemory;
   SinView sv{};
   Olk32f* own = nullptr;
   if (given != nullptr) {

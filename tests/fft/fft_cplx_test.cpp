@@ -9,7 +9,7 @@
 namespace olks::test {
 namespace {
 
-constexpr int kMaxOrder = 3;  // orders built so far
+constexpr int kMaxOrder = 10;  // orders built so far
 constexpr int kFlags[] = {1, 2, 4, 8};
 
 struct Spec {

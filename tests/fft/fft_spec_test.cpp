@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "fft/fft_entry.hpp"
 #include "fft/fft_spec.hpp"
 #include "harness/harness.hpp"
 
@@ -262,6 +263,37 @@ TEST(FftTables, Radix4TableLayoutAndSigns) {
   EXPECT_TRUE(same_bits(sv.radix4(6, 32).im, -0.0f));
   olksFree(tw);
   olksFree(S);
+}
+
+}  // namespace
+}  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// The per-call buffer: the caller's from its first 16-byte boundary, or one of our own (none when
+// memory is short, which the transforms report as -9 before writing anything).
+TEST(FftSpec, WorkBuffer) {
+  Olk8u raw[64];
+  const WorkBuffer<> a(32, raw + 1);
+  EXPECT_TRUE(a.ok());
+  EXPECT_TRUE(aligned16(a.get()));
+  EXPECT_LE(a.get() - (raw + 1), 15);
+  const WorkBuffer<> none(0, nullptr);
+  EXPECT_FALSE(none.ok());
+  FailingMem m;
+  m.fail_at = 0;
+  {
+    const WorkBuffer<FailingMem> f(144, nullptr, m);
+    EXPECT_FALSE(f.ok());
+  }
+  FailingMem ok;
+  {
+    const WorkBuffer<FailingMem> g(144, nullptr, ok);
+    EXPECT_TRUE(g.ok());
+    EXPECT_EQ(ok.live, 1);
+  }
+  EXPECT_EQ(ok.live, 0);
 }
 
 }  // namespace
