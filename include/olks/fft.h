@@ -49,7 +49,70 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32f
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksFFTSpec_C_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksFFTSpec_C_32f* pSpec, Olk8u* pBuffer);
+
+/** Real FFT of N = 2^order samples: X[k] = sum_n x[n] exp(-2 pi i nk/N) for k = 0..N/2 in the packed
+    layouts (R_k = Re X[k], I_k = Im X[k]): Perm R_0, R_N/2, R_1, I_1, ..., R_N/2-1, I_N/2-1 (N values);
+    Pack R_0, R_1, I_1, ..., R_N/2 (N values); CCS R_0, 0, R_1, I_1, ..., R_N/2, 0 (N + 2 values). The
+    inverse forms compute x[n] = sum over the full conjugate-symmetric spectrum of X[k] exp(+2 pi i nk/N)
+    (the CCS inverse never reads positions 1 and N + 1). Results are multiplied by the specification's
+    factor when its flag normalises the direction. pSrc may equal pDst (a CCS forward in place needs
+    N + 2 values). Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form,
+    -8 null pSrc or pDst, -9 no memory for the work buffer. */
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 /* ==== end fft ==== */
+
+/* ==== packed spectra ==== */
+/** Full spectrum of N = len points from a packed half spectrum (CCS: floor(N/2) + 1 complex elements;
+    Pack, Perm: N values of the part type, read from the start of the vector): pDst[k] = X[k] for
+    k <= N/2, pDst[N - k] = conj(pDst[k]) for 0 < k < N/2. Pack and Perm give X[0] (and X[N/2] for even
+    N) a zero imaginary part; CCS copies them as stored. 16-bit conjugates saturate (-32768 gives
+    32767). The _I forms expand in place (the vector holds N complex elements). Statuses: -8 null
+    pointer, -6 len < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjCcs_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPack_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_16sc_I(Olk16sc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksConjPerm_64fc_I(Olk64fc* pSrcDst, int len);
+
+/** Product of two packed spectra of N = len values in the Pack or Perm layout: the real bins
+    (position 0; for even N position N - 1 of Pack, 1 of Perm) multiply as reals, every other pair
+    (a, b)(c, d) as (a*c - b*d, a*d + b*c), each product and sum rounded once; MulPackConj multiplies
+    by the conjugate of its second operand, (a*c + b*d, b*c - a*d). pDst = pSrc1 * pSrc2; the _I
+    forms pSrcDst = pSrc * pSrcDst. 16-bit forms: the exact integer result times 2^-scaleFactor,
+    rounded down, saturated to -32768..32767. Statuses: -8 null pointer, -6 len < 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_64f_I(const Olk64f* pSrc, Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_64f_I(const Olk64f* pSrc, Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_16s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPack_16s_ISfs(const Olk16s* pSrc, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPerm_16s_ISfs(const Olk16s* pSrc, Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPackConj_32f_I(const Olk32f* pSrc, Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMulPackConj_64f_I(const Olk64f* pSrc, Olk64f* pSrcDst, int len);
+/* ==== end packed spectra ==== */
 
 OLKS_EXTERN_C_END
 

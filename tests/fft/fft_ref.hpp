@@ -45,6 +45,16 @@ double rel_error(const std::vector<LD>& want, const std::vector<C>& got, long do
   return static_cast<double>(rms > 0 ? e / rms : e);
 }
 
+// The Perm layout of a spectrum of N points: X(0), X(N/2), then Re X(k), Im X(k) for 0 < k < N/2.
+inline std::vector<long double> perm_of(const std::vector<LD>& X) {
+  const std::size_t N = X.size();
+  std::vector<long double> p(N);
+  p[0] = X[0].re;
+  if (N > 1) p[1] = X[N / 2].re;
+  for (std::size_t k = 1; k < N / 2; ++k) { p[2 * k] = X[k].re; p[2 * k + 1] = X[k].im; }
+  return p;
+}
+
 inline std::vector<Olk32fc> random_cplx(std::size_t n, std::uint64_t seed) {
   std::mt19937_64 g(seed);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);

@@ -97,17 +97,6 @@ std::vector<cplx_t<P>> seeded(int n, std::uint64_t seed) {
   return v;
 }
 
-// Perm of a real signal from the complex transform of N points.
-template <class C>
-std::vector<long double> perm_of(const std::vector<LD>& X) {
-  const std::size_t N = X.size();
-  std::vector<long double> p(N);
-  p[0] = X[0].re;
-  if (N > 1) p[1] = X[N / 2].re;
-  for (std::size_t k = 1; k < N / 2; ++k) { p[2 * k] = X[k].re; p[2 * k + 1] = X[k].im; }
-  return p;
-}
-
 template <class P>
 void against_reference() {
   using C = cplx_t<P>;
@@ -135,7 +124,7 @@ void against_reference() {
       for (int i = 0; i < N; ++i) r[i] = x[i].re;
       std::vector<C> rc(N);
       for (int i = 0; i < N; ++i) rc[i] = {r[i], 0};
-      const auto perm = perm_of<C>(ref_dft(rc, -1));
+      const auto perm = perm_of(ref_dft(rc, -1));
       for (int row : {8, 9}) {
         const auto got = k.real(row, o, r, f, false);
         const long double s = row == 8 ? f : 1;
