@@ -121,12 +121,17 @@ inline OlkStatus ownsFFTInitTables_C_32f(FFTSpec32f* s, int n, bool interleaved,
   return st;
 }
 
+template <class Mem = LibMem>
+inline OlkStatus ownsFFTInitTables_C_32fc(FFTSpec32f* s, int n, const SinView* given, const Mem& mem = {}) noexcept {
+  return ownsFFTInitTables_C_32f(s, n, true, given, mem);
+}
+
 template <class Mem>
 inline OlkStatus init_real_tables(FFTSpec32f* s, int n, const Mem& mem) noexcept {
   Olk32f* S = ownsInitSinTable_32f(n, mem);
   if (S == nullptr) return olkStatusNotEnoughMemory;
   const SinView sv{S, n};
-  OlkStatus st = ownsFFTInitTables_C_32f(s, n - 1, true, &sv, mem);
+  OlkStatus st = ownsFFTInitTables_C_32fc(s, n - 1, &sv, mem);
   if (st == olkStatusNoError) {
     if ((s->realTables[0] = ownsInitRealRecombFwd_32f(n, S, mem)) == nullptr ||
         (s->realTables[1] = ownsInitRealRecombInv_32f(n, S, mem)) == nullptr)

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "fft/fft_ref.hpp"
+#include "fft/fft_spec.hpp"
 
 namespace olks::test {
 namespace {
@@ -182,6 +183,11 @@ TEST(FftCplx, OneSpecificationManyThreads) {
     const Spec sp(order, 4);
     const auto x = random_cplx(sp.n(), 77);
     const auto want = run_c(sp, false, x);
+    // The specification is only read: its block and its twiddles are the same afterwards.
+    const auto* raw = reinterpret_cast<const olks::fft::FFTSpec32f*>(sp.c);
+    const olks::fft::FFTSpec32f before = *raw;
+    const std::vector<Olk32f> tw_before = raw->twiddles ? std::vector<Olk32f>(raw->twiddles, raw->twiddles + 2 * sp.n())
+                                                        : std::vector<Olk32f>{};
     std::vector<std::vector<Olk32fc>> got(6);
     std::vector<std::thread> th;
     for (int t = 0; t < 6; ++t) {
@@ -197,6 +203,8 @@ TEST(FftCplx, OneSpecificationManyThreads) {
     }
     for (auto& t : th) t.join();
     for (const auto& g : got) EXPECT_TRUE(vectors_match(want, g));
+    EXPECT_EQ(std::memcmp(&before, raw, sizeof before), 0);
+    if (raw->twiddles) { EXPECT_TRUE(vectors_match(tw_before, std::vector<Olk32f>(raw->twiddles, raw->twiddles + 2 * sp.n()))); }
   }
 }
 

@@ -298,3 +298,103 @@ TEST(FftSpec, WorkBuffer) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// w_M^m from the sine table by the quadrant rules, written out independently of the library's
+// helper; radix4 moves the w^2k, w^3k boundaries (m <= M/4 first rule, m <= M/2 second).
+Olk32fc rule_w(const Olk32f* S, int t, int L, std::int64_t m, bool radix4) {
+  const std::int64_t M = std::int64_t{1} << L;
+  const auto s = [&](std::int64_t k) { return S[k << (t - L)]; };
+  const bool q1 = radix4 ? m <= M / 4 : m < M / 4;
+  const bool q2 = radix4 ? m <= M / 2 : m < M / 2;
+  if (q1) return {s(M / 4 - m), -s(m)};
+  if (q2) return {-s(m - M / 4), -s(M / 2 - m)};
+  if (m < 3 * M / 4) return {-s(3 * M / 4 - m), s(m - M / 2)};
+  return {s(m - 3 * M / 4), s(M - m)};
+}
+
+std::int64_t rev_low(std::int64_t v, int bits) {
+  std::int64_t r = 0;
+  for (int b = 0; b < bits; ++b) r |= ((v >> b) & 1) << (bits - 1 - b);
+  return r;
+}
+
+::testing::AssertionResult same(Olk32f got, Olk32f want, const char* what, std::int64_t i) {
+  if (same_bits(got, want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << what << " entry " << i << ": " << show(got) << " want " << show(want);
+}
+
+// Every table of a specification, value by value (signs of zero included), at the positions of its
+// layout: radix-4 levels, the merge levels of the halving path and the bit-reversed four-step rows.
+TEST(FftTables, EveryTableFollowsTheRules) {
+  for (int order : {4, 5, 10, 11, 13}) {
+    FFTSpec32f* s = nullptr;
+    ASSERT_EQ(fft_init_32f(&s, order, 8, 0, kIdC_32fc), 0);
+    Olk32f* S = ownsInitSinTable_32f(order);
+    // Radix-4 table: of the order itself below 11, of order 10 on the halving path, of k2 on the
+    // four-step path.
+    const int r4 = order <= 10 ? order : fftSplitOrder[order] == 0 ? 10 : order - fftSplitOrder[order];
+    const Olk32f* p = s->twiddles;
+    for (int L = 4 + r4 % 2; L <= r4; L += 2) {
+      const std::int64_t M = std::int64_t{1} << L;
+      for (std::int64_t k = 0; k < M / 4; ++k) {
+        const Olk32f* b = p + 24 * (k / 4) + k % 4;
+        for (int f = 1; f <= 3; ++f) {
+          const Olk32fc w = rule_w(S, order, L, f * k, f > 1);
+          ASSERT_TRUE(same(b[8 * (f - 1)], w.re, "radix-4 re", k)) << "order " << order << " level " << L;
+          ASSERT_TRUE(same(b[8 * (f - 1) + 4], w.im, "radix-4 im", k)) << "order " << order << " level " << L;
+        }
+      }
+      p += 6 * M / 4;  // a level holds 3M/4 complex values
+    }
+    if (s->mergeTwiddles != nullptr) {
+      const Olk32f* q = s->mergeTwiddles;
+      for (int L = order; L >= 11; --L) {
+        const std::int64_t M = std::int64_t{1} << L;
+        for (std::int64_t k = 0; k < M / 4; ++k) {
+          const Olk32fc w = rule_w(S, order, L, k, false);
+          ASSERT_TRUE(same(q[8 * (k / 4) + k % 4], w.re, "merge re", k));
+          ASSERT_TRUE(same(q[8 * (k / 4) + 4 + k % 4], w.im, "merge im", k));
+        }
+        q += 2 * (M / 4);
+      }
+    }
+    if (s->stepTwiddles[0] != nullptr) {
+      const int k1 = fftSplitOrder[order];
+      const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << (order - k1);
+      const Olk32f* t = s->stepTwiddles[0];
+      for (std::int64_t j = 0; j < K2; j += 4)
+        for (std::int64_t r = 0; r < K1; ++r)
+          for (int c = 0; c < 4; ++c) {
+            const Olk32fc w = rule_w(S, order, order, (j + c) * rev_low(r, k1), false);
+            const Olk32f* row = t + 2 * j * K1 + 8 * r;
+            ASSERT_TRUE(same(row[c], w.re, "four-step re", r)) << "j " << j << " c " << c;
+            ASSERT_TRUE(same(row[4 + c], w.im, "four-step im", r)) << "j " << j << " c " << c;
+          }
+      EXPECT_NE(s->colTwiddles[0], nullptr);
+    }
+    olksFree(S);
+    fft_free_32f(s, kIdC_32fc);
+  }
+}
+
+// The real form's recombination tables, from the sine table of the full order.
+TEST(FftTables, RealRecombinationTables) {
+  FFTSpec32f* s = nullptr;
+  ASSERT_EQ(fft_init_32f(&s, 6, 8, 0, kIdR_32f), 0);
+  Olk32f* S = ownsInitSinTable_32f(6);
+  for (int k = 1; k <= 16; ++k) {
+    const int g = (k - 1) / 4, j = (k - 1) % 4;
+    EXPECT_TRUE(same_bits(s->realTables[0][8 * g + j], 0.5f * S[16 - k])) << k;
+    EXPECT_TRUE(same_bits(s->realTables[0][8 * g + 4 + j], static_cast<Olk32f>(0.5 - 0.5 * double(S[k])))) << k;
+    EXPECT_TRUE(same_bits(s->realTables[1][8 * g + j], S[16 - k])) << k;
+    EXPECT_TRUE(same_bits(s->realTables[1][8 * g + 4 + j], -S[k])) << k;
+  }
+  olksFree(S);
+  fft_free_32f(s, kIdR_32f);
+}
+
+}  // namespace
+}  // namespace olks::test
