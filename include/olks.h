@@ -9,5 +9,6 @@
 #include "olks/adaptive.h"
 #include "olks/gen.h"
 #include "olks/math.h"
+#include "olks/fft.h"
 
 #endif /* OLKS_H */
