@@ -146,7 +146,7 @@ void median_network(T* x, std::ptrdiff_t len) noexcept {
     // y[0] and y[len - 1] equal the inputs and are not stored.
     const std::ptrdiff_t lo = c == 0 ? 1 : 0, hi = std::min(n, len - 1 - c);
     if (hi > lo) std::memcpy(x + c + lo, out + lo, static_cast<std::size_t>(hi - lo) * sizeof(T));
-    std::memcpy(win, win + n, H * sizeof(T));  // x[c + n - H .. c + n), still unfiltered
+    std::memmove(win, win + n, H * sizeof(T));  // x[c + n - H .. c + n), still unfiltered (n may be below H)
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <olks/types.h>
 
@@ -20,13 +21,18 @@
 
 namespace olks::corr {
 
+// Samples are read byte-wise: the fast path's rule gives odd source addresses their own prologue, so
+// the source need not be 2-byte aligned.
+inline std::int32_t sample16(const Olk16s* p) noexcept {
+  Olk16s v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
 struct LinearTerm {
-  static std::int32_t d(Olk16s x, int s) noexcept { return static_cast<std::int32_t>(x) >> s; }
+  static std::int32_t d(const Olk16s* p, int s) noexcept { return sample16(p) >> s; }
 };
 struct PowerTerm {
-  static std::int32_t d(Olk16s x, int s) noexcept {
-    return (static_cast<std::int32_t>(x) * static_cast<std::int32_t>(x)) >> s;
-  }
+  static std::int32_t d(const Olk16s* p, int s) noexcept { return (sample16(p) * sample16(p)) >> s; }
 };
 
 inline std::int32_t update_store_64f(double y) noexcept {
@@ -50,23 +56,23 @@ inline std::int32_t update_linear_64f(const Olk16s* x, std::ptrdiff_t n, std::in
   double y = y0;
   std::ptrdiff_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    const double d0 = LinearTerm::d(x[i], s), d1 = LinearTerm::d(x[i + 1], s);
-    const double d2 = LinearTerm::d(x[i + 2], s), d3 = LinearTerm::d(x[i + 3], s);
+    const double d0 = LinearTerm::d(x + i, s), d1 = LinearTerm::d(x + i + 1, s);
+    const double d2 = LinearTerm::d(x + i + 2, s), d3 = LinearTerm::d(x + i + 3, s);
     y = (((y * a4 + d0 * ba3) + d3 * b) + d1 * ba2) + d2 * ba;
   }
   if (n - i >= 2) {
-    const double d0 = LinearTerm::d(x[i], s), d1 = LinearTerm::d(x[i + 1], s);
+    const double d0 = LinearTerm::d(x + i, s), d1 = LinearTerm::d(x + i + 1, s);
     y = (y * a2 + d0 * ba) + d1 * b;
     i += 2;
   }
-  if (i < n) y = y * a + static_cast<double>(LinearTerm::d(x[i], s)) * b;
+  if (i < n) y = y * a + static_cast<double>(LinearTerm::d(x + i, s)) * b;
   return update_store_64f(y);
 }
 
 inline std::int32_t update_power_64f(const Olk16s* x, std::ptrdiff_t n, std::int32_t y0, int s, int alpha) noexcept {
   const double a = alpha, b = 1 - alpha;
   double y = y0;
-  for (std::ptrdiff_t i = 0; i < n; ++i) y = y * a + static_cast<double>(PowerTerm::d(x[i], s)) * b;
+  for (std::ptrdiff_t i = 0; i < n; ++i) y = y * a + static_cast<double>(PowerTerm::d(x + i, s)) * b;
   return update_store_64f(y);
 }
 
@@ -85,24 +91,24 @@ inline std::int32_t update_linear_fast(const Olk16s* x, std::ptrdiff_t n, std::i
   const float a = to_f(alpha), a2 = a * a, a4 = a2 * a2;
   float y = to_f(y0);
   std::ptrdiff_t i = 0;
-  for (const auto head = update_prologue(x, n); i < head; ++i) y = y * a + to_f(LinearTerm::d(x[i], s) * bi);
+  for (const auto head = update_prologue(x, n); i < head; ++i) y = y * a + to_f(LinearTerm::d(x + i, s) * bi);
   for (; i + 4 <= n; i += 4) {
-    const std::int32_t p01 = LinearTerm::d(x[i], s) * ab + LinearTerm::d(x[i + 1], s) * bi;
-    const std::int32_t p23 = LinearTerm::d(x[i + 2], s) * ab + LinearTerm::d(x[i + 3], s) * bi;
+    const std::int32_t p01 = LinearTerm::d(x + i, s) * ab + LinearTerm::d(x + i + 1, s) * bi;
+    const std::int32_t p23 = LinearTerm::d(x + i + 2, s) * ab + LinearTerm::d(x + i + 3, s) * bi;
     y = (y * a4 + to_f(p01) * a2) + to_f(p23);
   }
   if (n - i >= 2) {
-    y = y * a2 + to_f(LinearTerm::d(x[i], s) * ab + LinearTerm::d(x[i + 1], s) * bi);
+    y = y * a2 + to_f(LinearTerm::d(x + i, s) * ab + LinearTerm::d(x + i + 1, s) * bi);
     i += 2;
   }
-  if (i < n) y = y * a + to_f(LinearTerm::d(x[i], s) * bi);
+  if (i < n) y = y * a + to_f(LinearTerm::d(x + i, s) * bi);
   return update_store_32f(y);
 }
 
 inline std::int32_t update_power_fast(const Olk16s* x, std::ptrdiff_t n, std::int32_t y0, int s, int alpha) noexcept {
   const float a = to_f(alpha), b = to_f(1 - alpha);
   const float a2 = a * a, a4 = a2 * a2, ab = a * b, a3b = a2 * ab, a2b = a2 * b;
-  const auto q = [&](std::ptrdiff_t k) { return to_f(PowerTerm::d(x[k], s)); };
+  const auto q = [&](std::ptrdiff_t k) { return to_f(PowerTerm::d(x + k, s)); };
   float y = to_f(y0);
   std::ptrdiff_t i = 0;
   for (const auto head = update_prologue(x, n); i < head; ++i) y = y * a + q(i) * b;

@@ -40,14 +40,17 @@ std::vector<T> median_ref(const std::vector<T>& x, int maskSize) {
 template <class T>
 std::vector<T> as(const std::vector<int>& v) { return std::vector<T>(v.begin(), v.end()); }
 
+// A misaligned start for every type: 4 bytes past a boundary (8 for double).
+template <class T> constexpr std::size_t kOff = alignof(T) > 4 ? alignof(T) : 4;
+
 template <class T>
 void expect_filter(const std::vector<int>& in, int mask, const std::vector<int>& want, OlkStatus st) {
   const auto x = as<T>(in);
-  Guarded<T> d(x.size(), 4), s(x, 0);
+  Guarded<T> d(x.size(), kOff<T>), s(x, 0);
   EXPECT_EQ(Median<T>::copy(s.data(), d.data(), static_cast<int>(x.size()), mask), st) << "mask " << mask;
   EXPECT_TRUE(vectors_match(as<T>(want), d.vec())) << "mask " << mask;
   EXPECT_TRUE(vectors_match(x, s.vec())) << "source changed";
-  Guarded<T> p(x, 4);
+  Guarded<T> p(x, kOff<T>);
   EXPECT_EQ(Median<T>::inplace(p.data(), static_cast<int>(x.size()), mask), st);
   EXPECT_TRUE(vectors_match(as<T>(want), p.vec())) << "in place, mask " << mask;
   EXPECT_TRUE(d.intact() && p.intact());
@@ -139,7 +142,7 @@ void sweep() {
       const OlkStatus st = m % 2 ? 0 : 5;
       for (std::size_t off : element_offsets<T>()) {
         if (off != 0 && n > 300 && off % 8 != alignof(T) % 8) continue;
-        Guarded<T> p(x, off), s(x, (off + 4) % 16), d(n, off);
+        Guarded<T> p(x, off), s(x, (off + 8) % 16 / alignof(T) * alignof(T)), d(n, off);
         ASSERT_EQ(Median<T>::inplace(p.data(), static_cast<int>(n), m), st);
         ASSERT_TRUE(vectors_match(want, p.vec())) << "n=" << n << " mask=" << m << " +" << off;
         ASSERT_EQ(Median<T>::copy(s.data(), d.data(), static_cast<int>(n), m), st);
@@ -192,7 +195,7 @@ void nan_windows() {
     auto x = random_vec<T>(n, 77 + n, true);
     for (std::size_t i = 0; i < n; i += 3) x[i] = std::numeric_limits<T>::quiet_NaN();
     for (int m : {3, 5, 7, 9, 11, 25, 201}) {
-      Guarded<T> p(x, 4);
+      Guarded<T> p(x, kOff<T>);
       ASSERT_EQ(Median<T>::inplace(p.data(), static_cast<int>(n), m), 0);
       ASSERT_TRUE(p.intact());
       const auto y = p.vec();
