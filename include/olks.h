@@ -7,5 +7,6 @@
 #include "olks/core.h"
 #include "olks/arith.h"
 #include "olks/corr.h"
+#include "olks/xform.h"
 
 #endif /* OLKS_H */
