@@ -136,3 +136,81 @@ void Goertz16sc_loop(benchmark::State& st) {
 BENCHMARK(Goertz16sc_loop)->Arg(1024)->Arg(65536);
 
 }  // namespace
+
+// Two-band wavelet transforms with 8-tap bands over 1 Mi input samples (forward) or output samples
+// (inverse), beside plain -O3 loops of the same sums (a decimating and an interpolating filter).
+namespace {
+
+constexpr int kWTN = 1 << 20;
+const float kTapsLo[8] = {-0.0106f, 0.0329f, 0.0308f, -0.187f, -0.028f, 0.631f, 0.714f, 0.230f};
+const float kTapsHi[8] = {-0.230f, 0.714f, -0.631f, -0.028f, 0.187f, 0.0308f, -0.0329f, -0.0106f};
+
+void WTFwd32f_olks(benchmark::State& st) {
+  const auto x = olks::bench::uniform_inputs<float>(kWTN, 1.0f);
+  std::vector<float> lo(kWTN / 2), hi(kWTN / 2);
+  OlksWTFwdState_32f* s = nullptr;
+  olksWTFwdInitAlloc_32f(&s, kTapsLo, 8, 0, kTapsHi, 8, 0);
+  for (auto _ : st) {
+    olksWTFwd_32f(x.data(), lo.data(), hi.data(), kWTN / 2, s);
+    benchmark::DoNotOptimize(lo.data());
+  }
+  olksWTFwdFree_32f(s);
+  st.SetItemsProcessed(st.iterations() * kWTN);
+}
+BENCHMARK(WTFwd32f_olks)->Unit(benchmark::kMicrosecond);
+
+void WTFwd32f_loop(benchmark::State& st) {
+  const auto x = olks::bench::uniform_inputs<float>(kWTN + 8, 1.0f);
+  std::vector<float> lo(kWTN / 2), hi(kWTN / 2);
+  for (auto _ : st) {
+    const float* p = x.data() + 8;
+    for (int k = 0; k < kWTN / 2; ++k) {
+      float a = 0, b = 0;
+      for (int j = 0; j < 8; ++j) { a += kTapsLo[j] * p[2 * k - j]; b += kTapsHi[j] * p[2 * k - j]; }
+      lo[k] = a;
+      hi[k] = b;
+    }
+    benchmark::DoNotOptimize(lo.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kWTN);
+}
+BENCHMARK(WTFwd32f_loop)->Unit(benchmark::kMicrosecond);
+
+void WTInv32f_olks(benchmark::State& st) {
+  const auto a = olks::bench::uniform_inputs<float>(kWTN / 2, 1.0f);
+  std::vector<float> y(kWTN);
+  OlksWTInvState_32f* s = nullptr;
+  olksWTInvInitAlloc_32f(&s, kTapsLo, 8, 0, kTapsHi, 8, 0);
+  for (auto _ : st) {
+    olksWTInv_32f(a.data(), a.data(), kWTN / 2, y.data(), s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  olksWTInvFree_32f(s);
+  st.SetItemsProcessed(st.iterations() * kWTN);
+}
+BENCHMARK(WTInv32f_olks)->Unit(benchmark::kMicrosecond);
+
+void WTInv32f_loop(benchmark::State& st) {
+  const auto a = olks::bench::uniform_inputs<float>(kWTN / 2 + 4, 1.0f);
+  std::vector<float> y(kWTN);
+  for (auto _ : st) {
+    const float* p = a.data() + 4;
+    for (int m = 0; m < kWTN / 2; ++m) {  // low band: store
+      float e = 0, o = 0;
+      for (int k = 0; k < 4; ++k) { e += kTapsLo[2 * k] * p[m - k]; o += kTapsLo[2 * k + 1] * p[m - k]; }
+      y[2 * m] = e;
+      y[2 * m + 1] = o;
+    }
+    for (int m = 0; m < kWTN / 2; ++m) {  // high band: add
+      float e = 0, o = 0;
+      for (int k = 0; k < 4; ++k) { e += kTapsHi[2 * k] * p[m - k]; o += kTapsHi[2 * k + 1] * p[m - k]; }
+      y[2 * m] += e;
+      y[2 * m + 1] += o;
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kWTN);
+}
+BENCHMARK(WTInv32f_loop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,4 +1,4 @@
-/* Transforms: the Haar wavelet transform and the Goertzel algorithm. */
+/* Transforms: the Haar wavelet transform, the Goertzel algorithm and streaming two-band wavelet transforms. */
 #ifndef OLKS_XFORM_H
 #define OLKS_XFORM_H
 
@@ -50,6 +50,80 @@ OLKS_API OlkStatus OLKS_STDCALL olksGoertz_16sc_Sfs(const Olk16sc* pSrc, int len
 OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_32fc(const Olk32fc* pSrc, int len, Olk32fc pVal[2], const Olk32f rFreq[2]);
 OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_64fc(const Olk64fc* pSrc, int len, Olk64fc pVal[2], const Olk64f rFreq[2]);
 OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_16sc_Sfs(const Olk16sc* pSrc, int len, Olk16sc pVal[2], const Olk32f rFreq[2], int scaleFactor);
+
+/* ==== wt ==== */
+typedef struct OlksWTFwdState_32f OlksWTFwdState_32f;
+typedef struct OlksWTFwdState_8u32f OlksWTFwdState_8u32f;
+typedef struct OlksWTFwdState_8s32f OlksWTFwdState_8s32f;
+typedef struct OlksWTFwdState_16u32f OlksWTFwdState_16u32f;
+typedef struct OlksWTFwdState_16s32f OlksWTFwdState_16s32f;
+typedef struct OlksWTInvState_32f OlksWTInvState_32f;
+typedef struct OlksWTInvState_32f8u OlksWTInvState_32f8u;
+typedef struct OlksWTInvState_32f8s OlksWTInvState_32f8s;
+typedef struct OlksWTInvState_32f16u OlksWTInvState_32f16u;
+typedef struct OlksWTInvState_32f16s OlksWTInvState_32f16s;
+/** Streaming two-band wavelet transforms with caller taps (single-precision arithmetic). Forward: low and
+    high band value k = sum over j of h[j] * x[2k - d - j] for each band's taps h and offset d >= -1, x the
+    2*dstLen inputs preceded by the band's delay line (len + d - 1 values, len - 2 for d = -1). Inverse:
+    output t = yLow[t] + yHigh[t], y[t] = sum of g[j] * s[(t - j - e) / 2] over the j with t - j - e even
+    (e = d, or 1 for d = -1), s the srcLen band values preceded by the delay line (floor((len + d - 1)/2)
+    values, floor(len/2) for d = -1). Integer inputs convert exactly; integer outputs round to nearest
+    even and saturate. Delay lines persist between calls; SetDlyLine/GetDlyLine exchange them oldest
+    first. Results can differ in the last bits with the call split and the destination address.
+    InitAlloc: -8 ppState/pTapsLow, -6 lenLow, -8 pTapsHigh, -6 lenHigh, -35 offset below -1, -9 no
+    memory (*ppState null). Other calls: -8 null state, -17 a state of another kind, then -8/-6 for the
+    data pointers and length (inverse: pSrcLow, pSrcHigh, srcLen, pDst). Sources and destinations must
+    not overlap. */
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_32f(OlksWTFwdState_32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_32f(OlksWTFwdState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_32f(OlksWTFwdState_32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_32f(OlksWTFwdState_32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_32f(const Olk32f* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_8u32f(OlksWTFwdState_8u32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_8u32f(OlksWTFwdState_8u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_8u32f(OlksWTFwdState_8u32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_8u32f(OlksWTFwdState_8u32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_8u32f(const Olk8u* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_8u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_8s32f(OlksWTFwdState_8s32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_8s32f(OlksWTFwdState_8s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_8s32f(OlksWTFwdState_8s32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_8s32f(OlksWTFwdState_8s32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_8s32f(const Olk8s* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_8s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_16u32f(OlksWTFwdState_16u32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_16u32f(OlksWTFwdState_16u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_16u32f(OlksWTFwdState_16u32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_16u32f(OlksWTFwdState_16u32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_16u32f(const Olk16u* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_16u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_16s32f(OlksWTFwdState_16s32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_16s32f(OlksWTFwdState_16s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_16s32f(OlksWTFwdState_16s32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_16s32f(OlksWTFwdState_16s32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_16s32f(const Olk16s* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_16s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f(OlksWTInvState_32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f(OlksWTInvState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f(OlksWTInvState_32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f(OlksWTInvState_32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk32f* pDst, OlksWTInvState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f8u(OlksWTInvState_32f8u** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f8u(OlksWTInvState_32f8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f8u(OlksWTInvState_32f8u* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f8u(OlksWTInvState_32f8u* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f8u(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk8u* pDst, OlksWTInvState_32f8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f8s(OlksWTInvState_32f8s** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f8s(OlksWTInvState_32f8s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f8s(OlksWTInvState_32f8s* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f8s(OlksWTInvState_32f8s* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f8s(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk8s* pDst, OlksWTInvState_32f8s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f16u(OlksWTInvState_32f16u** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f16u(OlksWTInvState_32f16u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f16u(OlksWTInvState_32f16u* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f16u(OlksWTInvState_32f16u* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f16u(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk16u* pDst, OlksWTInvState_32f16u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f16s(OlksWTInvState_32f16s** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f16s(OlksWTInvState_32f16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f16s(OlksWTInvState_32f16s* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f16s(OlksWTInvState_32f16s* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f16s(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk16s* pDst, OlksWTInvState_32f16s* pState);
 
 OLKS_EXTERN_C_END
 
