@@ -84,6 +84,32 @@ void ring_free(A& a, WTRing* r) noexcept {
 template <class A>
 float* floats_new(A& a, std::int64_t n) noexcept { return static_cast<float*>(a.get(static_cast<std::size_t>(n) * sizeof(float))); }
 
+// A taps record of either band (len, the caller's taps, one kernel table of table_len floats), or null
+// with nothing left taken. The caller fills the table.
+template <class Taps, class A>
+Taps* taps_new(A& a, const float* h, std::int32_t L, std::int64_t table_len, float* Taps::*table) noexcept {
+  auto* t = static_cast<Taps*>(a.get(sizeof(Taps)));
+  if (t == nullptr) return nullptr;
+  t->len = L;
+  t->taps = floats_new(a, L);
+  t->*table = floats_new(a, table_len);
+  if (t->taps == nullptr || t->*table == nullptr) {
+    a.put(t->taps);
+    a.put(t->*table);
+    a.put(t);
+    return nullptr;
+  }
+  std::memcpy(t->taps, h, static_cast<std::size_t>(L) * sizeof(float));
+  return t;
+}
+template <class Taps, class A>
+void taps_free(A& a, Taps* t, float* Taps::*table) noexcept {
+  if (t == nullptr) return;
+  a.put(t->taps);
+  a.put(t->*table);
+  a.put(t);
+}
+
 // ---- forward band -------------------------------------------------------------------------------------
 
 struct WTFwdTaps {
@@ -112,7 +138,7 @@ template <class A>
 void fwd_band_free(A& a, WTFwdBand* b) noexcept {
   if (b == nullptr) return;
   if (WTFwdFilter* f = b->filter) {
-    if (WTFwdTaps* t = f->taps) { a.put(t->taps); a.put(t->pairs); a.put(t); }
+    taps_free(a, f->taps, &WTFwdTaps::pairs);
     ring_free(a, f->hist);
     a.put(f->rev);
     a.put(f);
@@ -128,13 +154,9 @@ WTFwdBand* fwd_band_init(A& a, const float* h, std::int32_t L, std::int32_t d) n
   const auto fail = [&] { fwd_band_free(a, b); return static_cast<WTFwdBand*>(nullptr); };
   auto* f = b->filter = static_cast<WTFwdFilter*>(a.get(sizeof(WTFwdFilter)));
   if (f == nullptr) return fail();
-  auto* t = f->taps = static_cast<WTFwdTaps*>(a.get(sizeof(WTFwdTaps)));
-  if (t == nullptr) return fail();
-  t->len = L;
-  if ((t->taps = floats_new(a, L)) == nullptr) return fail();
   const std::int64_t groups = (static_cast<std::int64_t>(L) + 1) / 2;
-  if ((t->pairs = floats_new(a, 4 * groups)) == nullptr) return fail();
-  std::memcpy(t->taps, h, static_cast<std::size_t>(L) * sizeof(float));
+  auto* t = f->taps = taps_new<WTFwdTaps>(a, h, L, 4 * groups, &WTFwdTaps::pairs);
+  if (t == nullptr) return fail();
   for (std::int64_t g = 0; g < groups; ++g) {
     const std::int64_t k = L - 1 - 2 * g;
     const float hk = h[k], hk1 = k >= 1 ? h[k - 1] : 0.0f;
@@ -362,7 +384,7 @@ template <class A>
 void inv_band_free(A& a, WTInvBand* b) noexcept {
   if (b == nullptr) return;
   if (WTInvFilter* f = b->filter) {
-    if (WTInvTaps* t = f->taps) { a.put(t->taps); a.put(t->quad); a.put(t); }
+    taps_free(a, f->taps, &WTInvTaps::quad);
     ring_free(a, f->ring);
     a.put(f->even);
     a.put(f->odd);
@@ -379,13 +401,9 @@ WTInvBand* inv_band_init(A& a, const float* g, std::int32_t L, std::int32_t d) n
   const auto fail = [&] { inv_band_free(a, b); return static_cast<WTInvBand*>(nullptr); };
   auto* f = b->filter = static_cast<WTInvFilter*>(a.get(sizeof(WTInvFilter)));
   if (f == nullptr) return fail();
-  auto* t = f->taps = static_cast<WTInvTaps*>(a.get(sizeof(WTInvTaps)));
-  if (t == nullptr) return fail();
-  t->len = L;
   const std::int32_t ne = (L + 1) / 2, no = L / 2;
-  if ((t->taps = floats_new(a, L)) == nullptr) return fail();
-  if ((t->quad = floats_new(a, 8 * static_cast<std::int64_t>(ne))) == nullptr) return fail();
-  std::memcpy(t->taps, g, static_cast<std::size_t>(L) * sizeof(float));
+  auto* t = f->taps = taps_new<WTInvTaps>(a, g, L, 8 * static_cast<std::int64_t>(ne), &WTInvTaps::quad);
+  if (t == nullptr) return fail();
   for (std::int32_t i = 0; i < L; ++i)
     for (int r = 0; r < 4; ++r) t->quad[4 * i + r] = g[L - 1 - i];
   if ((f->ring = ring_new(a, ne)) == nullptr) return fail();
