@@ -24,7 +24,10 @@ TEST(Preemphasis, Rows16s) {
 float pre32_rule(float x, float prev, float val) { return x - val * prev; }
 
 TEST(Preemphasis, Rule32fShortAndLong) {
-  for (std::size_t n : {1, 2, 3, 7, 8, 9, 11, 15, 16, 17, 19, 20, 64, 255, 1001}) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 1; n <= 20; ++n) lengths.push_back(n);
+  for (std::size_t n : {64, 255, 1001}) lengths.push_back(n);
+  for (std::size_t n : lengths) {
     for (float val : {0.97f, -1.5f, 0.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
       const auto x = random_vec<Olk32f>(n, 40 + n, false);
       std::vector<Olk32f> want(n);
