@@ -15,9 +15,10 @@
 //   L = 1: one single product.
 // The kernels compute single outputs until the destination is 16-byte aligned; then the forward kernel
 // takes 4 outputs per vector block except the last 1-4 (all scalar when fewer than 5 remain), the
-// inverse kernel 8 per block except the last 1-8. Forward and inverse-low blocks use non-temporal
-// stores followed by one sfence. Path::Scalar runs the same split with a scalar body of each block
-// rule, so both paths store the same bits.
+// inverse kernel 8 per block except the last 1-8. Forward and inverse-low blocks of long calls
+// (kWTStreamOutputs) use non-temporal stores, closed by one sfence before the kernel returns.
+// Path::Scalar runs the same split with a scalar body of each block rule, so both paths store the
+// same bits.
 #pragma once
 
 #include <emmintrin.h>
