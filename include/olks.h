@@ -10,5 +10,7 @@
 #include "olks/gen.h"
 #include "olks/math.h"
 #include "olks/fft.h"
+#include "olks/corr.h"
+#include "olks/xform.h"
 
 #endif /* OLKS_H */

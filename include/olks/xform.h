@@ -1,0 +1,130 @@
+/* Transforms: the Haar wavelet transform, the Goertzel algorithm and streaming two-band wavelet transforms. */
+#ifndef OLKS_XFORM_H
+#define OLKS_XFORM_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* ==== haar ==== */
+/** Haar transform, one level. Forward, for pairs (a, b) = (pSrc[2k], pSrc[2k+1]): floating point
+    high = (b - a) * 0.5, low = a + high; integers low = S(R((a + b) * 2^-(sf+1))), high =
+    S(R((b - a) * 2^-(sf+1))), R rounding half to even, S saturating, sf = scaleFactor (0 for the
+    unscaled forms). An odd last sample gives the last low element (integers: S(R(x * 2^-sf))). Inverse:
+    pDst[2k] = low - high, pDst[2k+1] = low + high (integers S(R(... * 2^-sf))); an odd len takes the
+    last low element alone. The bands hold ceil(len/2) and floor(len/2) elements. Returns 0; -8 for a
+    null pointer; -6 for len below 1. */
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_8s(const Olk8s* pSrc, int len, Olk8s* pDstLow, Olk8s* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_16s(const Olk16s* pSrc, int len, Olk16s* pDstLow, Olk16s* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_32s(const Olk32s* pSrc, int len, Olk32s* pDstLow, Olk32s* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_64s(const Olk64s* pSrc, int len, Olk64s* pDstLow, Olk64s* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_32f(const Olk32f* pSrc, int len, Olk32f* pDstLow, Olk32f* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_64f(const Olk64f* pSrc, int len, Olk64f* pDstLow, Olk64f* pDstHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_8s_Sfs(const Olk8s* pSrc, int len, Olk8s* pDstLow, Olk8s* pDstHigh, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_16s_Sfs(const Olk16s* pSrc, int len, Olk16s* pDstLow, Olk16s* pDstHigh, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_32s_Sfs(const Olk32s* pSrc, int len, Olk32s* pDstLow, Olk32s* pDstHigh, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarFwd_64s_Sfs(const Olk64s* pSrc, int len, Olk64s* pDstLow, Olk64s* pDstHigh, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_8s(const Olk8s* pSrcLow, const Olk8s* pSrcHigh, Olk8s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_16s(const Olk16s* pSrcLow, const Olk16s* pSrcHigh, Olk16s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_32s(const Olk32s* pSrcLow, const Olk32s* pSrcHigh, Olk32s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_64s(const Olk64s* pSrcLow, const Olk64s* pSrcHigh, Olk64s* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_32f(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_64f(const Olk64f* pSrcLow, const Olk64f* pSrcHigh, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_8s_Sfs(const Olk8s* pSrcLow, const Olk8s* pSrcHigh, Olk8s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_16s_Sfs(const Olk16s* pSrcLow, const Olk16s* pSrcHigh, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_32s_Sfs(const Olk32s* pSrcLow, const Olk32s* pSrcHigh, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksWTHaarInv_64s_Sfs(const Olk64s* pSrcLow, const Olk64s* pSrcHigh, Olk64s* pDst, int len, int scaleFactor);
+
+/* ==== goertz ==== */
+/** Goertzel: with w = 2*pi*f, s[n] = x[n] + 2cos(w) s[n-1] - s[n-2] from zero states (complex parts
+    each on their own), the result is e^{jw} s[N-1] - s[N-2] = e^{jwN} * sum of x[n] e^{-jwn} (DFT bin k
+    for f = k/N). Double-precision states; the complex 16-bit forms run single-precision kernels from
+    32 samples when every frequency is below 0.49. 16-bit results: times 2^-scaleFactor, rounded half
+    away from zero, saturated per part. The Two forms write pVal[0] for rFreq[0] and pVal[1] for
+    rFreq[1]. Returns 0; -8 null pointer; -6 len below 1; -27 a frequency below 0, from 1 up, or NaN. */
+OLKS_API OlkStatus OLKS_STDCALL olksGoertz_32f(const Olk32f* pSrc, int len, Olk32fc* pVal, Olk32f rFreq);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertz_32fc(const Olk32fc* pSrc, int len, Olk32fc* pVal, Olk32f rFreq);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertz_64fc(const Olk64fc* pSrc, int len, Olk64fc* pVal, Olk64f rFreq);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertz_16s_Sfs(const Olk16s* pSrc, int len, Olk16sc* pVal, Olk32f rFreq, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertz_16sc_Sfs(const Olk16sc* pSrc, int len, Olk16sc* pVal, Olk32f rFreq, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_32fc(const Olk32fc* pSrc, int len, Olk32fc pVal[2], const Olk32f rFreq[2]);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_64fc(const Olk64fc* pSrc, int len, Olk64fc pVal[2], const Olk64f rFreq[2]);
+OLKS_API OlkStatus OLKS_STDCALL olksGoertzTwo_16sc_Sfs(const Olk16sc* pSrc, int len, Olk16sc pVal[2], const Olk32f rFreq[2], int scaleFactor);
+
+/* ==== wt ==== */
+typedef struct OlksWTFwdState_32f OlksWTFwdState_32f;
+typedef struct OlksWTFwdState_8u32f OlksWTFwdState_8u32f;
+typedef struct OlksWTFwdState_8s32f OlksWTFwdState_8s32f;
+typedef struct OlksWTFwdState_16u32f OlksWTFwdState_16u32f;
+typedef struct OlksWTFwdState_16s32f OlksWTFwdState_16s32f;
+typedef struct OlksWTInvState_32f OlksWTInvState_32f;
+typedef struct OlksWTInvState_32f8u OlksWTInvState_32f8u;
+typedef struct OlksWTInvState_32f8s OlksWTInvState_32f8s;
+typedef struct OlksWTInvState_32f16u OlksWTInvState_32f16u;
+typedef struct OlksWTInvState_32f16s OlksWTInvState_32f16s;
+/** Streaming two-band wavelet transforms with caller taps (single-precision arithmetic). Forward: low and
+    high band value k = sum over j of h[j] * x[2k - d - j] for each band's taps h and offset d >= -1, x the
+    2*dstLen inputs preceded by the band's delay line (len + d - 1 values, len - 2 for d = -1). Inverse:
+    output t = yLow[t] + yHigh[t], y[t] = sum of g[j] * s[(t - j - e) / 2] over the j with t - j - e even
+    (e = d, or 1 for d = -1), s the srcLen band values preceded by the delay line (floor((len + d - 1)/2)
+    values, floor(len/2) for d = -1). Integer inputs convert exactly; integer outputs round to nearest
+    even and saturate. Delay lines persist between calls; SetDlyLine/GetDlyLine exchange them oldest
+    first. Results can differ in the last bits with the call split and the destination address.
+    InitAlloc: -8 ppState/pTapsLow, -6 lenLow, -8 pTapsHigh, -6 lenHigh, -35 offset below -1, -9 no
+    memory (*ppState null). Other calls: -8 null state, -17 a state of another kind, then -8/-6 for the
+    data pointers and length (inverse: pSrcLow, pSrcHigh, srcLen, pDst). Sources and destinations must
+    not overlap. */
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_32f(OlksWTFwdState_32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_32f(OlksWTFwdState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_32f(OlksWTFwdState_32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_32f(OlksWTFwdState_32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_32f(const Olk32f* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_8u32f(OlksWTFwdState_8u32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_8u32f(OlksWTFwdState_8u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_8u32f(OlksWTFwdState_8u32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_8u32f(OlksWTFwdState_8u32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_8u32f(const Olk8u* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_8u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_8s32f(OlksWTFwdState_8s32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_8s32f(OlksWTFwdState_8s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_8s32f(OlksWTFwdState_8s32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_8s32f(OlksWTFwdState_8s32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_8s32f(const Olk8s* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_8s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_16u32f(OlksWTFwdState_16u32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_16u32f(OlksWTFwdState_16u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_16u32f(OlksWTFwdState_16u32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_16u32f(OlksWTFwdState_16u32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_16u32f(const Olk16u* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_16u32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdInitAlloc_16s32f(OlksWTFwdState_16s32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdFree_16s32f(OlksWTFwdState_16s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdSetDlyLine_16s32f(OlksWTFwdState_16s32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwdGetDlyLine_16s32f(OlksWTFwdState_16s32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTFwd_16s32f(const Olk16s* pSrc, Olk32f* pDstLow, Olk32f* pDstHigh, int dstLen, OlksWTFwdState_16s32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f(OlksWTInvState_32f** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f(OlksWTInvState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f(OlksWTInvState_32f* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f(OlksWTInvState_32f* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk32f* pDst, OlksWTInvState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f8u(OlksWTInvState_32f8u** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f8u(OlksWTInvState_32f8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f8u(OlksWTInvState_32f8u* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f8u(OlksWTInvState_32f8u* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f8u(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk8u* pDst, OlksWTInvState_32f8u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f8s(OlksWTInvState_32f8s** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f8s(OlksWTInvState_32f8s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f8s(OlksWTInvState_32f8s* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f8s(OlksWTInvState_32f8s* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f8s(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk8s* pDst, OlksWTInvState_32f8s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f16u(OlksWTInvState_32f16u** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f16u(OlksWTInvState_32f16u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f16u(OlksWTInvState_32f16u* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f16u(OlksWTInvState_32f16u* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f16u(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk16u* pDst, OlksWTInvState_32f16u* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvInitAlloc_32f16s(OlksWTInvState_32f16s** ppState, const Olk32f* pTapsLow, int lenLow, int offsLow, const Olk32f* pTapsHigh, int lenHigh, int offsHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f16s(OlksWTInvState_32f16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f16s(OlksWTInvState_32f16s* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f16s(OlksWTInvState_32f16s* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
+OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f16s(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk16s* pDst, OlksWTInvState_32f16s* pState);
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_XFORM_H */
