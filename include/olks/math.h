@@ -170,6 +170,42 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end sort ==== */
 
+/* ==== exp ==== */
+/** Exponential: pDst[k] = e^pSrc[k] (in place: pSrcDst[k] replaced).
+    64f, 32f64f: double steps under round to nearest, within 1 ulp; finite up to 709.78271289338397
+    (0x40862E42FEFA39EF), +Inf above; +0 at and below -709.7822265625; subnormal results rounded once;
+    a NaN gives the default quiet NaN with its sign. 32f: about 21 bits in blocks of four from index 0
+    and the len mod 4 last elements nearer; +Inf from 88.7228394 (0x42B17218), +0 at and below
+    -87.3365021; the invalid and underflow flags are clear after the call.
+    Integers: e^x * 2^-scaleFactor rounded (half up) and saturated to the type; every scale factor is
+    accepted (64s: 80-bit steps, results above 2^53 within about 2^-57 relative).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f64f(const Olk32f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
+/* ==== end exp ==== */
+
+/* ==== sqrt ==== */
+/** Square roots: pDst[k] = sqrt(pSrc[k]) (in place: pSrcDst[k] replaced), correctly rounded.
+    64f: -0 gives -0; any other value with the sign bit set gives the quiet NaN 0x7FF8000000000000 and
+    makes the call return 3; +Inf and positive NaNs are copied. 32f: a negative number gives the NaN
+    0xFFC00000; any element with the sign bit set (-0 included, which gives -0) makes the call return 3;
+    the caller's MXCSR is unchanged.
+    Statuses: -8 a null pointer, -6 len < 1 (nothing written); else 3 (warning, all written) or 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end sqrt ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_MATH_H */
