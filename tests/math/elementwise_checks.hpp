@@ -53,3 +53,22 @@ void at_every_position(T v, T filler, int max_len, F&& f) {
 }
 
 }  // namespace olks::test
+
+namespace olks::test {
+
+// Reductions to one result: (pSrc, len, pResult).
+template <class S, class R>
+void expect_checks(const char* name, OlkStatus (*fn)(const S*, int, R*)) {
+  SCOPED_TRACE(name);
+  const std::vector<S> src(4);
+  R r;
+  std::memset(static_cast<void*>(&r), 0xA5, sizeof r);
+  R before = r;
+  EXPECT_EQ(fn(nullptr, 0, &r), olkStatusNullPointer);
+  EXPECT_EQ(fn(src.data(), 0, nullptr), olkStatusNullPointer);
+  EXPECT_EQ(fn(src.data(), 0, &r), olkStatusBadDataSize);
+  EXPECT_EQ(fn(src.data(), -5, &r), olkStatusBadDataSize);
+  EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0) << "written on failure";
+}
+
+}  // namespace olks::test
