@@ -124,7 +124,6 @@ TEST(FirGen, ShapesWindowsAgainstModel) {
                        std::to_string(e.fh) + " n " + std::to_string(n) + " win " + std::to_string(win) +
                        " norm " + std::to_string(norm));
           const Model m{e.b, e.fl, e.fh, n, win, norm != 0};
-          if (norm && e.b == Band::Bandstop && e.fh == 0.5 && !(n & 1)) continue;  // gain 0 at 0 and 0.5
           Guarded<double> t(n);
           ASSERT_EQ(design(e.b, e.fl, e.fh, t.data(), n, win, norm), olkStatusNoError);
           ASSERT_TRUE(t.intact());
@@ -241,6 +240,9 @@ struct Counting : adaptive::FirSteps {
 struct ZeroGain : Counting {
   static void window(OlkWindowType, double* t, int n) noexcept { for (int i = 0; i < n; ++i) t[i] = 0.0; }
 };
+struct TinyGain : Counting {  // a gain whose reciprocal overflows
+  static void window(OlkWindowType, double* t, int n) noexcept { for (int i = 0; i < n; ++i) t[i] *= 0x1p-1040; }
+};
 
 TEST(FirGen, WorkMemoryShort) {
   for (Band b : kBands) {
@@ -264,7 +266,7 @@ TEST(FirGen, WorkMemoryShort) {
   }
 }
 
-// A measured gain of 0: -10, the taps unscaled (finite) and mirrored, the work vectors released.
+// A measured gain of 0 (or one whose reciprocal overflows): -10, the taps unscaled (finite) and mirrored, the work vectors released.
 TEST(FirGen, ZeroGainIsDivideByZero) {
   for (Band b : kBands) {
     for (int n : {20, 21}) {
@@ -275,6 +277,12 @@ TEST(FirGen, ZeroGainIsDivideByZero) {
       EXPECT_EQ(ZeroGain::releases, ZeroGain::takes);
       // Without normalisation the same design is not an error.
       EXPECT_EQ(adaptive::fir_design<ZeroGain>(b, 0.1, 0.3, t.data(), n, 2, 0), olkStatusNoError);
+      std::vector<double> u(n), v(n);
+      TinyGain::reset(-1);
+      EXPECT_EQ(adaptive::fir_design<TinyGain>(b, 0.1, 0.3, u.data(), n, 2, 1), olkStatusDivideByZero);
+      EXPECT_EQ(TinyGain::releases, TinyGain::takes);
+      EXPECT_EQ(adaptive::fir_design<TinyGain>(b, 0.1, 0.3, v.data(), n, 2, 0), olkStatusNoError);
+      EXPECT_EQ(u, v);  // unscaled, mirrored
     }
   }
 }
