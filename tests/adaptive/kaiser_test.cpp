@@ -219,6 +219,36 @@ TEST(Kaiser, WeightsAgainstSeries) {
   std::vector<double> x(9, 1.0);
   ASSERT_EQ(olksWinKaiser_64f_I(x.data(), 9, 1.0f), olkStatusNoError);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(x[i] / np9[i] - 1, 0.0, 1e-5) << i;
+  // numpy.kaiser(8, 2.0): every argument on the polynomial branches.
+  const double np8[] = {0.4386762798370488, 0.6813242630163212, 0.8768399053044084, 0.9858225062008237};
+  std::vector<double> d(8, 1.0);
+  std::vector<float> f(8, 1.0f);
+  ASSERT_EQ(olksWinKaiser_64f_I(d.data(), 8, 4.0f / 7.0f), olkStatusNoError);
+  ASSERT_EQ(olksWinKaiser_32f_I(f.data(), 8, 4.0f / 7.0f), olkStatusNoError);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(d[i] / np8[i] - 1, 0.0, 1e-7) << i;
+    EXPECT_NEAR(f[i] / np8[i] - 1, 0.0, 5e-7 + 6e-8) << i;
+  }
+}
+
+// With an alpha that single precision holds exactly, the Q15 forms give the bits of the plain 16-bit forms.
+TEST(Kaiser, Q15MatchesSingleAlpha) {
+  for (int n : {2, 9, 64, 301}) {
+    for (int q : {13107, -4096, 65536, 1}) {
+      std::vector<Olk16s> a(n), b(n);
+      std::vector<Olk16sc> c(n), e(n);
+      for (int i = 0; i < n; ++i) {
+        a[i] = b[i] = static_cast<Olk16s>((i * 7919) % 65536 - 32768);
+        c[i] = e[i] = Olk16sc{a[i], static_cast<Olk16s>(-a[i] / 3)};
+      }
+      ASSERT_EQ(olksWinKaiserQ15_16s_I(a.data(), n, q), olkStatusNoError);
+      ASSERT_EQ(olksWinKaiser_16s_I(b.data(), n, static_cast<float>(q / 32768.0)), olkStatusNoError);
+      ASSERT_EQ(olksWinKaiserQ15_16sc_I(c.data(), n, q), olkStatusNoError);
+      ASSERT_EQ(olksWinKaiser_16sc_I(e.data(), n, static_cast<float>(q / 32768.0)), olkStatusNoError);
+      EXPECT_EQ(a, b) << n << " " << q;
+      EXPECT_EQ(std::memcmp(c.data(), e.data(), n * sizeof(Olk16sc)), 0) << n << " " << q;
+    }
+  }
 }
 
 // The normaliser of the single-precision forms: beta 3.75 takes the large branch, the float below it the
