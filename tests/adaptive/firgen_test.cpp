@@ -229,6 +229,42 @@ TEST(FirGen, WorkedCases) {
   for (double x : h) EXPECT_NEAR(x, 0.0, 1e-15);
 }
 
+// The unweighted, unnormalised taps to the bit: the double tone from the start phase of the table, each
+// divided by its divisor: groups of four d, d + pi, d + 2 pi, d + 3 pi (then d + 4 pi) at k = 1 and while
+// the group starts at most at h - 5, single steps of pi after that.
+TEST(FirGen, DivisorsToTheBit) {
+  const double pi = 3.141592653589793, two = 6.283185307179586, three = 9.42477796076938, four = 12.566370614359172;
+  for (int n : {5, 11, 12, 13, 20, 21, 22, 23, 31, 64, 65}) {
+    for (bool high : {false, true}) {
+      const double f = high ? 0.13 : 0.2;
+      const bool odd = n & 1;
+      const int h = n / 2;
+      double phase = high ? (odd ? two * (f + 0.25) : pi * f) : (odd ? two * (0.75 + f) : pi * (1.5 + f));
+      std::vector<double> b(h + 1), want(n), got(n);
+      ASSERT_EQ(olksTone_Direct_64f(b.data(), h + 1, 1.0, f, &phase, olkHintAccurate), olkStatusNoError);
+      std::vector<double> div(h + 1);
+      double d = odd ? pi : pi / 2;
+      int k = 1;
+      if (h >= 6) {
+        for (bool first = true; first || k <= h - 5; first = false) {
+          div[k] = d; div[k + 1] = d + pi; div[k + 2] = d + two; div[k + 3] = d + three;
+          d += four;
+          k += 4;
+        }
+      }
+      for (; k <= h; ++k, d += pi) div[k] = d;
+      for (k = 1; k <= h; ++k) {
+        want[h - k] = b[k - 1] / div[k];
+        want[n - 1 - (h - k)] = (high && !odd) ? -want[h - k] : want[h - k];
+      }
+      if (odd) want[h] = high ? 1.0 - (f + f) : f + f;
+      ASSERT_EQ(high ? olksFIRGenHighpass_64f(f, got.data(), n, -1, 0) : olksFIRGenLowpass_64f(f, got.data(), n, -1, 0),
+                olkStatusNoError);
+      for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(got[i], want[i])) << n << " " << high << " " << i;
+    }
+  }
+}
+
 // Policies that fail a chosen allocation and count releases, and one whose window zeroes the taps so that
 // the measured gain is 0.
 struct Counting : adaptive::FirSteps {
