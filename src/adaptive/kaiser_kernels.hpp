@@ -6,7 +6,8 @@
 // y = (|x| c)^2; at or above it (u Q(u) + q0) e^|x| / sqrt|x| with u = split / |x|, one exponential of the
 // double exponential kernel (its own fixed MXCSR) and the processor's square root. Polynomials run by
 // Horner's rule from the highest coefficient; a NaN takes the polynomial branch and gives NaN. The
-// accurate large branch keeps its u^3 coefficient 0.00026 as published (about 1e-5 relative error there).
+// accurate large branch keeps its truncated u^3 coefficient 0.00026, which callers may compare against:
+// about 5.5e-6 relative error there (the small branch 3e-9).
 //
 // i (N-1-i) is formed exactly in 64 bits, converted once and rooted by the double root kernel; weights and
 // products are double. 32f rounds each product once; 16-bit products below -32768 (NaN too) give -32768,
