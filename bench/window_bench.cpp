@@ -63,6 +63,13 @@ void BM_LoopHann_64f(benchmark::State& st) {
 }
 
 #define WIN_SIZES ->Arg(1025)->Arg(1026)->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20)
+// Kaiser with beta = alpha (N - 1) / 2 = 8 at every length (peer, timed outside: x * numpy.kaiser(N, 8.0)).
+float kaiser_alpha(int n) { return 16.0f / static_cast<float>(n - 1); }
+void BM_WinKaiser_64f_I(benchmark::State& st) { run<double>(st, [](double* x, int n) { olksWinKaiser_64f_I(x, n, kaiser_alpha(n)); }); }
+void BM_WinKaiser_32f_I(benchmark::State& st) { run<float>(st, [](float* x, int n) { olksWinKaiser_32f_I(x, n, kaiser_alpha(n)); }); }
+
+BENCHMARK(BM_WinKaiser_64f_I)->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(BM_WinKaiser_32f_I)->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(BM_WinHann_32f_I) WIN_SIZES;
 BENCHMARK(BM_LoopHann_32f) WIN_SIZES;
 BENCHMARK(BM_WinBlackman_32f) WIN_SIZES;

@@ -116,6 +116,53 @@ OLKS_API OlkStatus OLKS_STDCALL olksWinBlackmanQ15_16s_ISfs(Olk16s* pSrcDst, int
 
 /* ==== end window ==== */
 
+/* ==== kaiser ==== */
+
+/** Kaiser window: pDst[i] = pSrc[i] * I0(alpha sqrt(i (N-1-i))) / I0(beta), beta = alpha (N-1) / 2 with N - 1
+    rounded to single (Q15: alpha = alphaQ15 / 32768 in double, N - 1 exact); |alpha| is used. One weight per
+    pair (i, N-1-i), both parts of a complex element alike; the middle of an odd window and N = 1 are kept
+    (copied out of place). I0: the accurate evaluator for 64f, 64fc, the fast one otherwise. 32f products
+    round once to single; 16-bit ones saturate (NaN: -32768) and round half away from zero. _I forms
+    overwrite pSrcDst. Status: -8 null pointer (source first), -6 len < 1, -39 |alpha| (len - 1) / 2 above
+    38 (32f, 32fc) or 308 (the others), else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_16s_I(Olk16s* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_16sc_I(Olk16sc* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_32f_I(Olk32f* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_32fc_I(Olk32fc* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_64f_I(Olk64f* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_64fc_I(Olk64fc* pSrcDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiser_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk32f alpha);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiserQ15_16s_I(Olk16s* pSrcDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiserQ15_16s(const Olk16s* pSrc, Olk16s* pDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiserQ15_16sc_I(Olk16sc* pSrcDst, int len, int alphaQ15);
+OLKS_API OlkStatus OLKS_STDCALL olksWinKaiserQ15_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, int alphaQ15);
+
+/* ==== end kaiser ==== */
+
+/* ==== firgen ==== */
+
+/** Window-method FIR design of n = tapsLen taps: the ideal response (lowpass sin(2 pi f t) / (pi t), centre
+    2f; highpass: unit pulse minus lowpass, for even n the antisymmetric cos(2 pi f t) / (pi t); bandpass:
+    lowpass(rHighFreq) - lowpass(rLowFreq); bandstop: unit pulse minus bandpass), t the distance from the
+    centre (half-integers for even n), weighted by winType (olkWindowBartlett, olkWindowBlackmanOpt,
+    olkWindowHamming, olkWindowHann; other values: none); with doNormal nonzero scaled to gain 1 at 0
+    (lowpass, bandstop), 0.5 (highpass) or the band centre (bandpass); the left half mirrored into the right
+    (even highpass: negated). Frequencies relative to the sampling rate. Status: -8 pTaps null, -6 tapsLen < 5,
+    -6 a frequency outside (0, 0.5] (then rLowFreq not below rHighFreq), -8 work memory short (pTaps
+    untouched), -10 a measured gain of 0 or one whose reciprocal is not finite (taps left mirrored,
+    unscaled), else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGenLowpass_64f(Olk64f rFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGenHighpass_64f(Olk64f rFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGenBandpass_64f(Olk64f rLowFreq, Olk64f rHighFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGenBandstop_64f(Olk64f rLowFreq, Olk64f rHighFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
+
+/* ==== end firgen ==== */
+
 /* ==== lms ==== */
 typedef struct OlksFIRLMSState_32f OlksFIRLMSState_32f;
 typedef struct OlksFIRLMSState32f_16s OlksFIRLMSState32f_16s;

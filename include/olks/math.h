@@ -170,6 +170,75 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end sort ==== */
 
+/* ==== ln ==== */
+/** Natural logarithms: pDst[k] = ln pSrc[k] (in place: pSrcDst[k] replaced); 10Log10: 10 log10 x.
+    Floating point: +0 gives -Inf; any value with the sign bit set (-0 too) the NaN with the sign bit
+    set (0xFFC00000, 0xFFF8000000000000); +Inf gives +Inf, a positive NaN a quiet NaN. Blocks of four
+    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements the
+    correctly rounded double logarithm.
+    Integers (x <= 1 stores 0): the result times 2^-scaleFactor; for scaleFactor >= 0 the nearest
+    integer to ln x (10 log10 x) shifted right by scaleFactor, below 0 log(x) * 2^-scaleFactor + 0.5
+    truncated and saturated; 16-bit sources: the nearest integer to ln(x) * 2^-scaleFactor, saturated
+    (scaleFactor -1: x >= 182 may be one off).
+    Sums: *pSum = sum of ln pSrc[k] (one log per 1024 elements); the first element without a finite
+    logarithm ends the call: -Inf (16s32f: 0) for a zero with status 7, the negative NaN (16s32f: 0)
+    for a sign bit with status 8, the quiet NaN for a positive NaN with status 0.
+    Statuses: -8 a null pointer, -6 len < 1 (nothing written); element-wise forms: 7 or 8 by the
+    lowest-indexed zero or negative element, all elements written; else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksLn_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_64f32f(const Olk64f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksLn_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olks10Log10_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olks10Log10_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSumLn_32f(const Olk32f* pSrc, int len, Olk32f* pSum);
+OLKS_API OlkStatus OLKS_STDCALL olksSumLn_64f(const Olk64f* pSrc, int len, Olk64f* pSum);
+OLKS_API OlkStatus OLKS_STDCALL olksSumLn_32f64f(const Olk32f* pSrc, int len, Olk64f* pSum);
+OLKS_API OlkStatus OLKS_STDCALL olksSumLn_16s32f(const Olk16s* pSrc, int len, Olk32f* pSum);
+/* ==== end ln ==== */
+
+/* ==== exp ==== */
+/** Exponential: pDst[k] = e^pSrc[k] (in place: pSrcDst[k] replaced).
+    64f, 32f64f: double steps under round to nearest, within 1 ulp; finite up to 709.78271289338397
+    (0x40862E42FEFA39EF), +Inf above; +0 at and below -709.7822265625; subnormal results rounded once;
+    a NaN gives the default quiet NaN with its sign. 32f: about 21 bits in blocks of four from index 0
+    and the len mod 4 last elements nearer; +Inf from 88.7228394 (0x42B17218), +0 at and below
+    -87.3365021; the invalid and underflow flags are clear after the call.
+    Integers: e^x * 2^-scaleFactor rounded (half up) and saturated to the type; every scale factor is
+    accepted (64s: 80-bit steps, results above 2^53 within about 2^-57 relative).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32f64f(const Olk32f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
+/* ==== end exp ==== */
+
+/* ==== sqrt ==== */
+/** Square roots: pDst[k] = sqrt(pSrc[k]) (in place: pSrcDst[k] replaced), correctly rounded.
+    64f: -0 gives -0; any other value with the sign bit set gives the quiet NaN 0x7FF8000000000000 and
+    makes the call return 3; +Inf and positive NaNs are copied. 32f: a negative number gives the NaN
+    0xFFC00000; any element with the sign bit set (-0 included, which gives -0) makes the call return 3;
+    the caller's MXCSR is unchanged.
+    Statuses: -8 a null pointer, -6 len < 1 (nothing written); else 3 (warning, all written) or 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end sqrt ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_MATH_H */

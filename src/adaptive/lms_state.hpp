@@ -1,4 +1,4 @@
-// Layout of the LMS states and the allocation policy of the adaptive constructors. Internal.
+// Layout of the LMS states. Internal.
 //
 // An LMS state is one zero-filled block: a 32-byte header (identifier, byte offsets of the taps and of the
 // line, delay index, tap count), the L reversed taps, then the doubled line of 2L single-precision samples.
@@ -12,16 +12,9 @@
 #include <olks/core.h>
 #include <olks/types.h>
 
-namespace olks::adaptive {
+#include "adaptive/alloc.hpp"
 
-// The library's allocator; tests substitute a policy that fails a chosen allocation.
-struct LibAlloc {
-  static void* take_8s(int n) noexcept { return olksMalloc_8s(n); }
-  static void* take_16s(int n) noexcept { return olksMalloc_16s(n); }
-  static void* take_32f(int n) noexcept { return olksMalloc_32f(n); }
-  static void* take_64f(int n) noexcept { return olksMalloc_64f(n); }
-  static void release(void* p) noexcept { olksFree(p); }
-};
+namespace olks::adaptive {
 
 inline std::uint32_t kind_of(const void* p) noexcept {
   std::uint32_t id;

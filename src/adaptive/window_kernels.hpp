@@ -123,6 +123,10 @@ template <class T> struct Shape {
 template <class Gen, Path P>
 concept HasRounds = requires(Gen& g, V4<P>* w) { g.round(w); };
 
+// A weight generator may bring its own product rule (g.mul(s, d, w)); otherwise mul1 applies.
+template <class Gen, class Part>
+concept HasMul = requires(const Gen& g, const Part* s, Part* d) { g.mul(s, d, 0.0); };
+
 // The pairs k0 ... floor(n/2) - 1: block rounds when block is set, then the scalar tail, then the middle
 // copy of an odd out-of-place window. Gen gives round(V4 w[kChunks]) and tail() (the next pair's weight).
 template <Path P, class T, class Gen>
@@ -150,8 +154,13 @@ inline void run_pairs(const T* src, T* dst, int n, Gen& g, bool block, std::int6
   for (; k < h; ++k) {
     const double w = g.tail();
     for (int p = 0; p < pp; ++p) {
-      mul1(s + k * pp + p, d + k * pp + p, w);
-      mul1(s + (n - 1 - k) * pp + p, d + (n - 1 - k) * pp + p, w);
+      if constexpr (HasMul<Gen, part_t<T>>) {
+        g.mul(s + k * pp + p, d + k * pp + p, w);
+        g.mul(s + (n - 1 - k) * pp + p, d + (n - 1 - k) * pp + p, w);
+      } else {
+        mul1(s + k * pp + p, d + k * pp + p, w);
+        mul1(s + (n - 1 - k) * pp + p, d + (n - 1 - k) * pp + p, w);
+      }
     }
   }
   if ((n & 1) && src != dst) dst[n / 2] = src[n / 2];

@@ -1,0 +1,313 @@
+// Exponential rules. Internal; nothing here is exported.
+//
+// Double (ownsExp_64f, ownsExp_32f64f): IEEE double steps in a fixed order under round to nearest with
+// every exception masked and no flushing (the kernel loads that MXCSR for the call and restores the
+// caller's word). Finite through 0x40862E42FEFA39EF (n = 1024 there), +Inf above; +0 at and below
+// -709.7822265625. 2^k is applied in two exact halves, so a subnormal result is rounded once. Elements
+// run from the last to the first, two per SSE2 block: widening in place (32f64f) is then safe.
+//
+// Single (ownsExp_32f): blocks of four from index 0 (Pade form, reciprocal estimate refined once, under
+// the caller's rounding), the len mod 4 last ones by libm in double. Finite through 0x42B17217 (2^n in
+// two steps where n reaches 128), +Inf from 0x42B17218; +0 at and below -87.3365021. The block and the
+// tail differ in the last bits, so the two are compared against e^x with a tolerance, not each other.
+//
+// 64-bit integers (ownsExp_64s_Sfs): 80-bit x87 steps at 64-bit precision, nearest, control word saved
+// and restored; 2^(n - sf) is applied as one exact power, so no scale factor leaves a range.
+#pragma once
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <emmintrin.h>
+#include <type_traits>
+
+#include <olks/types.h>
+
+#include "core/detail/drive.hpp"
+#include "core/detail/fpenv.hpp"
+#include "math/exp_tables.hpp"
+
+namespace olks::math {
+
+using detail::Path;
+
+// ---- double ----------------------------------------------------------------------------------------
+
+namespace exp64 {
+inline constexpr double P1 = std::bit_cast<double>(0x3FC555555555553Eull);
+inline constexpr double P2 = std::bit_cast<double>(0xBF66C16C16BEBD93ull);
+inline constexpr double P3 = std::bit_cast<double>(0x3F11566AAF25DE2Cull);
+inline constexpr double P4 = std::bit_cast<double>(0xBEBBBD41C5D26BF1ull);
+inline constexpr double P5 = std::bit_cast<double>(0x3E66376972BEA4D0ull);
+inline constexpr double Ln2Hi = std::bit_cast<double>(0x3FE62E42FEE00000ull);
+inline constexpr double Ln2Lo = std::bit_cast<double>(0x3DEA39EF35793C76ull);
+inline constexpr double Log2e = std::bit_cast<double>(0x3FF71547652B82FEull);
+inline constexpr double Shifter = 0x1p52;
+inline constexpr std::uint64_t kLastFinite = 0x40862E42FEFA39EFull;
+inline constexpr std::uint32_t kSpecialHigh = 0x40862E42u;
+
+inline double pow2(std::int64_t k) noexcept { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
+
+// e^x for |x| below the special threshold (or positive through kLastFinite).
+inline double core(double x) noexcept {
+  const double K = std::signbit(x) ? -Shifter : Shifter;
+  const double t = x * Log2e + K;
+  const double n = t - K;
+  const auto k = static_cast<std::int64_t>(n);
+  const double hi = x - n * Ln2Hi;
+  const double lo = n * Ln2Lo;
+  const double r = hi - lo;
+  const double z = r * r;
+  const double c = r - z * (P1 + z * (P2 + z * (P3 + z * (P4 + z * P5))));
+  const double y = 1.0 - ((lo - (r * c) / (2.0 - c)) - hi);
+  const std::int64_t k1 = k >> 1;  // both halves in [-512, 512]: the first product is exact
+  return (y * pow2(k1)) * pow2(k - k1);
+}
+
+// Two lanes of core(); special lanes compute garbage that the caller replaces.
+inline __m128d core2(__m128d x) noexcept {
+  const __m128d sign = _mm_and_pd(x, _mm_castsi128_pd(_mm_set1_epi64x(INT64_MIN)));
+  const __m128d K = _mm_or_pd(_mm_set1_pd(Shifter), sign);
+  const __m128d t = _mm_add_pd(_mm_mul_pd(x, _mm_set1_pd(Log2e)), K);
+  const __m128d n = _mm_sub_pd(t, K);
+  const __m128d hi = _mm_sub_pd(x, _mm_mul_pd(n, _mm_set1_pd(Ln2Hi)));
+  const __m128d lo = _mm_mul_pd(n, _mm_set1_pd(Ln2Lo));
+  const __m128d r = _mm_sub_pd(hi, lo);
+  const __m128d z = _mm_mul_pd(r, r);
+  __m128d p = _mm_add_pd(_mm_set1_pd(P4), _mm_mul_pd(z, _mm_set1_pd(P5)));
+  p = _mm_add_pd(_mm_set1_pd(P3), _mm_mul_pd(z, p));
+  p = _mm_add_pd(_mm_set1_pd(P2), _mm_mul_pd(z, p));
+  p = _mm_add_pd(_mm_set1_pd(P1), _mm_mul_pd(z, p));
+  const __m128d c = _mm_sub_pd(r, _mm_mul_pd(z, p));
+  const __m128d q = _mm_div_pd(_mm_mul_pd(r, c), _mm_sub_pd(_mm_set1_pd(2.0), c));
+  const __m128d y = _mm_sub_pd(_mm_set1_pd(1.0), _mm_sub_pd(_mm_sub_pd(lo, q), hi));
+  // n is an exact integer of at most 1024 in magnitude: the conversion is exact. 2^k1 and 2^k2 are
+  // built in the high words of the lanes.
+  const __m128i k = _mm_cvtpd_epi32(n);
+  const __m128i k1 = _mm_srai_epi32(k, 1);
+  const __m128i k2 = _mm_sub_epi32(k, k1);
+  const __m128i bias = _mm_set1_epi32(1023);
+  const __m128d s1 = _mm_castsi128_pd(_mm_unpacklo_epi32(_mm_setzero_si128(), _mm_slli_epi32(_mm_add_epi32(k1, bias), 20)));
+  const __m128d s2 = _mm_castsi128_pd(_mm_unpacklo_epi32(_mm_setzero_si128(), _mm_slli_epi32(_mm_add_epi32(k2, bias), 20)));
+  return _mm_mul_pd(_mm_mul_pd(y, s1), s2);
+}
+}  // namespace exp64
+
+// The special-value answer of the double kernel, or false when x is computed.
+inline bool exp64_special(double x, double& out) noexcept {
+  const auto b = std::bit_cast<std::uint64_t>(x);
+  const auto hx = static_cast<std::uint32_t>(b >> 32);
+  if ((hx & 0x7FFFFFFFu) < exp64::kSpecialHigh) return false;
+  if ((b & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull) {
+    out = std::bit_cast<double>((b & 0x8000000000000000ull) | 0x7FF8000000000000ull);
+  } else if (b >> 63) {
+    out = 0.0;
+  } else if (b > exp64::kLastFinite) {
+    out = HUGE_VAL;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+inline bool exp32f64f_special(float x, double& out) noexcept {
+  const auto b = std::bit_cast<std::uint32_t>(x);
+  if ((b & 0x7FFFFFFFu) < 0x44317218u) return false;
+  if ((b & 0x7FFFFFFFu) > 0x7F800000u) out = std::bit_cast<double>((std::uint64_t{b >> 31} << 63) | 0x7FF8000000000000ull);
+  else out = (b >> 31) ? 0.0 : HUGE_VAL;
+  return true;
+}
+
+struct Exp64 {
+  double operator()(double x) const noexcept {
+    double s;
+    return exp64_special(x, s) ? s : exp64::core(x);
+  }
+  double operator()(float x) const noexcept {
+    double s;
+    return exp32f64f_special(x, s) ? s : exp64::core(static_cast<double>(x));
+  }
+  static __m128d load2(const double* a) noexcept { return _mm_loadu_pd(a); }
+  static __m128d load2(const float* a) noexcept {
+    return _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))));
+  }
+  // Two elements; the special ones are answered one by one after the block.
+  template <class S>
+  void sse2(const S* a, double* d) const noexcept {
+    const __m128d x = load2(a);
+    double s0, s1;
+    const bool sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
+    const bool sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+    _mm_storeu_pd(d, exp64::core2(x));
+    if (sp0) d[0] = s0;
+    if (sp1) d[1] = s1;
+  }
+};
+
+// Back to front: d may start where a starts although d's elements are wider.
+template <Path P, class S>
+inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n) noexcept {
+  const detail::MxcsrScope env;
+  _mm_setcsr(0x1F80);
+  const Exp64 op;
+  std::ptrdiff_t i = n;
+  if constexpr (P == Path::Simd) {
+    for (; i >= 2; i -= 2) op.sse2(a + i - 2, d + i - 2);
+  }
+  for (; i > 0; --i) d[i - 1] = op(a[i - 1]);
+}
+
+// ---- single ----------------------------------------------------------------------------------------
+
+namespace exp32 {
+inline constexpr std::uint32_t kHigh = 0x42B17218u;  // first argument whose e^x overflows
+inline constexpr std::uint32_t kLow = 0xC2AEAC4Au;   // -87.3365021: this and below give +0
+
+inline __m128 splat(std::uint32_t b) noexcept { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(b))); }
+
+// Four lanes from index 0 up; d may equal a.
+inline void block(const float* a, float* d) noexcept {
+  const __m128 x = _mm_loadu_ps(a);
+  const __m128 low = _mm_cmple_ps(x, splat(kLow));
+  const __m128 high = _mm_cmpnlt_ps(x, splat(kHigh));
+  const __m128 K = splat(0x4B400000u);
+  const __m128 y = _mm_add_ps(_mm_mul_ps(x, splat(0x3FB8AA3Bu)), K);
+  const __m128 nf = _mm_sub_ps(y, K);
+  const __m128i n = _mm_sub_epi32(_mm_castps_si128(y), _mm_castps_si128(K));
+  const __m128i big = _mm_cmpgt_epi32(n, _mm_set1_epi32(127));        // n = 128: 2^127 * 2
+  const __m128i n1 = _mm_add_epi32(n, big);
+  const __m128 scale1 = _mm_castsi128_ps(_mm_add_epi32(_mm_slli_epi32(n1, 23), _mm_set1_epi32(0x3F800000)));
+  const __m128 scale2 = _mm_castsi128_ps(_mm_add_epi32(_mm_and_si128(big, _mm_set1_epi32(0x00800000)),
+                                                       _mm_set1_epi32(0x3F800000)));
+  const __m128 r = _mm_add_ps(_mm_add_ps(x, _mm_mul_ps(nf, splat(0xBF318000u))), _mm_mul_ps(nf, splat(0x395E8083u)));
+  const __m128 w = _mm_add_ps(_mm_mul_ps(r, r), _mm_set1_ps(10.0f));
+  const __m128 A = _mm_mul_ps(_mm_set1_ps(12.0f), w);
+  const __m128 B = _mm_mul_ps(r, _mm_add_ps(w, _mm_set1_ps(50.0f)));
+  const __m128 Pn = _mm_add_ps(B, A);
+  const __m128 Q = _mm_sub_ps(A, B);
+  const __m128 q0 = _mm_rcp_ps(Q);
+  const __m128 q = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(Q, q0)), q0);
+  __m128 res = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(q, Pn), scale1), scale2);
+  if (_mm_movemask_ps(_mm_or_ps(low, high))) {
+    const __m128 nan = _mm_cmpunord_ps(x, x);
+    const __m128 hv = _mm_or_ps(_mm_and_ps(nan, splat(0x7FC00000u)), _mm_andnot_ps(nan, splat(0x7F800000u)));
+    res = _mm_or_ps(_mm_andnot_ps(_mm_or_ps(low, high), res), _mm_and_ps(high, hv));
+  }
+  _mm_storeu_ps(d, res);
+}
+
+inline float tail(float x) noexcept {
+  const auto b = std::bit_cast<std::uint32_t>(x);
+  if (static_cast<std::int32_t>(b) >= static_cast<std::int32_t>(kHigh))
+    return std::bit_cast<float>((b & 0x7FFFFFFFu) > 0x7F800000u ? 0x7FC00000u : 0x7F800000u);
+  if ((b >> 31) && (b & 0x7FFFFFFFu) >= (kLow & 0x7FFFFFFFu))
+    return (b & 0x7FFFFFFFu) > 0x7F800000u ? std::bit_cast<float>(0xFFC00000u) : 0.0f;
+  return static_cast<float>(std::exp(static_cast<double>(x)));
+}
+}  // namespace exp32
+
+// The caller's invalid and underflow flags end clear; nothing else of the MXCSR changes.
+template <Path P = Path::Simd>
+inline void ownsExp_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4) exp32::block(a + i, d + i);
+  }
+  for (; i < n; ++i) d[i] = exp32::tail(a[i]);
+  const std::uint32_t csr = _mm_getcsr();
+  if (csr & 0x11u) _mm_setcsr(csr & 0xFFEEu);
+}
+
+// ---- integers --------------------------------------------------------------------------------------
+
+// e^x * 2^-s exactly rounded and saturated, for scale factors whose 2^-s is not a double.
+inline double exp_scaled_wide(double x, std::int64_t s) noexcept {
+  const long double e = static_cast<long double>(x) * 1.4426950408889634073599246810018921L - static_cast<long double>(s);
+  if (e > 80.0L) return HUGE_VAL;
+  if (e < -80.0L) return 0.0;
+  return static_cast<double>(exp2l(e));
+}
+
+// The 16- and 32-bit rule: tables for |s| <= its bound, else the double product.
+template <class T>
+struct ExpInt {
+  static constexpr bool k16 = sizeof(T) == 2;
+  static constexpr int kBound = k16 ? 16 : 31, kOff = k16 ? 12 : 22, kLast = k16 ? 24 : 44;
+  static constexpr T kMax = k16 ? 32767 : INT32_MAX;
+  const T* row = nullptr;  // table row of s, when there is one
+  int lo = 0, hi = 0;      // argument range the row covers
+  double scale = 0;        // general path: pow(2, -s); 0 with wide set when out of the double range
+  bool wide = false;
+  int s = 0;
+  explicit ExpInt(int sf) noexcept : s(sf) {
+    if (sf >= -kBound && sf <= kBound) {
+      if constexpr (k16) row = kExpTable16s[sf + 16];
+      else row = kExpTable32s[sf + 31];
+      lo = sf >= 0 ? 0 : -kOff;
+      hi = lo + kLast;
+    } else {
+      scale = std::pow(2.0, -static_cast<double>(sf));
+      wide = scale == 0.0 || std::isinf(scale);
+    }
+  }
+  T operator()(T x) const noexcept {
+    if (row) return x > hi ? kMax : x < lo ? T{0} : row[x - lo];
+    const double v = wide ? exp_scaled_wide(x, s) : std::exp(static_cast<double>(x)) * scale;
+    if (v >= static_cast<double>(kMax)) return kMax;
+    return static_cast<T>(std::floor(v + 0.5));
+  }
+};
+
+namespace exp64s {
+inline constexpr long double C0 = 0xB8AA3B295C17F0BBp-63L;
+inline constexpr long double C1 = 0xB17217F7D1CF79ABp-64L;
+inline constexpr long double C2 = 0x844E6EAF225F424Ep-76L;
+inline constexpr long double C3 = 0xF83688665163F39Ep-69L;
+inline constexpr long double C4 = 0xFFFFFFFFFFFFFFFEp-64L;
+inline constexpr long double C5 = 0xC975B5E1B2FCFF1Ep-82L;
+inline constexpr long double C6 = 0xA571CDA845B5FF3Ep-72L;
+inline constexpr long double C7 = 0xE8B84CC43F039EE1p-66L;
+inline constexpr long double C8 = 2.0L;
+inline constexpr long double Shifter = 0x1.8p63L;
+
+// One element under the kernel's control word. n is clamped: from 2^20 on every result saturates,
+// below -2^20 every result is 0, whatever s is (|s| < 2^31).
+inline std::int64_t one(std::int64_t x, std::int64_t s) noexcept {
+  const long double X = detail::after_control_word(static_cast<long double>(x));
+  const long double K = x < 0 ? -Shifter : Shifter;
+  const long double n = (X * C0 + K) - K;
+  const long double r = X - n * C1;
+  const long double z = r * r;
+  const long double P = (C2 * z + C3) * z + C4;
+  const long double p = r * P;
+  const long double Q = ((C5 * z + C6) * z + C7) * z + C8;
+  const long double e = 1.0L + 2.0L * p / (Q - p);
+  std::int64_t k = n > 0x1p40L ? (std::int64_t{1} << 40) : n < -0x1p40L ? -(std::int64_t{1} << 40)
+                                                                        : static_cast<std::int64_t>(n);
+  k -= s;
+  if (k > (1 << 20)) return INT64_MAX;
+  if (k < -(1 << 20)) return 0;
+  const long double v = scalbnl(e, static_cast<int>(k));
+  if (static_cast<double>(v) >= 0x1p63) return INT64_MAX;
+  return llrintl(v);
+}
+}  // namespace exp64s
+
+// The general 64-bit path: s is the scale factor itself (2^-s applied exactly inside).
+inline void ownsExp_64s_Sfs(const std::int64_t* a, std::int64_t* d, std::ptrdiff_t n, int s) noexcept {
+  const std::uint32_t saved = detail::ownsSetCtrlWordX87(0x033F, 0x0F3F);
+  for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = exp64s::one(a[i], s);
+  detail::ownsRestoreCtrlWordX87(saved);
+}
+
+// Scale factors 0, 1, -1 from the table.
+inline std::int64_t exp64s_table(std::int64_t x, int s) noexcept {
+  const auto& T = kExpTable64s;
+  if (s == 0) return x > 44 ? INT64_MAX : x < 0 ? 0 : T[x];
+  if (s == 1) return x > 44 ? INT64_MAX : x == 44 ? 6425800057179654138LL : x < 0 ? 0 : (T[x] + 1) >> 1;
+  return x > 42 ? INT64_MAX : x == -1 ? 1 : x < -1 ? 0 : 2 * T[x];
+}
+
+}  // namespace olks::math
