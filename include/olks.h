@@ -6,5 +6,6 @@
 #include "olks/types.h"
 #include "olks/core.h"
 #include "olks/arith.h"
+#include "olks/iir.h"
 
 #endif /* OLKS_H */

@@ -1,0 +1,73 @@
+/* IIR filters: states with single-precision taps (arbitrary order and biquad cascades, real and
+   complex), their construction, taps and delay-line access, and block and single-sample filtering. */
+#ifndef OLKS_IIR_H
+#define OLKS_IIR_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* Opaque IIR states. The first 32-bit word of every state is its kind ("II01" ... "II28" as a
+   big-endian value); each function accepts only the kinds of its own tap and data types. */
+typedef struct OlksIIRState_32f OlksIIRState_32f;
+typedef struct OlksIIRState_32fc OlksIIRState_32fc;
+
+/* ==== iir_state ==== */
+/** IIR states with single-precision taps.
+    Arbitrary order N >= 0: pTaps = b0..bN, a0..aN, H(z) = (b0 + b1 z^-1 + ... + bN z^-N) /
+    (a0 + a1 z^-1 + ... + aN z^-N); the state keeps every tap divided by a0 and an N-element
+    transposed-direct-form-II delay line. Biquad cascade of numBq >= 1 sections: six taps per section
+    (b0, b1, b2, a0, a1, a2), each section filtering the previous one's output; its delay line holds
+    d0, d1 per section. A null pDlyLine gives a zero delay line.
+    GetStateSize stores the bytes an Init buffer needs (16 bytes of alignment slack included); Init
+    builds the state at pBuf rounded up to 16 bytes and stores that address in *ppState; InitAlloc
+    takes its own memory, which Free releases (Free leaves Init states alone). SetTaps keeps the order
+    and the delay line. GetDlyLine / SetDlyLine copy the N (or 2*numBq) delay elements.
+    Statuses: -8 null pointer; -25 order below 0 or numBq below 1; -17 a state of another kind;
+    -9 memory short or a state size beyond 2^31-1 bytes; -10 a0 equal to 0 or NaN (complex: both
+    parts), or in a cascade b0 equal to 0 or NaN. On -10 a constructor still stores (and, for
+    InitAlloc, owns) the state, which then must get valid taps before it filters; SetTaps on -10
+    leaves the state unchanged. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32f(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32fc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32f(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32fc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32f(const Olk32f* pTaps, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32fc(const Olk32fc* pTaps, OlksIIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32f(const OlksIIRState_32f* pState, Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32fc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32f(OlksIIRState_32f* pState, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32fc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32f(OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32fc(OlksIIRState_32fc* pState);
+/* ==== end iir_state ==== */
+
+/* ==== iir ==== */
+/** IIR filtering with single-precision taps: pDst[n] = y[n] of the state's filter over pSrc[n],
+    continuing from the delay line, which is left in the transposed-direct-form-II state after the
+    last sample. Arbitrary order: y = b0'x + d0, d[k] = b'(k+1)x - a'(k+1)y + d[k+1]; a cascade runs
+    its sections one after another. Calls are cut into chunks of 1024 samples; a chunk longer than four
+    times the order (or the section count) takes a block path whose outputs after the first N (two per
+    section) differ from the sample-by-sample ones only by rounding, so results depend on chunk
+    boundaries up to rounding. Order 0 multiplies by b0'. The _I forms filter in place with the same
+    results; IIROne filters one sample into *pDstVal.
+    Statuses: -8 null pointer (before -6), -6 len below 1, -17 a state of another kind (after -8/-6). */
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_32fc* pState);
+/* ==== end iir ==== */
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_IIR_H */

@@ -1,0 +1,131 @@
+// IIR states with single-precision taps: sizes, construction, taps, delay line, release.
+// Checks, in order: null pointers (-8), then the order (< 0) or section count (< 1) (-25); functions on
+// an existing state check their pointers, then the kind (-17). A state size beyond 2^31-1 bytes gives
+// -9 before anything is written. A biquad taps set is checked section by section before anything is
+// stored, so a rejected SetTaps (-10) leaves the state unchanged.
+#include <olks/iir.h>
+
+#include "core/detail/entry.hpp"
+#include "iir/iir_state_kernels.hpp"
+
+namespace {
+
+using namespace olks::iir;
+using olks::detail::any_null;
+
+constexpr int kReal = 1, kCplx = 3;   // the kinds of this family: 01/02 and 03/04
+
+template <class St>
+Header* header(St* p) noexcept { return reinterpret_cast<Header*>(p); }
+template <class St>
+const Header* header(const St* p) noexcept { return reinterpret_cast<const Header*>(p); }
+
+// The arbitrary-order kind `first` or the biquad kind first + 1.
+inline bool kind_of(const void* p, int first) noexcept {
+  const std::uint32_t id = state_id(p);
+  return id == kind_id(first) || id == kind_id(first + 1);
+}
+
+OlkStatus size_checked(int n, int* pBufferSize, int min, Shape s, int kind) noexcept {
+  if (pBufferSize == nullptr) return olkStatusNullPointer;
+  if (n < min) return olkStatusBadIIROrder;
+  return get_state_size(s, n, pBufferSize, kind);
+}
+
+template <class St, class Tap>
+OlkStatus set_taps(const Tap* pTaps, St* pState, int first, OlkStatus (*arb)(const Tap*, Header*),
+                   OlkStatus (*bq)(const Tap*, Header*)) noexcept {
+  if (any_null(pTaps, pState)) return olkStatusNullPointer;
+  if (!kind_of(pState, first)) return olkStatusContextMismatch;
+  Header* h = header(pState);
+  return h->num_bq ? bq(pTaps, h) : arb(pTaps, h);
+}
+
+template <class E, class St, class D>
+OlkStatus get_dly_line(const St* pState, D* pDlyLine, int first) noexcept {
+  if (any_null(pState, pDlyLine)) return olkStatusNullPointer;
+  if (!kind_of(pState, first)) return olkStatusContextMismatch;
+  get_dly(header(pState), reinterpret_cast<E*>(pDlyLine));
+  return olkStatusNoError;
+}
+
+template <class St>
+OlkStatus release(St* pState, int first) noexcept {
+  if (pState == nullptr) return olkStatusNullPointer;
+  if (!kind_of(pState, first)) return olkStatusContextMismatch;
+  if (header(pState)->owned == 1) olksFree(pState);
+  return olkStatusNoError;
+}
+
+}  // namespace
+
+extern "C" {
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32f(int order, int* pBufferSize) { return size_checked(order, pBufferSize, 0, Shape::RealArb, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32fc(int order, int* pBufferSize) { return size_checked(order, pBufferSize, 0, Shape::CplxArb, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32f(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::RealBq, kReal + 1); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32fc(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::CplxBq, kCplx + 1); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf) {
+  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  return ownsIIRInit_32f(ppState, pTaps, order, pDlyLine, pBuf, kReal);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf) {
+  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  return ownsIIRInit_32fc(ppState, pTaps, order, pDlyLine, pBuf, kCplx);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf) {
+  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  return ownsIIRInit_BiQuad_32f(ppState, pTaps, numBq, pDlyLine, pBuf, kReal + 1);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf) {
+  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  return ownsIIRInit_BiQuad_32fc(ppState, pTaps, numBq, pDlyLine, pBuf, kCplx + 1);
+}
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine) {
+  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  return ownsIIRInitAlloc_32f(ppState, pTaps, order, pDlyLine, kReal);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine) {
+  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  return ownsIIRInitAlloc_32fc(ppState, pTaps, order, pDlyLine, kCplx);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine) {
+  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  return ownsIIRInitAlloc_BiQuad_32f(ppState, pTaps, numBq, pDlyLine, kReal + 1);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine) {
+  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  return ownsIIRInitAlloc_BiQuad_32fc(ppState, pTaps, numBq, pDlyLine, kCplx + 1);
+}
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32f(const Olk32f* pTaps, OlksIIRState_32f* pState) { return set_taps(pTaps, pState, kReal, ownsIIRSetTaps_32f, ownsIIRSetTaps_BiQuad_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32fc(const Olk32fc* pTaps, OlksIIRState_32fc* pState) { return set_taps(pTaps, pState, kCplx, ownsIIRSetTaps_32fc, ownsIIRSetTaps_BiQuad_32fc); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32f(const OlksIIRState_32f* pState, Olk32f* pDlyLine) { return get_dly_line<Olk32f>(pState, pDlyLine, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32fc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine) { return get_dly_line<Olk64f>(pState, pDlyLine, kCplx); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32f(OlksIIRState_32f* pState, const Olk32f* pDlyLine) {
+  if (pState == nullptr) return olkStatusNullPointer;
+  if (!kind_of(pState, kReal)) return olkStatusContextMismatch;
+  return ownsIIRSetDlyLine_32f(header(pState), pDlyLine);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32fc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine) {
+  if (pState == nullptr) return olkStatusNullPointer;
+  if (!kind_of(pState, kCplx)) return olkStatusContextMismatch;
+  return ownsIIRSetDlyLine_64f(header(pState), reinterpret_cast<const Olk64f*>(pDlyLine));
+}
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32f(OlksIIRState_32f* pState) { return release(pState, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32fc(OlksIIRState_32fc* pState) { return release(pState, kCplx); }
+
+}  // extern "C"
