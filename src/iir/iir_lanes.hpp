@@ -32,6 +32,17 @@ struct Lanes {
   Lanes swap_pairs() const noexcept requires(K % 2 == 0) {
     Lanes r; for (int i = 0; i < K; i += 2) { r.v[i] = v[i + 1]; r.v[i + 1] = v[i]; } return r;
   }
+  static Lanes set(float a, float b, float c, float d) noexcept requires(K == 4) { return {{a, b, c, d}}; }
+  // Lane L in every lane.
+  template <int L> Lanes dup() const noexcept { return splat(v[L]); }
+  // Lanes S..3 of a, then lanes 0..S-1 of b: four consecutive values of a sequence held in a, b.
+  template <int S> static Lanes window(Lanes a, Lanes b) noexcept requires(K == 4) {
+    Lanes r; for (int i = 0; i < 4; ++i) r.v[i] = i + S < 4 ? a.v[i + S] : b.v[i + S - 4]; return r;
+  }
+  // (0, 0, lane 2, lane 3): the second complex value of a pair alone.
+  Lanes high_only() const noexcept requires(K == 4) { Lanes r = zero(); r.v[2] = v[2]; r.v[3] = v[3]; return r; }
+  // (0, 0, 0, last lane).
+  Lanes last_only() const noexcept { return last(v[K - 1]); }
   void store(float* p) const noexcept { for (int i = 0; i < K; ++i) p[i] = v[i]; }
   float lane(int i) const noexcept { return v[i]; }
 
@@ -50,6 +61,19 @@ struct Sse4 {
   static Sse4 high_pair(const float* p) noexcept {
     return {_mm_castpd_ps(_mm_loadh_pd(_mm_setzero_pd(), reinterpret_cast<const double*>(p)))};
   }
+  static Sse4 set(float a, float b, float c, float d) noexcept { return {_mm_setr_ps(a, b, c, d)}; }
+  template <int L> Sse4 dup() const noexcept { return {_mm_shuffle_ps(m, m, _MM_SHUFFLE(L, L, L, L))}; }
+  template <int S> static Sse4 window(Sse4 a, Sse4 b) noexcept {
+    static_assert(S == 2 || S == 3);
+    if constexpr (S == 2) {
+      return {_mm_shuffle_ps(a.m, b.m, _MM_SHUFFLE(1, 0, 3, 2))};
+    } else {
+      const __m128 u = _mm_shuffle_ps(a.m, b.m, _MM_SHUFFLE(0, 0, 3, 3));   // a3 a3 b0 b0
+      return {_mm_shuffle_ps(u, b.m, _MM_SHUFFLE(2, 1, 2, 0))};           // a3 b0 b1 b2
+    }
+  }
+  Sse4 high_only() const noexcept { return {_mm_and_ps(m, _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1)))}; }
+  Sse4 last_only() const noexcept { return {_mm_and_ps(m, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1)))}; }
   Sse4 swap_pairs() const noexcept { return {_mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1))}; }
   void store(float* p) const noexcept { _mm_storeu_ps(p, m); }
   float lane(int i) const noexcept { alignas(16) float t[4]; _mm_store_ps(t, m); return t[i]; }
