@@ -7,6 +7,7 @@
 #include <complex>
 #include <cstring>
 #include <vector>
+#include <xmmintrin.h>
 
 #include <olks.h>
 
@@ -128,6 +129,78 @@ void loop_run(benchmark::State& st, bool bq) {
   st.SetItemsProcessed(st.iterations() * kLen);
 }
 
+// 16-bit data: the library, and the plain loop in float with lrintf-style rounding and saturation.
+std::vector<Olk16s> input16() {
+  const auto x = input<Olk32f>();
+  std::vector<Olk16s> r(kLen);
+  for (int i = 0; i < kLen; ++i) r[i] = static_cast<Olk16s>(x[i] * 8000.0f);
+  return r;
+}
+
+void olks_run16(benchmark::State& st, bool bq) {
+  const auto taps = bq ? sections() : order8();
+  const auto x = input16();
+  std::vector<Olk16s> y(kLen);
+  for (auto _ : st) {
+    OlksIIRState_32f* s = nullptr;
+    bq ? olksIIRInitAlloc32f_BiQuad_16s(&s, taps.data(), kSections, nullptr) : olksIIRInitAlloc32f_16s(&s, taps.data(), kOrder, nullptr);
+    olksIIR32f_16s_Sfs(x.data(), y.data(), kLen, s, 2);
+    olksIIRFree32f_16s(s);
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+inline Olk16s to16(float v) {
+  if (!(v < 32767.0f)) return v != v ? -32768 : 32767;
+  const int r = _mm_cvtss_si32(_mm_set_ss(v));
+  return static_cast<Olk16s>(r < -32768 ? -32768 : r);
+}
+
+void loop_run16(benchmark::State& st, bool bq) {
+  const auto t = bq ? sections() : order8();
+  const auto x = input16();
+  std::vector<Olk16s> y(kLen);
+  const float scale = 0.25f;
+  for (auto _ : st) {
+    if (bq) {
+      float c[kSections][5], d[kSections][2] = {};
+      for (int s = 0; s < kSections; ++s) {
+        const float* q = &t[6 * s];
+        c[s][0] = q[0] / q[3]; c[s][1] = q[1] / q[3]; c[s][2] = q[2] / q[3]; c[s][3] = q[4] / q[3]; c[s][4] = q[5] / q[3];
+      }
+      for (int i = 0; i < kLen; ++i) {
+        float v = x[i];
+        for (int s = 0; s < kSections; ++s) {
+          const float o = c[s][0] * v + d[s][0];
+          d[s][0] = c[s][1] * v - c[s][3] * o + d[s][1];
+          d[s][1] = c[s][2] * v - c[s][4] * o;
+          v = o;
+        }
+        y[i] = to16(v * scale);
+      }
+    } else {
+      float b[kOrder + 1], a[kOrder + 1], d[kOrder + 1] = {};
+      for (int k = 0; k <= kOrder; ++k) { b[k] = t[k] / t[kOrder + 1]; a[k] = t[kOrder + 1 + k] / t[kOrder + 1]; }
+      for (int i = 0; i < kLen; ++i) {
+        const float v = x[i];
+        const float o = b[0] * v + d[0];
+        for (int k = 0; k < kOrder; ++k) d[k] = b[k + 1] * v - a[k + 1] * o + d[k + 1];
+        y[i] = to16(o * scale);
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void IIR32f_16s_BiQuad4_olks(benchmark::State& st) { olks_run16(st, true); }
+void IIR32f_16s_BiQuad4_loop(benchmark::State& st) { loop_run16(st, true); }
+void IIR32f_16s_Order8_olks(benchmark::State& st) { olks_run16(st, false); }
+void IIR32f_16s_Order8_loop(benchmark::State& st) { loop_run16(st, false); }
+
 void IIR32f_BiQuad4_olks(benchmark::State& st) { olks_run<Olk32f>(st, true); }
 void IIR32f_BiQuad4_loop(benchmark::State& st) { loop_run<Olk32f>(st, true); }
 void IIR32f_Order8_olks(benchmark::State& st) { olks_run<Olk32f>(st, false); }
@@ -147,3 +220,7 @@ BENCHMARK(IIR32fc_BiQuad4_olks)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32fc_BiQuad4_loop)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32fc_Order8_olks)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32fc_Order8_loop)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR32f_16s_BiQuad4_olks)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR32f_16s_BiQuad4_loop)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR32f_16s_Order8_olks)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR32f_16s_Order8_loop)->Unit(benchmark::kMillisecond);

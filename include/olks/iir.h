@@ -1,5 +1,6 @@
 /* IIR filters: states with single-precision taps (arbitrary order and biquad cascades, real and
-   complex), their construction, taps and delay-line access, and block and single-sample filtering. */
+   complex) for float and 16-bit data, their construction, taps and delay-line access, and block and
+   single-sample filtering. */
 #ifndef OLKS_IIR_H
 #define OLKS_IIR_H
 
@@ -48,6 +49,29 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32f(OlksIIRState_32f* pState, 
 OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32fc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine);
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32f(OlksIIRState_32f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32fc(OlksIIRState_32fc* pState);
+/** The same states for 16-bit data ("II05"-"II08": taps as above, a float delay line in the units of
+    the unscaled output, and a second work buffer, hence the larger sizes). Same checks and statuses;
+    each function accepts only the two kinds of its own pair. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32f_16s(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32fc_16sc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32f_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32fc_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32f_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32fc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32f_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32fc_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32f_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32fc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32f_16s(const Olk32f* pTaps, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32fc_16sc(const Olk32fc* pTaps, OlksIIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32f_16s(const OlksIIRState_32f* pState, Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32fc_16sc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32f_16s(OlksIIRState_32f* pState, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32fc_16sc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32f_16s(OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32fc_16sc(OlksIIRState_32fc* pState);
 /* ==== end iir_state ==== */
 
 /* ==== iir ==== */
@@ -67,6 +91,24 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst,
 OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_32fc* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_32fc* pState);
 /* ==== end iir ==== */
+
+/* ==== iir16 ==== */
+/** IIR filtering of 16-bit data with single-precision taps: pDst[n] = sat16(round(y[n] * 2^-scaleFactor)),
+    y the filter's output over the exact 16-bit inputs. The filter and its delay line run in single
+    precision as for float data and never see the scale factor. Rounding: the rounding mode in force
+    (nearest-even by default), not changed by the call; above 32767 (infinities included) gives 32767,
+    below -32768 gives -32768, NaN gives -32768 (the complex order-0 path converts through
+    olksConvert_32f16s_Sfs with nearest-even). scaleFactor from -127 to 126 scales exactly, 127 gives the
+    factor 0, values beyond apply 2^-scaleFactor exactly (nonzero outputs saturate, or give 0). Chunks of
+    1024 samples as for float data; _ISfs filters in place with the same results.
+    Statuses: -8 null pointer, then -6 len below 1, then -17 a state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor);
+/* ==== end iir16 ==== */
 
 OLKS_EXTERN_C_END
 

@@ -13,9 +13,6 @@ using olks::detail::any_null;
 
 constexpr Path kPath = Path::Simd;
 
-template <class St>
-Header* header(St* p) noexcept { return reinterpret_cast<Header*>(p); }
-
 template <int First, class T, class St, class Arb, class Bq>
 OlkStatus filter(const T* pSrc, T* pDst, int len, St* pState, Arb arb, Bq bq) noexcept {
   if (any_null(pState, pSrc, pDst)) return olkStatusNullPointer;

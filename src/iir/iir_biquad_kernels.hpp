@@ -29,11 +29,11 @@ template <class V>
 inline V ff_bq(V v0, V v1, V v2, const float* rep) noexcept {
   return ((v0 * V::load(rep + 8)) + (v1 * V::load(rep + 4))) + (v2 * V::load(rep));
 }
-template <class V>
-inline V ff_bq(const float* v, const float* rep) noexcept { return ff_bq(V::load(v), V::load(v + 1), V::load(v + 2), rep); }
+template <class V, class X>
+inline V ff_bq(const X* v, const float* rep) noexcept { return ff_bq(V::load(v), V::load(v + 1), V::load(v + 2), rep); }
 
-template <Path P>
-inline void ownsIIRFeedFwd_BiQuad_32f(const float* pIn, float* pWork, int count, const float* rep) noexcept {
+template <Path P, class X>
+inline void ownsIIRFeedFwd_BiQuad_32f(const X* pIn, float* pWork, int count, const float* rep) noexcept {
   int j = 0;
   for (; j + 4 <= count; j += 4) ff_bq<Quad<P>>(pIn + j, rep).store(pWork + j);
   for (; j < count; ++j) pWork[j] = ff_bq<Lanes<1>>(pIn + j, rep).lane(0);
@@ -56,16 +56,19 @@ inline void recur_bq_tail(const float* pWork, float* y, int count, const float* 
   for (int j = 0; j < count; ++j) y[j] = (pWork[j] + (y[j - 2] * a2)) + (y[j - 1] * a1);
 }
 
-template <Path P>
-inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, const float* tab) noexcept {
+// emit(first, count) is told of each finished run of outputs (indices into pOut).
+template <Path P, class Emit = NoEmit>
+inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, const float* tab, Emit emit = {}) noexcept {
   using V = Quad<P>;
   V prev = V::set(0.0f, 0.0f, pOut[0], pOut[1]);
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     prev = recur_bq(prev, V::load(pWork + j), tab);
     prev.store(pOut + 2 + j);
+    emit(2 + j, 4);
   }
   recur_bq_tail(pWork + j, pOut + 2 + j, count - j, tab);
+  emit(2 + j, count - j);
 }
 
 // Section s's first two outputs of a block, from its delay elements (pIn may equal pOut).

@@ -12,9 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include <olks/arith.h>
 
+#include "core/detail/entry.hpp"
 #include "iir/iir_lanes.hpp"
 #include "iir/iir_state_kernels.hpp"
 
@@ -23,8 +25,8 @@ namespace olks::iir {
 // ---- real -------------------------------------------------------------------------------------------
 
 // w[j] for the lanes of V from x = pSrc + j; T(t) = x[t] * b'(N - t), t = 0 the oldest sample.
-template <class V>
-inline V ff_real(const float* x, const float* rep, int n) noexcept {
+template <class V, class X>
+inline V ff_real(const X* x, const float* rep, int n) noexcept {
   const auto T = [&](int t) { return V::load(x + t) * V::load(rep + 4 * (n - t)); };
   switch (n) {
     case 0: return T(0);
@@ -46,8 +48,8 @@ inline V ff_real(const float* x, const float* rep, int n) noexcept {
 
 // w[j] = sum over t = 0..N of pSrc[j + t] * b'(N - t), j = 0..count-1: groups of four, then the last
 // count mod 4 one by one (from order 4 on summed in order from the oldest sample).
-template <Path P>
-inline void ownsIIRFeedFwd_32f(const float* pSrc, float* pWork, int count, const float* pTapsRep, int n) noexcept {
+template <Path P, class X>
+inline void ownsIIRFeedFwd_32f(const X* pSrc, float* pWork, int count, const float* pTapsRep, int n) noexcept {
   int j = 0;
   for (; j + 4 <= count; j += 4) ff_real<Quad<P>>(pSrc + j, pTapsRep, n).store(pWork + j);
   for (; j < count; ++j) {
@@ -55,48 +57,82 @@ inline void ownsIIRFeedFwd_32f(const float* pSrc, float* pWork, int count, const
       pWork[j] = ff_real<Lanes<1>>(pSrc + j, pTapsRep, n).lane(0);
     } else {
       float s = 0.0f;
-      for (int t = 0; t <= n; ++t) s = s + (pSrc[j + t] * pTapsRep[4 * (n - t)]);
+      for (int t = 0; t <= n; ++t) s = s + (static_cast<float>(pSrc[j + t]) * pTapsRep[4 * (n - t)]);
       pWork[j] = s;
     }
   }
 }
 
-// pDst[0..N-1] are the N outputs before the block; writes pDst[N..N+count-1], pWork[j] being the
-// feed-forward value of output N + j. Row r of the table: the weights of y[n-1-r] in y[n..n+3] for
-// r < N, of w(n), w(n+1), w(n+2) for rows N, N+1, N+2.
-template <Path P>
-inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const float* tab, int n) noexcept {
+// The groupings of the four-output recursion: those of float data, and those of 16-bit data.
+enum class Grouping { Float, Int16 };
+
+// From order 5: S = 0, then S + ((P(k) + P(k-1)) + (P(k-2) + P(k-3))) from the oldest while more than
+// four history terms remain; returns S and the number of terms left (1 to 4).
+template <class Pk>
+inline auto older_history(const Pk& P, int n) noexcept {
+  decltype(P(1)) s = decltype(P(1))::zero();
+  int k = n;
+  for (; k > 4; k -= 4) s = s + ((P(k) + P(k - 1)) + (P(k - 2) + P(k - 3)));
+  return std::pair{s, k};
+}
+
+struct NoEmit {
+  void operator()(int, int) const noexcept {}
+};
+
+// y[0..N-1] are the N outputs before the block; writes y[N..N+count-1], pWork[j] being the feed-forward
+// value of output N + j. Row r of the table: the weights of y[n-1-r] in y[n..n+3] for r < N, of w(n),
+// w(n+1), w(n+2) for rows N, N+1, N+2. emit(first, count) is told of each finished run of outputs.
+template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
+inline void recur_real(const float* pWork, float* yb, int count, const float* tab, int n, Emit emit = {}) noexcept {
   using V = Quad<P>;
   int j = 0;
   for (; j + 4 <= count; j += 4) {
-    float* y = pDst + n + j;
+    float* y = yb + n + j;
     const auto Pk = [&](int k) { return V::splat(y[-k]) * V::load(tab + 4 * (k - 1)); };
     const V W0 = V::splat(pWork[j]) * V::load(tab + 4 * n);
     const V W1 = V::splat(pWork[j + 1]) * V::load(tab + 4 * (n + 1));
     const V W2 = V::splat(pWork[j + 2]) * V::load(tab + 4 * (n + 2));
     const V M3 = V::last(pWork[j + 3]);
     V r;
-    switch (n) {
-      case 1: r = ((Pk(1) + W1) + W0) + (W2 + M3); break;
-      case 2: r = ((Pk(2) + Pk(1)) + (W1 + W2)) + (W0 + M3); break;
-      case 3: r = ((Pk(3) + W1) + (W0 + W2)) + ((Pk(1) + Pk(2)) + M3); break;
-      case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
-      default: {
-        V s = V::zero();
-        int k = n;
-        for (; k > 4; k -= 4) s = s + ((Pk(k) + Pk(k - 1)) + (Pk(k - 2) + Pk(k - 3)));
-        switch (k) {
-          case 4: r = (s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + M3)) + (W0 + (W1 + W2)); break;
-          case 3: r = (s + (W2 + W0)) + ((Pk(3) + W1) + ((Pk(1) + Pk(2)) + M3)); break;
-          case 2: r = (s + (W0 + M3)) + ((Pk(2) + Pk(1)) + (W1 + W2)); break;
-          default: r = s + (((Pk(1) + M3) + W1) + (W0 + W2)); break;
+    if constexpr (G == Grouping::Float) {
+      switch (n) {
+        case 1: r = ((Pk(1) + W1) + W0) + (W2 + M3); break;
+        case 2: r = ((Pk(2) + Pk(1)) + (W1 + W2)) + (W0 + M3); break;
+        case 3: r = ((Pk(3) + W1) + (W0 + W2)) + ((Pk(1) + Pk(2)) + M3); break;
+        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        default: {
+          const auto [s, k] = older_history(Pk, n);
+          switch (k) {
+            case 4: r = (s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + M3)) + (W0 + (W1 + W2)); break;
+            case 3: r = (s + (W2 + W0)) + ((Pk(3) + W1) + ((Pk(1) + Pk(2)) + M3)); break;
+            case 2: r = (s + (W0 + M3)) + ((Pk(2) + Pk(1)) + (W1 + W2)); break;
+            default: r = s + (((Pk(1) + M3) + W1) + (W0 + W2)); break;
+          }
+        }
+      }
+    } else {
+      switch (n) {
+        case 1: r = (Pk(1) + W0) + ((W1 + W2) + M3); break;
+        case 2: r = (Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3)); break;
+        case 3: r = ((Pk(3) + Pk(2)) + M3) + ((Pk(1) + W0) + (W1 + W2)); break;
+        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        default: {
+          const auto [s, k] = older_history(Pk, n);
+          switch (k) {
+            case 4: r = s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3))); break;
+            case 3: r = (s + M3) + ((W1 + W2) + ((Pk(3) + Pk(2)) + (Pk(1) + W0))); break;
+            case 2: r = s + ((Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3))); break;
+            default: r = s + (((Pk(1) + M3) + W0) + (W1 + W2)); break;
+          }
         }
       }
     }
     r.store(y);
+    emit(n + j, 4);
   }
   for (; j < count; ++j) {
-    float* y = pDst + n + j;
+    float* y = yb + n + j;
     const float w = pWork[j];
     const auto q = [&](int k) { return y[-k] * tab[4 * (k - 1)]; };
     switch (n) {
@@ -110,7 +146,13 @@ inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const f
         *y = s + w;
       }
     }
+    emit(n + j, 1);
   }
+}
+
+template <Path P>
+inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const float* tab, int n) noexcept {
+  recur_real<P>(pWork, pDst, count, tab, n);
 }
 
 inline void ownsIIROne_32f(float x, float* pY, Header* h) noexcept {
@@ -150,8 +192,8 @@ inline void ownsIIRBlock_32f(const float* pSrc, float* pDst, int len, Header* h)
 
 // Output pairs from x (interleaved parts); R(t), I(t): the real- and imaginary-coefficient terms of
 // x[t] * b'(N - t). V has two lanes (one output) or four (two outputs).
-template <class V>
-inline V ff_cplx(const float* x, const float* rep, int n, bool aligned_grouping) noexcept {
+template <class V, class X>
+inline V ff_cplx(const X* x, const float* rep, int n, bool aligned_grouping) noexcept {
   const auto R = [&](int t) { return V::load(x + 2 * t) * V::load(rep + 8 * (n - t)); };
   const auto I = [&](int t) { return V::load(x + 2 * t).swap_pairs() * V::load(rep + 8 * (n - t) + 4); };
   switch (n) {
@@ -175,11 +217,12 @@ inline V ff_cplx(const float* x, const float* rep, int n, bool aligned_grouping)
   }
 }
 
-template <Path P>
-inline void ownsIIRFeedFwd_32fc(const Olk32fc* pSrc, Olk32fc* pWork, int count, const float* pTapsRep, int n) noexcept {
-  const float* x = reinterpret_cast<const float*>(pSrc);
+// The order-2 grouping follows the source's alignment (always the aligned one for 16-bit sources).
+template <Path P, class T>
+inline void ownsIIRFeedFwd_32fc(const T* pSrc, Olk32fc* pWork, int count, const float* pTapsRep, int n) noexcept {
+  const auto* x = reinterpret_cast<const detail::part_t<T>*>(pSrc);
   float* w = reinterpret_cast<float*>(pWork);
-  const bool aligned = n == 2 && reinterpret_cast<std::uintptr_t>(pSrc) % 16 == 0;
+  const bool aligned = n == 2 && (std::is_same_v<T, Olk16sc> || reinterpret_cast<std::uintptr_t>(pSrc) % 16 == 0);
   const int grouped = count - count % 4;   // outputs that may take the aligned grouping
   int j = 0;
   for (; j + 2 <= count; j += 2)
@@ -207,16 +250,18 @@ inline V pair_mul(const float* v, const float* c) noexcept {
 
 // pDst[0..N-1]: the outputs before the block; writes pDst[N..N+count-1]. Rows of 16 floats hold
 // c(r,0..3) in the complex row layout: lo = (c0, c1), hi = (c2, c3).
-template <Path P>
-inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n) noexcept {
+// With 16-bit data the order-2 pairs stop at count - count mod 4; the rest is formed one at a time.
+template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
+inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n, Emit emit = {}) noexcept {
   using V = Quad<P>;
   const float* w = reinterpret_cast<const float*>(pWork);
   float* yb = reinterpret_cast<float*>(pDst);
   const auto lo = [&](int r) { return tab + 16 * r; };
   const auto hi = [&](int r) { return tab + 16 * r + 8; };
   const int step = n == 2 ? 2 : 4;
+  const int paired = G == Grouping::Int16 && n == 2 ? count - count % 4 : count;
   int j = 0;
-  for (; j + step <= count; j += step) {
+  for (; j + step <= paired; j += step) {
     float* y = yb + 2 * (n + j);          // y[n]
     const float* wn = w + 2 * j;          // w(n)
     const auto Y = [&](int k) { return y - 2 * k; };   // y[n-k]
@@ -250,6 +295,7 @@ inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, co
       l.store(y);
       h.store(y + 4);
     }
+    emit(n + j, step);
   }
   for (; j < count; ++j) {
     float* y = yb + 2 * (n + j);
@@ -275,7 +321,13 @@ inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, co
       y[0] = sr + wr;
       y[1] = si + wi;
     }
+    emit(n + j, 1);
   }
+}
+
+template <Path P>
+inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n) noexcept {
+  recur_cplx<P>(pWork, pDst, count, tab, n);
 }
 
 // Data-model product v * c: real (vr*cr) + (vi*(-ci)), imaginary (vr*ci) + (vi*cr).

@@ -6,6 +6,7 @@
 // A complex pair vector holds (re0, im0, re1, im1): two outputs, or one value against two coefficients.
 #pragma once
 
+#include <cstdint>
 #include <emmintrin.h>
 
 #include "core/detail/drive.hpp"
@@ -20,6 +21,8 @@ struct Lanes {
   float v[K];
 
   static Lanes load(const float* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = p[i]; return r; }
+  // 16-bit samples enter exactly.
+  static Lanes load(const std::int16_t* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = p[i]; return r; }
   static Lanes splat(float x) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = x; return r; }
   static Lanes zero() noexcept { return splat(0.0f); }
   // (0, ..., 0, x): the one lane a feed-forward value enters with weight 1.
@@ -55,6 +58,10 @@ struct Sse4 {
   __m128 m;
 
   static Sse4 load(const float* p) noexcept { return {_mm_loadu_ps(p)}; }
+  static Sse4 load(const std::int16_t* p) noexcept {
+    const __m128i h = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return {_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16))};
+  }
   static Sse4 splat(float x) noexcept { return {_mm_set1_ps(x)}; }
   static Sse4 zero() noexcept { return {_mm_setzero_ps()}; }
   static Sse4 last(float x) noexcept { return {_mm_setr_ps(0.0f, 0.0f, 0.0f, x)}; }

@@ -1,8 +1,11 @@
-// IIR states with single-precision taps: sizes, construction, taps, delay line, release.
+// IIR states with single-precision taps, for float and for 16-bit data: sizes, construction, taps,
+// delay line, release.
 // Checks, in order: null pointers (-8), then the order (< 0) or section count (< 1) (-25); functions on
 // an existing state check their pointers, then the kind (-17). A state size beyond 2^31-1 bytes gives
 // -9 before anything is written. A biquad taps set is checked section by section before anything is
 // stored, so a rejected SetTaps (-10) leaves the state unchanged.
+#include <type_traits>
+
 #include <olks/iir.h>
 
 #include "core/detail/entry.hpp"
@@ -13,12 +16,8 @@ namespace {
 using namespace olks::iir;
 using olks::detail::any_null;
 
-constexpr int kReal = 1, kCplx = 3;   // the kinds of this family: 01/02 and 03/04
-
-template <class St>
-Header* header(St* p) noexcept { return reinterpret_cast<Header*>(p); }
-template <class St>
-const Header* header(const St* p) noexcept { return reinterpret_cast<const Header*>(p); }
+// The arbitrary-order kind of each pair; the biquad kind is one more.
+constexpr int kReal = 1, kCplx = 3, kReal16 = 5, kCplx16 = 7;
 
 // The arbitrary-order kind `first` or the biquad kind first + 1.
 inline bool kind_of(const void* p, int first) noexcept {
@@ -57,6 +56,44 @@ OlkStatus release(St* pState, int first) noexcept {
   return olkStatusNoError;
 }
 
+// Constructors of one tap type for a pair of kinds.
+template <class St, class Tap>
+OlkStatus init_arb(St** pp, const Tap* t, int order, const Tap* d, Olk8u* buf, int kind) noexcept {
+  if (any_null(t, pp, buf)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  if constexpr (std::is_same_v<Tap, Olk32f>) return ownsIIRInit_32f(pp, t, order, d, buf, kind);
+  else return ownsIIRInit_32fc(pp, t, order, d, buf, kind);
+}
+template <class St, class Tap>
+OlkStatus init_bq(St** pp, const Tap* t, int numBq, const Tap* d, Olk8u* buf, int kind) noexcept {
+  if (any_null(t, pp, buf)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  if constexpr (std::is_same_v<Tap, Olk32f>) return ownsIIRInit_BiQuad_32f(pp, t, numBq, d, buf, kind + 1);
+  else return ownsIIRInit_BiQuad_32fc(pp, t, numBq, d, buf, kind + 1);
+}
+template <class St, class Tap>
+OlkStatus alloc_arb(St** pp, const Tap* t, int order, const Tap* d, int kind) noexcept {
+  if (any_null(t, pp)) return olkStatusNullPointer;
+  if (order < 0) return olkStatusBadIIROrder;
+  if constexpr (std::is_same_v<Tap, Olk32f>) return ownsIIRInitAlloc_32f(pp, t, order, d, kind);
+  else return ownsIIRInitAlloc_32fc(pp, t, order, d, kind);
+}
+template <class St, class Tap>
+OlkStatus alloc_bq(St** pp, const Tap* t, int numBq, const Tap* d, int kind) noexcept {
+  if (any_null(t, pp)) return olkStatusNullPointer;
+  if (numBq < 1) return olkStatusBadIIROrder;
+  if constexpr (std::is_same_v<Tap, Olk32f>) return ownsIIRInitAlloc_BiQuad_32f(pp, t, numBq, d, kind + 1);
+  else return ownsIIRInitAlloc_BiQuad_32fc(pp, t, numBq, d, kind + 1);
+}
+
+template <class St>
+OlkStatus set_dly_line(St* pState, const void* pDlyLine, int first) noexcept {
+  if (pState == nullptr) return olkStatusNullPointer;
+  if (!kind_of(pState, first)) return olkStatusContextMismatch;
+  if constexpr (std::is_same_v<St, OlksIIRState_32f>) return ownsIIRSetDlyLine_32f(header(pState), static_cast<const Olk32f*>(pDlyLine));
+  else return ownsIIRSetDlyLine_64f(header(pState), static_cast<const Olk64f*>(pDlyLine));
+}
+
 }  // namespace
 
 extern "C" {
@@ -65,67 +102,47 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32f(int order, int* pBufferS
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_32fc(int order, int* pBufferSize) { return size_checked(order, pBufferSize, 0, Shape::CplxArb, kCplx); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32f(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::RealBq, kReal + 1); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_32fc(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::CplxBq, kCplx + 1); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32f_16s(int order, int* pBufferSize) { return size_checked(order, pBufferSize, 0, Shape::RealArb, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32fc_16sc(int order, int* pBufferSize) { return size_checked(order, pBufferSize, 0, Shape::CplxArb, kCplx16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::RealBq, kReal16 + 1); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pBufferSize) { return size_checked(numBq, pBufferSize, 1, Shape::CplxBq, kCplx16 + 1); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf) {
-  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
-  if (order < 0) return olkStatusBadIIROrder;
-  return ownsIIRInit_32f(ppState, pTaps, order, pDlyLine, pBuf, kReal);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf) {
-  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
-  if (order < 0) return olkStatusBadIIROrder;
-  return ownsIIRInit_32fc(ppState, pTaps, order, pDlyLine, pBuf, kCplx);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf) {
-  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
-  if (numBq < 1) return olkStatusBadIIROrder;
-  return ownsIIRInit_BiQuad_32f(ppState, pTaps, numBq, pDlyLine, pBuf, kReal + 1);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf) {
-  if (any_null(pTaps, ppState, pBuf)) return olkStatusNullPointer;
-  if (numBq < 1) return olkStatusBadIIROrder;
-  return ownsIIRInit_BiQuad_32fc(ppState, pTaps, numBq, pDlyLine, pBuf, kCplx + 1);
-}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf) { return init_arb(ppState, pTaps, order, pDlyLine, pBuf, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf) { return init_arb(ppState, pTaps, order, pDlyLine, pBuf, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf) { return init_bq(ppState, pTaps, numBq, pDlyLine, pBuf, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf) { return init_bq(ppState, pTaps, numBq, pDlyLine, pBuf, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32f_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf) { return init_arb(ppState, pTaps, order, pDlyLine, pBuf, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32fc_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf) { return init_arb(ppState, pTaps, order, pDlyLine, pBuf, kCplx16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32f_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf) { return init_bq(ppState, pTaps, numBq, pDlyLine, pBuf, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32fc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf) { return init_bq(ppState, pTaps, numBq, pDlyLine, pBuf, kCplx16); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine) {
-  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
-  if (order < 0) return olkStatusBadIIROrder;
-  return ownsIIRInitAlloc_32f(ppState, pTaps, order, pDlyLine, kReal);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine) {
-  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
-  if (order < 0) return olkStatusBadIIROrder;
-  return ownsIIRInitAlloc_32fc(ppState, pTaps, order, pDlyLine, kCplx);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine) {
-  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
-  if (numBq < 1) return olkStatusBadIIROrder;
-  return ownsIIRInitAlloc_BiQuad_32f(ppState, pTaps, numBq, pDlyLine, kReal + 1);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine) {
-  if (any_null(pTaps, ppState)) return olkStatusNullPointer;
-  if (numBq < 1) return olkStatusBadIIROrder;
-  return ownsIIRInitAlloc_BiQuad_32fc(ppState, pTaps, numBq, pDlyLine, kCplx + 1);
-}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine) { return alloc_arb(ppState, pTaps, order, pDlyLine, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine) { return alloc_arb(ppState, pTaps, order, pDlyLine, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine) { return alloc_bq(ppState, pTaps, numBq, pDlyLine, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine) { return alloc_bq(ppState, pTaps, numBq, pDlyLine, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32f_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine) { return alloc_arb(ppState, pTaps, order, pDlyLine, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32fc_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine) { return alloc_arb(ppState, pTaps, order, pDlyLine, kCplx16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32f_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine) { return alloc_bq(ppState, pTaps, numBq, pDlyLine, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32fc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine) { return alloc_bq(ppState, pTaps, numBq, pDlyLine, kCplx16); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32f(const Olk32f* pTaps, OlksIIRState_32f* pState) { return set_taps(pTaps, pState, kReal, ownsIIRSetTaps_32f, ownsIIRSetTaps_BiQuad_32f); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_32fc(const Olk32fc* pTaps, OlksIIRState_32fc* pState) { return set_taps(pTaps, pState, kCplx, ownsIIRSetTaps_32fc, ownsIIRSetTaps_BiQuad_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32f_16s(const Olk32f* pTaps, OlksIIRState_32f* pState) { return set_taps(pTaps, pState, kReal16, ownsIIRSetTaps_32f, ownsIIRSetTaps_BiQuad_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32fc_16sc(const Olk32fc* pTaps, OlksIIRState_32fc* pState) { return set_taps(pTaps, pState, kCplx16, ownsIIRSetTaps_32fc, ownsIIRSetTaps_BiQuad_32fc); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32f(const OlksIIRState_32f* pState, Olk32f* pDlyLine) { return get_dly_line<Olk32f>(pState, pDlyLine, kReal); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_32fc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine) { return get_dly_line<Olk64f>(pState, pDlyLine, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32f_16s(const OlksIIRState_32f* pState, Olk32f* pDlyLine) { return get_dly_line<Olk32f>(pState, pDlyLine, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32fc_16sc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine) { return get_dly_line<Olk64f>(pState, pDlyLine, kCplx16); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32f(OlksIIRState_32f* pState, const Olk32f* pDlyLine) {
-  if (pState == nullptr) return olkStatusNullPointer;
-  if (!kind_of(pState, kReal)) return olkStatusContextMismatch;
-  return ownsIIRSetDlyLine_32f(header(pState), pDlyLine);
-}
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32fc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine) {
-  if (pState == nullptr) return olkStatusNullPointer;
-  if (!kind_of(pState, kCplx)) return olkStatusContextMismatch;
-  return ownsIIRSetDlyLine_64f(header(pState), reinterpret_cast<const Olk64f*>(pDlyLine));
-}
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32f(OlksIIRState_32f* pState, const Olk32f* pDlyLine) { return set_dly_line(pState, pDlyLine, kReal); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_32fc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine) { return set_dly_line(pState, pDlyLine, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32f_16s(OlksIIRState_32f* pState, const Olk32f* pDlyLine) { return set_dly_line(pState, pDlyLine, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32fc_16sc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine) { return set_dly_line(pState, pDlyLine, kCplx16); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32f(OlksIIRState_32f* pState) { return release(pState, kReal); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_32fc(OlksIIRState_32fc* pState) { return release(pState, kCplx); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32f_16s(OlksIIRState_32f* pState) { return release(pState, kReal16); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32fc_16sc(OlksIIRState_32fc* pState) { return release(pState, kCplx16); }
 
 }  // extern "C"

@@ -49,6 +49,12 @@ inline const T* area(const Header* h, std::uint32_t off) noexcept {
   return reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(h) + off);
 }
 
+// An opaque state pointer as its header.
+template <class St>
+inline Header* header(St* p) noexcept { return reinterpret_cast<Header*>(p); }
+template <class St>
+inline const Header* header(const St* p) noexcept { return reinterpret_cast<const Header*>(p); }
+
 inline std::uint32_t state_id(const void* p) noexcept {
   std::uint32_t id;
   std::memcpy(&id, p, sizeof id);

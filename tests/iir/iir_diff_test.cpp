@@ -4,11 +4,12 @@
 // group by group as the kernels do.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "harness/harness.hpp"
-#include "iir/iir_biquad_kernels.hpp"
+#include "iir/iir16_kernels.hpp"
 #include "iir_support.hpp"
 
 namespace olks::test {
@@ -22,21 +23,26 @@ template <class T>
 struct StateBuf {
   std::vector<Olk8u> raw;
   Header* h = nullptr;
-  StateBuf(const std::vector<T>& taps, int n, bool bq, const std::vector<T>& dly) {
+  // k16: the kind for 16-bit data.
+  StateBuf(const std::vector<T>& taps, int n, bool bq, const std::vector<T>& dly, bool k16 = false) {
     int size = 0;
     if constexpr (std::is_same_v<T, Olk32f>) {
-      bq ? olksIIRGetStateSize_BiQuad_32f(n, &size) : olksIIRGetStateSize_32f(n, &size);
+      const auto sz = k16 ? (bq ? olksIIRGetStateSize32f_BiQuad_16s : olksIIRGetStateSize32f_16s)
+                          : (bq ? olksIIRGetStateSize_BiQuad_32f : olksIIRGetStateSize_32f);
+      sz(n, &size);
       raw.assign(size, 0);
       OlksIIRState_32f* s = nullptr;
-      EXPECT_EQ(bq ? olksIIRInit_BiQuad_32f(&s, taps.data(), n, dly.data(), raw.data())
-                   : olksIIRInit_32f(&s, taps.data(), n, dly.data(), raw.data()), 0);
+      const auto in = k16 ? (bq ? olksIIRInit32f_BiQuad_16s : olksIIRInit32f_16s) : (bq ? olksIIRInit_BiQuad_32f : olksIIRInit_32f);
+      EXPECT_EQ(in(&s, taps.data(), n, dly.data(), raw.data()), 0);
       h = reinterpret_cast<Header*>(s);
     } else {
-      bq ? olksIIRGetStateSize_BiQuad_32fc(n, &size) : olksIIRGetStateSize_32fc(n, &size);
+      const auto sz = k16 ? (bq ? olksIIRGetStateSize32fc_BiQuad_16sc : olksIIRGetStateSize32fc_16sc)
+                          : (bq ? olksIIRGetStateSize_BiQuad_32fc : olksIIRGetStateSize_32fc);
+      sz(n, &size);
       raw.assign(size, 0);
       OlksIIRState_32fc* s = nullptr;
-      EXPECT_EQ(bq ? olksIIRInit_BiQuad_32fc(&s, taps.data(), n, dly.data(), raw.data())
-                   : olksIIRInit_32fc(&s, taps.data(), n, dly.data(), raw.data()), 0);
+      const auto in = k16 ? (bq ? olksIIRInit32fc_BiQuad_16sc : olksIIRInit32fc_16sc) : (bq ? olksIIRInit_BiQuad_32fc : olksIIRInit_32fc);
+      EXPECT_EQ(in(&s, taps.data(), n, dly.data(), raw.data()), 0);
       h = reinterpret_cast<Header*>(s);
     }
   }
@@ -51,7 +57,8 @@ struct StateBuf {
 
 // Real arbitrary order, block path (L > 4N) of one chunk. Taps, the block table and the one-sample
 // rule are read from the state; every grouping is the documented one.
-std::vector<float> model_real(const Header* h, const std::vector<float>& x, std::vector<float>& d) {
+// i16: the 16-bit data rules (their recursion groupings, delay-line halves in double precision).
+std::vector<float> model_real(const Header* h, const std::vector<float>& x, std::vector<float>& d, bool i16 = false) {
   const int n = static_cast<int>(h->dly_len), L = static_cast<int>(x.size());
   const float* t = iir::area(h, h->taps);
   const float* R = iir::area(h, h->block);
@@ -86,7 +93,16 @@ std::vector<float> model_real(const Header* h, const std::vector<float>& x, std:
     for (int k = 0; k < n; ++k) dd[k] = ((b(k + 1) * x[i]) - (a(k + 1) * yi)) + dd[k + 1];
     y[i] = yi;
   }
-  for (int i = 0; i < n; ++i) { d[i] = 0; for (int m = n - i; m >= 1; --m) d[i] = d[i] + (b(i + m) * x[L - m]); }
+  for (int i = 0; i < n; ++i) {
+    if (i16) {
+      double s = 0;
+      for (int m = n - i; m >= 1; --m) s = s + double(b(i + m)) * x[L - m];
+      d[i] = static_cast<float>(s);
+    } else {
+      d[i] = 0;
+      for (int m = n - i; m >= 1; --m) d[i] = d[i] + (b(i + m) * x[L - m]);
+    }
+  }
   for (int o = n; o < L; ++o) {
     const int j = o - n;
     if (j < cnt - cnt % 4) {
@@ -95,7 +111,22 @@ std::vector<float> model_real(const Header* h, const std::vector<float>& x, std:
       const float W0 = w[j0] * R[4 * n + lane], W1 = w[j0 + 1] * R[4 * (n + 1) + lane];
       const float W2 = w[j0 + 2] * R[4 * (n + 2) + lane], M3 = lane == 3 ? w[j0 + 3] : 0.0f;
       float v;
-      if (n == 1) v = ((P(1) + W1) + W0) + (W2 + M3);
+      if (i16) {
+        if (n == 1) v = (P(1) + W0) + ((W1 + W2) + M3);
+        else if (n == 2) v = (P(2) + P(1)) + ((W0 + W1) + (W2 + M3));
+        else if (n == 3) v = ((P(3) + P(2)) + M3) + ((P(1) + W0) + (W1 + W2));
+        else if (n == 4) v = ((P(4) + P(3)) + (P(2) + P(1))) + ((W0 + W1) + (W2 + M3));
+        else {
+          float s = 0;
+          int left = n;
+          while (left > 4) { s = s + ((P(left) + P(left - 1)) + (P(left - 2) + P(left - 3))); left -= 4; }
+          const int r = ((n - 1) % 4) + 1;
+          if (r == 4) v = s + (((P(4) + P(3)) + (P(2) + P(1))) + ((W0 + W1) + (W2 + M3)));
+          else if (r == 3) v = (s + M3) + ((W1 + W2) + ((P(3) + P(2)) + (P(1) + W0)));
+          else if (r == 2) v = s + ((P(2) + P(1)) + ((W0 + W1) + (W2 + M3)));
+          else v = s + (((P(1) + M3) + W0) + (W1 + W2));
+        }
+      } else if (n == 1) v = ((P(1) + W1) + W0) + (W2 + M3);
       else if (n == 2) v = ((P(2) + P(1)) + (W1 + W2)) + (W0 + M3);
       else if (n == 3) v = ((P(3) + W1) + (W0 + W2)) + ((P(1) + P(2)) + M3);
       else if (n == 4) v = ((P(4) + P(3)) + (P(2) + P(1))) + ((W0 + W1) + (W2 + M3));
@@ -120,7 +151,15 @@ std::vector<float> model_real(const Header* h, const std::vector<float>& x, std:
       else { float s = 0; for (int k = n; k >= 1; --k) s = s + q(k); y[o] = s + wn; }
     }
   }
-  for (int i = 0; i < n; ++i) for (int m = n - i; m >= 1; --m) d[i] = d[i] - (a(i + m) * y[L - m]);
+  for (int i = 0; i < n; ++i) {
+    if (i16) {
+      double s = d[i];
+      for (int m = n - i; m >= 1; --m) s = s - double(a(i + m)) * y[L - m];
+      d[i] = static_cast<float>(s);
+    } else {
+      for (int m = n - i; m >= 1; --m) d[i] = d[i] - (a(i + m) * y[L - m]);
+    }
+  }
   return y;
 }
 
@@ -172,14 +211,15 @@ C model_ff_cplx(const std::vector<C>& x, const C* b, int n, int j, int count, bo
 }
 
 // Complex recursion: y[0..n-1] given, outputs n..n+count-1 from w.
-void model_recur_cplx(std::vector<C>& y, const std::vector<C>& w, const float* tab, int n) {
+void model_recur_cplx(std::vector<C>& y, const std::vector<C>& w, const float* tab, int n, bool i16 = false) {
   const int count = static_cast<int>(w.size());
   const int step = n == 2 ? 2 : 4;
+  const int paired = i16 && n == 2 ? count - count % 4 : count - count % step;
   const C z{0, 0};
   for (int j = 0; j < count; ++j) {
     const int o = n + j;
     const C wn = w[j];
-    if (j < count - count % step) {
+    if (j < paired) {
       const int p = j % step, o0 = o - p, j0 = j - p;
       // coefficient q of row r for this output's position: lo holds positions 0, 1, hi 2, 3.
       const auto cf = [&](int r, int q) { return coef(tab, r, q); };
@@ -226,7 +266,7 @@ void model_recur_cplx(std::vector<C>& y, const std::vector<C>& w, const float* t
 std::vector<C> as_c(const std::vector<Olk32fc>& v) { std::vector<C> r(v.size()); std::memcpy(r.data(), v.data(), v.size() * 8); return r; }
 
 // Complex arbitrary order, block path of one chunk.
-std::vector<C> model_cplx(const Header* h, const std::vector<C>& x, bool aligned, std::vector<C>& d) {
+std::vector<C> model_cplx(const Header* h, const std::vector<C>& x, bool aligned, std::vector<C>& d, bool i16 = false) {
   const int n = static_cast<int>(h->dly_len), L = static_cast<int>(x.size());
   const C* t = iir::area<C>(h, h->taps);
   const float* tab = iir::area(h, h->block);
@@ -254,20 +294,31 @@ std::vector<C> model_cplx(const Header* h, const std::vector<C>& x, bool aligned
   }
   for (int i = 0; i < n; ++i) {
     C s{0, 0};
-    for (int m = n - i; m >= 1; --m) { const C b = t[i + m], v = x[L - m]; s = {(s.r + (b.r * v.r)) - (b.i * v.i), (s.i + (b.r * v.i)) + (b.i * v.r)}; }
-    d[i] = s;
+    double sr = 0, si = 0;
+    for (int m = n - i; m >= 1; --m) {
+      const C b = t[i + m], v = x[L - m];
+      s = {(s.r + (b.r * v.r)) - (b.i * v.i), (s.i + (b.r * v.i)) + (b.i * v.r)};
+      sr = (sr + double(b.r) * v.r) - double(b.i) * v.i;
+      si = (si + double(b.r) * v.i) + double(b.i) * v.r;
+    }
+    d[i] = i16 ? C{float(sr), float(si)} : s;
   }
-  model_recur_cplx(y, w, tab, n);
-  for (int i = 0; i < n; ++i)
+  model_recur_cplx(y, w, tab, n, i16);
+  for (int i = 0; i < n; ++i) {
+    double sr = d[i].r, si = d[i].i;
     for (int m = n - i; m >= 1; --m) {
       const C a = t[n + i + m], v = y[L - m];
       d[i] = {d[i].r - ((a.r * v.r) - (a.i * v.i)), d[i].i - ((a.r * v.i) + (a.i * v.r))};
+      sr = sr - (double(a.r) * v.r - double(a.i) * v.i);
+      si = si - (double(a.r) * v.i + double(a.i) * v.r);
     }
+    if (i16) d[i] = {float(sr), float(si)};
+  }
   return y;
 }
 
 // Real cascade, block path (L > 4 numBq).
-std::vector<float> model_bq_real(const Header* h, std::vector<float> v, std::vector<float>& d) {
+std::vector<float> model_bq_real(const Header* h, std::vector<float> v, std::vector<float>& d, bool i16 = false) {
   const int m = static_cast<int>(h->num_bq), L = static_cast<int>(v.size());
   for (int s = 0; s < m; ++s) {
     const float* u = iir::area(h, h->taps) + 5 * s;
@@ -276,9 +327,19 @@ std::vector<float> model_bq_real(const Header* h, std::vector<float> v, std::vec
     const int cnt = L - 2;
     std::vector<float> w(cnt), y(L);
     for (int j = 0; j < cnt; ++j) w[j] = ((u[2] * v[j]) + (u[1] * v[j + 1])) + (u[0] * v[j + 2]);
-    y[0] = (u[0] * v[0]) + d[2 * s];
-    y[1] = (((u[1] * v[0]) + (u[0] * v[1])) + d[2 * s + 1]) - (u[3] * y[0]);
-    float d0 = (u[2] * v[L - 2]) + (u[1] * v[L - 1]), d1 = u[2] * v[L - 1];
+    float d0, d1;
+    if (i16) {
+      const double y0 = double(u[0]) * v[0] + d[2 * s];
+      y[0] = float(y0);
+      y[1] = float(((double(u[1]) * v[0] + double(u[0]) * v[1]) + d[2 * s + 1]) - double(u[3]) * y0);
+      d0 = float(double(u[2]) * v[L - 2] + double(u[1]) * v[L - 1]);
+      d1 = float(double(u[2]) * v[L - 1]);
+    } else {
+      y[0] = (u[0] * v[0]) + d[2 * s];
+      y[1] = (((u[1] * v[0]) + (u[0] * v[1])) + d[2 * s + 1]) - (u[3] * y[0]);
+      d0 = (u[2] * v[L - 2]) + (u[1] * v[L - 1]);
+      d1 = u[2] * v[L - 1];
+    }
     for (int j = 0; j < cnt; ++j) {
       const int out = j + 2;
       if (j < cnt - cnt % 4) {
@@ -291,15 +352,20 @@ std::vector<float> model_bq_real(const Header* h, std::vector<float> v, std::vec
         y[out] = (w[j] + (y[out - 2] * o[5])) + (y[out - 1] * o[4]);
       }
     }
-    d[2 * s] = ((o[5] * y[L - 2]) + (o[4] * y[L - 1])) + d0;
-    d[2 * s + 1] = (o[5] * y[L - 1]) + d1;
+    if (i16) {
+      d[2 * s] = float((double(R[4]) * y[L - 2] + double(R[0]) * y[L - 1]) + d0);
+      d[2 * s + 1] = float(double(R[4]) * y[L - 1] + d1);
+    } else {
+      d[2 * s] = ((o[5] * y[L - 2]) + (o[4] * y[L - 1])) + d0;
+      d[2 * s + 1] = (o[5] * y[L - 1]) + d1;
+    }
     v = y;
   }
   return v;
 }
 
 // Complex cascade, block path: the complex kernels of order 2 with the sections' tables.
-std::vector<C> model_bq_cplx(const Header* h, std::vector<C> v, bool src_aligned, bool dst_aligned, std::vector<C>& d) {
+std::vector<C> model_bq_cplx(const Header* h, std::vector<C> v, bool src_aligned, bool dst_aligned, std::vector<C>& d, bool i16 = false) {
   const int m = static_cast<int>(h->num_bq), L = static_cast<int>(v.size());
   for (int s = 0; s < m; ++s) {
     const C* u = iir::area<C>(h, h->taps) + 5 * s;
@@ -311,18 +377,34 @@ std::vector<C> model_bq_cplx(const Header* h, std::vector<C> v, bool src_aligned
     C& d0 = d[2 * s];
     C& d1 = d[2 * s + 1];
     const C x0 = v[0], x1 = v[1];
-    y[0] = {((b0.r * x0.r) - (b0.i * x0.i)) + d0.r, ((b0.r * x0.i) + (b0.i * x0.r)) + d0.i};
-    y[1] = {(((((b1.r * x0.r) - (b1.i * x0.i)) + (b0.r * x1.r)) - (b0.i * x1.i)) + d1.r) - ((a1.r * y[0].r) - (a1.i * y[0].i)),
-            (((((b1.r * x0.i) + (b1.i * x0.r)) + (b0.r * x1.i)) + (b0.i * x1.r)) + d1.i) - ((a1.i * y[0].r) + (a1.r * y[0].i))};
     const C p = v[L - 2], q = v[L - 1];
-    d0 = {(((b2.r * p.r) - (b2.i * p.i)) + (b1.r * q.r)) - (b1.i * q.i), (((b2.r * p.i) + (b2.i * p.r)) + (b1.r * q.i)) + (b1.i * q.r)};
-    d1 = {(b2.r * q.r) - (b2.i * q.i), (b2.r * q.i) + (b2.i * q.r)};
-    model_recur_cplx(y, w, tab, 2);
+    if (i16) {
+      using D = double;
+      const D y0r = ((D(b0.r) * x0.r) - (D(b0.i) * x0.i)) + d0.r, y0i = ((D(b0.r) * x0.i) + (D(b0.i) * x0.r)) + d0.i;
+      y[0] = {float(y0r), float(y0i)};
+      y[1] = {float((((((D(b1.r) * x0.r) - (D(b1.i) * x0.i)) + (D(b0.r) * x1.r)) - (D(b0.i) * x1.i)) + d1.r) - ((D(a1.r) * y0r) - (D(a1.i) * y0i))),
+              float((((((D(b1.r) * x0.i) + (D(b1.i) * x0.r)) + (D(b0.r) * x1.i)) + (D(b0.i) * x1.r)) + d1.i) - ((D(a1.i) * y0r) + (D(a1.r) * y0i)))};
+      d0 = {float((((D(b2.r) * p.r) - (D(b2.i) * p.i)) + (D(b1.r) * q.r)) - (D(b1.i) * q.i)),
+            float((((D(b2.r) * p.i) + (D(b2.i) * p.r)) + (D(b1.r) * q.i)) + (D(b1.i) * q.r))};
+      d1 = {float((D(b2.r) * q.r) - (D(b2.i) * q.i)), float((D(b2.r) * q.i) + (D(b2.i) * q.r))};
+    } else {
+      y[0] = {((b0.r * x0.r) - (b0.i * x0.i)) + d0.r, ((b0.r * x0.i) + (b0.i * x0.r)) + d0.i};
+      y[1] = {(((((b1.r * x0.r) - (b1.i * x0.i)) + (b0.r * x1.r)) - (b0.i * x1.i)) + d1.r) - ((a1.r * y[0].r) - (a1.i * y[0].i)),
+              (((((b1.r * x0.i) + (b1.i * x0.r)) + (b0.r * x1.i)) + (b0.i * x1.r)) + d1.i) - ((a1.i * y[0].r) + (a1.r * y[0].i))};
+      d0 = {(((b2.r * p.r) - (b2.i * p.i)) + (b1.r * q.r)) - (b1.i * q.i), (((b2.r * p.i) + (b2.i * p.r)) + (b1.r * q.i)) + (b1.i * q.r)};
+      d1 = {(b2.r * q.r) - (b2.i * q.i), (b2.r * q.i) + (b2.i * q.r)};
+    }
+    model_recur_cplx(y, w, tab, 2, i16 && s == m - 1);
     const C yp = y[L - 2], yq = y[L - 1];
     d0.r = static_cast<float>(double(d0.r) - ((((double(a2.r) * yp.r) + ((-double(yp.i)) * a2.i)) + (double(a1.r) * yq.r)) + ((-double(yq.i)) * a1.i)));
     d1.r = static_cast<float>(double(d1.r) - ((double(a2.r) * yq.r) + ((-double(yq.i)) * a2.i)));
-    d0.i = d0.i - ((((a2.r * yp.i) + (a2.i * yp.r)) + (a1.r * yq.i)) + (a1.i * yq.r));
-    d1.i = d1.i - ((a2.r * yq.i) + (a2.i * yq.r));
+    if (i16) {
+      d0.i = float(double(d0.i) - ((((double(a2.r) * yp.i) + (double(a2.i) * yp.r)) + (double(a1.r) * yq.i)) + (double(a1.i) * yq.r)));
+      d1.i = float(double(d1.i) - ((double(a2.r) * yq.i) + (double(a2.i) * yq.r)));
+    } else {
+      d0.i = d0.i - ((((a2.r * yp.i) + (a2.i * yp.r)) + (a1.r * yq.i)) + (a1.i * yq.r));
+      d1.i = d1.i - ((a2.r * yq.i) + (a2.i * yq.r));
+    }
     v = y;
   }
   return v;
@@ -409,6 +491,98 @@ TEST(IIRModel, CascadeBits) {
           ASSERT_EQ(std::memcmp(wantc.data(), yc.data(), 8 * yc.size()), 0) << "m=" << m << " len=" << len << " " << os << "/" << od;
           ASSERT_EQ(std::memcmp(dc.data(), cc.dly().data(), 8 * dc.size()), 0);
         }
+      }
+    }
+  }
+}
+
+// ---- 16-bit data -------------------------------------------------------------------------------------
+
+// Round to nearest even under the default mode, saturate, NaN to -32768.
+Olk16s sat16(double v) {
+  if (v != v) return -32768;
+  const double r = std::nearbyint(v);
+  return static_cast<Olk16s>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
+}
+
+std::vector<Olk16s> rnd16(std::size_t n, std::uint64_t seed) {
+  std::mt19937_64 g(seed);
+  std::vector<Olk16s> v(n);
+  for (auto& x : v) x = static_cast<Olk16s>(g() % 2 ? g() : g() % 200);
+  return v;
+}
+
+template <class X, class Block>
+std::vector<X> run16(Block block, Header* h, const std::vector<X>& x, int sf, bool in_place, std::size_t off) {
+  Guarded<X> src(x, off), dst(x.size(), off + 2);
+  X* out = in_place ? src.data() : dst.data();
+  block(src.data(), out, static_cast<int>(x.size()), h, iir::OutScale(sf));
+  EXPECT_TRUE(src.intact() && dst.intact());
+  return std::vector<X>(out, out + x.size());
+}
+
+TEST(IIRModel16, RealBits) {
+  for (bool bq : {false, true}) {
+    for (int n = 1; n <= 6; ++n) {
+      const auto taps = bq ? stable_biquads_32f(n, 240 + n) : stable_taps_32f(n, 240 + n);
+      StateBuf<Olk32f> st(taps, n, bq, rnd<Olk32f>(bq ? 2 * n : n, 12), true);
+      for (int len : {4 * n + 1, 4 * n + 2, 4 * n + 3, 4 * n + 4, 4 * n + 5, 77, 1024}) {
+        const auto x = rnd16(len, 800 + len);
+        const std::vector<float> xf(x.begin(), x.end());
+        auto d = st.dly();
+        const auto y = bq ? model_bq_real(st.h, xf, d, true) : model_real(st.h, xf, d, true);
+        for (int sf : {0, 3, -2}) {
+          std::vector<Olk16s> want(len);
+          for (int i = 0; i < len; ++i) want[i] = sat16(std::ldexp(double(y[i]), -sf));
+          for (Path p : {Path::Scalar, Path::Simd})
+            for (bool ip : {false, true}) {
+              StateBuf<Olk32f> c(st);
+              std::vector<Olk16s> got;
+              on_path(p, [&](auto P) {
+                got = bq ? run16(iir::ownsIIRBlock32f_BiQuad_16s<decltype(P)::value>, c.h, x, sf, ip, 2)
+                         : run16(iir::ownsIIRBlock32f_16s<decltype(P)::value>, c.h, x, sf, ip, 2);
+              });
+              ASSERT_TRUE(vectors_match(want, got)) << "bq=" << bq << " n=" << n << " len=" << len << " sf=" << sf;
+              ASSERT_TRUE(vectors_match(d, c.dly())) << "delay bq=" << bq << " n=" << n << " len=" << len;
+            }
+        }
+      }
+    }
+  }
+}
+
+TEST(IIRModel16, ComplexBits) {
+  for (bool bq : {false, true}) {
+    for (int n = 1; n <= 5; ++n) {
+      const auto taps = bq ? stable_biquads_32fc(n, 250 + n) : stable_taps_32fc(n, 250 + n);
+      StateBuf<Olk32fc> st(taps, n, bq, rnd<Olk32fc>(bq ? 2 * n : n, 13), true);
+      for (int len : {4 * n + 1, 4 * n + 2, 4 * n + 3, 4 * n + 4, 4 * n + 5, 4 * n + 6, 79, 1024}) {
+        const auto x16 = rnd16(2 * len, 900 + len);
+        std::vector<Olk16sc> x(len);
+        std::memcpy(x.data(), x16.data(), 4 * len);
+        std::vector<C> xc(len);
+        for (int i = 0; i < len; ++i) xc[i] = {float(x[i].re), float(x[i].im)};
+        std::vector<C> d = as_c(st.dly());
+        const auto y = bq ? model_bq_cplx(st.h, xc, true, true, d, true) : model_cplx(st.h, xc, true, d, true);
+        const int sf = 1;
+        std::vector<Olk16sc> want(len);
+        for (int i = 0; i < len; ++i) want[i] = {sat16(std::ldexp(double(y[i].r), -sf)), sat16(std::ldexp(double(y[i].i), -sf))};
+        for (Path p : {Path::Scalar, Path::Simd})
+          for (std::size_t off : {0, 4, 8}) {
+            StateBuf<Olk32fc> c(st);
+            std::vector<Olk16sc> got;
+            on_path(p, [&](auto P) {
+              if (bq) {
+                got = run16(iir::ownsIIRBlock32fc_BiQuad_16sc<decltype(P)::value>, c.h, x, sf, false, off);
+              } else {
+                got = run16([](const Olk16sc* a, Olk16sc* b, int l, Header* hh, const iir::OutScale& sc) {
+                  iir::ownsIIRBlock32fc_16sc<decltype(P)::value>(a, b, l, hh, 1, sc);
+                }, c.h, x, sf, false, off);
+              }
+            });
+            ASSERT_EQ(std::memcmp(want.data(), got.data(), 4 * len), 0) << "bq=" << bq << " n=" << n << " len=" << len << " +" << off;
+            ASSERT_EQ(std::memcmp(d.data(), c.dly().data(), 8 * d.size()), 0) << "delay bq=" << bq << " n=" << n << " len=" << len;
+          }
       }
     }
   }
