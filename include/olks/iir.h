@@ -72,6 +72,45 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32f_16s(OlksIIRState_32f* pStat
 OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32fc_16sc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine);
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32f_16s(OlksIIRState_32f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32fc_16sc(OlksIIRState_32fc* pState);
+/** The states for 16-bit data whose taps are given as 32-bit integers ("II09"-"II12"): each integer
+    tap stands for integer * 2^-tapsFactor (tapsFactor clamped to -96..126), converted to single
+    precision (nearest even) once, into a temporary block released before the call returns; the
+    _16s32f / _16sc32fc forms take float taps for the same kinds. The states are then those above, with
+    the sizes of the 16-bit kinds. Statuses as above; -9 also when the temporary block cannot be had. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32s_16s(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32s_16s32f(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32sc_16sc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32sc_16sc32fc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32s_BiQuad_16s(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32s_BiQuad_16s32f(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32sc_BiQuad_16sc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize32sc_BiQuad_16sc32fc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32s_16s(OlksIIRState_32f** ppState, const Olk32s* pTaps, int order, int tapsFactor, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32s_16s(OlksIIRState_32f** ppState, const Olk32s* pTaps, int order, int tapsFactor, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32s_16s32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32s_16s32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int order, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32sc_16sc(OlksIIRState_32fc** ppState, const Olk32sc* pTaps, int order, int tapsFactor, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32sc_16sc(OlksIIRState_32fc** ppState, const Olk32sc* pTaps, int order, int tapsFactor, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32sc_16sc32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32sc_16sc32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int order, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32s_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32s* pTaps, int numBq, int tapsFactor, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32s_BiQuad_16s(OlksIIRState_32f** ppState, const Olk32s* pTaps, int numBq, int tapsFactor, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32s_BiQuad_16s32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32s_BiQuad_16s32f(OlksIIRState_32f** ppState, const Olk32f* pTaps, int numBq, const Olk32f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32sc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32sc* pTaps, int numBq, int tapsFactor, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32sc_BiQuad_16sc(OlksIIRState_32fc** ppState, const Olk32sc* pTaps, int numBq, int tapsFactor, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc32sc_BiQuad_16sc32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit32sc_BiQuad_16sc32fc(OlksIIRState_32fc** ppState, const Olk32fc* pTaps, int numBq, const Olk32fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32s_16s(const Olk32s* pTaps, OlksIIRState_32f* pState, int tapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32sc_16sc(const Olk32sc* pTaps, OlksIIRState_32fc* pState, int tapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32s_16s32f(const Olk32f* pTaps, OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps32sc_16sc32fc(const Olk32fc* pTaps, OlksIIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32s_16s(const OlksIIRState_32f* pState, Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32s_16s(OlksIIRState_32f* pState, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine32sc_16sc(const OlksIIRState_32fc* pState, Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine32sc_16sc(OlksIIRState_32fc* pState, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32s_16s(OlksIIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree32sc_16sc(OlksIIRState_32fc* pState);
 /* ==== end iir_state ==== */
 
 /* ==== iir ==== */
@@ -100,7 +139,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32fc(Olk32fc src, Olk32fc* pDstVal, O
     below -32768 gives -32768, NaN gives -32768 (the complex order-0 path converts through
     olksConvert_32f16s_Sfs with nearest-even). scaleFactor from -127 to 126 scales exactly, 127 gives the
     factor 0, values beyond apply 2^-scaleFactor exactly (nonzero outputs saturate, or give 0). Chunks of
-    1024 samples as for float data; _ISfs filters in place with the same results.
+    1024 samples as for float data; _ISfs filters in place with the same results. The 32s / 32sc forms
+    filter the integer-tap kinds the same way.
     Statuses: -8 null pointer, then -6 len below 1, then -17 a state of another kind. */
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor);
@@ -108,6 +148,12 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVa
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32s_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor);
 /* ==== end iir16 ==== */
 
 OLKS_EXTERN_C_END

@@ -1,4 +1,5 @@
-// IIR filtering of 16-bit data with single-precision taps. Checks, in order: null pointers (-8), len
+// IIR filtering of 16-bit data with single-precision taps (states made from float or from integer
+// taps: the same filtering). Checks, in order: null pointers (-8), len
 // below 1 (-6), then the kind (-17). The scale factor is not checked: outputs are the filter's outputs
 // times 2^-scaleFactor, rounded by the rounding mode in force (never changed here) and saturated.
 #include <olks/iir.h>
@@ -51,5 +52,12 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVa
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<7>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<7>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<7>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<9>(pSrc, pDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<9>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32s_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor) { return filter_one<9>(src, pDstVal, pState, scaleFactor, ownsIIROne_32f16s, ownsIIROne_BiQuad_32f16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<11>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<11>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<11>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
 
 }  // extern "C"

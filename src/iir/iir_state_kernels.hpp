@@ -401,6 +401,23 @@ inline OlkStatus init_alloc(void** ppState, const typename shape_traits<S>::Tap*
   return status;
 }
 
+// Integer taps times 2^-tapsFactor (tapsFactor clamped to -96..126 by the conversion), in a temporary
+// block of count taps (real or complex) that is released on every path; f runs on the converted taps
+// and its status is returned. -9 when the block cannot be had (nothing else happens then).
+template <class Alloc = LibraryAlloc, class Int, class F>
+inline OlkStatus with_float_taps(const Int* pTaps, std::int64_t count, int tapsFactor, F f) noexcept {
+  constexpr std::int64_t parts_per = std::is_same_v<Int, Olk32sc> ? 2 : 1;
+  const std::int64_t parts = count * parts_per;
+  if (parts * 4 > kMaxStateBytes) return olkStatusNotEnoughMemory;
+  void* block = Alloc::allocate(parts * 4);
+  if (block == nullptr) return olkStatusNotEnoughMemory;
+  olksConvert_32s32f_Sfs(reinterpret_cast<const Olk32s*>(pTaps), static_cast<Olk32f*>(block), static_cast<int>(parts), tapsFactor);
+  using Tap = std::conditional_t<parts_per == 2, Olk32fc, Olk32f>;
+  const OlkStatus st = f(static_cast<const Tap*>(block));
+  olksFree(block);
+  return st;
+}
+
 // The internal names by shape, the kind as the last argument.
 inline OlkStatus ownsIIRGetStateSize_32f(int order, int* p, int kind) noexcept { return get_state_size(Shape::RealArb, order, p, kind); }
 inline OlkStatus ownsIIRGetStateSize_32fc(int order, int* p, int kind) noexcept { return get_state_size(Shape::CplxArb, order, p, kind); }
