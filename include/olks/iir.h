@@ -156,6 +156,29 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int len,
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor);
 /* ==== end iir16 ==== */
 
+/* ==== iir_direct ==== */
+/** Stateless IIR filtering of 16-bit data. Taps are 16-bit: b0..bN, s, a1..aN (order N), or per section
+    b0, b1, b2, s, a1, a2, the a0 slot holding a shift s: y = (b0 x + ... - a1 y[-1] - ...) / 2^s in
+    transposed direct form II. pDlyLine holds N (or 2 per section) 32-bit values in the units of the
+    numerator and is updated by every call. The block forms filter in single precision (outputs rounded
+    to nearest even by the mode in force, saturated) and write the delay line back, rounding to nearest
+    even (arbitrary order) or truncating (cascade), saturated to 32 bits; shifts 0..126. The
+    single-sample forms compute in wrapping 32-bit integer arithmetic (order 0: half up; otherwise half
+    to even), feed back the unsaturated output and saturate only what they store; shifts 0..31. _I
+    forms read their input from and write their output to pSrcDst.
+    Statuses, in order: block, arbitrary order: -25 order below 0, -8, -13 shift out of range, -6 len
+    below 1, -9 memory; block cascade: -25 numBq below 1, -8, -6, -9, -13 (a section's shift);
+    single-sample: (_I: -8 null pSrcDst), -25, -8, -13. On an error nothing is written. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_Direct_16s(const Olk16s* pSrc, Olk16s* pDst, int len, const Olk16s* pTaps, int order, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_Direct_16s_I(Olk16s* pSrcDst, int len, const Olk16s* pTaps, int order, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_BiQuadDirect_16s(const Olk16s* pSrc, Olk16s* pDst, int len, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_BiQuadDirect_16s_I(Olk16s* pSrcDst, int len, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_Direct_16s(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int order, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_Direct_16s_I(Olk16s* pSrcDst, const Olk16s* pTaps, int order, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s_I(Olk16s* pSrcDst, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
+/* ==== end iir_direct ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_IIR_H */

@@ -242,9 +242,10 @@ inline bool sections_valid(const T* pTaps, std::int64_t m) noexcept {
   return true;
 }
 
-inline OlkStatus ownsIIRSetTaps_BiQuad_32f(const Olk32f* pTaps, Header* h) noexcept {
+// The normalised taps and tables of a real cascade, without the zero checks (the stateless cascade,
+// whose a0 is a power of two, accepts b0 = 0).
+inline void build_bq_32f(const Olk32f* pTaps, Header* h) noexcept {
   const std::int64_t m = h->num_bq;
-  if (!sections_valid(pTaps, m)) return olkStatusDivideByZero;
   float* t = area(h, h->taps);
   for (std::int64_t s = 0; s < m; ++s) {
     const float* q = pTaps + 6 * s;
@@ -269,6 +270,11 @@ inline OlkStatus ownsIIRSetTaps_BiQuad_32f(const Olk32f* pTaps, Header* h) noexc
                             0.0f, 1.0f, h1, h2, 0.0f, 0.0f, 1.0f, h1};
     std::memcpy(tab + 20 * s, rows, sizeof rows);
   }
+}
+
+inline OlkStatus ownsIIRSetTaps_BiQuad_32f(const Olk32f* pTaps, Header* h) noexcept {
+  if (!sections_valid(pTaps, h->num_bq)) return olkStatusDivideByZero;
+  build_bq_32f(pTaps, h);
   return olkStatusNoError;
 }
 
@@ -357,9 +363,9 @@ inline OlkStatus get_state_size(Shape s, std::int64_t n, int* pBufferSize, int k
 }
 
 // Lays the state out at p (16-byte aligned), sets the delay line and the taps; returns the taps status.
+// Fills the header and the delay line (d[N] = 0 for arbitrary order); the taps are left to the caller.
 template <Shape S>
-inline OlkStatus build(Header* h, const typename shape_traits<S>::Tap* pTaps, std::int64_t n,
-                       const typename shape_traits<S>::Tap* pDlyLine, int kind, const Layout& l) noexcept {
+inline void lay_out(Header* h, std::int64_t n, const typename shape_traits<S>::Tap* pDlyLine, int kind, const Layout& l) noexcept {
   using Tap = typename shape_traits<S>::Tap;
   *h = Header{};
   h->id = kind_id(kind);
@@ -372,6 +378,12 @@ inline OlkStatus build(Header* h, const typename shape_traits<S>::Tap* pTaps, st
   if constexpr (!is_bq(S)) {
     if (n > 0) { Tap zero{}; std::memcpy(area<Tap>(h, h->dly) + n, &zero, sizeof zero); }   // d[N] = 0
   }
+}
+
+template <Shape S>
+inline OlkStatus build(Header* h, const typename shape_traits<S>::Tap* pTaps, std::int64_t n,
+                       const typename shape_traits<S>::Tap* pDlyLine, int kind, const Layout& l) noexcept {
+  lay_out<S>(h, n, pDlyLine, kind, l);
   return shape_traits<S>::set_taps(pTaps, h);
 }
 
