@@ -201,6 +201,68 @@ void IIR32f_16s_BiQuad4_loop(benchmark::State& st) { loop_run16(st, true); }
 void IIR32f_16s_Order8_olks(benchmark::State& st) { olks_run16(st, false); }
 void IIR32f_16s_Order8_loop(benchmark::State& st) { loop_run16(st, false); }
 
+// Double taps and data: the library and the plain double loop.
+void olks_run64(benchmark::State& st, bool bq) {
+  const auto tf = bq ? sections() : order8();
+  const std::vector<double> taps(tf.begin(), tf.end());
+  const auto xf = input<Olk32f>();
+  const std::vector<double> x(xf.begin(), xf.end());
+  std::vector<double> y(kLen);
+  for (auto _ : st) {
+    OlksIIRState_64f* s = nullptr;
+    bq ? olksIIRInitAlloc_BiQuad_64f(&s, taps.data(), kSections, nullptr) : olksIIRInitAlloc_64f(&s, taps.data(), kOrder, nullptr);
+    olksIIR_64f(x.data(), y.data(), kLen, s);
+    olksIIRFree_64f(s);
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void loop_run64(benchmark::State& st, bool bq) {
+  const auto tf = bq ? sections() : order8();
+  const std::vector<double> t(tf.begin(), tf.end());
+  const auto xf = input<Olk32f>();
+  const std::vector<double> x(xf.begin(), xf.end());
+  std::vector<double> y(kLen);
+  for (auto _ : st) {
+    if (bq) {
+      double c[kSections][5], d[kSections][2] = {};
+      for (int s = 0; s < kSections; ++s) {
+        const double* q = &t[6 * s];
+        c[s][0] = q[0] / q[3]; c[s][1] = q[1] / q[3]; c[s][2] = q[2] / q[3]; c[s][3] = q[4] / q[3]; c[s][4] = q[5] / q[3];
+      }
+      for (int i = 0; i < kLen; ++i) {
+        double v = x[i];
+        for (int s = 0; s < kSections; ++s) {
+          const double o = c[s][0] * v + d[s][0];
+          d[s][0] = c[s][1] * v - c[s][3] * o + d[s][1];
+          d[s][1] = c[s][2] * v - c[s][4] * o;
+          v = o;
+        }
+        y[i] = v;
+      }
+    } else {
+      double b[kOrder + 1], a[kOrder + 1], d[kOrder + 1] = {};
+      for (int k = 0; k <= kOrder; ++k) { b[k] = t[k] / t[kOrder + 1]; a[k] = t[kOrder + 1 + k] / t[kOrder + 1]; }
+      for (int i = 0; i < kLen; ++i) {
+        const double v = x[i];
+        const double o = b[0] * v + d[0];
+        for (int k = 0; k < kOrder; ++k) d[k] = b[k + 1] * v - a[k + 1] * o + d[k + 1];
+        y[i] = o;
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void IIR64f_BiQuad4_olks(benchmark::State& st) { olks_run64(st, true); }
+void IIR64f_BiQuad4_loop(benchmark::State& st) { loop_run64(st, true); }
+void IIR64f_Order8_olks(benchmark::State& st) { olks_run64(st, false); }
+void IIR64f_Order8_loop(benchmark::State& st) { loop_run64(st, false); }
+
 void IIR32f_BiQuad4_olks(benchmark::State& st) { olks_run<Olk32f>(st, true); }
 void IIR32f_BiQuad4_loop(benchmark::State& st) { loop_run<Olk32f>(st, true); }
 void IIR32f_Order8_olks(benchmark::State& st) { olks_run<Olk32f>(st, false); }
@@ -224,3 +286,7 @@ BENCHMARK(IIR32f_16s_BiQuad4_olks)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32f_16s_BiQuad4_loop)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32f_16s_Order8_olks)->Unit(benchmark::kMillisecond);
 BENCHMARK(IIR32f_16s_Order8_loop)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR64f_BiQuad4_olks)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR64f_BiQuad4_loop)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR64f_Order8_olks)->Unit(benchmark::kMillisecond);
+BENCHMARK(IIR64f_Order8_loop)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,8 @@ OLKS_EXTERN_C_BEGIN
    big-endian value); each function accepts only the kinds of its own tap and data types. */
 typedef struct OlksIIRState_32f OlksIIRState_32f;
 typedef struct OlksIIRState_32fc OlksIIRState_32fc;
+typedef struct OlksIIRState_64f OlksIIRState_64f;
+typedef struct OlksIIRState_64fc OlksIIRState_64fc;
 
 /* ==== iir_state ==== */
 /** IIR states with single-precision taps.
@@ -178,6 +180,129 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIROne_Direct_16s_I(Olk16s* pSrcDst, const O
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s_I(Olk16s* pSrcDst, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine);
 /* ==== end iir_direct ==== */
+
+/* ==== iir64 ==== */
+/** IIR states and filtering with double-precision taps ("II13"-"II28"), for double, single, 32-bit and
+    16-bit data, real taps with real data and complex with complex. Taps as for single-precision taps
+    (b0..bN, a0..aN, or b0, b1, b2, a0, a1, a2 per section), stored as products with 1/a0 (formed with the
+    x87's exponent range, so extreme a0 still give finite taps); a double (complex double) delay line.
+    GetStateSize / Init / InitAlloc / SetTaps / GetDlyLine / SetDlyLine / Free as above (SetTaps, the
+    delay-line functions and Free serve both shapes of their pair). Filtering: transposed direct form
+    II in double precision, from order 2 two samples per pass; outputs stored as double, rounded to
+    single precision by the MXCSR mode, or for _Sfs forms v = y * 2^-scaleFactor with v above MAX giving
+    MAX, from MIN up rounded by the MXCSR mode (nearest even by default), below MIN or NaN giving MIN;
+    scale factors beyond -127..127 apply 2^-scaleFactor exactly. Order 0 with single-precision data
+    multiplies in single precision by b0 rounded to single on the aligned middle of non-overlapping
+    vectors, in double elsewhere. _I forms filter in place with the same results.
+    Statuses: -8 null pointer; -25 order below 0 or numBq below 1; -9 memory short or a state beyond
+    2^31-1 bytes; -10 a0 (a cascade: a0 or b0 of a section) equal to 0 or NaN, complex: both parts;
+    on -10 a constructor still stores the state, SetTaps changes nothing; -6 len below 1; -17 a state
+    of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_64f(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_64f(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64f(const Olk64f* pTaps, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64f(const OlksIIRState_64f* pState, Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64f(OlksIIRState_64f* pState, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64f(OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f(const Olk64f* pSrc, Olk64f* pDst, int len, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f_I(Olk64f* pSrcDst, int len, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64f(Olk64f src, Olk64f* pDstVal, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_64fc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_64fc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64fc(OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc_I(Olk64fc* pSrcDst, int len, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64fc(Olk64fc src, Olk64fc* pDstVal, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_32f(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_32f(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32f(const Olk64f* pTaps, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32f(const OlksIIRState_64f* pState, Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32f(OlksIIRState_64f* pState, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32f(OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_32fc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_32fc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32fc(OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_32s(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_32s(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32s(const Olk64f* pTaps, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32s(const OlksIIRState_64f* pState, Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32s(OlksIIRState_64f* pState, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32s(OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_ISfs(Olk32s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32s_Sfs(Olk32s src, Olk32s* pDstVal, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_32sc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_32sc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32sc(OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_Sfs(const Olk32sc* pSrc, Olk32sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_ISfs(Olk32sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32sc_Sfs(Olk32sc src, Olk32sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_16s(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_16s(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_16s(const Olk64f* pTaps, OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_16s(const OlksIIRState_64f* pState, Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_16s(OlksIIRState_64f* pState, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_16s(OlksIIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_16sc(int order, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_16sc(int numBq, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_16sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_16sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_16sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_16sc(OlksIIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor);
+/* ==== end iir64 ==== */
 
 OLKS_EXTERN_C_END
 
