@@ -215,13 +215,21 @@ inline T bq_step(T x, const T* t, T* d, int m) noexcept {
   return x;
 }
 
-template <class D, class Out>
-inline void block_arb64(const D* pSrc, D* pDst, int len, Header* h, const Out& out) noexcept {
+// The delay line is copied into a local array for the call when the order is a small constant, so
+// the recursion keeps it in registers; the values are those of the state-held form.
+template <int NF, class D, class Out>
+inline void block_arb64_n(const D* pSrc, D* pDst, int len, Header* h, int nd, const Out& out) noexcept {
   using T = Val64<D>;
-  const int n = static_cast<int>(h->dly_len);
+  const int n = NF > 0 ? NF : nd;
   const T* b = taps64<T>(h);
   const T* a = b + n;
-  T* d = dly64<T>(h);
+  T* ds = dly64<T>(h);
+  T local[NF > 0 ? NF + 1 : 1];
+  T* d = ds;
+  if constexpr (NF > 0) {
+    for (int k = 0; k <= NF; ++k) local[k] = ds[k];
+    d = local;
+  }
   int i = 0;
   if (n >= 2) {
     for (; i + 2 <= len; i += 2) {
@@ -232,15 +240,70 @@ inline void block_arb64(const D* pSrc, D* pDst, int len, Header* h, const Out& o
     }
   }
   for (; i < len; ++i) pDst[i] = out(one_step(in64(pSrc[i]), b, a, d, n));
+  if constexpr (NF > 0) {
+    for (int k = 0; k < NF; ++k) ds[k] = local[k];
+  }
 }
 
 template <class D, class Out>
+inline void block_arb64(const D* pSrc, D* pDst, int len, Header* h, const Out& out) noexcept {
+  const int n = static_cast<int>(h->dly_len);
+  switch (n) {
+    case 1: return block_arb64_n<1>(pSrc, pDst, len, h, n, out);
+    case 2: return block_arb64_n<2>(pSrc, pDst, len, h, n, out);
+    case 3: return block_arb64_n<3>(pSrc, pDst, len, h, n, out);
+    case 4: return block_arb64_n<4>(pSrc, pDst, len, h, n, out);
+    case 5: return block_arb64_n<5>(pSrc, pDst, len, h, n, out);
+    case 6: return block_arb64_n<6>(pSrc, pDst, len, h, n, out);
+    case 7: return block_arb64_n<7>(pSrc, pDst, len, h, n, out);
+    case 8: return block_arb64_n<8>(pSrc, pDst, len, h, n, out);
+    default: return block_arb64_n<0>(pSrc, pDst, len, h, n, out);
+  }
+}
+
+// K sections over a run of values in place, their delay elements held locally.
+template <int K, class T>
+inline void bq_pass64(T* v, int n, const T* t, T* ds) noexcept {
+  T d[K][2];
+  for (int s = 0; s < K; ++s) { d[s][0] = ds[2 * s]; d[s][1] = ds[2 * s + 1]; }
+  for (int i = 0; i < n; ++i) {
+    T x = v[i];
+    for (int s = 0; s < K; ++s) {
+      const T* q = t + 5 * s;
+      const T y = q[0] * x + d[s][0];
+      const T ny = -y;
+      d[s][0] = (q[1] * x + d[s][1]) + q[3] * ny;
+      d[s][1] = q[2] * x + q[4] * ny;
+      x = y;
+    }
+    v[i] = x;
+  }
+  for (int s = 0; s < K; ++s) { ds[2 * s] = d[s][0]; ds[2 * s + 1] = d[s][1]; }
+}
+
+// The cascade in runs of 256 samples, up to four sections per pass (each section sees the same values
+// in the same order as sample by sample through the whole cascade).
+template <class D, class Out>
 inline void block_bq64(const D* pSrc, D* pDst, int len, Header* h, const Out& out) noexcept {
   using T = Val64<D>;
+  constexpr int kRun = 256;
   const int m = static_cast<int>(h->num_bq);
   const T* t = taps64<T>(h);
   T* d = dly64<T>(h);
-  for (int i = 0; i < len; ++i) pDst[i] = out(bq_step(in64(pSrc[i]), t, d, m));
+  T v[kRun];
+  for (int off = 0; off < len; off += kRun) {
+    const int n = len - off < kRun ? len - off : kRun;
+    for (int i = 0; i < n; ++i) v[i] = in64(pSrc[off + i]);
+    for (int s0 = 0; s0 < m; s0 += 4) {
+      switch (m - s0) {
+        case 1: bq_pass64<1>(v, n, t + 5 * s0, d + 2 * s0); break;
+        case 2: bq_pass64<2>(v, n, t + 5 * s0, d + 2 * s0); break;
+        case 3: bq_pass64<3>(v, n, t + 5 * s0, d + 2 * s0); break;
+        default: bq_pass64<4>(v, n, t + 5 * s0, d + 2 * s0); break;
+      }
+    }
+    for (int i = 0; i < n; ++i) pDst[off + i] = out(v[i]);
+  }
 }
 
 // Order 0 with single-precision data: double b0 for the head, the tail and any overlap or in place;

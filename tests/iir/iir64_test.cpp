@@ -323,7 +323,7 @@ std::vector<D> convert_in(const std::vector<double>& v) {
 }
 
 TEST(IIR64Filter, AgainstReference) {
-  for (int n : {0, 1, 2, 3, 4, 7}) {
+  for (int n : {0, 1, 2, 3, 4, 7, 8, 12}) {
     for (int len : {1, 2, 3, 101, 1000}) {
       const auto t32 = stable_taps_32f(n, 500 + n);
       std::vector<double> t(t32.begin(), t32.end());
@@ -356,7 +356,7 @@ TEST(IIR64Filter, AgainstReference) {
       olksIIRFree_64f(so);
     }
   }
-  for (int m : {1, 2, 3}) {
+  for (int m : {1, 2, 3, 5, 9}) {
     const auto t32 = stable_biquads_32fc(m, 600 + m);
     std::vector<Olk64fc> t(t32.size());
     for (std::size_t i = 0; i < t.size(); ++i) t[i] = {t32[i].re, t32[i].im};
