@@ -110,7 +110,8 @@ OlkStatus filter_one64(D src, D* pDstVal, St* st, int kind, int sf) noexcept {
   using T = Val64<D>;
   const Out64<D> out = make_out<D>(sf);
   const int n = static_cast<int>(h->dly_len);
-  if (odd_kind(h->id)) *pDstVal = out(one_step(in64(src), taps64<T>(h), taps64<T>(h) + n, dly64<T>(h), n));
+  const T* a = taps64<T>(h) + n;
+  if (odd_kind(h->id)) *pDstVal = out(one_step(in64(src), taps64<T>(h), [a](int k) { return -a[k]; }, dly64<T>(h), n));
   else *pDstVal = out(bq_step(in64(src), taps64<T>(h), dly64<T>(h), static_cast<int>(h->num_bq)));
   return olkStatusNoError;
 }

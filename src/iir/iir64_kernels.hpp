@@ -183,24 +183,23 @@ template <class T> inline T* dly64(Header* h) noexcept { return area<T>(h, h->dl
 
 // ---- recurrences ------------------------------------------------------------------------------------
 
-template <class T>
-inline T one_step(T x, const T* b, const T* a, T* d, int n) noexcept {
+// na(k) is -a[k]: (-a) * y is a * (-y) exactly, in every rounding mode.
+template <class T, class NA>
+inline T one_step(T x, const T* b, const NA& na, T* d, int n) noexcept {
   if (n == 0) return b[0] * x;
   const T y = b[0] * x + d[0];
-  const T ny = -y;
-  for (int k = 0; k < n; ++k) d[k] = (b[k + 1] * x + a[k + 1] * ny) + d[k + 1];
+  for (int k = 0; k < n; ++k) d[k] = (b[k + 1] * x + na(k + 1) * y) + d[k + 1];
   return y;
 }
 
 // Two samples for order 2 and up; d[N] is the zero element.
-template <class T>
-inline void two_step(T x0, T x1, const T* b, const T* a, T* d, int n, T& y0, T& y1) noexcept {
+template <class T, class NA>
+inline void two_step(T x0, T x1, const T* b, const NA& na, T* d, int n, T& y0, T& y1) noexcept {
   y0 = b[0] * x0 + d[0];
-  const T t = (b[1] * x0 + d[1]) + a[1] * (-y0);
+  const T t = (b[1] * x0 + d[1]) + na(1) * y0;
   y1 = b[0] * x1 + t;
-  const T n0 = -y0, n1 = -y1;
-  for (int k = 0; k < n - 1; ++k) d[k] = ((((b[k + 1] * x1 + a[k + 1] * n1) + b[k + 2] * x0) + a[k + 2] * n0) + d[k + 2]);
-  d[n - 1] = b[n] * x1 + a[n] * n1;
+  for (int k = 0; k < n - 1; ++k) d[k] = ((((b[k + 1] * x1 + na(k + 1) * y1) + b[k + 2] * x0) + na(k + 2) * y0) + d[k + 2]);
+  d[n - 1] = b[n] * x1 + na(n) * y1;
 }
 
 template <class T>
@@ -224,22 +223,27 @@ inline void block_arb64_n(const D* pSrc, D* pDst, int len, Header* h, int nd, co
   const T* b = taps64<T>(h);
   const T* a = b + n;
   T* ds = dly64<T>(h);
-  T local[NF > 0 ? NF + 1 : 1];
+  T local[NF > 0 ? NF + 1 : 1], neg[NF > 0 ? NF + 1 : 1];
   T* d = ds;
   if constexpr (NF > 0) {
     for (int k = 0; k <= NF; ++k) local[k] = ds[k];
+    for (int k = 1; k <= NF; ++k) neg[k] = -a[k];
     d = local;
   }
+  const auto na = [&](int k) -> T {
+    if constexpr (NF > 0) return neg[k];
+    else return -a[k];
+  };
   int i = 0;
   if (n >= 2) {
     for (; i + 2 <= len; i += 2) {
       T y0, y1;
-      two_step(in64(pSrc[i]), in64(pSrc[i + 1]), b, a, d, n, y0, y1);
+      two_step(in64(pSrc[i]), in64(pSrc[i + 1]), b, na, d, n, y0, y1);
       pDst[i] = out(y0);
       pDst[i + 1] = out(y1);
     }
   }
-  for (; i < len; ++i) pDst[i] = out(one_step(in64(pSrc[i]), b, a, d, n));
+  for (; i < len; ++i) pDst[i] = out(one_step(in64(pSrc[i]), b, na, d, n));
   if constexpr (NF > 0) {
     for (int k = 0; k < NF; ++k) ds[k] = local[k];
   }
@@ -264,16 +268,19 @@ inline void block_arb64(const D* pSrc, D* pDst, int len, Header* h, const Out& o
 // K sections over a run of values in place, their delay elements held locally.
 template <int K, class T>
 inline void bq_pass64(T* v, int n, const T* t, T* ds) noexcept {
-  T d[K][2];
-  for (int s = 0; s < K; ++s) { d[s][0] = ds[2 * s]; d[s][1] = ds[2 * s + 1]; }
+  // (-a) * y is a * (-y) exactly, in every rounding mode, and keeps the negation off the recursion.
+  T d[K][2], na[K][2];
+  for (int s = 0; s < K; ++s) {
+    d[s][0] = ds[2 * s]; d[s][1] = ds[2 * s + 1];
+    na[s][0] = -t[5 * s + 3]; na[s][1] = -t[5 * s + 4];
+  }
   for (int i = 0; i < n; ++i) {
     T x = v[i];
     for (int s = 0; s < K; ++s) {
       const T* q = t + 5 * s;
       const T y = q[0] * x + d[s][0];
-      const T ny = -y;
-      d[s][0] = (q[1] * x + d[s][1]) + q[3] * ny;
-      d[s][1] = q[2] * x + q[4] * ny;
+      d[s][0] = (q[1] * x + d[s][1]) + na[s][0] * y;
+      d[s][1] = q[2] * x + na[s][1] * y;
       x = y;
     }
     v[i] = x;
