@@ -35,6 +35,31 @@ struct OutScale {
     return static_cast<Olk16s>(r < -32768 ? -32768 : (r > 32767 ? 32767 : r));
   }
   Olk16sc operator()(C y) const noexcept { return {(*this)(y.r), (*this)(y.i)}; }
+
+  // n values at once. Inside -127..127 the factor is a power of two (or 0), so the single-precision
+  // product gives the same integers as the double one (exact, or overflowing to a saturated value, or
+  // below 2^-126 and rounding to 0); the SIMD body saturates and rounds as operator() does.
+  template <Path P>
+  void block(const float* y, Olk16s* d, std::ptrdiff_t n) const noexcept {
+    std::ptrdiff_t i = 0;
+    if constexpr (P == Path::Simd) {
+      if (!beyond) {
+        const __m128 f4 = _mm_set1_ps(static_cast<float>(f)), hi = _mm_set1_ps(32767.0f);
+        const __m128i max4 = _mm_set1_epi32(32767);
+        for (; i + 8 <= n; i += 8) {
+          __m128i r[2];
+          for (int h = 0; h < 2; ++h) {
+            const __m128 v = _mm_mul_ps(_mm_loadu_ps(y + i + 4 * h), f4);
+            const __m128i big = _mm_castps_si128(_mm_cmpge_ps(v, hi));
+            const __m128i c = _mm_cvtps_epi32(v);   // NaN and out of range: -2^31
+            r[h] = _mm_or_si128(_mm_and_si128(big, max4), _mm_andnot_si128(big, c));
+          }
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packs_epi32(r[0], r[1]));
+        }
+      }
+    }
+    for (; i < n; ++i) d[i] = (*this)(y[i]);
+  }
 };
 
 // ---- real arbitrary order -----------------------------------------------------------------------------
@@ -71,9 +96,8 @@ inline void ownsIIRBlock32f_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Heade
     for (int m = n - i; m >= 1; --m) s = s + static_cast<double>(t[i + m]) * pSrc[len - m];
     d[i] = static_cast<float>(s);
   }
-  recur_real<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n, [&](int first, int cnt) {
-    for (int i = first; i < first + cnt; ++i) pDst[i] = sc(y[i]);
-  });
+  recur_real<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n);
+  sc.block<P>(y + n, pDst + n, len - n);
   for (int i = 0; i < n; ++i) {
     double s = d[i];
     for (int m = n - i; m >= 1; --m) s = s - static_cast<double>(t[n + i + m]) * y[len - m];
@@ -89,20 +113,11 @@ inline void ownsIIROne_BiQuad_32f16s(Olk16s x, Olk16s* pDstVal, Header* h, const
   *pDstVal = sc(y);
 }
 
-// Section s's first two outputs in double precision, stored rounded (pIn may be pY).
-template <class X>
-inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
-  const float* u = area(h, h->taps) + 5 * s;
-  const float* d = area(h, h->dly) + 2 * s;
-  const double x0 = pIn[0], x1 = pIn[1];
-  const double y0 = static_cast<double>(u[0]) * x0 + d[0];
-  const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
-  pY[0] = static_cast<float>(y0);
-  pY[1] = static_cast<float>(y1);
-}
 inline void ownsIIRFirstTwo16s_BiQuad_16s(const Olk16s* pIn, float* pY, int s, Header* h) noexcept { first_two_bq_double(pIn, pY, s, h); }
 inline void ownsIIRFirstTwo32f_BiQuad_16s(const float* pIn, float* pY, int s, Header* h) noexcept { first_two_bq_double(pIn, pY, s, h); }
 
+// The sections run side by side as for float data (bq_passes with the 16-bit rules), the last one
+// into the second work buffer, whose unscaled outputs are then converted.
 template <Path P>
 inline void ownsIIRBlock32f_BiQuad_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Header* h, const OutScale& sc) noexcept {
   const int m = static_cast<int>(h->num_bq);
@@ -110,38 +125,9 @@ inline void ownsIIRBlock32f_BiQuad_16s(const Olk16s* pSrc, Olk16s* pDst, int len
     for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f16s(pSrc[i], pDst + i, h, sc);
     return;
   }
-  float* w = area(h, h->work);
   float* y = area(h, h->work2);
-  for (int s = 0; s < m; ++s) {
-    const float* u = area(h, h->taps) + 5 * s;
-    const float* tab = area(h, h->block) + 20 * s;
-    const float* rep = area(h, h->rep) + 12 * s;
-    float* d = area(h, h->dly) + 2 * s;
-    double xp, xn;   // the section's last two inputs
-    if (s == 0) {
-      ownsIIRFeedFwd_BiQuad_32f<P>(pSrc, w, len - 2, rep);
-      ownsIIRFirstTwo16s_BiQuad_16s(pSrc, y, 0, h);
-      xp = pSrc[len - 2]; xn = pSrc[len - 1];
-    } else {
-      ownsIIRFeedFwd_BiQuad_32f<P>(y, w, len - 2, rep);
-      ownsIIRFirstTwo32f_BiQuad_16s(y, y, s, h);
-      xp = y[len - 2]; xn = y[len - 1];
-    }
-    const float f0 = static_cast<float>(static_cast<double>(u[2]) * xp + static_cast<double>(u[1]) * xn);
-    const float f1 = static_cast<float>(static_cast<double>(u[2]) * xn);
-    if (s < m - 1) {
-      ownsIIRRecur_BiQuad_32f<P>(w, y, len - 2, tab);
-    } else {
-      pDst[0] = sc(y[0]);
-      pDst[1] = sc(y[1]);
-      ownsIIRRecur_BiQuad_32f<P>(w, y, len - 2, tab, [&](int first, int cnt) {
-        for (int i = first; i < first + cnt; ++i) pDst[i] = sc(y[i]);
-      });
-    }
-    const double a1 = tab[0], a2 = tab[4];
-    d[0] = static_cast<float>((a2 * y[len - 2] + a1 * y[len - 1]) + f0);
-    d[1] = static_cast<float>(a2 * y[len - 1] + f1);
-  }
+  bq_passes<P, true>(pSrc, y, len, h);
+  sc.block<P>(y, pDst, len);
 }
 
 // ---- complex arbitrary order -------------------------------------------------------------------------------
@@ -186,9 +172,8 @@ inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, H
     }
     d[i] = {static_cast<float>(sr), static_cast<float>(si)};
   }
-  recur_cplx<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n, [&](int first, int cnt) {
-    for (int i = first; i < first + cnt; ++i) pDst[i] = sc(C{y[i].re, y[i].im});
-  });
+  recur_cplx<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n);
+  sc.block<P>(reinterpret_cast<const float*>(y + n), reinterpret_cast<Olk16s*>(pDst + n), 2 * std::ptrdiff_t{len - n});
   for (int i = 0; i < n; ++i) {
     double sr = d[i].r, si = d[i].i;
     for (int m = n - i; m >= 1; --m) {
@@ -257,9 +242,8 @@ inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int
     } else {
       pDst[0] = sc(C{y[0].re, y[0].im});
       pDst[1] = sc(C{y[1].re, y[1].im});
-      recur_cplx<P, Grouping::Int16>(w, y, len - 2, tab, 2, [&](int first, int cnt) {
-        for (int i = first; i < first + cnt; ++i) pDst[i] = sc(C{y[i].re, y[i].im});
-      });
+      recur_cplx<P, Grouping::Int16>(w, y, len - 2, tab, 2);
+      sc.block<P>(reinterpret_cast<const float*>(y + 2), reinterpret_cast<Olk16s*>(pDst + 2), 2 * std::ptrdiff_t{len - 2});
     }
     const double a1r = u[3].r, a1i = u[3].i, a2r = u[4].r, a2i = u[4].i;
     const double yr = y[len - 2].re, yi = y[len - 2].im, zr = y[len - 1].re, zi = y[len - 1].im;

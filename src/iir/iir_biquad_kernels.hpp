@@ -101,8 +101,23 @@ inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
 // are formed before anything is written, so the destination may be the source.
 inline constexpr int kWave = 4;
 
-template <Path P, int k>
-inline void bq_pass(const float* v0, float* pDst, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
+// Section s's first two outputs in double precision, stored rounded (the 16-bit data rule; pIn may
+// be pY).
+template <class X>
+inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
+  const float* u = area(h, h->taps) + 5 * s;
+  const float* d = area(h, h->dly) + 2 * s;
+  const double x0 = pIn[0], x1 = pIn[1];
+  const double y0 = static_cast<double>(u[0]) * x0 + d[0];
+  const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
+  pY[0] = static_cast<float>(y0);
+  pY[1] = static_cast<float>(y1);
+}
+
+// k sections of a pass from s0. The first reads v0 (float or 16-bit samples), the last writes pLast.
+// D16: the 16-bit data rules (first outputs and delay-line halves in double precision).
+template <Path P, int k, bool D16, class X>
+inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
   using V = Quad<P>;
   const float* taps = area(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 12 * s0;
@@ -110,20 +125,35 @@ inline void bq_pass(const float* v0, float* pDst, int len, Header* h, int s0, fl
   const float* one = area(h, h->one) + 8 * s0;
   float* dly = area(h, h->dly) + 2 * s0;
   float* w = area(h, h->work);
-  const float* in[kWave];
+  const float* in[kWave] = {};   // inputs of sections 1.. (section 0 reads v0)
   float* out[kWave];
   for (int i = 0; i < k; ++i) {
-    out[i] = i == k - 1 ? pDst : tmp[i];
-    in[i] = i == 0 ? v0 : out[i - 1];
+    out[i] = i == k - 1 ? pLast : tmp[i];
+    if (i > 0) in[i] = out[i - 1];
   }
+  const auto ff_half = [&](int i, double xp, double xn, float& n0, float& n1) {
+    const float b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
+    if constexpr (D16) {
+      n0 = static_cast<float>(b2 * xp + b1 * xn);
+      n1 = static_cast<float>(b2 * xn);
+    } else {
+      n0 = (b2 * static_cast<float>(xp)) + (b1 * static_cast<float>(xn));
+      n1 = b2 * static_cast<float>(xn);
+    }
+  };
   const int count = len - 2, groups = count / 4;
   ownsIIRFeedFwd_BiQuad_32f<P>(v0, w, count, rep);
   float nd0[kWave], nd1[kWave];
-  nd0[0] = (taps[2] * v0[len - 2]) + (taps[1] * v0[len - 1]);
-  nd1[0] = taps[2] * v0[len - 1];
+  ff_half(0, v0[len - 2], v0[len - 1], nd0[0], nd1[0]);
   V prev[kWave];
   for (int i = 0; i < k; ++i) {
-    ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
+    if constexpr (D16) {
+      if (i == 0) first_two_bq_double(v0, out[0], s0, h);
+      else first_two_bq_double(in[i], out[i], s0 + i, h);
+    } else {
+      if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
+      else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
+    }
     prev[i] = V::set(0.0f, 0.0f, out[i][0], out[i][1]);
   }
   for (int g = 0; g < groups; ++g) {
@@ -145,13 +175,37 @@ inline void bq_pass(const float* v0, float* pDst, int len, Header* h, int s0, fl
   for (int i = 0; i < k; ++i) {
     if (i > 0) {
       ownsIIRFeedFwd_BiQuad_32f<P>(in[i] + j0, w + j0, count - j0, rep + 12 * i);
-      nd0[i] = (taps[5 * i + 2] * in[i][len - 2]) + (taps[5 * i + 1] * in[i][len - 1]);
-      nd1[i] = taps[5 * i + 2] * in[i][len - 1];
+      ff_half(i, in[i][len - 2], in[i][len - 1], nd0[i], nd1[i]);
     }
     recur_bq_tail(w + j0, out[i] + 2 + j0, count - j0, tab + 20 * i);
     const float a1 = one[8 * i + 4], a2 = one[8 * i + 5];
-    dly[2 * i] = ((a2 * out[i][len - 2]) + (a1 * out[i][len - 1])) + nd0[i];
-    dly[2 * i + 1] = (a2 * out[i][len - 1]) + nd1[i];
+    if constexpr (D16) {
+      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * out[i][len - 2] + static_cast<double>(a1) * out[i][len - 1]) + nd0[i]);
+      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * out[i][len - 1] + nd1[i]);
+    } else {
+      dly[2 * i] = ((a2 * out[i][len - 2]) + (a1 * out[i][len - 1])) + nd0[i];
+      dly[2 * i + 1] = (a2 * out[i][len - 1]) + nd1[i];
+    }
+  }
+}
+
+// Passes of up to kWave sections over a chunk: the first reads pSrc, later ones pLast, where every
+// pass writes.
+template <Path P, bool D16, class X>
+inline void bq_passes(const X* pSrc, float* pLast, int len, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  alignas(16) float tmp[kWave - 1][kChunk];
+  for (int s0 = 0; s0 < m; s0 += kWave) {
+    const auto run = [&](const auto* v0) {
+      switch (m - s0) {
+        case 1: bq_pass<P, 1, D16>(v0, pLast, len, h, s0, tmp); break;
+        case 2: bq_pass<P, 2, D16>(v0, pLast, len, h, s0, tmp); break;
+        case 3: bq_pass<P, 3, D16>(v0, pLast, len, h, s0, tmp); break;
+        default: bq_pass<P, kWave, D16>(v0, pLast, len, h, s0, tmp); break;
+      }
+    };
+    if (s0 == 0) run(pSrc);
+    else run(static_cast<const float*>(pLast));
   }
 }
 
@@ -162,16 +216,7 @@ inline void ownsIIRBlock_BiQuad_32f(const float* pSrc, float* pDst, int len, Hea
     for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f(pSrc[i], pDst + i, h);
     return;
   }
-  alignas(16) float tmp[kWave - 1][kChunk];
-  for (int s0 = 0; s0 < m; s0 += kWave) {
-    const float* v0 = s0 == 0 ? pSrc : pDst;
-    switch (m - s0) {
-      case 1: bq_pass<P, 1>(v0, pDst, len, h, s0, tmp); break;
-      case 2: bq_pass<P, 2>(v0, pDst, len, h, s0, tmp); break;
-      case 3: bq_pass<P, 3>(v0, pDst, len, h, s0, tmp); break;
-      default: bq_pass<P, kWave>(v0, pDst, len, h, s0, tmp); break;
-    }
-  }
+  bq_passes<P, false>(pSrc, pDst, len, h);
 }
 
 // ---- complex ----------------------------------------------------------------------------------------

@@ -621,3 +621,24 @@ TEST(IIRPaths, ScalarEqualsSimd) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// The 16-bit output conversion: the SIMD body (single-precision product) stores what the scalar rule
+// (double product) stores, for every scale factor the product is exact for, and edge values.
+TEST(IIRPaths, OutputConversion) {
+  auto y = random_vec<Olk32f>(203, 77, true);
+  for (float v : {32767.0f, 32767.5f, 32768.0f, -32768.0f, -32768.5f, -32769.0f, 2.5f, -2.5f, 0.5f, 3e38f, -3e38f, 1e-40f})
+    y.push_back(v);
+  for (int sf : {0, 1, -1, 3, 15, -15, 126, 127, -126, -127, 128, -128, 1000, -1000}) {
+    const iir::OutScale sc(sf);
+    std::vector<Olk16s> a(y.size()), b(y.size());
+    sc.block<Path::Scalar>(y.data(), a.data(), static_cast<std::ptrdiff_t>(y.size()));
+    sc.block<Path::Simd>(y.data(), b.data(), static_cast<std::ptrdiff_t>(y.size()));
+    ASSERT_TRUE(vectors_match(a, b)) << "sf=" << sf;
+  }
+}
+
+}  // namespace
+}  // namespace olks::test
