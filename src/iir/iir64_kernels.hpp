@@ -143,6 +143,7 @@ inline double in64(Olk32s x) noexcept { return x; }
 inline double in64(Olk16s x) noexcept { return x; }
 template <class C>
 inline Cd in64(const C& x) noexcept requires requires { x.re; } { return {in64(x.re), in64(x.im)}; }
+inline Cd in64(const Cd& x) noexcept { return x; }
 
 // 2^-sf exactly for -127..127; beyond, the exact power applied through ldexp (nonzero values saturate
 // or vanish).
@@ -265,17 +266,17 @@ inline void block_arb64(const D* pSrc, D* pDst, int len, Header* h, const Out& o
   }
 }
 
-// K sections over a run of values in place, their delay elements held locally.
-template <int K, class T>
-inline void bq_pass64(T* v, int n, const T* t, T* ds) noexcept {
-  // (-a) * y is a * (-y) exactly, in every rounding mode, and keeps the negation off the recursion.
+// K sections over n values from in to out (which may be the same), their delay elements held locally.
+// (-a) * y is a * (-y) exactly, in every rounding mode, and keeps the negation off the recursion.
+template <int K, class T, class X>
+inline void bq_pass64(const X* in, T* out, int n, const T* t, T* ds) noexcept {
   T d[K][2], na[K][2];
   for (int s = 0; s < K; ++s) {
     d[s][0] = ds[2 * s]; d[s][1] = ds[2 * s + 1];
     na[s][0] = -t[5 * s + 3]; na[s][1] = -t[5 * s + 4];
   }
   for (int i = 0; i < n; ++i) {
-    T x = v[i];
+    T x = in64(in[i]);
     for (int s = 0; s < K; ++s) {
       const T* q = t + 5 * s;
       const T y = q[0] * x + d[s][0];
@@ -283,33 +284,48 @@ inline void bq_pass64(T* v, int n, const T* t, T* ds) noexcept {
       d[s][1] = q[2] * x + na[s][1] * y;
       x = y;
     }
-    v[i] = x;
+    out[i] = x;
   }
   for (int s = 0; s < K; ++s) { ds[2 * s] = d[s][0]; ds[2 * s + 1] = d[s][1]; }
 }
 
-// The cascade in runs of 256 samples, up to four sections per pass (each section sees the same values
-// in the same order as sample by sample through the whole cascade).
+template <class X, class T>
+inline void bq_passes64(const X* in, T* out, int n, const T* t, T* d, int m) noexcept {
+  for (int s0 = 0; s0 < m; s0 += 4) {
+    const auto run = [&](const auto* src) {
+      switch (m - s0) {
+        case 1: bq_pass64<1>(src, out, n, t + 5 * s0, d + 2 * s0); break;
+        case 2: bq_pass64<2>(src, out, n, t + 5 * s0, d + 2 * s0); break;
+        case 3: bq_pass64<3>(src, out, n, t + 5 * s0, d + 2 * s0); break;
+        default: bq_pass64<4>(src, out, n, t + 5 * s0, d + 2 * s0); break;
+      }
+    };
+    if (s0 == 0) run(in);
+    else run(static_cast<const T*>(out));
+  }
+}
+
+// The cascade, up to four sections per pass (each section sees the same values in the same order as
+// sample by sample through the whole cascade): double data straight in the destination, other data
+// in runs of 256 double values.
 template <class D, class Out>
 inline void block_bq64(const D* pSrc, D* pDst, int len, Header* h, const Out& out) noexcept {
   using T = Val64<D>;
-  constexpr int kRun = 256;
   const int m = static_cast<int>(h->num_bq);
   const T* t = taps64<T>(h);
   T* d = dly64<T>(h);
-  T v[kRun];
-  for (int off = 0; off < len; off += kRun) {
-    const int n = len - off < kRun ? len - off : kRun;
-    for (int i = 0; i < n; ++i) v[i] = in64(pSrc[off + i]);
-    for (int s0 = 0; s0 < m; s0 += 4) {
-      switch (m - s0) {
-        case 1: bq_pass64<1>(v, n, t + 5 * s0, d + 2 * s0); break;
-        case 2: bq_pass64<2>(v, n, t + 5 * s0, d + 2 * s0); break;
-        case 3: bq_pass64<3>(v, n, t + 5 * s0, d + 2 * s0); break;
-        default: bq_pass64<4>(v, n, t + 5 * s0, d + 2 * s0); break;
-      }
+  if constexpr (std::is_same_v<D, Olk64f>) {
+    bq_passes64(pSrc, pDst, len, t, d, m);
+  } else if constexpr (std::is_same_v<D, Olk64fc>) {
+    bq_passes64(reinterpret_cast<const Cd*>(pSrc), reinterpret_cast<Cd*>(pDst), len, t, d, m);
+  } else {
+    constexpr int kRun = 256;
+    T v[kRun];
+    for (int off = 0; off < len; off += kRun) {
+      const int n = len - off < kRun ? len - off : kRun;
+      bq_passes64(pSrc + off, v, n, t, d, m);
+      for (int i = 0; i < n; ++i) pDst[off + i] = out(v[i]);
     }
-    for (int i = 0; i < n; ++i) pDst[off + i] = out(v[i]);
   }
 }
 

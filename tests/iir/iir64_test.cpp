@@ -402,6 +402,28 @@ TEST(IIR64Filter, Cascades) {
   olksIIR_64f(y1.data(), y2.data(), 50, s2);
   EXPECT_TRUE(vectors_match(y2, yc));
   for (auto* p : {c, s1, s2}) olksIIRFree_64f(p);
+  // Complex double data through five sections (two passes), in place and out of place, against long double.
+  const auto t32 = stable_biquads_32fc(5, 77);
+  std::vector<Olk64fc> t(t32.size());
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = {t32[i].re, t32[i].im};
+  std::vector<Olk64fc> xc(300), yo(300);
+  std::vector<Olk32fc> xf(300);
+  for (int i = 0; i < 300; ++i) { xf[i] = {float(i % 7) - 3.0f, float(i % 5) * 0.5f}; xc[i] = {xf[i].re, xf[i].im}; }
+  OlksIIRState_64fc *a = nullptr, *b = nullptr;
+  ASSERT_EQ(olksIIRInitAlloc_BiQuad_64fc(&a, t.data(), 5, nullptr), 0);
+  ASSERT_EQ(olksIIRInitAlloc_BiQuad_64fc(&b, t.data(), 5, nullptr), 0);
+  auto yc2 = xc;
+  ASSERT_EQ(olksIIR_64fc(xc.data(), yo.data(), 300, a), 0);
+  ASSERT_EQ(olksIIR_64fc_I(yc2.data(), 300, b), 0);
+  EXPECT_EQ(std::memcmp(yo.data(), yc2.data(), sizeof(Olk64fc) * 300), 0);
+  std::vector<cld> d;
+  const auto want = ref_bq(t32, 5, xf, d);
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_LE(std::abs(yo[i].re - want[i].real()), 1e-12L * (1 + std::abs(want[i]))) << i;
+    EXPECT_LE(std::abs(yo[i].im - want[i].imag()), 1e-12L * (1 + std::abs(want[i]))) << i;
+  }
+  olksIIRFree_64fc(a);
+  olksIIRFree_64fc(b);
 }
 
 // Order 0 with float data: b0 = 1/3 in double for heads, tails, overlaps and in place; as a float
