@@ -12,5 +12,6 @@
 #include "olks/fft.h"
 #include "olks/corr.h"
 #include "olks/xform.h"
+#include "olks/iir.h"
 
 #endif /* OLKS_H */

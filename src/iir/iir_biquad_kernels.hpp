@@ -1,0 +1,364 @@
+// Biquad-cascade IIR filtering with single-precision taps, real and complex. Internal.
+//
+// Each section is transposed direct form II: y = b0'x + d0, d0 <- b1'x - a1'y + d1, d1 <- b2'x - a2'y.
+// Chunks of at most 4 * numBq samples go sample by sample through the cascade; longer chunks run each
+// section over the whole chunk (reading the previous section's output from the destination): a
+// feed-forward pass, the first two outputs from the delay elements, the feed-forward half of the new
+// delay elements, a recursion of four real outputs (two complex) per step, then the feedback half.
+// Every sum has the association written beside it; the complex feedback half forms its real parts in
+// double precision and rounds them once.
+#pragma once
+
+#include "iir/iir_kernels.hpp"
+
+namespace olks::iir {
+
+// ---- chunks -------------------------------------------------------------------------------------------
+
+inline constexpr int kChunk = 1024;
+
+template <class T, class Block>
+inline void chunks(const T* pSrc, T* pDst, int len, Block block) noexcept {
+  for (int off = 0; off < len; off += kChunk) block(pSrc + off, pDst + off, len - off < kChunk ? len - off : kChunk);
+}
+
+// ---- real -------------------------------------------------------------------------------------------
+
+// w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of V, from v = pIn + j.
+template <class V>
+inline V ff_bq(V v0, V v1, V v2, const float* rep) noexcept {
+  return ((v0 * V::load(rep + 8)) + (v1 * V::load(rep + 4))) + (v2 * V::load(rep));
+}
+template <class V, class X>
+inline V ff_bq(const X* v, const float* rep) noexcept { return ff_bq(V::load(v), V::load(v + 1), V::load(v + 2), rep); }
+
+template <Path P, class X>
+inline void ownsIIRFeedFwd_BiQuad_32f(const X* pIn, float* pWork, int count, const float* rep) noexcept {
+  int j = 0;
+  for (; j + 4 <= count; j += 4) ff_bq<Quad<P>>(pIn + j, rep).store(pWork + j);
+  for (; j < count; ++j) pWork[j] = ff_bq<Lanes<1>>(pIn + j, rep).lane(0);
+}
+
+// pOut[0], pOut[1]: the two outputs before the block; writes pOut[2..count+1]. Rows: R0 = (h1..h4),
+// R1 = (g0..g3), R2..R4 the weights of w(n), w(n+1), w(n+2).
+// One group y[n..n+3] from the group before it (y[n-2], y[n-1] in its lanes 2 and 3) and w(n..n+3).
+template <class V>
+inline V recur_bq(V prev, V w, const float* tab) noexcept {
+  const V P1 = prev.template dup<3>() * V::load(tab), P2 = prev.template dup<2>() * V::load(tab + 4);
+  const V W0 = w.template dup<0>() * V::load(tab + 8), W1 = w.template dup<1>() * V::load(tab + 12);
+  const V W2 = w.template dup<2>() * V::load(tab + 16), M3 = w.last_only();
+  return (P2 + P1) + ((W0 + W1) + (W2 + M3));
+}
+
+// The last outputs one at a time: y[n] = (w(n) + (y[n-2] a2)) + (y[n-1] a1).
+inline void recur_bq_tail(const float* pWork, float* y, int count, const float* tab) noexcept {
+  const float a1 = tab[0], a2 = tab[4];
+  for (int j = 0; j < count; ++j) y[j] = (pWork[j] + (y[j - 2] * a2)) + (y[j - 1] * a1);
+}
+
+// emit(first, count) is told of each finished run of outputs (indices into pOut).
+template <Path P, class Emit = NoEmit>
+inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, const float* tab, Emit emit = {}) noexcept {
+  using V = Quad<P>;
+  V prev = V::set(0.0f, 0.0f, pOut[0], pOut[1]);
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    prev = recur_bq(prev, V::load(pWork + j), tab);
+    prev.store(pOut + 2 + j);
+    emit(2 + j, 4);
+  }
+  recur_bq_tail(pWork + j, pOut + 2 + j, count - j, tab);
+  emit(2 + j, count - j);
+}
+
+// Section s's first two outputs of a block, from its delay elements (pIn may equal pOut).
+inline void ownsIIRFirstTwo_BiQuad_32f(const float* pIn, float* pOut, int s, Header* h) noexcept {
+  const float* u = area(h, h->taps) + 5 * s;
+  const float* d = area(h, h->dly) + 2 * s;
+  const float v0 = pIn[0], v1 = pIn[1];
+  const float y0 = (u[0] * v0) + d[0];
+  pOut[0] = y0;
+  pOut[1] = (((u[1] * v0) + (u[0] * v1)) + d[1]) - (u[3] * y0);
+}
+
+inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  const float* o = area(h, h->one);
+  float* d = area(h, h->dly);
+  for (int s = 0; s < m; ++s, o += 8, d += 2) {
+    const float y = (o[0] * x) + d[0];
+    d[0] = ((o[1] * x) + d[1]) + (o[4] * y);
+    d[1] = (o[2] * x) + (o[5] * y);
+    x = y;
+  }
+  *pY = x;
+}
+
+// Up to kWave sections run side by side over a chunk, group by group, so that their recursions (each
+// bound by its own latency) overlap. Section i of a pass reads the output of section i-1 from a stack
+// buffer and the last section writes the destination; every value is the one the section-by-section
+// order gives. The first section's feed-forward pass, first outputs and new feed-forward delay half
+// are formed before anything is written, so the destination may be the source.
+inline constexpr int kWave = 4;
+
+// Section s's first two outputs in double precision, stored rounded (the 16-bit data rule; pIn may
+// be pY).
+template <class X>
+inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
+  const float* u = area(h, h->taps) + 5 * s;
+  const float* d = area(h, h->dly) + 2 * s;
+  const double x0 = pIn[0], x1 = pIn[1];
+  const double y0 = static_cast<double>(u[0]) * x0 + d[0];
+  const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
+  pY[0] = static_cast<float>(y0);
+  pY[1] = static_cast<float>(y1);
+}
+
+// k sections of a pass from s0. The first reads v0 (float or 16-bit samples), the last writes pLast.
+// D16: the 16-bit data rules (first outputs and delay-line halves in double precision).
+template <Path P, int k, bool D16, class X>
+inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
+  using V = Quad<P>;
+  const float* taps = area(h, h->taps) + 5 * s0;
+  const float* rep = area(h, h->rep) + 12 * s0;
+  const float* tab = area(h, h->block) + 20 * s0;
+  const float* one = area(h, h->one) + 8 * s0;
+  float* dly = area(h, h->dly) + 2 * s0;
+  float* w = area(h, h->work);
+  const float* in[kWave] = {};   // inputs of sections 1.. (section 0 reads v0)
+  float* out[kWave];
+  for (int i = 0; i < k; ++i) {
+    out[i] = i == k - 1 ? pLast : tmp[i];
+    if (i > 0) in[i] = out[i - 1];
+  }
+  const auto ff_half = [&](int i, double xp, double xn, float& n0, float& n1) {
+    const float b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
+    if constexpr (D16) {
+      n0 = static_cast<float>(b2 * xp + b1 * xn);
+      n1 = static_cast<float>(b2 * xn);
+    } else {
+      n0 = (b2 * static_cast<float>(xp)) + (b1 * static_cast<float>(xn));
+      n1 = b2 * static_cast<float>(xn);
+    }
+  };
+  const int count = len - 2, groups = count / 4;
+  ownsIIRFeedFwd_BiQuad_32f<P>(v0, w, count, rep);
+  float nd0[kWave], nd1[kWave];
+  ff_half(0, v0[len - 2], v0[len - 1], nd0[0], nd1[0]);
+  V prev[kWave];
+  for (int i = 0; i < k; ++i) {
+    if constexpr (D16) {
+      if (i == 0) first_two_bq_double(v0, out[0], s0, h);
+      else first_two_bq_double(in[i], out[i], s0 + i, h);
+    } else {
+      if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
+      else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
+    }
+    prev[i] = V::set(0.0f, 0.0f, out[i][0], out[i][1]);
+  }
+  for (int g = 0; g < groups; ++g) {
+    const int j = 4 * g;
+    // Section i reads the group section i-1 just formed, and the one before, from registers: a load
+    // across a store this recent would wait for it.
+    V older = prev[0];
+    prev[0] = recur_bq(prev[0], V::load(w + j), tab);
+    prev[0].store(out[0] + 2 + j);
+    for (int i = 1; i < k; ++i) {
+      const V newer = prev[i - 1];
+      const V wv = ff_bq(V::template window<2>(older, newer), V::template window<3>(older, newer), newer, rep + 12 * i);
+      older = prev[i];
+      prev[i] = recur_bq(prev[i], wv, tab + 20 * i);
+      prev[i].store(out[i] + 2 + j);
+    }
+  }
+  const int j0 = 4 * groups;
+  for (int i = 0; i < k; ++i) {
+    if (i > 0) {
+      ownsIIRFeedFwd_BiQuad_32f<P>(in[i] + j0, w + j0, count - j0, rep + 12 * i);
+      ff_half(i, in[i][len - 2], in[i][len - 1], nd0[i], nd1[i]);
+    }
+    recur_bq_tail(w + j0, out[i] + 2 + j0, count - j0, tab + 20 * i);
+    const float a1 = one[8 * i + 4], a2 = one[8 * i + 5];
+    if constexpr (D16) {
+      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * out[i][len - 2] + static_cast<double>(a1) * out[i][len - 1]) + nd0[i]);
+      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * out[i][len - 1] + nd1[i]);
+    } else {
+      dly[2 * i] = ((a2 * out[i][len - 2]) + (a1 * out[i][len - 1])) + nd0[i];
+      dly[2 * i + 1] = (a2 * out[i][len - 1]) + nd1[i];
+    }
+  }
+}
+
+// Passes of up to kWave sections over a chunk: the first reads pSrc, later ones pLast, where every
+// pass writes.
+template <Path P, bool D16, class X>
+inline void bq_passes(const X* pSrc, float* pLast, int len, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  alignas(16) float tmp[kWave - 1][kChunk];
+  for (int s0 = 0; s0 < m; s0 += kWave) {
+    const auto run = [&](const auto* v0) {
+      switch (m - s0) {
+        case 1: bq_pass<P, 1, D16>(v0, pLast, len, h, s0, tmp); break;
+        case 2: bq_pass<P, 2, D16>(v0, pLast, len, h, s0, tmp); break;
+        case 3: bq_pass<P, 3, D16>(v0, pLast, len, h, s0, tmp); break;
+        default: bq_pass<P, kWave, D16>(v0, pLast, len, h, s0, tmp); break;
+      }
+    };
+    if (s0 == 0) run(pSrc);
+    else run(static_cast<const float*>(pLast));
+  }
+}
+
+template <Path P>
+inline void ownsIIRBlock_BiQuad_32f(const float* pSrc, float* pDst, int len, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  if (len <= 4 * m) {
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f(pSrc[i], pDst + i, h);
+    return;
+  }
+  bq_passes<P, false>(pSrc, pDst, len, h);
+}
+
+// ---- complex ----------------------------------------------------------------------------------------
+
+inline void ownsIIRFirstTwo_BiQuad_32fc(const Olk32fc* pIn, Olk32fc* pOut, int s, Header* h) noexcept {
+  const C* u = area<C>(h, h->taps) + 5 * s;
+  const C* d = area<C>(h, h->dly) + 2 * s;
+  const C b0 = u[0], b1 = u[1], a1 = u[3];
+  const Olk32fc x0 = pIn[0], x1 = pIn[1];
+  const C y0{((b0.r * x0.re) - (b0.i * x0.im)) + d[0].r, ((b0.r * x0.im) + (b0.i * x0.re)) + d[0].i};
+  pOut[0] = {y0.r, y0.i};
+  pOut[1] = {(((((b1.r * x0.re) - (b1.i * x0.im)) + (b0.r * x1.re)) - (b0.i * x1.im)) + d[1].r) -
+                 ((a1.r * y0.r) - (a1.i * y0.i)),
+             (((((b1.r * x0.im) + (b1.i * x0.re)) + (b0.r * x1.im)) + (b0.i * x1.re)) + d[1].i) -
+                 ((a1.i * y0.r) + (a1.r * y0.i))};
+}
+
+// p * v with the value's real-part term first: real (pr*vr) + ((-pi)*vi), imaginary (pi*vr) + (pr*vi).
+inline C pmul(C p, C v) noexcept { return {(p.r * v.r) + ((-p.i) * v.i), (p.i * v.r) + (p.r * v.i)}; }
+
+inline void ownsIIROne_BiQuad_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  const C* u = area<C>(h, h->taps);
+  C* d = area<C>(h, h->dly);
+  C x{xin.re, xin.im};
+  for (int s = 0; s < m; ++s, u += 5, d += 2) {
+    const C a1{-u[3].r, -u[3].i}, a2{-u[4].r, -u[4].i};
+    const C b0x = pmul(u[0], x);
+    const C y{b0x.r + d[0].r, b0x.i + d[0].i};
+    const C b1x = pmul(u[1], x), b2x = pmul(u[2], x), a1y = pmul(a1, y), a2y = pmul(a2, y);
+    d[0] = {(d[1].r + b1x.r) + a1y.r, (d[1].i + b1x.i) + a1y.i};
+    d[1] = {b2x.r + a2y.r, b2x.i + a2y.i};
+    x = y;
+  }
+  *pY = {x.r, x.i};
+}
+
+// Feed-forward of an output pair from the three input pairs (x[j], x[j+1]), (x[j+1], x[j+2]),
+// (x[j+2], x[j+3]): the order-2 sums of the complex feed-forward pass.
+template <class V>
+inline V ff_cplx2(V x0, V x1, V x2, const float* rep, bool aligned_grouping) noexcept {
+  const V R0 = x0 * V::load(rep + 16), R1 = x1 * V::load(rep + 8), R2 = x2 * V::load(rep);
+  const V I0 = x0.swap_pairs() * V::load(rep + 20), I1 = x1.swap_pairs() * V::load(rep + 12);
+  const V I2 = x2.swap_pairs() * V::load(rep + 4);
+  if (aligned_grouping) return ((R0 + R1) + (R2 + I0)) + (I1 + I2);
+  return (R0 + R1) + ((R2 + I0) + (I1 + I2));
+}
+
+// One output pair of the order-2 complex recursion from the pair before it, (y[n-2], y[n-1]), and the
+// feed-forward pair (w(n), w(n+1)); tab holds rows (h1, h2 | ..), (a2, g1 | ..), (1, h1 | ..).
+template <class V>
+inline V recur_cplx2(V prev, V w, const float* tab) noexcept {
+  const auto mul = [](V re, V im, const float* c) { return (re * V::load(c)) + (im * V::load(c + 4)); };
+  return ((mul(prev.template dup<0>(), prev.template dup<1>(), tab + 16) + w.high_only()) +
+          mul(prev.template dup<2>(), prev.template dup<3>(), tab)) +
+         mul(w.template dup<0>(), w.template dup<1>(), tab + 32);
+}
+
+// As the real cascade: up to kWave sections side by side, each reading the pair its predecessor just
+// formed from registers. A section after the first groups its feed-forward sums by the alignment of
+// the destination, which it reads in the section-by-section order.
+template <Path P, int k>
+inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, int s0, float (*tmp)[2 * kChunk]) noexcept {
+  using V = Quad<P>;
+  const C* taps = area<C>(h, h->taps) + 5 * s0;
+  const float* rep = area(h, h->rep) + 24 * s0;
+  const float* tab = area(h, h->block) + 48 * s0;
+  C* dly = area<C>(h, h->dly) + 2 * s0;
+  Olk32fc* w = area<Olk32fc>(h, h->work);
+  const Olk32fc* in[k];
+  Olk32fc* out[k];
+  for (int i = 0; i < k; ++i) {
+    out[i] = i == k - 1 ? pDst : reinterpret_cast<Olk32fc*>(tmp[i]);
+    in[i] = i == 0 ? v0 : out[i - 1];
+  }
+  const bool dst_aligned = reinterpret_cast<std::uintptr_t>(pDst) % 16 == 0;
+  const int count = len - 2, pairs = count / 2, grouped = count - count % 4;
+  ownsIIRFeedFwd_32fc<P>(v0, w, count, rep, 2);
+  C nd0[k], nd1[k];
+  const auto ff_half = [&](int i) {
+    const C b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
+    const Olk32fc p = in[i][len - 2], q = in[i][len - 1];
+    nd0[i] = {(((b2.r * p.re) - (b2.i * p.im)) + (b1.r * q.re)) - (b1.i * q.im),
+              (((b2.r * p.im) + (b2.i * p.re)) + (b1.r * q.im)) + (b1.i * q.re)};
+    nd1[i] = {(b2.r * q.re) - (b2.i * q.im), (b2.r * q.im) + (b2.i * q.re)};
+  };
+  ff_half(0);
+  V prev[k];
+  for (int i = 0; i < k; ++i) {
+    ownsIIRFirstTwo_BiQuad_32fc(in[i], out[i], s0 + i, h);
+    prev[i] = V::load(reinterpret_cast<const float*>(out[i]));
+  }
+  for (int g = 0; g < pairs; ++g) {
+    const int j = 2 * g;
+    V older = prev[0];
+    prev[0] = recur_cplx2(prev[0], V::load(reinterpret_cast<const float*>(w + j)), tab);
+    prev[0].store(reinterpret_cast<float*>(out[0] + 2 + j));
+    for (int i = 1; i < k; ++i) {
+      const V newer = prev[i - 1];
+      const V wv = ff_cplx2(older, V::template window<2>(older, newer), newer, rep + 24 * i, dst_aligned && j < grouped);
+      older = prev[i];
+      prev[i] = recur_cplx2(prev[i], wv, tab + 48 * i);
+      prev[i].store(reinterpret_cast<float*>(out[i] + 2 + j));
+    }
+  }
+  const int j0 = 2 * pairs;
+  for (int i = 0; i < k; ++i) {
+    if (i > 0) {
+      ownsIIRFeedFwd_32fc<P>(in[i] + j0, w + j0, count - j0, rep + 24 * i, 2);
+      ff_half(i);
+    }
+    ownsIIRRecur_32fc<P>(w + j0, out[i] + j0, count - j0, tab + 48 * i, 2);
+    const C a1 = taps[5 * i + 3], a2 = taps[5 * i + 4];
+    const Olk32fc p = out[i][len - 2], q = out[i][len - 1];
+    const double pr = p.re, pi = p.im, qr = q.re, qi = q.im;
+    const double a1r = a1.r, a1i = a1.i, a2r = a2.r, a2i = a2.i;
+    C& d0 = dly[2 * i];
+    C& d1 = dly[2 * i + 1];
+    d0.r = static_cast<float>(nd0[i].r - ((((a2r * pr) + ((-pi) * a2i)) + (a1r * qr)) + ((-qi) * a1i)));
+    d1.r = static_cast<float>(nd1[i].r - ((a2r * qr) + ((-qi) * a2i)));
+    d0.i = nd0[i].i - ((((a2.r * p.im) + (a2.i * p.re)) + (a1.r * q.im)) + (a1.i * q.re));
+    d1.i = nd1[i].i - ((a2.r * q.im) + (a2.i * q.re));
+  }
+}
+
+template <Path P>
+inline void ownsIIRBlock_BiQuad_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Header* h) noexcept {
+  const int m = static_cast<int>(h->num_bq);
+  if (len <= 4 * m) {
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32fc(pSrc[i], pDst + i, h);
+    return;
+  }
+  alignas(16) float tmp[kWave - 1][2 * kChunk];
+  for (int s0 = 0; s0 < m; s0 += kWave) {
+    const Olk32fc* v0 = s0 == 0 ? pSrc : pDst;
+    switch (m - s0) {
+      case 1: bq_pass_cplx<P, 1>(v0, pDst, len, h, s0, tmp); break;
+      case 2: bq_pass_cplx<P, 2>(v0, pDst, len, h, s0, tmp); break;
+      case 3: bq_pass_cplx<P, 3>(v0, pDst, len, h, s0, tmp); break;
+      default: bq_pass_cplx<P, kWave>(v0, pDst, len, h, s0, tmp); break;
+    }
+  }
+}
+
+}  // namespace olks::iir

@@ -1,0 +1,392 @@
+// Arbitrary-order IIR filtering with single-precision taps, real and complex. Internal.
+//
+// Transposed direct form II: y = b0'x + d[0], d[k] = b'(k+1)x - a'(k+1)y + d[k+1], d[N] = 0.
+// A chunk of L samples longer than 4N takes the block path: a feed-forward pass w into the work buffer,
+// N one-sample steps that consume the delay line, the feed-forward half of the new delay line, a
+// recursion giving four outputs per step (two complex pairs) from the N outputs before them and a
+// table of their weights, then the feedback half of the delay line. The order of every sum is fixed
+// (the association written beside each case) and each operation is a separately rounded single
+// operation, so the scalar (Lanes) and SIMD (Sse4) instantiations store the same bits. The complex
+// order-2 feed-forward pass has a second grouping used when the source is 16-byte aligned: both paths
+// choose it by the same address test.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include <olks/arith.h>
+
+#include "core/detail/entry.hpp"
+#include "iir/iir_lanes.hpp"
+#include "iir/iir_state_kernels.hpp"
+
+namespace olks::iir {
+
+// ---- real -------------------------------------------------------------------------------------------
+
+// w[j] for the lanes of V from x = pSrc + j; T(t) = x[t] * b'(N - t), t = 0 the oldest sample.
+template <class V, class X>
+inline V ff_real(const X* x, const float* rep, int n) noexcept {
+  const auto T = [&](int t) { return V::load(x + t) * V::load(rep + 4 * (n - t)); };
+  switch (n) {
+    case 0: return T(0);
+    case 1: return T(0) + T(1);
+    case 2: return (T(0) + T(1)) + T(2);
+    case 3: return (T(0) + T(1)) + (T(3) + T(2));
+    default: break;
+  }
+  V s = V::zero();
+  int t = 0;
+  for (; t + 3 <= n; t += 4) s = s + ((T(t) + T(t + 1)) + (T(t + 3) + T(t + 2)));
+  switch ((n + 1) % 4) {
+    case 1: return s + T(t);
+    case 2: return s + (T(t) + T(t + 1));
+    case 3: return (s + T(t + 2)) + (T(t) + T(t + 1));
+    default: return s;
+  }
+}
+
+// w[j] = sum over t = 0..N of pSrc[j + t] * b'(N - t), j = 0..count-1: groups of four, then the last
+// count mod 4 one by one (from order 4 on summed in order from the oldest sample).
+template <Path P, class X>
+inline void ownsIIRFeedFwd_32f(const X* pSrc, float* pWork, int count, const float* pTapsRep, int n) noexcept {
+  int j = 0;
+  for (; j + 4 <= count; j += 4) ff_real<Quad<P>>(pSrc + j, pTapsRep, n).store(pWork + j);
+  for (; j < count; ++j) {
+    if (n < 4) {
+      pWork[j] = ff_real<Lanes<1>>(pSrc + j, pTapsRep, n).lane(0);
+    } else {
+      float s = 0.0f;
+      for (int t = 0; t <= n; ++t) s = s + (static_cast<float>(pSrc[j + t]) * pTapsRep[4 * (n - t)]);
+      pWork[j] = s;
+    }
+  }
+}
+
+// The groupings of the four-output recursion: those of float data, and those of 16-bit data.
+enum class Grouping { Float, Int16 };
+
+// From order 5: S = 0, then S + ((P(k) + P(k-1)) + (P(k-2) + P(k-3))) from the oldest while more than
+// four history terms remain; returns S and the number of terms left (1 to 4).
+template <class Pk>
+inline auto older_history(const Pk& P, int n) noexcept {
+  decltype(P(1)) s = decltype(P(1))::zero();
+  int k = n;
+  for (; k > 4; k -= 4) s = s + ((P(k) + P(k - 1)) + (P(k - 2) + P(k - 3)));
+  return std::pair{s, k};
+}
+
+struct NoEmit {
+  void operator()(int, int) const noexcept {}
+};
+
+// y[0..N-1] are the N outputs before the block; writes y[N..N+count-1], pWork[j] being the feed-forward
+// value of output N + j. Row r of the table: the weights of y[n-1-r] in y[n..n+3] for r < N, of w(n),
+// w(n+1), w(n+2) for rows N, N+1, N+2. emit(first, count) is told of each finished run of outputs.
+template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
+inline void recur_real(const float* pWork, float* yb, int count, const float* tab, int n, Emit emit = {}) noexcept {
+  using V = Quad<P>;
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    float* y = yb + n + j;
+    const auto Pk = [&](int k) { return V::splat(y[-k]) * V::load(tab + 4 * (k - 1)); };
+    const V W0 = V::splat(pWork[j]) * V::load(tab + 4 * n);
+    const V W1 = V::splat(pWork[j + 1]) * V::load(tab + 4 * (n + 1));
+    const V W2 = V::splat(pWork[j + 2]) * V::load(tab + 4 * (n + 2));
+    const V M3 = V::last(pWork[j + 3]);
+    V r;
+    if constexpr (G == Grouping::Float) {
+      switch (n) {
+        case 1: r = ((Pk(1) + W1) + W0) + (W2 + M3); break;
+        case 2: r = ((Pk(2) + Pk(1)) + (W1 + W2)) + (W0 + M3); break;
+        case 3: r = ((Pk(3) + W1) + (W0 + W2)) + ((Pk(1) + Pk(2)) + M3); break;
+        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        default: {
+          const auto [s, k] = older_history(Pk, n);
+          switch (k) {
+            case 4: r = (s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + M3)) + (W0 + (W1 + W2)); break;
+            case 3: r = (s + (W2 + W0)) + ((Pk(3) + W1) + ((Pk(1) + Pk(2)) + M3)); break;
+            case 2: r = (s + (W0 + M3)) + ((Pk(2) + Pk(1)) + (W1 + W2)); break;
+            default: r = s + (((Pk(1) + M3) + W1) + (W0 + W2)); break;
+          }
+        }
+      }
+    } else {
+      switch (n) {
+        case 1: r = (Pk(1) + W0) + ((W1 + W2) + M3); break;
+        case 2: r = (Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3)); break;
+        case 3: r = ((Pk(3) + Pk(2)) + M3) + ((Pk(1) + W0) + (W1 + W2)); break;
+        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        default: {
+          const auto [s, k] = older_history(Pk, n);
+          switch (k) {
+            case 4: r = s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3))); break;
+            case 3: r = (s + M3) + ((W1 + W2) + ((Pk(3) + Pk(2)) + (Pk(1) + W0))); break;
+            case 2: r = s + ((Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3))); break;
+            default: r = s + (((Pk(1) + M3) + W0) + (W1 + W2)); break;
+          }
+        }
+      }
+    }
+    r.store(y);
+    emit(n + j, 4);
+  }
+  for (; j < count; ++j) {
+    float* y = yb + n + j;
+    const float w = pWork[j];
+    const auto q = [&](int k) { return y[-k] * tab[4 * (k - 1)]; };
+    switch (n) {
+      case 1: *y = q(1) + w; break;
+      case 2: *y = q(1) + (w + q(2)); break;
+      case 3: *y = (q(1) + q(2)) + (w + q(3)); break;
+      case 4: *y = (q(1) + q(2)) + ((q(3) + q(4)) + w); break;
+      default: {
+        float s = 0.0f;
+        for (int k = n; k >= 1; --k) s = s + q(k);
+        *y = s + w;
+      }
+    }
+    emit(n + j, 1);
+  }
+}
+
+template <Path P>
+inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const float* tab, int n) noexcept {
+  recur_real<P>(pWork, pDst, count, tab, n);
+}
+
+inline void ownsIIROne_32f(float x, float* pY, Header* h) noexcept {
+  const int n = static_cast<int>(h->dly_len);
+  const float* t = area(h, h->taps);
+  if (n == 0) { *pY = t[0] * x; return; }
+  float* d = area(h, h->dly);
+  const float y = (t[0] * x) + d[0];
+  for (int k = 0; k < n; ++k) d[k] = ((t[k + 1] * x) - (t[n + k + 1] * y)) + d[k + 1];
+  *pY = y;
+}
+
+template <Path P>
+inline void ownsIIRBlock_32f(const float* pSrc, float* pDst, int len, Header* h) noexcept {
+  const int n = static_cast<int>(h->dly_len);
+  const float* t = area(h, h->taps);
+  if (n == 0) { olksMulC_32f(pSrc, area(h, h->rep)[0], pDst, len); return; }
+  if (len <= 4 * n) {
+    for (int i = 0; i < len; ++i) ownsIIROne_32f(pSrc[i], pDst + i, h);
+    return;
+  }
+  float* w = area(h, h->work);
+  float* d = area(h, h->dly);
+  ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
+  for (int i = 0; i < n; ++i) ownsIIROne_32f(pSrc[i], pDst + i, h);
+  for (int i = 0; i < n; ++i) {   // reads inputs the steps above left alone, since len > 4N
+    float s = 0.0f;
+    for (int m = n - i; m >= 1; --m) s = s + (t[i + m] * pSrc[len - m]);
+    d[i] = s;
+  }
+  ownsIIRRecur_32f<P>(w, pDst, len - n, area(h, h->block), n);
+  for (int i = 0; i < n; ++i)
+    for (int m = n - i; m >= 1; --m) d[i] = d[i] - (t[n + i + m] * pDst[len - m]);
+}
+
+// ---- complex ----------------------------------------------------------------------------------------
+
+// Output pairs from x (interleaved parts); R(t), I(t): the real- and imaginary-coefficient terms of
+// x[t] * b'(N - t). V has two lanes (one output) or four (two outputs).
+template <class V, class X>
+inline V ff_cplx(const X* x, const float* rep, int n, bool aligned_grouping) noexcept {
+  const auto R = [&](int t) { return V::load(x + 2 * t) * V::load(rep + 8 * (n - t)); };
+  const auto I = [&](int t) { return V::load(x + 2 * t).swap_pairs() * V::load(rep + 8 * (n - t) + 4); };
+  switch (n) {
+    case 0: return R(0) + I(0);
+    case 1: return (R(0) + I(0)) + (R(1) + I(1));
+    case 2:
+      if (aligned_grouping) return ((R(0) + R(1)) + (R(2) + I(0))) + (I(1) + I(2));
+      return (R(0) + R(1)) + ((R(2) + I(0)) + (I(1) + I(2)));
+    case 3: return ((R(0) + R(1)) + (R(2) + R(3))) + ((I(0) + I(1)) + (I(2) + I(3)));
+    default: break;
+  }
+  V s = V::zero();
+  int t = 0;
+  for (; t + 3 <= n; t += 4)
+    s = (s + ((R(t) + R(t + 1)) + (R(t + 2) + R(t + 3)))) + ((I(t) + I(t + 1)) + (I(t + 2) + I(t + 3)));
+  switch ((n + 1) % 4) {
+    case 1: return s + (R(t) + I(t));
+    case 2: return s + ((R(t) + R(t + 1)) + (I(t) + I(t + 1)));
+    case 3: return (s + (I(t + 1) + I(t + 2))) + ((R(t) + R(t + 1)) + (R(t + 2) + I(t)));
+    default: return s;
+  }
+}
+
+// The order-2 grouping follows the source's alignment (always the aligned one for 16-bit sources).
+template <Path P, class T>
+inline void ownsIIRFeedFwd_32fc(const T* pSrc, Olk32fc* pWork, int count, const float* pTapsRep, int n) noexcept {
+  const auto* x = reinterpret_cast<const detail::part_t<T>*>(pSrc);
+  float* w = reinterpret_cast<float*>(pWork);
+  const bool aligned = n == 2 && (std::is_same_v<T, Olk16sc> || reinterpret_cast<std::uintptr_t>(pSrc) % 16 == 0);
+  const int grouped = count - count % 4;   // outputs that may take the aligned grouping
+  int j = 0;
+  for (; j + 2 <= count; j += 2)
+    ff_cplx<Quad<P>>(x + 2 * j, pTapsRep, n, aligned && j < grouped).store(w + 2 * j);
+  if (j < count) {
+    if (n < 4) {
+      ff_cplx<Lanes<2>>(x + 2 * j, pTapsRep, n, false).store(w + 2 * j);
+    } else {
+      Lanes<2> s = Lanes<2>::zero();
+      for (int t = 0; t <= n; ++t) {
+        const Lanes<2> v = Lanes<2>::load(x + 2 * (j + t));
+        const float* c = pTapsRep + 8 * (n - t);
+        s = (s + (v * Lanes<2>::load(c))) + (v.swap_pairs() * Lanes<2>::load(c + 4));
+      }
+      s.store(w + 2 * j);
+    }
+  }
+}
+
+// v times two coefficients of a table row half: vr * (c0r, c0i, c1r, c1i) + vi * (-c0i, c0r, -c1i, c1r).
+template <class V>
+inline V pair_mul(const float* v, const float* c) noexcept {
+  return (V::splat(v[0]) * V::load(c)) + (V::splat(v[1]) * V::load(c + 4));
+}
+
+// pDst[0..N-1]: the outputs before the block; writes pDst[N..N+count-1]. Rows of 16 floats hold
+// c(r,0..3) in the complex row layout: lo = (c0, c1), hi = (c2, c3).
+// With 16-bit data the order-2 pairs stop at count - count mod 4; the rest is formed one at a time.
+template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
+inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n, Emit emit = {}) noexcept {
+  using V = Quad<P>;
+  const float* w = reinterpret_cast<const float*>(pWork);
+  float* yb = reinterpret_cast<float*>(pDst);
+  const auto lo = [&](int r) { return tab + 16 * r; };
+  const auto hi = [&](int r) { return tab + 16 * r + 8; };
+  const int step = n == 2 ? 2 : 4;
+  const int paired = G == Grouping::Int16 && n == 2 ? count - count % 4 : count;
+  int j = 0;
+  for (; j + step <= paired; j += step) {
+    float* y = yb + 2 * (n + j);          // y[n]
+    const float* wn = w + 2 * j;          // w(n)
+    const auto Y = [&](int k) { return y - 2 * k; };   // y[n-k]
+    if (n == 1) {
+      const V l = ((pair_mul<V>(Y(1), lo(0)) + pair_mul<V>(wn, lo(1))) + V::high_pair(wn + 2));
+      const V h = ((((pair_mul<V>(Y(1), hi(0)) + pair_mul<V>(wn, hi(1))) + pair_mul<V>(wn + 2, lo(0))) +
+                    pair_mul<V>(wn + 4, lo(1))) + V::high_pair(wn + 6));
+      l.store(y);
+      h.store(y + 4);
+    } else if (n == 2) {
+      const V l = (((pair_mul<V>(Y(2), lo(1)) + V::high_pair(wn + 2)) + pair_mul<V>(Y(1), lo(0))) +
+                   pair_mul<V>(wn, lo(2)));
+      l.store(y);
+    } else {
+      V l = V::zero(), h = V::zero();
+      int k = n;
+      for (; k >= 2; k -= 2) {   // older y[n-k] (row k-1), newer y[n-k+1] (row k-2)
+        l = l + (pair_mul<V>(Y(k), lo(k - 1)) + pair_mul<V>(Y(k - 1), lo(k - 2)));
+        h = h + (pair_mul<V>(Y(k - 1), hi(k - 2)) + pair_mul<V>(Y(k), hi(k - 1)));
+      }
+      if (k == 1) {
+        l = l + pair_mul<V>(Y(1), lo(0));
+        h = h + pair_mul<V>(Y(1), hi(0));
+      }
+      l = l + pair_mul<V>(wn, lo(n));
+      h = h + pair_mul<V>(wn, hi(n));
+      l = l + V::high_pair(wn + 2);
+      h = h + pair_mul<V>(wn + 2, lo(0));
+      h = h + pair_mul<V>(wn + 4, lo(n));
+      h = h + V::high_pair(wn + 6);
+      l.store(y);
+      h.store(y + 4);
+    }
+    emit(n + j, step);
+  }
+  for (; j < count; ++j) {
+    float* y = yb + 2 * (n + j);
+    const float wr = w[2 * j], wi = w[2 * j + 1];
+    const float* h1 = lo(0);              // h1 = c(0,0)
+    if (n == 1) {
+      const float ur = y[-2], ui = y[-1];
+      y[0] = (ur * h1[0]) + (wr + (ui * h1[4]));
+      y[1] = (ur * h1[1]) + (wi + (ui * h1[5]));
+    } else if (n == 2) {
+      const float* c = lo(1);             // c(1,0)
+      const float ar = y[-2], ai = y[-1], br = y[-4], bi = y[-3];
+      y[0] = ((ar * h1[0]) + (br * c[0])) + (wr + ((ai * h1[4]) + (bi * c[4])));
+      y[1] = ((ar * h1[1]) + (br * c[1])) + (wi + ((ai * h1[5]) + (bi * c[5])));
+    } else {
+      float sr = 0.0f, si = 0.0f;
+      for (int k = n; k >= 1; --k) {
+        const float* c = lo(k - 1);
+        const float vr = y[-2 * k], vi = y[-2 * k + 1];
+        sr = sr + ((vr * c[0]) + (vi * c[4]));
+        si = si + ((vr * c[1]) + (vi * c[5]));
+      }
+      y[0] = sr + wr;
+      y[1] = si + wi;
+    }
+    emit(n + j, 1);
+  }
+}
+
+template <Path P>
+inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n) noexcept {
+  recur_cplx<P>(pWork, pDst, count, tab, n);
+}
+
+// Data-model product v * c: real (vr*cr) + (vi*(-ci)), imaginary (vr*ci) + (vi*cr).
+inline C vmul(C v, C c) noexcept { return {(v.r * c.r) + (v.i * (-c.i)), (v.r * c.i) + (v.i * c.r)}; }
+
+inline void ownsIIROne_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept {
+  const int n = static_cast<int>(h->dly_len);
+  const C* t = area<C>(h, h->taps);
+  const C x{xin.re, xin.im}, b0 = t[0];
+  if (n == 0) {
+    *pY = {(b0.r * x.r) + ((-x.i) * b0.i), (b0.r * x.i) + (b0.i * x.r)};
+    return;
+  }
+  C* d = area<C>(h, h->dly);
+  C y;
+  if (n == 1) {
+    y = {((b0.r * x.r) + ((-x.i) * b0.i)) + d[0].r, ((b0.r * x.i) + (b0.i * x.r)) + d[0].i};
+    const C bx = vmul(x, t[1]), ay = vmul(y, t[2]);
+    d[0] = {(bx.r - ay.r) + d[1].r, (bx.i - ay.i) + d[1].i};
+  } else {
+    y = {(d[0].r + (b0.r * x.r)) + ((-b0.i) * x.i), (d[0].i + (b0.r * x.i)) + (b0.i * x.r)};
+    for (int k = 0; k < n; ++k) {
+      const C bx = vmul(x, t[k + 1]), ay = vmul(y, C{-t[n + k + 1].r, -t[n + k + 1].i});
+      if (k == n - 1 && n % 2 == 1) d[k] = {bx.r + ay.r, bx.i + ay.i};
+      else d[k] = {(bx.r + ay.r) + d[k + 1].r, (bx.i + ay.i) + d[k + 1].i};
+    }
+  }
+  *pY = {y.r, y.i};
+}
+
+template <Path P>
+inline void ownsIIRBlock_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Header* h) noexcept {
+  const int n = static_cast<int>(h->dly_len);
+  const C* t = area<C>(h, h->taps);
+  if (n == 0) { olksMulC_32fc(pSrc, Olk32fc{t[0].r, t[0].i}, pDst, len); return; }
+  if (len <= 4 * n) {
+    for (int i = 0; i < len; ++i) ownsIIROne_32fc(pSrc[i], pDst + i, h);
+    return;
+  }
+  Olk32fc* w = area<Olk32fc>(h, h->work);
+  C* d = area<C>(h, h->dly);
+  ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
+  for (int i = 0; i < n; ++i) ownsIIROne_32fc(pSrc[i], pDst + i, h);
+  for (int i = 0; i < n; ++i) {
+    C s{0.0f, 0.0f};
+    for (int m = n - i; m >= 1; --m) {
+      const C b = t[i + m];
+      const Olk32fc v = pSrc[len - m];
+      s = {(s.r + (b.r * v.re)) - (b.i * v.im), (s.i + (b.r * v.im)) + (b.i * v.re)};
+    }
+    d[i] = s;
+  }
+  ownsIIRRecur_32fc<P>(w, pDst, len - n, area(h, h->block), n);
+  for (int i = 0; i < n; ++i)
+    for (int m = n - i; m >= 1; --m) {
+      const C a = t[n + i + m];
+      const Olk32fc v = pDst[len - m];
+      d[i] = {d[i].r - ((a.r * v.re) - (a.i * v.im)), d[i].i - ((a.r * v.im) + (a.i * v.re))};
+    }
+}
+
+}  // namespace olks::iir
