@@ -14,6 +14,7 @@
 
 #include "core/detail/cpu_level.hpp"
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_unaligned.hpp"
 
 namespace olks::detail {
 
@@ -69,6 +70,19 @@ template <class Op, class A, class B, class D>
 inline void drive_binary_best(const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n) noexcept {
   if constexpr (BinaryWide<Op, A, B, D>) drive_binary_at(cpu_level(), op, a, b, d, n);
   else drive_binary<Path::Simd>(op, a, b, d, n);
+}
+
+// The any-address driver of drive_unaligned.hpp with the level's blocks where the buffers are
+// element-aligned and the element order does not decide the result.
+template <class Op, class S, class D>
+inline void drive_unary_any_best(const Op& op, const S* a, D* d, std::ptrdiff_t n, bool ascending) noexcept {
+  if constexpr (UnaryWide<Op, S, D>) {
+    if (!ascending && !any_misaligned(a, d)) {
+      drive_unary_at(cpu_level(), op, a, d, n);
+      return;
+    }
+  }
+  drive_unary_any(op, a, d, n, ascending);
 }
 
 // For wide(): calls f with the level (above SSE2) as a compile-time constant, capped at the highest
