@@ -85,6 +85,21 @@ inline void drive_unary_any_best(const Op& op, const S* a, D* d, std::ptrdiff_t 
   drive_unary_any(op, a, d, n, ascending);
 }
 
+// For wide() of rules whose wider blocks stop before a block they cannot reproduce: runs that block of
+// step elements (a multiple of Op::kLanes) by the SSE2 body, which takes such lanes by the element
+// rule, and resumes. blocks(a, b, d, n) returns the length it stored.
+template <class Op, class A, class B, class D, class Blocks>
+inline std::ptrdiff_t resuming(const Op& op, std::ptrdiff_t step, const A* a, const B* b, D* d, std::ptrdiff_t n,
+                               Blocks blocks) noexcept {
+  std::ptrdiff_t i = 0;
+  for (;;) {
+    i += blocks(a + i, b + i, d + i, n - i);
+    if (n - i < step) return i;
+    for (std::ptrdiff_t k = i; k < i + step; k += Op::kLanes) op.sse2(a + k, b + k, d + k);
+    i += step;
+  }
+}
+
 // For wide(): calls f with the level (above SSE2) as a compile-time constant, capped at the highest
 // level the family has kernels for.
 template <Level Top = Level::Avx512, class F>
