@@ -70,9 +70,16 @@ inline std::string level_param_name(const ::testing::TestParamInfo<Level>& i) {
 // The checks of one rule at one level against the scalar rule, in every mode of sweep_modes(). NaN
 // payloads count unless nan_any: a product or sum of two NaNs carries either payload, even between two
 // builds of one SSE2 body (the compiler treats the SIMD multiply and add as commutative).
+// Integer rules, which no MXCSR bit affects, run in the default mode alone.
+inline const std::vector<std::uint32_t>& integer_modes() {
+  static const std::vector<std::uint32_t> m{kMxcsrDefault};
+  return m;
+}
+
 template <class S, class D, class Op>
-void check_unary_levels(Level l, const Op& op, bool nan_any = false) {
-  for (const std::uint32_t mode : sweep_modes()) {
+void check_unary_levels(Level l, const Op& op, bool nan_any = false,
+                        const std::vector<std::uint32_t>& modes = sweep_modes()) {
+  for (const std::uint32_t mode : modes) {
     SCOPED_TRACE(::testing::Message() << "level " << olks::detail::level_name(l) << ", MXCSR " << std::hex << mode);
     with_mxcsr(mode, [&] {
       check_paths_unary<S, D>(unary_at(l, op), level_sweep(nan_any));
@@ -82,8 +89,9 @@ void check_unary_levels(Level l, const Op& op, bool nan_any = false) {
 }
 
 template <class A, class B, class D, class Op>
-void check_binary_levels(Level l, const Op& op, bool nan_any = false) {
-  for (const std::uint32_t mode : sweep_modes()) {
+void check_binary_levels(Level l, const Op& op, bool nan_any = false,
+                         const std::vector<std::uint32_t>& modes = sweep_modes()) {
+  for (const std::uint32_t mode : modes) {
     SCOPED_TRACE(::testing::Message() << "level " << olks::detail::level_name(l) << ", MXCSR " << std::hex << mode);
     with_mxcsr(mode, [&] {
       check_paths_binary<A, B, D>(binary_at(l, op), level_sweep(nan_any));

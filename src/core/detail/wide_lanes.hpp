@@ -90,5 +90,72 @@ template <> struct wlanes<Level::Avx512, double> {
 };
 #endif
 
+// Integer lanes. Unpacking, packing and the pairwise multiply-add work within each 128-bit part of a
+// register, so a sequence that widens with unpacklo/unpackhi and narrows again with a pack keeps every
+// element in its place, as it does in SSE2.
+template <Level L> struct wint;
+
+template <> struct wint<Level::Avx2> {
+  using V = __m256i;
+  static constexpr int bytes = 32;
+  static V load(const void* p) noexcept { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+  static void store(void* p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+  static V set1_32(int x) noexcept { return _mm256_set1_epi32(x); }
+  static V set1_16(short x) noexcept { return _mm256_set1_epi16(x); }
+  static V zero() noexcept { return _mm256_setzero_si256(); }
+  static V and_(V a, V b) noexcept { return _mm256_and_si256(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm256_andnot_si256(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_si256(a, b); }
+  static V xor_(V a, V b) noexcept { return _mm256_xor_si256(a, b); }
+  static V add16(V a, V b) noexcept { return _mm256_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm256_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm256_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm256_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm256_srai_epi16(a, k); }
+  static V add32(V a, V b) noexcept { return _mm256_add_epi32(a, b); }
+  static V srai32(V a, int k) noexcept { return _mm256_srai_epi32(a, k); }
+  static V sra32(V a, __m128i c) noexcept { return _mm256_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm256_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm256_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm256_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm256_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm256_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm256_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm256_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
+};
+
+#if defined(__AVX512F__) && defined(__AVX512BW__)
+template <> struct wint<Level::Avx512> {
+  using V = __m512i;
+  static constexpr int bytes = 64;
+  static V load(const void* p) noexcept { return _mm512_loadu_si512(p); }
+  static void store(void* p, V v) noexcept { _mm512_storeu_si512(p, v); }
+  static V set1_32(int x) noexcept { return _mm512_set1_epi32(x); }
+  static V set1_16(short x) noexcept { return _mm512_set1_epi16(x); }
+  static V zero() noexcept { return _mm512_setzero_si512(); }
+  static V and_(V a, V b) noexcept { return _mm512_and_si512(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm512_andnot_si512(a, b); }
+  static V or_(V a, V b) noexcept { return _mm512_or_si512(a, b); }
+  static V xor_(V a, V b) noexcept { return _mm512_xor_si512(a, b); }
+  static V add16(V a, V b) noexcept { return _mm512_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm512_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm512_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm512_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm512_srai_epi16(a, static_cast<unsigned>(k)); }
+  static V add32(V a, V b) noexcept { return _mm512_add_epi32(a, b); }
+  static V srai32(V a, int k) noexcept { return _mm512_srai_epi32(a, static_cast<unsigned>(k)); }
+  static V sra32(V a, __m128i c) noexcept { return _mm512_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm512_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm512_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm512_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm512_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm512_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm512_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm512_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm512_packs_epi32(a, b); }
+};
+#endif
+
 }  // namespace
 }  // namespace olks::detail
