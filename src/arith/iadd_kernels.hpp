@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <olks/types.h>
 
-#include "arith/iadd_wide.hpp"
+#include "arith/words_wide.hpp"
 #include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
@@ -261,7 +261,7 @@ inline void with_case(detail::ScaleCase sc, int s, F&& f) noexcept {
 template <class K>
 concept HasLanes = requires(const K& k, __m128i v) { k.lanes(v, v); };
 
-// Rules of 16-bit parts, which also have wider blocks (iadd_wide.hpp).
+// Rules of 16-bit parts, which also have wider blocks (words_wide.hpp).
 template <class K>
 concept WordsWide = std::same_as<typename K::part, Olk16s> && requires(const K& k) { k.words_s(); };
 

@@ -7,9 +7,10 @@
 #error "wide_lanes.hpp belongs to the level translation units"
 #endif
 
-// GCC 12 reports its own AVX-512 intrinsics' "undefined" operands as maybe uninitialized.
+// GCC 12 reports its own AVX-512 intrinsics' "undefined" operands as (maybe) uninitialized.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 

@@ -1,7 +1,9 @@
-// Every level of 16-bit integer addition and subtraction against the scalar rule: each scale-factor
-// case (saturation, halving, right shifts with ties to even, left shifts, sign), element-wise and
-// with a real or complex constant on either side.
+// Every level of 16-bit integer addition, subtraction and multiplication against the scalar rule:
+// each scale-factor case (saturation, halving, right shifts with ties to even, left shifts, sign),
+// element-wise and with a real or complex constant on either side; products at scale factors from
+// far below zero to the zero bound.
 #include "arith/iadd_kernels.hpp"
+#include "arith/imul_kernels.hpp"
 #include "harness/levels.hpp"
 
 namespace olks::test {
@@ -10,7 +12,7 @@ namespace {
 using arith::Combine;
 using arith::ConstAt;
 
-class IaddLevels : public AtLevel {};
+class WordsLevels : public AtLevel {};
 
 template <class K>
 void words_rule_levels(Level l, const K& k) {
@@ -35,10 +37,20 @@ void words_levels(Level l) {
   for (int k : {1, 15}) words_rule_levels(l, arith::Shl<Olk16s, C>{k});
 }
 
-TEST_P(IaddLevels, WordsAdd) { words_levels<Combine::Add>(level()); }
-TEST_P(IaddLevels, WordsSub) { words_levels<Combine::Sub>(level()); }
+TEST_P(WordsLevels, WordsAdd) { words_levels<Combine::Add>(level()); }
+TEST_P(WordsLevels, WordsSub) { words_levels<Combine::Sub>(level()); }
 
-INSTANTIATE_LEVELS(IaddLevels);
+TEST_P(WordsLevels, WordsMul) {
+  const auto& m = integer_modes();
+  for (int s : {-20, -16, -3, 0, 1, 2, 15, 16, 30}) {
+    check_binary_levels<Olk16s, Olk16s, Olk16s>(level(), arith::MulSfs<Olk16s, Olk16s, Olk16s>{s}, false, m);
+    for (const Olk16s c : {Olk16s{-32768}, Olk16s{-3}, Olk16s{12345}})
+      check_unary_levels<Olk16s, Olk16s>(level(), arith::MulCSfs<Olk16s, Olk16s, Olk16s>{c, s}, false, m);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_LEVELS(WordsLevels);
 
 }  // namespace
 }  // namespace olks::test
