@@ -24,6 +24,8 @@
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
+#include "arith/unary_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/sat_sse2.hpp"
 
 namespace olks::arith {
@@ -178,6 +180,9 @@ struct SqrF {
       _mm_storeu_pd(d, _mm_mul_pd(x, x));
     }
   }
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr_blocks<decltype(L)::value, T>(a, d, n); });
+  }
 };
 
 // Even lanes (real parts) from e, odd lanes (imaginary parts) from o.
@@ -197,6 +202,9 @@ struct Sqr32fcFactored {
     const __m128 v = blend_re_im(_mm_sub_ps(re, sw), x);        // re - im, im
     _mm_storeu_ps(&d->re, _mm_mul_ps(u, v));
   }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, true>(a, d, n); });
+  }
 };
 
 struct Sqr32fcDirect {
@@ -212,6 +220,9 @@ struct Sqr32fcDirect {
     const __m128 sq = _mm_mul_ps(x, x);
     const __m128 b = blend_re_im(_mm_shuffle_ps(sq, sq, _MM_SHUFFLE(3, 3, 1, 1)), q);  // im*im, re*im
     _mm_storeu_ps(&d->re, blend_re_im(_mm_sub_ps(q, b), _mm_add_ps(q, b)));
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, false>(a, d, n); });
   }
 };
 
@@ -229,7 +240,8 @@ inline void sqr_32fc_inplace(Olk32fc* p, std::ptrdiff_t n) noexcept {
   if (head > n) head = n;
   detail::drive_unary<P>(Sqr32fcFactored{}, p, p, head);
   const std::ptrdiff_t body = (n - head) / 4 * 4;
-  detail::drive_unary<P>(Sqr32fcDirect{}, p + head, p + head, body);
+  if constexpr (P == Path::Simd) detail::drive_unary_best(Sqr32fcDirect{}, p + head, p + head, body);
+  else detail::drive_unary<P>(Sqr32fcDirect{}, p + head, p + head, body);
   detail::drive_unary<P>(Sqr32fcFactored{}, p + head + body, p + head + body, n - head - body);
 }
 

@@ -36,6 +36,7 @@ template <> struct wlanes<Level::Avx2, float> {
   static V dup_im(V a) noexcept { return _mm256_movehdup_ps(a); }
   static V swap(V a) noexcept { return _mm256_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm256_xor_ps(a, set2(-0.0f, 0.0f)); }
+  static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
 };
 
 template <> struct wlanes<Level::Avx2, double> {
@@ -71,6 +72,7 @@ template <> struct wlanes<Level::Avx512, float> {
   static V dup_im(V a) noexcept { return _mm512_movehdup_ps(a); }
   static V swap(V a) noexcept { return _mm512_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm512_xor_ps(a, set2(-0.0f, 0.0f)); }
+  static V blend_re_im(V e, V o) noexcept { return _mm512_mask_blend_ps(0x5555, o, e); }
 };
 
 template <> struct wlanes<Level::Avx512, double> {
@@ -102,6 +104,7 @@ template <> struct wint<Level::Avx2> {
   static V load(const void* p) noexcept { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
   static void store(void* p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
   static V set1_32(int x) noexcept { return _mm256_set1_epi32(x); }
+  static V set1_64(long long x) noexcept { return _mm256_set1_epi64x(x); }
   static V set1_16(short x) noexcept { return _mm256_set1_epi16(x); }
   static V zero() noexcept { return _mm256_setzero_si256(); }
   static V and_(V a, V b) noexcept { return _mm256_and_si256(a, b); }
@@ -114,6 +117,7 @@ template <> struct wint<Level::Avx2> {
   static V subs16(V a, V b) noexcept { return _mm256_subs_epi16(a, b); }
   static V srai16(V a, int k) noexcept { return _mm256_srai_epi16(a, k); }
   static V add32(V a, V b) noexcept { return _mm256_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm256_sub_epi32(a, b); }
   static V srai32(V a, int k) noexcept { return _mm256_srai_epi32(a, k); }
   static V sra32(V a, __m128i c) noexcept { return _mm256_sra_epi32(a, c); }
   static V srl32(V a, __m128i c) noexcept { return _mm256_srl_epi32(a, c); }
@@ -133,6 +137,7 @@ template <> struct wint<Level::Avx512> {
   static V load(const void* p) noexcept { return _mm512_loadu_si512(p); }
   static void store(void* p, V v) noexcept { _mm512_storeu_si512(p, v); }
   static V set1_32(int x) noexcept { return _mm512_set1_epi32(x); }
+  static V set1_64(long long x) noexcept { return _mm512_set1_epi64(x); }
   static V set1_16(short x) noexcept { return _mm512_set1_epi16(x); }
   static V zero() noexcept { return _mm512_setzero_si512(); }
   static V and_(V a, V b) noexcept { return _mm512_and_si512(a, b); }
@@ -145,6 +150,7 @@ template <> struct wint<Level::Avx512> {
   static V subs16(V a, V b) noexcept { return _mm512_subs_epi16(a, b); }
   static V srai16(V a, int k) noexcept { return _mm512_srai_epi16(a, static_cast<unsigned>(k)); }
   static V add32(V a, V b) noexcept { return _mm512_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm512_sub_epi32(a, b); }
   static V srai32(V a, int k) noexcept { return _mm512_srai_epi32(a, static_cast<unsigned>(k)); }
   static V sra32(V a, __m128i c) noexcept { return _mm512_sra_epi32(a, c); }
   static V srl32(V a, __m128i c) noexcept { return _mm512_srl_epi32(a, c); }
