@@ -1,7 +1,8 @@
 // Element-wise drivers that take the processor level: for a rule with wider blocks (a member wide()),
 // single elements and SSE2 blocks up to the destination's 64-byte boundary, then the level's blocks,
-// then SSE2 blocks and single elements for what is left; every other rule, and Level::Sse2, run the
-// SSE2 driver as before. Which elements a path takes never changes a result: every path of a rule stores
+// then SSE2 blocks and single elements for what is left; every other rule, Level::Sse2, short vectors
+// and vectors that are not element-aligned run the SSE2 driver as before (so no wider block sees a
+// misaligned typed pointer). Which elements a path takes never changes a result: every path of a rule stores
 // the bits of its scalar rule.
 //
 // wide(level, pointers..., n) runs whole blocks over a prefix of the n elements and returns the prefix
@@ -34,7 +35,7 @@ inline constexpr std::ptrdiff_t kWideMinBytes = 256;
 template <class Op, class S, class D>
 inline void drive_unary_at(Level l, const Op& op, const S* a, D* d, std::ptrdiff_t n) noexcept {
   if constexpr (UnaryWide<Op, S, D>) {
-    if (l != Level::Sse2 && n * static_cast<std::ptrdiff_t>(sizeof(D)) >= kWideMinBytes) {
+    if (l != Level::Sse2 && n * static_cast<std::ptrdiff_t>(sizeof(D)) >= kWideMinBytes && !any_misaligned(a, d)) {
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_unary<Path::Simd>(op, a, d, i);
       i += op.wide(l, a + i, d + i, n - i);
@@ -48,7 +49,8 @@ inline void drive_unary_at(Level l, const Op& op, const S* a, D* d, std::ptrdiff
 template <class Op, class A, class B, class D>
 inline void drive_binary_at(Level l, const Op& op, const A* a, const B* b, D* d, std::ptrdiff_t n) noexcept {
   if constexpr (BinaryWide<Op, A, B, D>) {
-    if (l != Level::Sse2 && n * static_cast<std::ptrdiff_t>(sizeof(D)) >= kWideMinBytes) {
+    if (l != Level::Sse2 && n * static_cast<std::ptrdiff_t>(sizeof(D)) >= kWideMinBytes &&
+        !any_misaligned(a, b, d)) {
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_binary<Path::Simd>(op, a, b, d, i);
       i += op.wide(l, a + i, b + i, d + i, n - i);
