@@ -25,6 +25,7 @@
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 #include "arith/unary_wide.hpp"
+#include "arith/words_wide.hpp"
 #include "core/detail/drive_level.hpp"
 #include "core/detail/sat_sse2.hpp"
 
@@ -115,6 +116,12 @@ struct SqrSfs {
       }
     }
   }
+  // 16s: the rule of the 16-bit product x * x (words_wide.hpp), whose blocks take s up to 30.
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept
+    requires std::is_same_v<T, Olk16s> {
+    if (s > 30) return 0;
+    return detail::on_wide_level(l, [&](auto L) { return mul_words_blocks<decltype(L)::value>({a, 0}, {a, 0}, d, n, s); });
+  }
 };
 
 // Four 32-bit lanes saturated to the 16-bit range, sign-extended back to 32 bits.
@@ -162,6 +169,7 @@ struct SqrSfs16sc {
 template <Path P, class T>
 inline void sqr_sfs(const T* a, T* d, std::ptrdiff_t n, int s) noexcept {
   if constexpr (std::is_same_v<T, Olk16sc>) detail::drive_unary<P>(SqrSfs16sc{s}, a, d, n);
+  else if constexpr (P == Path::Simd) detail::drive_unary_best(SqrSfs<T>{s}, a, d, n);
   else detail::drive_unary<P>(SqrSfs<T>{s}, a, d, n);
 }
 
