@@ -5,7 +5,7 @@
 //              --benchmark_out=level.json
 // (bench/level_table.py level.json prints the ratio table). Bytes per second count every
 // byte read and written; the memcpy rows copy half the bytes an operation moves, so they move as many.
-// Buffers come from olksMalloc_8u (64-byte aligned), out of place.
+// Buffers come from olksMalloc_8u (32-byte aligned), out of place.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // the sign bit and nothing else: no floating-point instruction runs, so NaN kind and payload survive, no
 // flag is raised, and FTZ/DAZ do not touch subnormals. The in-place 32-bit integer form writes only the
 // elements that were negative, and the in-place double form only the upper 32-bit word of each element.
+// Every Abs also has AVX2 and AVX-512 blocks (unary_wide.hpp), run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>

@@ -13,7 +13,9 @@
 // (its products are exact there and nothing can leave the range); double-precision complex division
 // runs on the x87 for its full exponent range, and in SSE2 wherever the operands keep every step
 // inside the normal double range, where both give the same bits. The x87 follows the MXCSR's
-// rounding field for the call, so both forms round alike.
+// rounding field for the call, so both forms round alike. The element-wise 32f, 64f and 32fc rules and
+// DivC32fc also have AVX2 and AVX-512 blocks (fdiv_wide.hpp) with the same lane tests; a block that
+// fails them runs by the SSE2 body.
 #pragma once
 
 #include <emmintrin.h>

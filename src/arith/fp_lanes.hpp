@@ -1,6 +1,8 @@
 // SSE2 lanes of the floating-point arithmetic families: one set of load/store/arithmetic names for
 // float (four lanes) and double (two lanes), so each rule is written once for both precisions, and the
-// element-level forms of the same operations (real and interleaved complex).
+// element-level forms of the same operations (real and interleaved complex). Elementwise and
+// WithConstant also have AVX2 and AVX-512 blocks (fp_wide.hpp), which the level drivers run on
+// vectors of 256 bytes or more from the destination's 64-byte boundary.
 //
 // Complex products are two products and one sum per part, each rounded, in this order:
 //   re = a.re*b.re + -(a.im*b.im),  im = a.re*b.im + a.im*b.re.

@@ -12,7 +12,8 @@
 // (s = 1) needs no widening. Each lanes() body gives the same bits as operator() on every part; the
 // diff test holds them to it. Vectors shorter than two 16-byte blocks run scalar; longer ones run
 // scalar elements until the destination is 16-byte aligned (when whole elements can get it there),
-// then blocks, then a scalar tail. The 16-byte loads and stores are unaligned forms throughout.
+// then blocks, then a scalar tail. The 16-byte loads and stores are unaligned forms throughout. The
+// 16-bit rules also have AVX2 and AVX-512 blocks (words_wide.hpp), run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>

@@ -8,7 +8,8 @@
 // r = X & 1) and round from the halves, so that a product of magnitude 2^31 cannot overflow the lane
 // when the rounding bias is added; the destination is aligned by the driver, stores are unaligned.
 // The rules hold for every scale factor up to the export's zero bound (at most 31 for the SIMD
-// shapes); above it the entry layer fills zeros and no rule runs.
+// shapes); above it the entry layer fills zeros and no rule runs. 16s*16s->16s also has AVX2 and
+// AVX-512 blocks (words_wide.hpp), run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>

@@ -10,6 +10,8 @@
 // in-place call picks by the vector's address (see sqr_32fc_inplace). The complex double square runs on
 // the x87 with 53-bit significands and its wide exponent: only the stored parts are brought into the
 // double range, so (1e308, 1e308) gives (0, +Inf). NaN payloads of the float forms are not fixed.
+// The float squares (not the complex double one) and the 16s scaled square also have AVX2 and AVX-512
+// blocks (unary_wide.hpp, words_wide.hpp), run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>

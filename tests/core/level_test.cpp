@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/detail/cpu_level.hpp"
+#include "core/detail/drive_level.hpp"
 
 namespace olks::detail {
 namespace {
@@ -46,6 +47,16 @@ TEST(CpuLevel, SameForEveryThread) {
   for (auto& x : t) x.join();
   for (Level l : seen) EXPECT_EQ(l, classify_level(read_level_bits()));
   RecordProperty("level", level_name(cpu_level()));
+}
+
+// Streams beyond the second-level cache from sources off a 64-byte boundary take the AVX2 blocks.
+TEST(CpuLevel, BlockLevelForSplitLoads) {
+  alignas(64) static const float v[32] = {};
+  const std::ptrdiff_t big = kSplitLoadMaxBytes + 1;
+  EXPECT_EQ(block_level(Level::Avx512, big, v), Level::Avx512);
+  EXPECT_EQ(block_level(Level::Avx512, big, v, v + 8), Level::Avx2);
+  EXPECT_EQ(block_level(Level::Avx512, kSplitLoadMaxBytes, v + 8), Level::Avx512);
+  EXPECT_EQ(block_level(Level::Avx2, big, v + 8), Level::Avx2);
 }
 
 }  // namespace

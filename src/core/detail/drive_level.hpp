@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "core/detail/cpu_level.hpp"
@@ -32,13 +33,28 @@ concept BinaryWide = requires(const Op& op, Level l, const A* a, const B* b, D* 
 // Below this many bytes of destination the wider blocks do not pay for their head and tail.
 inline constexpr std::ptrdiff_t kWideMinBytes = 256;
 
+// AVX-512 blocks load 64 bytes: from a source that is not on a 64-byte boundary (library blocks are
+// aligned to 32) every load spans two cache lines, which costs more than the width gains once the
+// vectors stream from beyond the second-level cache (measured: complex products of 1 Mi elements).
+// Such calls run the AVX2 blocks.
+inline constexpr std::ptrdiff_t kSplitLoadMaxBytes = std::ptrdiff_t{1} << 20;
+
+template <class... P>
+inline Level block_level(Level l, std::ptrdiff_t bytes, const P*... src) noexcept {
+  if (l == Level::Avx512 && bytes > kSplitLoadMaxBytes &&
+      ((reinterpret_cast<std::uintptr_t>(src) % 64 != 0) || ...))
+    return Level::Avx2;
+  return l;
+}
+
 template <class Op, class S, class D>
 inline void drive_unary_at(Level l, const Op& op, const S* a, D* d, std::ptrdiff_t n) noexcept {
   if constexpr (UnaryWide<Op, S, D>) {
     if (l != Level::Sse2 && n * static_cast<std::ptrdiff_t>(sizeof(D)) >= kWideMinBytes && !any_misaligned(a, d)) {
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_unary<Path::Simd>(op, a, d, i);
-      i += op.wide(l, a + i, d + i, n - i);
+      const auto bytes = n * static_cast<std::ptrdiff_t>(sizeof(S) + sizeof(D));
+      i += op.wide(block_level(l, bytes, a + i), a + i, d + i, n - i);
       drive_unary<Path::Simd>(op, a + i, d + i, n - i);
       return;
     }
@@ -53,7 +69,8 @@ inline void drive_binary_at(Level l, const Op& op, const A* a, const B* b, D* d,
         !any_misaligned(a, b, d)) {
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_binary<Path::Simd>(op, a, b, d, i);
-      i += op.wide(l, a + i, b + i, d + i, n - i);
+      const auto bytes = n * static_cast<std::ptrdiff_t>(sizeof(A) + sizeof(B) + sizeof(D));
+      i += op.wide(block_level(l, bytes, a + i, b + i), a + i, b + i, d + i, n - i);
       drive_binary<Path::Simd>(op, a + i, b + i, d + i, n - i);
       return;
     }
