@@ -108,6 +108,7 @@ template <class F>
   requires std::is_floating_point_v<F>
 struct Div<F> {
   static constexpr int kLanes = static_cast<int>(32 / sizeof(F)), kMinSimd = kLanes;
+  static constexpr bool kWideCompute = true;  // the divider, not memory, sets the pace
   mutable bool zero = false;
   F operator()(F d, F n) const noexcept {
     if (zero_or_nan(d)) {
@@ -178,6 +179,7 @@ inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m12
 
 template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
   static constexpr int kLanes = 4, kMinSimd = 4;
+  static constexpr bool kWideCompute = true;
   void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
     const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
     for (int k = 0; k < kLanes; k += 2) {

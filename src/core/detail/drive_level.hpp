@@ -36,8 +36,12 @@ inline constexpr std::ptrdiff_t kWideMinBytes = 256;
 // AVX-512 blocks load 64 bytes: from a source that is not on a 64-byte boundary (library blocks are
 // aligned to 32) every load spans two cache lines, which costs more than the width gains once the
 // vectors stream from beyond the second-level cache (measured: complex products of 1 Mi elements).
-// Such calls run the AVX2 blocks.
+// Such calls run the AVX2 blocks, except for rules bound by their arithmetic rather than by memory
+// (those declaring kWideCompute, such as division), which keep the widest blocks.
 inline constexpr std::ptrdiff_t kSplitLoadMaxBytes = std::ptrdiff_t{1} << 20;
+
+template <class Op>
+concept WideCompute = requires { Op::kWideCompute; };
 
 template <class... P>
 inline Level block_level(Level l, std::ptrdiff_t bytes, const P*... src) noexcept {
@@ -54,7 +58,7 @@ inline void drive_unary_at(Level l, const Op& op, const S* a, D* d, std::ptrdiff
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_unary<Path::Simd>(op, a, d, i);
       const auto bytes = n * static_cast<std::ptrdiff_t>(sizeof(S) + sizeof(D));
-      i += op.wide(block_level(l, bytes, a + i), a + i, d + i, n - i);
+      i += op.wide(WideCompute<Op> ? l : block_level(l, bytes, a + i), a + i, d + i, n - i);
       drive_unary<Path::Simd>(op, a + i, d + i, n - i);
       return;
     }
@@ -70,7 +74,7 @@ inline void drive_binary_at(Level l, const Op& op, const A* a, const B* b, D* d,
       std::ptrdiff_t i = elems_to_align<64>(d, n);
       drive_binary<Path::Simd>(op, a, b, d, i);
       const auto bytes = n * static_cast<std::ptrdiff_t>(sizeof(A) + sizeof(B) + sizeof(D));
-      i += op.wide(block_level(l, bytes, a + i, b + i), a + i, b + i, d + i, n - i);
+      i += op.wide(WideCompute<Op> ? l : block_level(l, bytes, a + i, b + i), a + i, b + i, d + i, n - i);
       drive_binary<Path::Simd>(op, a + i, b + i, d + i, n - i);
       return;
     }
