@@ -15,7 +15,7 @@
 //     leading elements it stored (whole blocks). The drivers in drive_level.hpp run the rest (the head
 //     up to the destination's alignment, and the tail) on the SSE2 path.
 //  4. Entry layers pass cpu_level(); tests pass every level of kLevels up to cpu_level().
-// Objects that keep a level (transform specifications) store the value of Level; states with a
+// Objects that keep a level (the FFT and DFT objects) store the value of Level; states with a
 // documented size store nothing and use cpu_level().
 #pragma once
 
