@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include <olks/types.h>
+
 #include "core/detail/level.hpp"
 
 namespace olks::arith {
@@ -21,5 +23,9 @@ std::ptrdiff_t elementwise_blocks(const T* a, const T* b, T* d, std::ptrdiff_t n
 // d[i] = F(a[i], c)
 template <detail::Level L, class T, class F>
 std::ptrdiff_t withconstant_blocks(const T* a, T c, T* d, std::ptrdiff_t n) noexcept;
+
+// d[i] = F(float(a[i]), float(b[i])) for 16-bit integer sources (Widened16s)
+template <detail::Level L, class F>
+std::ptrdiff_t widened16s_blocks(const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) noexcept;
 
 }  // namespace olks::arith

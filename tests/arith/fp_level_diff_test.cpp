@@ -1,5 +1,5 @@
 // Every level of the generic floating-point rules (add, subtract, multiply; by vector and by constant;
-// real and complex, single and double) against the scalar rule and the SSE2 driver. NaN payloads are
+// real and complex, single and double; 16-bit integers into single precision) against the scalar rule and the SSE2 driver. NaN payloads are
 // open against the scalar rule only where the family leaves them open (fadd_diff_test.cpp and
 // fmul_diff_test.cpp say why); against the SSE2 driver every bit counts.
 #include "arith/fadd_kernels.hpp"
@@ -49,6 +49,13 @@ TEST_P(FpLevels, Real32f) { fp_levels<Olk32f>(level()); }
 TEST_P(FpLevels, Real64f) { fp_levels<Olk64f>(level()); }
 TEST_P(FpLevels, Complex32fc) { fp_levels<Olk32fc>(level()); }
 TEST_P(FpLevels, Complex64fc) { fp_levels<Olk64fc>(level()); }
+
+// 16-bit integer sources into single precision: add, subtract (second minus first) and multiply.
+TEST_P(FpLevels, Int16ToFloat) {
+  check_binary_levels<Olk16s, Olk16s, Olk32f>(level(), arith::Add16s32f{});
+  check_binary_levels<Olk16s, Olk16s, Olk32f>(level(), arith::Sub16s32f{});
+  check_binary_levels<Olk16s, Olk16s, Olk32f>(level(), arith::Mul16s32f{});
+}
 
 INSTANTIATE_LEVELS(FpLevels);
 
