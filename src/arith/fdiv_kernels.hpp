@@ -13,7 +13,9 @@
 // (its products are exact there and nothing can leave the range); double-precision complex division
 // runs on the x87 for its full exponent range, and in SSE2 wherever the operands keep every step
 // inside the normal double range, where both give the same bits. The x87 follows the MXCSR's
-// rounding field for the call, so both forms round alike.
+// rounding field for the call, so both forms round alike. The element-wise 32f, 64f and 32fc rules and
+// DivC32fc also have AVX2 and AVX-512 blocks (fdiv_wide.hpp) with the same lane tests; a block that
+// fails them runs by the SSE2 body.
 #pragma once
 
 #include <emmintrin.h>
@@ -27,7 +29,9 @@
 
 #include <olks/types.h>
 
+#include "arith/fdiv_wide.hpp"
 #include "arith/fp_lanes.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/fpenv.hpp"
 
 namespace olks::arith {
@@ -91,6 +95,7 @@ template <class F>
   requires std::is_floating_point_v<F>
 struct Div<F> {
   static constexpr int kLanes = static_cast<int>(32 / sizeof(F)), kMinSimd = kLanes;
+  static constexpr bool kWideCompute = true;  // the divider, not memory, sets the pace
   mutable bool zero = false;
   F operator()(F d, F n) const noexcept {
     if (zero_or_nan(d)) {
@@ -114,6 +119,12 @@ struct Div<F> {
         L::store(d + k, q);
       }
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const F* a, const F* b, F* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) {
+      constexpr auto lv = decltype(L)::value;
+      return detail::resuming(*this, wide_elems(lv, sizeof(F)), a, b, d, n, div_blocks<lv, F>);
+    });
   }
 };
 
@@ -155,6 +166,7 @@ inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m12
 
 template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
   static constexpr int kLanes = 4, kMinSimd = 4;
+  static constexpr bool kWideCompute = true;
   void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
     const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
     for (int k = 0; k < kLanes; k += 2) {
@@ -168,6 +180,12 @@ template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
         d[k + 1] = (*this)(b[k + 1], a[k + 1]);
       }
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* b, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) {
+      constexpr auto lv = decltype(L)::value;
+      return detail::resuming(*this, wide_elems(lv, sizeof(Olk32fc)), b, a, d, n, cdiv_blocks<lv>);
+    });
   }
 };
 
@@ -219,6 +237,9 @@ struct DivC32fc {
       const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(n), rr), hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(n, n)), rr);
       _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return divc32fc_blocks<decltype(L)::value>(a, vr, vi, r, d, n); });
   }
 };
 

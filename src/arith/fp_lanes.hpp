@@ -1,6 +1,8 @@
 // SSE2 lanes of the floating-point arithmetic families: one set of load/store/arithmetic names for
 // float (four lanes) and double (two lanes), so each rule is written once for both precisions, and the
-// element-level forms of the same operations (real and interleaved complex).
+// element-level forms of the same operations (real and interleaved complex). Elementwise,
+// WithConstant and Widened16s also have AVX2 and AVX-512 blocks (fp_wide.hpp), which the level drivers run on
+// vectors of 256 bytes or more from the destination's 64-byte boundary.
 //
 // Complex products are two products and one sum per part, each rounded, in this order:
 //   re = a.re*b.re + -(a.im*b.im),  im = a.re*b.im + a.im*b.re.
@@ -13,6 +15,8 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "arith/fp_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::arith {
@@ -102,6 +106,9 @@ struct Elementwise {
     for (int k = 0; k < 32 / 16 * L::n; k += L::n)
       L::store(pd + k, F::template vec<T>(L::load(pa + k), L::load(pb + k)));
   }
+  std::ptrdiff_t wide(detail::Level l, const T* a, const T* b, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return elementwise_blocks<decltype(L)::value, T, F>(a, b, d, n); });
+  }
 };
 
 // d = F(x, c) with one constant element c.
@@ -118,6 +125,9 @@ struct WithConstant {
     const P* pa = detail::as_parts(a);
     P* pd = detail::as_parts(d);
     for (int k = 0; k < 32 / 16 * L::n; k += L::n) L::store(pd + k, F::template vec<T>(L::load(pa + k), vc));
+  }
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return withconstant_blocks<decltype(L)::value, T, F>(a, c, d, n); });
   }
 };
 
@@ -136,6 +146,9 @@ struct Widened16s {
     const auto hi = [](__m128i v) { return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16)); };
     lanes<float>::store(d, F::template vec<Olk32f>(lo(va), lo(vb)));
     lanes<float>::store(d + 4, F::template vec<Olk32f>(hi(va), hi(vb)));
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return widened16s_blocks<decltype(L)::value, F>(a, b, d, n); });
   }
 };
 
