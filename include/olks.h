@@ -7,5 +7,6 @@
 #include "olks/core.h"
 #include "olks/arith.h"
 #include "olks/adaptive.h"
+#include "olks/fft.h"
 
 #endif /* OLKS_H */

@@ -1,0 +1,108 @@
+// Complex single-precision FFT: specifications and the four transforms.
+//
+// Checks: InitAlloc -8 (result pointer), -15 (order), -9 (memory), -16 (flag); Free and GetBufSize
+// -8, -17; transforms -8 (specification), -17 (identifier), -8 (data), -9 (work buffer), nothing
+// written before they pass. Orders 0..3 run one straight-line kernel (scaled when the direction
+// normalises) and never touch a buffer. Interleaved orders 4..10 and separate-array orders 4..8 run
+// the kernel that gathers through the index list (for interleaved order 10 the specification keeps
+// one beside its pairs list: the same bits as permuting first, one pass over the data less);
+// separate-array orders 9 and 10 permute each array with the pairs list, then run the passes.
+// Normalisation is one multiplication afterwards.
+// Orders 11..30 (the large-order path) are not built yet: their transforms return -15.
+#include <olks/fft.h>
+
+#include "fft/fft_entry.hpp"
+#include "fft/fft_spec.hpp"
+#include "fft/radix_kernels.hpp"
+#include "fft/small_kernels.hpp"
+#include "fft/support.hpp"
+
+namespace olks::fft {
+namespace {
+
+template <Dir D>
+OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* spec, Olk8u* buf) noexcept {
+  const FFTSpec32f* s = spec_of(spec);
+  if (const OlkStatus st = check_transform(s, kIdC_32fc, src, dst)) return st;
+  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
+  const auto& t = ownsFFTSmallKernelTable_32f;
+  if (s->order <= 3) {
+    if (norm) (D == Dir::Fwd ? t.fwd_scaled : t.inv_scaled)[s->order](src, dst, s->normFactor);
+    else (D == Dir::Fwd ? t.fwd : t.inv)[s->order](src, dst);
+    return olkStatusNoError;
+  }
+  if (s->order > 10) return olkStatusBadFFTOrder;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  const int N = 1 << s->order;
+  bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get());
+  if (norm) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
+  return olkStatusNoError;
+}
+
+template <Dir D>
+OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, const OlksFFTSpec_C_32f* spec,
+                    Olk8u* buf) noexcept {
+  const FFTSpec32f* s = spec_of(spec);
+  if (const OlkStatus st = check_transform(s, kIdC_32f, sre, sim, dre, dim)) return st;
+  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
+  const auto& t = ownsFFTSmallKernelTable_32f;
+  if (s->order <= 3) {
+    if (norm) (D == Dir::Fwd ? t.sfwd_scaled : t.sinv_scaled)[s->order](sre, sim, dre, dim, s->normFactor);
+    else (D == Dir::Fwd ? t.sfwd : t.sinv)[s->order](sre, sim, dre, dim);
+    return olkStatusNoError;
+  }
+  if (s->order > 10) return olkStatusBadFFTOrder;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  const int N = 1 << s->order;
+  if (s->order <= 8) {
+    bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb.get());
+  } else {
+    if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
+    if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
+    passes_32f<D>(dre, dim, N, s->twiddles, wb.get());
+  }
+  if (norm) {
+    ownsMulC_32f_I(s->normFactor, dre, N);
+    ownsMulC_32f_I(s->normFactor, dim, N);
+  }
+  return olkStatusNoError;
+}
+
+template <class Opaque>
+OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
+  FFTSpec32f* s = nullptr;
+  const OlkStatus st = fft_init_32f(pp ? &s : nullptr, order, flag, hint, id);
+  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  return st;
+}
+
+template <class Opaque>
+OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft_free_32f(reinterpret_cast<FFTSpec32f*>(p), id); }
+
+}  // namespace
+}  // namespace olks::fft
+
+using namespace olks::fft;
+
+extern "C" {
+
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32fc(OlksFFTSpec_C_32fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32f(OlksFFTSpec_C_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_32f(OlksFFTSpec_R_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdR_32f); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32fc(OlksFFTSpec_C_32fc* p) { return release(p, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32f(OlksFFTSpec_C_32f* p) { return release(p, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_32f(OlksFFTSpec_R_32f* p) { return release(p, kIdR_32f); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32fc(const OlksFFTSpec_C_32fc* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32f(const OlksFFTSpec_C_32f* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_32f(const OlksFFTSpec_R_32f* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdR_32f); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer) { return cplx_32fc<Dir::Fwd>(pSrc, pDst, pSpec, pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer) { return cplx_32fc<Dir::Inv>(pSrc, pDst, pSpec, pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksFFTSpec_C_32f* pSpec, Olk8u* pBuffer) { return split_32f<Dir::Fwd>(pSrcRe, pSrcIm, pDstRe, pDstIm, pSpec, pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksFFTSpec_C_32f* pSpec, Olk8u* pBuffer) { return split_32f<Dir::Inv>(pSrcRe, pSrcIm, pDstRe, pDstIm, pSpec, pBuffer); }
+
+}  // extern "C"
