@@ -8,5 +8,6 @@
 #include "olks/arith.h"
 #include "olks/adaptive.h"
 #include "olks/fft.h"
+#include "olks/fir.h"
 
 #endif /* OLKS_H */
