@@ -35,7 +35,7 @@ template <class T>
 std::vector<T> run(olks::detail::Path path, const float* te, const std::vector<T>& win, std::size_t so,
                    std::size_t dof, int len, int n, bool* guards_ok) {
   Guarded<unsigned char> src(win.size() * sizeof(T), so), dst(static_cast<std::size_t>(len) * sizeof(T), dof);
-  std::memcpy(src.data(), win.data(), win.size() * sizeof(T));
+  if (!win.empty()) std::memcpy(src.data(), win.data(), win.size() * sizeof(T));
   auto* s = reinterpret_cast<const T*>(src.data());
   auto* d = reinterpret_cast<T*>(dst.data());
   on_path(path, [&](auto P) {
