@@ -90,15 +90,27 @@ static_assert(offsetof(FirHeader, fftSpec) == 32 && offsetof(FirHeader, fftLen) 
               offsetof(FirHeader, owned) == 88 && offsetof(FirHeader, tapsSpectrum) == 100 &&
               offsetof(FirHeader, threads) == 104);
 
-// Header of the integer-tap kinds (20 words, 80 bytes): word 0 the identifier, word 15 the owned flag;
-// the other words belong to the integer-tap layout.
+// Header of the integer-tap kinds (20 words, 80 bytes). Word 0 the identifier and word 15 the owned flag
+// as above; the multi-rate integer layouts keep words 1, 2, 3, 8, 13 and 15 with the same meaning.
 struct FirIntHeader {
-  std::uint32_t id;         // 0
-  std::uint32_t words[14];  // 1 ... 14
-  std::int32_t owned;       // 15
-  std::uint32_t tail[4];    // 16 ... 19
+  std::uint32_t id;          // 0
+  std::uint32_t taps;        // 1  normalised 32-bit taps, reversed
+  std::uint32_t dly;         // 2  delay area of 16-bit samples (complex: pairs), 3N+4 samples
+  std::int32_t tapsLen;      // 3
+  std::uint32_t word4;       // 4
+  std::int32_t headLen;      // 5
+  std::uint32_t word6, word7;
+  std::int32_t tapsFactor;   // 8  applied tap = stored tap * 2^tapsFactor
+  std::uint32_t taps16;      // 9  16-bit taps (complex: the two-half table)
+  std::int32_t dlyIdx;       // 10
+  std::uint32_t word11, word12;
+  std::int32_t dlyLen;       // 13 multi-rate: delay length in 16-bit values
+  std::uint32_t scratch;     // 14 16384 bytes
+  std::int32_t owned;        // 15
+  std::uint32_t tail[4];     // 16 ... 19
 };
-static_assert(sizeof(FirIntHeader) == 80 && offsetof(FirIntHeader, owned) == 60);
+static_assert(sizeof(FirIntHeader) == 80 && offsetof(FirIntHeader, tapsFactor) == 32 &&
+              offsetof(FirIntHeader, dlyLen) == 52 && offsetof(FirIntHeader, owned) == 60);
 
 // An area of the state from its offset (null for offset 0).
 template <class T, class H>
