@@ -105,4 +105,66 @@ void BM_plain_int_fir(benchmark::State& st) {
 }
 BENCHMARK(BM_plain_int_fir)->Unit(benchmark::kMillisecond);
 
+// Stateless direct forms (64 taps, 64 Ki samples) beside plain loops of the same arithmetic: a doubled
+// line, double sums of single-precision values (32f), and Q15 modulo sums with a half-to-even shift.
+constexpr int kDirectLen = 1 << 16;
+
+__attribute__((noipa)) void plain_direct_32f(const float* x, float* y, int len, const float* h, int n, float* d, int* pk) {
+  int k = *pk;
+  for (int j = 0; j < len; ++j) {
+    d[k] = d[k + n] = x[j];
+    k = k + 1 < n ? k + 1 : 0;
+    double acc = 0;
+    for (int i = 0; i < n; ++i) acc += static_cast<double>(h[n - 1 - i]) * d[k + i];
+    y[j] = static_cast<float>(acc);
+  }
+  *pk = k;
+}
+
+__attribute__((noipa)) void plain_direct_q15(const Olk16s* x, Olk16s* y, int len, const Olk16s* h, int n, Olk16s* d, int* pk) {
+  int k = *pk;
+  for (int j = 0; j < len; ++j) {
+    d[k] = d[k + n] = x[j];
+    k = k + 1 < n ? k + 1 : 0;
+    std::uint32_t acc = 0;
+    for (int i = 0; i < n; ++i) acc += static_cast<std::uint32_t>(h[n - 1 - i] * d[k + i]);
+    const auto r = static_cast<std::int32_t>(acc);
+    const std::int64_t v = (std::int64_t{r} + (1 << 14) - 1 + ((r >> 15) & 1)) >> 15;
+    y[j] = static_cast<Olk16s>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+  }
+  *pk = k;
+}
+
+template <bool Lib>
+void BM_direct_32f(benchmark::State& st) {
+  const auto h = noise(kTaps, 1), x = noise(kDirectLen, 2);
+  std::vector<float> y(kDirectLen), d(2 * kTaps, 0.0f);
+  int k = 0;
+  for (auto _ : st) {
+    if (Lib) olksFIR_Direct_32f(x.data(), y.data(), kDirectLen, h.data(), kTaps, d.data(), &k);
+    else plain_direct_32f(x.data(), y.data(), kDirectLen, h.data(), kTaps, d.data(), &k);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kDirectLen);
+}
+BENCHMARK(BM_direct_32f<true>)->Name("BM_olksFIR_Direct_32f")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_direct_32f<false>)->Name("BM_plain_direct_32f")->Unit(benchmark::kMillisecond);
+
+template <bool Lib>
+void BM_direct_q15(benchmark::State& st) {
+  std::vector<Olk16s> h(kTaps), d(2 * kTaps, 0);
+  for (int i = 0; i < kTaps; ++i) h[i] = static_cast<Olk16s>((i * 977) % 2000 - 1000);
+  const auto x = noise16(kDirectLen, 2);
+  std::vector<Olk16s> y(kDirectLen);
+  int k = 0;
+  for (auto _ : st) {
+    if (Lib) olksFIR_Direct_16s_Sfs(x.data(), y.data(), kDirectLen, h.data(), kTaps, d.data(), &k, 0);
+    else plain_direct_q15(x.data(), y.data(), kDirectLen, h.data(), kTaps, d.data(), &k);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kDirectLen);
+}
+BENCHMARK(BM_direct_q15<true>)->Name("BM_olksFIR_Direct_16s_Sfs")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_direct_q15<false>)->Name("BM_plain_direct_q15")->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -122,6 +122,80 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16s
 OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int numIters, OlksFIRState32sc_16sc* pState, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksFIRState32sc_16sc* pState, int scaleFactor);
 
+/* ==== fir_direct ==== */
+
+/** Stateless direct FIR with caller-held taps h[0..N-1] (N = tapsLen) and a doubled delay line of 2N
+    samples with its index k (0 <= k < N): each sample x is written at k and k + N, k advances circularly,
+    and the output is sum_i h[N-1-i] * D[k+i] over the window, in that order (complex: taps times data).
+    Arithmetic by form: 64f/32f taps on 64f/32f data in double (single data: rounded to single); 64f taps on
+    16s/32s data: double sum times 2^-scaleFactor, saturated, half away from zero; 32f taps on 16s data the
+    same in single precision; 32s taps: modulo-2^32 sums times 2^(tapsFactor - scaleFactor), the count
+    limited to -31 ... 31, half to even, saturated; Q15 taps (16s): the same with tapsFactor -15. A block
+    of n samples equals n single-sample calls; _I/_ISfs overwrite pSrcDst. The Q15 block forms keep their
+    line most recent first at index 0 (pDlyLine[0 .. N-1] after the call, the index set to 0).
+    Statuses: -8 null pointer, -6 numIters < 1, -26 tapsLen < 1, -24 index outside 0 ... tapsLen-1, -9
+    (Q15 block) no memory for the working state; checks in the documented order, nothing written on error. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_16s_Sfs(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_16s_ISfs(Olk16s* pSrcDst, const Olk16s* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, const Olk16s* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_16s_ISfs(Olk16s* pSrcDst, int numIters, const Olk16s* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32s_Direct_16s_Sfs(Olk16s src, Olk16s* pDstVal, const Olk32s* pTaps, int tapsLen, int tapsFactor, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32s_Direct_16s_ISfs(Olk16s* pSrcDst, const Olk32s* pTaps, int tapsLen, int tapsFactor, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32s_Direct_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, const Olk32s* pTaps, int tapsLen, int tapsFactor, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32s_Direct_16s_ISfs(Olk16s* pSrcDst, int numIters, const Olk32s* pTaps, int tapsLen, int tapsFactor, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32sc_Direct_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, const Olk32sc* pTaps, int tapsLen, int tapsFactor, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32sc_Direct_16sc_ISfs(Olk16sc* pSrcDst, const Olk32sc* pTaps, int tapsLen, int tapsFactor, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_Direct_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, const Olk32sc* pTaps, int tapsLen, int tapsFactor, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_Direct_16sc_ISfs(Olk16sc* pSrcDst, int numIters, const Olk32sc* pTaps, int tapsLen, int tapsFactor, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32f_Direct_16s_Sfs(Olk16s src, Olk16s* pDstVal, const Olk32f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32f_Direct_16s_ISfs(Olk16s* pSrcDst, const Olk32f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32f_Direct_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, const Olk32f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32f_Direct_16s_ISfs(Olk16s* pSrcDst, int numIters, const Olk32f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32fc_Direct_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, const Olk32fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32fc_Direct_16sc_ISfs(Olk16sc* pSrcDst, const Olk32fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32fc_Direct_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, const Olk32fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32fc_Direct_16sc_ISfs(Olk16sc* pSrcDst, int numIters, const Olk32fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_32f(Olk32f src, Olk32f* pDstVal, const Olk32f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_32f_I(Olk32f* pSrcDst, const Olk32f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_32f(const Olk32f* pSrc, Olk32f* pDst, int numIters, const Olk32f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_32f_I(Olk32f* pSrcDst, int numIters, const Olk32f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_32fc(Olk32fc src, Olk32fc* pDstVal, const Olk32fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_32fc_I(Olk32fc* pSrcDst, const Olk32fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int numIters, const Olk32fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_32fc_I(Olk32fc* pSrcDst, int numIters, const Olk32fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_16s_Sfs(Olk16s src, Olk16s* pDstVal, const Olk64f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_16s_ISfs(Olk16s* pSrcDst, const Olk64f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_16s_ISfs(Olk16s* pSrcDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk16s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, const Olk64fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_16sc_ISfs(Olk16sc* pSrcDst, const Olk64fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_16sc_ISfs(Olk16sc* pSrcDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk16sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_32s_Sfs(Olk32s src, Olk32s* pDstVal, const Olk64f* pTaps, int tapsLen, Olk32s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_32s_ISfs(Olk32s* pSrcDst, const Olk64f* pTaps, int tapsLen, Olk32s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk32s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_32s_ISfs(Olk32s* pSrcDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk32s* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_32sc_Sfs(Olk32sc src, Olk32sc* pDstVal, const Olk64fc* pTaps, int tapsLen, Olk32sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_32sc_ISfs(Olk32sc* pSrcDst, const Olk64fc* pTaps, int tapsLen, Olk32sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_32sc_Sfs(const Olk32sc* pSrc, Olk32sc* pDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk32sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_32sc_ISfs(Olk32sc* pSrcDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk32sc* pDlyLine, int* pDlyLineIndex, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_32f(Olk32f src, Olk32f* pDstVal, const Olk64f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_Direct_32f_I(Olk32f* pSrcDst, const Olk64f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_32f(const Olk32f* pSrc, Olk32f* pDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_Direct_32f_I(Olk32f* pSrcDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk32f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_32fc(Olk32fc src, Olk32fc* pDstVal, const Olk64fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_Direct_32fc_I(Olk32fc* pSrcDst, const Olk64fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_Direct_32fc_I(Olk32fc* pSrcDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk32fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64f(Olk64f src, Olk64f* pDstVal, const Olk64f* pTaps, int tapsLen, Olk64f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64f_I(Olk64f* pSrcDst, const Olk64f* pTaps, int tapsLen, Olk64f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64f(const Olk64f* pSrc, Olk64f* pDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk64f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64f_I(Olk64f* pSrcDst, int numIters, const Olk64f* pTaps, int tapsLen, Olk64f* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64fc(Olk64fc src, Olk64fc* pDstVal, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64fc_I(Olk64fc* pSrcDst, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64fc_I(Olk64fc* pSrcDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_FIR_H */
