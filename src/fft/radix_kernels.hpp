@@ -166,10 +166,10 @@ inline void transpose(V* x) noexcept {
 
 // Four complex points at any float alignment as one lane vector.
 inline V gather4(const Olk32fc* p0, const Olk32fc* p1, const Olk32fc* p2, const Olk32fc* p3) noexcept {
-  __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p0));
-  lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p1));
-  __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p2));
-  hi = _mm_loadh_pi(hi, reinterpret_cast<const __m64*>(p3));
+  // 8-byte loads that clear the upper half (no merge with an old register value), then movhps
+  const auto low = [](const Olk32fc* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); };
+  const __m128 lo = _mm_loadh_pi(low(p0), reinterpret_cast<const __m64*>(p1));
+  const __m128 hi = _mm_loadh_pi(low(p2), reinterpret_cast<const __m64*>(p3));
   return {_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))};
 }
 

@@ -210,3 +210,20 @@ TEST(FftCplx, OneSpecificationManyThreads) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// Orders above 10 (the large-order path) are not built yet: the transforms say so and write nothing.
+TEST(FftCplx, LargeOrdersNotBuiltYet) {
+  const Spec sp(11, 8);
+  std::vector<Olk32fc> x(2048, {1, 2}), d(2048, {0, 0});
+  std::vector<Olk32f> re(2048, 1), im(2048, 2), dre(2048, 0), dim(2048, 0);
+  EXPECT_EQ(olksFFTFwd_CToC_32fc(x.data(), d.data(), sp.c, nullptr), olkStatusBadFFTOrder);
+  EXPECT_EQ(olksFFTInv_CToC_32f(re.data(), im.data(), dre.data(), dim.data(), sp.s, nullptr), olkStatusBadFFTOrder);
+  for (const auto& z : d) ASSERT_TRUE(z.re == 0 && z.im == 0);
+  for (Olk32f v : dre) ASSERT_EQ(v, 0);
+}
+
+}  // namespace
+}  // namespace olks::test

@@ -189,3 +189,20 @@ TEST(FftReal, Order4RoundTrip) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// Real orders above 11 need the large-order complex path, not built yet: -15, nothing written.
+TEST(FftReal, LargeOrdersNotBuiltYet) {
+  const RSpec s(12, 8);
+  std::vector<Olk32f> x(4098, 1), d(4098, 0);
+  for (int form = 0; form < 3; ++form) {
+    EXPECT_EQ(kFwd[form](x.data(), d.data(), s.p, nullptr), olkStatusBadFFTOrder);
+    EXPECT_EQ(kInv[form](x.data(), d.data(), s.p, nullptr), olkStatusBadFFTOrder);
+  }
+  for (Olk32f v : d) ASSERT_EQ(v, 0);
+}
+
+}  // namespace
+}  // namespace olks::test
