@@ -205,7 +205,7 @@ TEST(Fir32fState, SizesByThreadCount) {
 
 TEST(Fir32fState, HeaderWords) {
   struct Row { int n; int head; int fft; };
-  for (const Row r : {Row{1, 5, -1}, Row{5, 9, -1}, Row{63, 65, -1}, Row{64, 65, 256}, Row{200, 201, 512}}) {
+  for (const Row r : {Row{1, 5, -1}, Row{5, 9, -1}, Row{63, 65, -1}, Row{64, 65, 256}, Row{200, 201, 512}, Row{1000, 1001, 2048}}) {
     OlksFIRState_32f* s = nullptr;
     const auto h = ints(r.n, r.n);
     ASSERT_EQ(olksFIRInitAlloc_32f(&s, h.data(), r.n, nullptr), 0) << r.n;
@@ -256,6 +256,26 @@ TEST(Fir32fState, ComplexExpandedTaps) {
   EXPECT_EQ(std::vector<float>(c, c + 6), (std::vector<float>{6, 5, 4, 3, 2, 1}));
   EXPECT_EQ(b[6], 0.0f);
   EXPECT_EQ(b[7], 0.0f);
+}
+
+// A 16-bit initial delay line (the 16-bit data kinds) is converted exactly.
+TEST(Fir32fState, SixteenBitHistoryConvertedExactly) {
+  const std::vector<Olk16s> line{-32768, 32767, -1, 0, 12345};
+  const auto h = ints(5, 1);
+  void* s = nullptr;
+  ASSERT_EQ((olks::fir::ownsFIRInitAlloc<float, olks::fir::FirLib, Olk16s>(&s, h.data(), 5, line.data(), olks::fir::kFI05)), 0);
+  EXPECT_EQ(hdr(s)->id, 0x46493035u);
+  const float* d = olks::fir::area<float>(hdr(s), hdr(s)->dly);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(d[4 - k], static_cast<float>(line[k]));
+  olks::fir::release_state<OlksFFTSpec_R_32f>(static_cast<FirHeader*>(s));
+  const std::vector<Olk16sc> cline{{-32768, 32767}, {1, -1}};
+  const auto ch = cints(2, 3);
+  ASSERT_EQ((olks::fir::ownsFIRInitAlloc<Olk32fc, olks::fir::FirLib, Olk16sc>(&s, ch.data(), 2, cline.data(), olks::fir::kFI06)), 0);
+  const auto* cd = olks::fir::area<Olk32fc>(hdr(s), hdr(s)->dly);
+  EXPECT_EQ(cd[1].re, -32768.0f);
+  EXPECT_EQ(cd[1].im, 32767.0f);
+  EXPECT_EQ(cd[0].im, -1.0f);
+  olks::fir::release_state<OlksFFTSpec_C_32fc>(static_cast<FirHeader*>(s));
 }
 
 TEST(Fir32fState, InitInsideAGuardedBufferOfExactlyTheSize) {
