@@ -13,5 +13,6 @@
 #include "olks/corr.h"
 #include "olks/xform.h"
 #include "olks/iir.h"
+#include "olks/fir.h"
 
 #endif /* OLKS_H */

@@ -1,0 +1,127 @@
+/* Single-rate FIR filters: states with single-precision taps, block and single-sample filtering, taps and
+   delay-line access. */
+#ifndef OLKS_FIR_H
+#define OLKS_FIR_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* Opaque FIR states, one per tap type; a state serves every data type of its tap type. */
+typedef struct OlksFIRState_32f OlksFIRState_32f;
+typedef struct OlksFIRState_32fc OlksFIRState_32fc;
+typedef struct OlksFIRState32s_16s OlksFIRState32s_16s;
+typedef struct OlksFIRState32sc_16sc OlksFIRState32sc_16sc;
+
+/* ==== fir32f ==== */
+
+/** FIR state with N = tapsLen single-precision taps h[0..N-1] (h[0] multiplies the newest sample) and a
+    history of N samples pDlyLine[0..N-1], most recent first (null: zeros). InitAlloc makes the state in
+    its own block (with an FFT path from 64 real or 16 complex taps); Init builds it in pBuffer rounded up to
+    16 bytes (GetStateSize bytes, slack included) and hands that address back. GetStateSize reads the
+    runtime's thread count at each call. Statuses: -8 null ppState, pTaps or pBuffer (size: pSize), -26
+    tapsLen < 1, -9 memory short or a state above 2^31 - 1 bytes, or the status of the taps transform;
+    nothing is stored through ppState on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_32f(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_32fc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_32f(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, const Olk32f* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_32fc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk32fc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_32f(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32f_16s(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_32fc(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32fc_16sc(int tapsLen, int* pSize);
+
+/** Taps of a state in the caller's order: SetTaps replaces them (history and delay index kept; a failing
+    taps transform drops the FFT path and returns its status), GetTaps reads them back bit for bit.
+    Statuses: -8 null pointer, -17 a state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32f(const Olk32f* pTaps, OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32fc(const Olk32fc* pTaps, OlksFIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32f(const OlksFIRState_32f* pState, Olk32f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32fc(const OlksFIRState_32fc* pState, Olk32fc* pTaps);
+
+/** Block filtering: pDst[n] = sum_k h[k] * x[n-k], n < numIters, x the history followed by pSrc, in single
+    precision (the summation order depends on the position of an output in the call and on the alignment of
+    pDst); the history becomes the last N inputs. _I overwrites pSrcDst (pieces of 4096 samples through the
+    state's scratch). Statuses: -8 null pointer, -6 numIters < 1, -17 a state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f(const Olk32f* pSrc, Olk32f* pDst, int numIters, OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f_I(Olk32f* pSrcDst, int numIters, OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int numIters, OlksFIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc_I(Olk32fc* pSrcDst, int numIters, OlksFIRState_32fc* pState);
+
+/** Single sample: *pDstVal = sum_k h[k] * x[n-k] with x[n] = src; the history advances by one sample.
+    Statuses: -8 null pState or pDstVal, -17 any kind but the single-rate one of these types. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32f(Olk32f src, Olk32f* pDstVal, OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32fc(Olk32fc src, Olk32fc* pDstVal, OlksFIRState_32fc* pState);
+
+/** Delay line: Get writes the history, most recent first; Set replaces it (null: zeros) and resets the
+    delay index. Statuses: -8 null pState (Get: or pDlyLine), -17 a state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32f(const OlksFIRState_32f* pState, Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32f(OlksFIRState_32f* pState, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32fc(const OlksFIRState_32fc* pState, Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* pState, const Olk32fc* pDlyLine);
+
+/** Release: a state made by InitAlloc is freed with its FFT specification; an Init state is left as it
+    is. Statuses: -8 null pState, -17 a state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32f(OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32fc(OlksFIRState_32fc* pState);
+
+/* ==== fir32s ==== */
+
+/** FIR state with N = tapsLen integer taps on 16-bit data: applied tap = stored tap * 2^factor. Integer
+    forms shift the taps right (toward minus infinity) until every magnitude is at most 32766 and store
+    factor = shift + tapsFactor; the 32f/32fc forms quantise: the largest magnitude scaled into
+    16383.5 ... 32767 by a power of two, each tap rounded half away from zero, one factor for all parts.
+    pDlyLine: N samples, most recent first (null: zeros). Init builds the state in pBuffer rounded up to 16
+    bytes. Statuses: -8 null ppState, pTaps or pBuffer (size: pBufferSize), -26 tapsLen < 1, -9 memory
+    short or a state above 2^31 - 1 bytes, -5 a NaN or infinite single-precision tap (nothing stored). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32s_16s(OlksFIRState32s_16s** ppState, const Olk32s* pTaps, int tapsLen, int tapsFactor, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32s_16s(OlksFIRState32s_16s** ppState, const Olk32s* pTaps, int tapsLen, int tapsFactor, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32s_16s(int tapsLen, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32s_16s32f(OlksFIRState32s_16s** ppState, const Olk32f* pTaps, int tapsLen, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32s_16s32f(OlksFIRState32s_16s** ppState, const Olk32f* pTaps, int tapsLen, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32s_16s32f(int tapsLen, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32sc_16sc(OlksFIRState32sc_16sc** ppState, const Olk32sc* pTaps, int tapsLen, int tapsFactor, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32sc_16sc(OlksFIRState32sc_16sc** ppState, const Olk32sc* pTaps, int tapsLen, int tapsFactor, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32sc_16sc(int tapsLen, int* pBufferSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32sc_16sc32fc(OlksFIRState32sc_16sc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32sc_16sc32fc(OlksFIRState32sc_16sc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32sc_16sc32fc(int tapsLen, int* pBufferSize);
+
+/** Taps of an integer-tap state: SetTaps normalises or quantises as the constructors do (history kept);
+    GetTaps returns the stored taps in the caller's order and the factor; GetTaps...32f returns each stored
+    tap times 2^factor rounded once to single precision. Statuses: -8 null pointer, -17 a state of another
+    kind, -5 a NaN or infinite single-precision tap (state unchanged). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32s_16s(const Olk32s* pTaps, OlksFIRState32s_16s* pState, int tapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32s_16s(const OlksFIRState32s_16s* pState, Olk32s* pTaps, int* pTapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32s_16s32f(const Olk32f* pTaps, OlksFIRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32s_16s32f(const OlksFIRState32s_16s* pState, Olk32f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32sc_16sc(const Olk32sc* pTaps, OlksFIRState32sc_16sc* pState, int tapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32sc_16sc(const OlksFIRState32sc_16sc* pState, Olk32sc* pTaps, int* pTapsFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32sc_16sc32fc(const Olk32fc* pTaps, OlksFIRState32sc_16sc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32sc_16sc32fc(const OlksFIRState32sc_16sc* pState, Olk32fc* pTaps);
+
+/** Delay line of an integer-tap state, most recent first: Get copies it out, Set replaces it (null: zeros)
+    and resets the delay index; release frees a state made by InitAlloc. Statuses: -8 null pointer, -17 a
+    state of another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine32s_16s(const OlksFIRState32s_16s* pState, Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine32s_16s(OlksFIRState32s_16s* pState, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree32s_16s(OlksFIRState32s_16s* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine32sc_16sc(const OlksFIRState32sc_16sc* pState, Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine32sc_16sc(OlksFIRState32sc_16sc* pState, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree32sc_16sc(OlksFIRState32sc_16sc* pState);
+
+/** Integer filtering: r = sum_m h[m] * x[j-m] of 16 x 16-bit products modulo 2^32; then times 2^n,
+    n = factor - scaleFactor limited to -31 ... 31 (left shifts exact, right shifts rounding half to even),
+    saturated to 16 bits; complex parts alike (re: x_re c - x_im d, im: x_re d + x_im c). _ISfs overwrites
+    pSrcDst; One filters one sample. Statuses: -8 null pointer, -6 numIters < 1, -17 a state of another
+    kind (One: any but the single-rate kind). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32s_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, OlksFIRState32s_16s* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32s_16s_ISfs(Olk16s* pSrcDst, int numIters, OlksFIRState32s_16s* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32s_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksFIRState32s_16s* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, OlksFIRState32sc_16sc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int numIters, OlksFIRState32sc_16sc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksFIRState32sc_16sc* pState, int scaleFactor);
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_FIR_H */

@@ -1,0 +1,438 @@
+// States with single-precision taps (real "FI01"/"FI05", complex "FI02"/"FI06"): sizes, construction,
+// taps, delay lines, the direct path and single samples. Internal; the 16-bit data forms and the
+// multi-rate filters reuse these workers with their own kind.
+//
+// Layout after the 112-byte header (bytes, every area but the real FFT work buffers a multiple of 16):
+// reversed taps, delay buffer (3N+4 elements), per-thread statuses (InitAlloc), expanded taps, taps
+// spectrum, per-thread FFT work buffers, per-thread FFT data (all three only with an FFT), scratch.
+// An FFT path exists for InitAlloc states with N >= 64 real taps (16 complex): order floor(log2 N) + 2,
+// inverse divided by the length. Sizes are formed in 64 bits; a block above 2^31 - 1 bytes gives -9.
+// Transforms and allocations go through a policy (FirLib), so tests can fail a chosen step.
+#pragma once
+
+#include <omp.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include <olks/core.h>
+#include <olks/fft.h>
+#include <olks/types.h>
+
+#include "fir/fir_kernels.hpp"
+#include "fir/fir_state.hpp"
+
+namespace olks::fir {
+
+// The library's allocator, thread count and single-precision transforms.
+struct FirLib {
+  static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
+  static void release(void* p) noexcept { olksFree(p); }
+  static int threads() noexcept { return omp_get_max_threads(); }
+  static OlkStatus fft_init(OlksFFTSpec_R_32f** pp, int order) noexcept {
+    return olksFFTInitAlloc_R_32f(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_init(OlksFFTSpec_C_32fc** pp, int order) noexcept {
+    return olksFFTInitAlloc_C_32fc(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_buf(const OlksFFTSpec_R_32f* s, int* n) noexcept { return olksFFTGetBufSize_R_32f(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_C_32fc* s, int* n) noexcept { return olksFFTGetBufSize_C_32fc(s, n); }
+  static OlkStatus fft_fwd(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
+    return olksFFTFwd_RToPerm_32f(p, p, s, b);
+  }
+  static OlkStatus fft_fwd(Olk32fc* p, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
+    return olksFFTFwd_CToC_32fc(p, p, s, b);
+  }
+  static void fft_free(OlksFFTSpec_R_32f* s) noexcept { olksFFTFree_R_32f(s); }
+  static void fft_free(OlksFFTSpec_C_32fc* s) noexcept { olksFFTFree_C_32fc(s); }
+};
+
+// What differs between real and complex single-precision taps.
+template <class T> struct Taps32;
+template <> struct Taps32<Olk32f> {
+  using Spec = OlksFFTSpec_R_32f;
+  static constexpr std::int64_t kElem = 4, kFftMin = 64, kScratch = 16368, kInPlacePiece = 4096,
+                                kRegionMin = 1600;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(4 * n); }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (12 * n + 31) & ~std::int64_t{15}; }
+  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 4 * taps_bytes(n); }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
+  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
+};
+template <> struct Taps32<Olk32fc> {
+  using Spec = OlksFFTSpec_C_32fc;
+  static constexpr std::int64_t kElem = 8, kFftMin = 16, kScratch = 32752, kInPlacePiece = 4096,
+                                kRegionMin = 800;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
+  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 12 * taps_bytes(n) + 96; }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
+  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
+};
+
+// Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas).
+struct Layout32 {
+  std::int64_t taps, dly, status, exp, spectrum, work, data, scratch, total;
+};
+template <class T>
+Layout32 layout32(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t fft_len, std::int64_t work) noexcept {
+  using K = Taps32<T>;
+  Layout32 l{};
+  l.taps = sizeof(FirHeader);
+  l.dly = l.taps + K::taps_bytes(n);
+  l.status = l.dly + K::dly_bytes(n);
+  l.exp = l.status + (alloc ? round16(4 * threads) : 0);
+  l.spectrum = l.exp + K::exp_bytes(n);
+  const std::int64_t p = fft_len > 0 ? round16(K::kElem * fft_len) : 0;
+  l.work = l.spectrum + p;
+  l.data = l.work + (fft_len > 0 ? threads * K::work_stride(work) : 0);
+  l.scratch = l.data + threads * p;
+  l.total = l.scratch + 16 * threads + K::kScratch;
+  return l;
+}
+
+// ownsFIRGetStateSize_32f / _32fc: bytes Init needs, with the 16 bytes of alignment slack.
+template <class T, class A = FirLib>
+OlkStatus ownsFIRGetStateSize(int tapsLen, int* pSize) noexcept {
+  const std::int64_t size = layout32<T>(tapsLen, A::threads(), false, 0, 0).total + 16;
+  if (size > kMaxBlock) return olkStatusNotEnoughMemory;
+  *pSize = static_cast<int>(size);
+  return olkStatusNoError;
+}
+
+inline int fft_order(int n) noexcept {
+  int m = 0;
+  while ((std::int64_t{1} << (m + 1)) <= n) ++m;
+  return m + 2;
+}
+
+// Reversed taps and expanded taps from the caller's taps.
+inline void write_taps(FirHeader* h, const Olk32f* taps) noexcept {
+  const int n = h->tapsLen;
+  float* rev = area<float>(h, h->taps);
+  float* ex = area<float>(h, h->tapsExp);
+  for (int i = 0; i < n; ++i) {
+    const float t = ldf(taps + i);
+    stf(rev + (n - 1 - i), t);
+    for (int j = 0; j < 4; ++j) ex[4 * i + j] = t;
+  }
+}
+inline void write_taps(FirHeader* h, const Olk32fc* taps) noexcept {
+  const std::int64_t n = h->tapsLen;
+  auto* rev = area<Olk32fc>(h, h->taps);
+  float* ex = area<float>(h, h->tapsExp);
+  const float* tp = reinterpret_cast<const float*>(taps);
+  std::memset(ex + 8 * n, 0, static_cast<std::size_t>(4 * (4 * n + 12)));
+  float* b = ex + 8 * n;
+  float* c = b + h->swapTapsOffset;
+  for (std::int64_t k = 0; k < n; ++k) {
+    const float re = ldf(tp + 2 * k), im = ldf(tp + 2 * k + 1);
+    rev[n - 1 - k] = Olk32fc{re, im};
+    float* a = ex + 8 * k;
+    a[0] = a[1] = a[2] = a[3] = re;
+    a[4] = -im; a[5] = im; a[6] = -im; a[7] = im;
+    const std::int64_t j = n - 1 - k;  // position of tap k in the reversed blocks
+    b[2 * j] = re; b[2 * j + 1] = -im;
+    c[2 * j] = im; c[2 * j + 1] = re;
+  }
+}
+
+// Caller's delay line (most recent first; 16-bit values converted exactly) into d[0 .. N-1], or zeros.
+template <class D, class X>
+void fill_history(D* d, const X* dly, int n) noexcept {
+  if (dly == nullptr) {
+    std::memset(static_cast<void*>(d), 0, sizeof(D) * static_cast<std::size_t>(n));
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    X v;
+    std::memcpy(&v, dly + k, sizeof v);
+    if constexpr (std::is_same_v<X, D>) d[n - 1 - k] = v;
+    else if constexpr (std::is_same_v<X, Olk16sc>) d[n - 1 - k] = D{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else d[n - 1 - k] = static_cast<float>(v);
+  }
+}
+
+// The taps in the caller's order, zero-padded to F, transformed in place into the spectrum area.
+template <class T, class A>
+OlkStatus taps_spectrum(FirHeader* h, const T* taps) noexcept {
+  const std::int64_t n = h->tapsLen, f = h->fftLen;
+  T* s = area<T>(h, h->tapsSpectrum);
+  std::memcpy(static_cast<void*>(s), taps, sizeof(T) * static_cast<std::size_t>(n));
+  std::memset(static_cast<void*>(s + n), 0, sizeof(T) * static_cast<std::size_t>(f - n));
+  return A::fft_fwd(s, static_cast<const typename Taps32<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
+}
+
+// Header, taps, expanded taps and history; the FFT words as given.
+template <class T, class X>
+void fill_state(FirHeader* h, const Layout32& l, const T* taps, int n, const X* dly, std::uint32_t id) noexcept {
+  h->id = id;
+  h->taps = static_cast<std::uint32_t>(l.taps);
+  h->dly = static_cast<std::uint32_t>(l.dly);
+  h->tapsExp = static_cast<std::uint32_t>(l.exp);
+  h->scratch = static_cast<std::uint32_t>(l.scratch);
+  h->tapsLen = n;
+  h->dlyLen = n;
+  h->headLen = Taps32<T>::head_len(n);
+  if constexpr (std::is_same_v<T, Olk32fc>) h->swapTapsOffset = (2 * n + 7) & ~7;
+  h->dlyIdx = 0;
+  h->word12 = 0;
+  write_taps(h, taps);
+  fill_history(area<T>(h, h->dly), dly, n);
+}
+
+// ownsFIRInitAlloc_32f / _32fc. X: the caller's delay-line element (the data type of the kind).
+template <class T, class A = FirLib, class X>
+OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
+  using K = Taps32<T>;
+  using Spec = typename K::Spec;
+  const std::int64_t threads = A::threads();
+  const bool with_fft = tapsLen >= K::kFftMin;
+  const int order = with_fft ? fft_order(tapsLen) : 0;
+  if (order > 30) return olkStatusBadFFTOrder;
+  if (layout32<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
+  Spec* spec = nullptr;
+  std::int64_t fft_len = 0, work = 0;
+  if (with_fft) {
+    if (const OlkStatus st = A::fft_init(&spec, order)) return st;
+    int w = 0;
+    if (const OlkStatus st = A::fft_buf(spec, &w)) {
+      A::fft_free(spec);
+      return st;
+    }
+    fft_len = std::int64_t{1} << order;
+    work = K::work_stride(w);
+  }
+  const Layout32 l = layout32<T>(tapsLen, threads, true, fft_len, work);
+  void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
+  if (block == nullptr) {
+    if (spec) A::fft_free(spec);
+    return olkStatusNotEnoughMemory;
+  }
+  std::memset(block, 0, static_cast<std::size_t>(l.total));
+  auto* h = static_cast<FirHeader*>(block);
+  fill_state(h, l, pTaps, tapsLen, pDlyLine, id);
+  h->status = static_cast<std::uint32_t>(l.status);
+  h->owned = 1;
+  h->threads = static_cast<std::int32_t>(threads);
+  h->fftSpec = spec;
+  h->fftLen = with_fft ? static_cast<std::int32_t>(fft_len) : -1;
+  h->tapsSpectrum = with_fft ? static_cast<std::uint32_t>(l.spectrum) : 0;
+  h->fftWork = with_fft && work > 0 ? static_cast<std::uint32_t>(l.work) : 0;
+  h->fftWorkSize = static_cast<std::int32_t>(work);
+  h->fftData = static_cast<std::uint32_t>(l.data);
+  if (with_fft) {
+    if (const OlkStatus st = taps_spectrum<T, A>(h, pTaps)) {
+      A::fft_free(spec);
+      A::release(block);
+      return st;
+    }
+  }
+  *ppState = block;
+  return olkStatusNoError;
+}
+
+// ownsFIRInit_32f / _32fc: the state at pBuffer rounded up to 16 bytes, never with an FFT. Init states
+// record one thread for their per-thread areas (their buffer was sized without this call reading the
+// runtime).
+template <class T, class X>
+OlkStatus ownsFIRInit(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, void* pBuffer,
+                      std::uint32_t id) noexcept {
+  const Layout32 l = layout32<T>(tapsLen, 0, false, 0, 0);
+  if (l.total + 16 > kMaxBlock) return olkStatusNotEnoughMemory;
+  auto* h = static_cast<FirHeader*>(align16(pBuffer));
+  std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
+  fill_state(h, l, pTaps, tapsLen, pDlyLine, id);
+  h->fftSpec = nullptr;
+  h->fftLen = -1;
+  h->fftData = h->scratch;
+  h->threads = 1;
+  *ppState = h;
+  return olkStatusNoError;
+}
+
+// ownsFIRSetTaps_32f / _32fc: new taps; a failing spectrum transform drops the FFT path.
+template <class T, class A = FirLib>
+OlkStatus ownsFIRSetTaps(const T* pTaps, FirHeader* h) noexcept {
+  write_taps(h, pTaps);
+  if (h->fftSpec == nullptr) return olkStatusNoError;
+  if (const OlkStatus st = taps_spectrum<T, A>(h, pTaps)) {
+    A::fft_free(static_cast<typename Taps32<T>::Spec*>(h->fftSpec));
+    h->fftSpec = nullptr;
+    h->tapsSpectrum = 0;
+    h->fftLen = -1;
+    return st;
+  }
+  return olkStatusNoError;
+}
+
+// Taps in the caller's order from the reversed taps.
+template <class T>
+void get_taps(const FirHeader* h, T* out) noexcept {
+  const int n = h->tapsLen;
+  const T* rev = area<T>(h, h->taps);
+  for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(out + i), rev + (n - 1 - i), sizeof(T));
+}
+
+// Delay line at the interface: dlyLen samples, most recent first.
+template <class D>
+void get_dly(const FirHeader* h, D* out) noexcept {
+  const std::int64_t len = h->dlyLen;
+  const D* d = area<D>(h, h->dly) + h->dlyIdx;
+  for (std::int64_t k = 0; k < len; ++k) std::memcpy(static_cast<void*>(out + k), d + (len - 1 - k), sizeof(D));
+}
+template <class D>
+void set_dly(FirHeader* h, const D* in) noexcept {
+  h->dlyIdx = 0;
+  if (h->dlyLen < 1) return;
+  fill_history(area<D>(h, h->dly), in, h->dlyLen);
+}
+
+// ---- direct path -----------------------------------------------------------------------------------
+
+template <Path P>
+inline void kernel(const float* te, const Olk32f* w, Olk32f* d, int len, int n) noexcept {
+  ownsFIRKernel_32f<P>(te, w, d, len, n);
+}
+template <Path P>
+inline void kernel(const float* te, const Olk32fc* w, Olk32fc* d, int len, int n) noexcept {
+  ownsFIRKernel_32fc<P>(te, w, d, len, n);
+}
+
+// olksFIRSR_32f / _32fc: len >= 1 outputs from the history and pSrc (separate from pDst); the history
+// becomes the last N inputs at d[0] with index 0. The outputs past the head come straight from the
+// source, in one slice (the threads of a region would each take a contiguous slice of them).
+template <class T, Path P = Path::Simd>
+void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  const int n = h->tapsLen, n4 = (n + 3) & ~3, e = h->headLen;
+  const int i = h->dlyIdx;
+  h->dlyIdx = 0;
+  T* d = area<T>(h, h->dly);
+  const float* te = area<float>(h, h->tapsExp);
+  if (len <= e) {
+    std::memcpy(static_cast<void*>(d + i + n), src, sizeof(T) * static_cast<std::size_t>(len));
+    kernel<P>(te, d + i + 1, dst, len, n);
+    std::memmove(static_cast<void*>(d), d + i + len, sizeof(T) * static_cast<std::size_t>(n));
+    return;
+  }
+  std::memcpy(static_cast<void*>(d + i + n), src, sizeof(T) * static_cast<std::size_t>(e));
+  kernel<P>(te, d + i + 1, dst, n4, n);
+  std::memcpy(static_cast<void*>(d), src + (len - n), sizeof(T) * static_cast<std::size_t>(n));
+  kernel<P>(te, src + (n4 + 1 - n), dst + n4, len - n4, n);
+}
+
+// Block filtering of a single-rate state: the overlap-save branch (fftLen >= 1 and a block longer than
+// it) runs the direct path here; both leave the same history.
+template <class T, Path P = Path::Simd>
+OlkStatus filter_sr(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  olksFIRSR<T, P>(h, src, dst, len);
+  return olkStatusNoError;
+}
+
+// ownsFIR_32f_I / _32fc_I: pieces of at most 4096 samples through the scratch area, in order.
+template <class T, Path P = Path::Simd>
+OlkStatus filter_sr_inplace(FirHeader* h, T* sd, int len) noexcept {
+  T* scratch = area<T>(h, h->scratch);
+  for (int done = 0; done < len;) {
+    const int piece = static_cast<int>(len - done < Taps32<T>::kInPlacePiece ? len - done : Taps32<T>::kInPlacePiece);
+    if (const OlkStatus st = filter_sr<T, P>(h, sd + done, scratch, piece)) return st;
+    std::memcpy(static_cast<void*>(sd + done), scratch, sizeof(T) * static_cast<std::size_t>(piece));
+    done += piece;
+  }
+  return olkStatusNoError;
+}
+
+// ---- single samples --------------------------------------------------------------------------------
+
+// ownsFIROne_32f: x into d[i] and d[i+N], the index advanced, the window times the reversed taps.
+inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
+  const int n = h->tapsLen, i = h->dlyIdx;
+  float* d = area<float>(h, h->dly);
+  d[i] = x;
+  d[i + n] = x;
+  const int i1 = i + 1 < n ? i + 1 : 0;
+  h->dlyIdx = i1;
+  const float* w = d + i1;
+  const float* t = area<float>(h, h->taps);
+  if (n < 4) {
+    // Exact products in double, added in order, rounded once to single.
+    double acc = static_cast<double>(w[0]) * t[0];
+    for (int k = 1; k < n; ++k) acc = acc + static_cast<double>(w[k]) * t[k];
+    *out = static_cast<float>(acc);
+    return;
+  }
+  auto grp = [&](int k) { return _mm_mul_ps(_mm_loadu_ps(w + k), _mm_load_ps(t + k)); };
+  __m128 lanes;
+  if (n >= 8) {
+    lanes = _mm_setzero_ps();
+    const int n8 = n & ~7;
+    for (int k = 0; k < n8; k += 8) {
+      lanes = _mm_add_ps(lanes, grp(k));
+      lanes = _mm_add_ps(lanes, grp(k + 4));
+    }
+    if (n & 4) lanes = _mm_add_ps(lanes, grp(n8));
+  } else {
+    lanes = grp(0);
+  }
+  alignas(16) float l[4];
+  _mm_store_ps(l, lanes);
+  const int g = n & ~3;
+  if (n & 2) {
+    l[0] = l[0] + w[g] * t[g];
+    l[1] = l[1] + w[g + 1] * t[g + 1];
+  }
+  if (n & 1) l[0] = l[0] + w[n - 1] * t[n - 1];
+  *out = (l[0] + l[2]) + (l[1] + l[3]);
+}
+
+// ownsFIROne_32fc: the complex window against blocks B (conjugated reversed taps) and C (parts swapped).
+inline void ownsFIROne_32fc(FirHeader* h, Olk32fc x, Olk32fc* out) noexcept {
+  const int n = h->tapsLen, i = h->dlyIdx;
+  auto* d = area<Olk32fc>(h, h->dly);
+  d[i] = x;
+  d[i + n] = x;
+  const int i1 = i + 1 < n ? i + 1 : 0;
+  h->dlyIdx = i1;
+  const float* w = reinterpret_cast<const float*>(d + i1);
+  const float* b = area<float>(h, h->tapsExp) + 8 * static_cast<std::int64_t>(n);
+  const float* c = b + h->swapTapsOffset;
+  const int groups = (2 * n) / 4;
+  __m128 lr = _mm_setzero_ps(), li = _mm_setzero_ps();
+  int g = 0;
+  if (2 * n < 16 && groups > 0) {
+    const __m128 v = _mm_loadu_ps(w);
+    lr = _mm_mul_ps(v, _mm_load_ps(b));
+    li = _mm_mul_ps(v, _mm_load_ps(c));
+    g = 1;
+  }
+  for (; g < groups; ++g) {
+    const __m128 v = _mm_loadu_ps(w + 4 * g);
+    lr = _mm_add_ps(lr, _mm_mul_ps(v, _mm_load_ps(b + 4 * g)));
+    li = _mm_add_ps(li, _mm_mul_ps(v, _mm_load_ps(c + 4 * g)));
+  }
+  alignas(16) float r[4], m[4];
+  _mm_store_ps(r, lr);
+  _mm_store_ps(m, li);
+  if (n & 1) {
+    const int f = 2 * n - 2;
+    r[0] = r[0] + w[f] * b[f];
+    r[1] = r[1] + w[f + 1] * b[f + 1];
+    m[0] = m[0] + w[f] * c[f];
+    m[1] = m[1] + w[f + 1] * c[f + 1];
+  }
+  out->re = (r[0] + r[2]) + (r[1] + r[3]);
+  out->im = (m[0] + m[2]) + (m[1] + m[3]);
+}
+
+// ---- release ---------------------------------------------------------------------------------------
+
+// Floating-point-tap kinds: owned blocks release their FFT specification, then themselves.
+template <class Spec, class A = FirLib>
+void release_state(FirHeader* h) noexcept {
+  if (h->owned == 0) return;
+  if (h->fftSpec != nullptr) A::fft_free(static_cast<Spec*>(h->fftSpec));
+  A::release(h);
+}
+
+}  // namespace olks::fir
