@@ -28,6 +28,13 @@ struct Threads {
   ~Threads() { omp_set_num_threads(saved); }
 };
 
+// New threads may start with their creator's MXCSR: the team is made before a test changes the word.
+void warm_team() {
+  std::vector<int> touched(15, 0);
+#pragma omp parallel num_threads(15)
+  touched[omp_get_thread_num()] = 1;
+}
+
 // ---- region helper ---------------------------------------------------------------------------------
 
 struct Share { std::int64_t begin = -1, count = -1; };
@@ -115,8 +122,7 @@ TEST(FirRegion, ThreadsRunUnderTheCallersMxcsr) {
   constexpr unsigned kControl = 0xFFC0;  // rounding, FTZ, DAZ and the masks; not the flags
   const unsigned own = _mm_getcsr();
   std::vector<unsigned> seen(4, 0);
-#pragma omp parallel num_threads(4)
-  seen[omp_get_thread_num()] = 1;  // the team exists before the caller changes its word
+  warm_team();
   {
     olks::detail::MxcsrScope scope;
     _mm_setcsr((own & ~olks::detail::kMxcsrRound) | olks::detail::kMxcsrTowardZero | olks::detail::kMxcsrFtz);
@@ -466,6 +472,7 @@ TEST(FirOverlapSave, CallersRoundTowardZeroAndFtzInEveryThread) {
     free_state(s);
     return y;
   };
+  warm_team();
   const auto one = run(1, true), four = run(4, true), nearest = run(4, false);
   EXPECT_TRUE(same_bits(one, four));
   EXPECT_FALSE(same_bits(one, nearest));
@@ -532,6 +539,16 @@ TEST(FirDirectRegion, SlicesAroundTheThresholds) {
     direct_region<Olk32fc>(5, 801, t);
     direct_region<Olk32fc>(13, 3001, t);
   }
+}
+
+// Under the caller's round-toward-zero and FTZ the slices of other threads round as the model does in
+// the calling thread.
+TEST(FirDirectRegion, CallersRoundTowardZeroAndFtzInEveryThread) {
+  warm_team();
+  olks::detail::MxcsrScope scope;
+  _mm_setcsr((_mm_getcsr() & ~olks::detail::kMxcsrRound) | olks::detail::kMxcsrTowardZero | olks::detail::kMxcsrFtz);
+  direct_region<float>(37, 5003, 4);
+  direct_region<Olk32fc>(13, 3001, 4);
 }
 
 // ---- failures --------------------------------------------------------------------------------------
