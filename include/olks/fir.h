@@ -41,8 +41,13 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32fc(const OlksFIRState_32fc* pSt
 
 /** Block filtering: pDst[n] = sum_k h[k] * x[n-k], n < numIters, x the history followed by pSrc, in single
     precision (the summation order depends on the position of an output in the call and on the alignment of
-    pDst); the history becomes the last N inputs. _I overwrites pSrcDst (pieces of 4096 samples through the
-    state's scratch). Statuses: -8 null pointer, -6 numIters < 1, -17 a state of another kind. */
+    pDst); the history becomes the last N inputs. A state with an FFT filters blocks longer than its FFT
+    length F by overlap-save (F - N + 1 outputs per transform, approximate to the transforms' rounding);
+    calls of more than 1600 outputs (800 complex) split the work among OpenMP threads, each under the
+    caller's MXCSR. _I overwrites pSrcDst (pieces of 4096 samples through the state's scratch, each by the
+    path its length chooses). Statuses: -8 null pointer, -6 numIters < 1, -17 a state of another kind, or
+    a failing transform's status (the most negative of all blocks when threads share the call; outputs
+    may then be partly written). */
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f(const Olk32f* pSrc, Olk32f* pDst, int numIters, OlksFIRState_32f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f_I(Olk32f* pSrcDst, int numIters, OlksFIRState_32f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int numIters, OlksFIRState_32fc* pState);

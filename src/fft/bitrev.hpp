@@ -6,6 +6,9 @@
 // index list holds 0, 2*rev(1), ..., 2*rev(M-1), 0. Both are read as signed or unsigned 32-bit values.
 // The permutations walk the pairs list and move four elements per entry; they only copy bits, so any
 // element of 4, 8 or 16 bytes (floats, 32-bit integers, complex values, doubles) is moved unchanged.
+// From 2048 elements they move tiles instead (the same permutation, read in runs of 16 elements):
+// p = a*2^(n-4) + b*16 + c goes to rev4(c)*2^(n-4) + rev(b)*16 + rev4(a), so the 256 elements of one
+// middle value b land in the 256 places of middle value rev(b).
 #pragma once
 
 #include <cstdint>
@@ -54,10 +57,69 @@ inline std::int32_t* ownsInitBitRevIndex(int n, const Mem& mem = {}) noexcept {
   return t;
 }
 
+namespace tiles {
+
+inline constexpr std::int64_t kMin = 2048;
+
+inline std::int64_t rev_bits(std::int64_t v, int bits) noexcept {
+  std::int64_t r = 0;
+  for (int i = 0; i < bits; ++i, v >>= 1) r = (r << 1) | (v & 1);
+  return r;
+}
+
+// The 16 x 16 elements of middle value b, tile[rev4(c)][rev4(a)] = x[a, b, c].
+template <class E>
+inline void load(const E* x, int n, std::int64_t b, E (*tile)[16]) noexcept {
+  static constexpr std::uint8_t r4[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+  for (int a = 0; a < 16; ++a) {
+    const E* row = x + (std::int64_t{a} << (n - 4)) + 16 * b;
+    for (int c = 0; c < 16; ++c) tile[r4[c]][r4[a]] = row[c];
+  }
+}
+
+template <class E>
+inline void store(E* x, int n, std::int64_t b, const E (*tile)[16]) noexcept {
+  for (int r = 0; r < 16; ++r) {
+    E* row = x + (std::int64_t{r} << (n - 4)) + 16 * b;
+    for (int c = 0; c < 16; ++c) row[c] = tile[r][c];
+  }
+}
+
+template <class E>
+inline void copy(const E* s, E* d, std::int64_t N) noexcept {
+  int n = 0;
+  while ((std::int64_t{1} << n) < N) ++n;
+  E tile[16][16];
+  for (std::int64_t b = 0; b < (N >> 8); ++b) {
+    load(s, n, b, tile);
+    store(d, n, rev_bits(b, n - 8), tile);
+  }
+}
+
+template <class E>
+inline void inplace(E* x, std::int64_t N) noexcept {
+  int n = 0;
+  while ((std::int64_t{1} << n) < N) ++n;
+  E t1[16][16], t2[16][16];
+  for (std::int64_t b = 0; b < (N >> 8); ++b) {
+    const std::int64_t r = rev_bits(b, n - 8);
+    if (r < b) continue;
+    load(x, n, b, t1);
+    if (r != b) {
+      load(x, n, r, t2);
+      store(x, n, b, t2);
+    }
+    store(x, n, r, t1);
+  }
+}
+
+}  // namespace tiles
+
 // In place, N >= 4 (shorter arrays are their own bit-reversed order).
 template <class E>
 inline void bitrev_inplace(E* x, std::int64_t N, const std::int32_t* list) noexcept {
   if (N < 4) return;
+  if (N >= tiles::kMin) return tiles::inplace(x, N);
   const std::int64_t H = N / 2;
   const auto swap = [x](std::int64_t a, std::int64_t b) { const E t = x[a]; x[a] = x[b]; x[b] = t; };
   const std::int32_t* e = list;
@@ -84,6 +146,7 @@ inline void bitrev_copy(const E* s, E* d, std::int64_t N, const std::int32_t* li
     if (N == 4) { d[1] = s[2]; d[2] = s[1]; }
     return;
   }
+  if (N >= tiles::kMin) return tiles::copy(s, d, N);
   const std::int64_t H = N / 2;
   const std::int32_t* e = list;
   for (; e[0] != 0; e += 2) {

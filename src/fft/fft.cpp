@@ -7,12 +7,13 @@
 // the kernel that gathers through the index list (for interleaved order 10 the specification keeps
 // one beside its pairs list: the same bits as permuting first, one pass over the data less);
 // separate-array orders 9 and 10 permute each array with the pairs list, then run the passes.
-// Normalisation is one multiplication afterwards.
-// Orders 11..30 (the large-order path) are not built yet: their transforms return -15.
+// Normalisation is one multiplication afterwards. Orders 11..30 permute with the pairs list (in place
+// or as a copy), then run the large-order path, which normalises each leaf itself.
 #include <olks/fft.h>
 
 #include "fft/fft_entry.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/large_kernels.hpp"
 #include "fft/radix_kernels.hpp"
 #include "fft/small_kernels.hpp"
 #include "fft/support.hpp"
@@ -31,10 +32,14 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
     else (D == Dir::Fwd ? t.fwd : t.inv)[s->order](src, dst);
     return olkStatusNoError;
   }
-  if (s->order > 10) return olkStatusBadFFTOrder;
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
   const int N = 1 << s->order;
+  if (s->order > 10) {
+    if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
+    large_32fc<D>(s, dst, s->order, wb.get());
+    return olkStatusNoError;
+  }
   bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get());
   if (norm) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
   return olkStatusNoError;
@@ -52,7 +57,6 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
     else (D == Dir::Fwd ? t.sfwd : t.sinv)[s->order](sre, sim, dre, dim);
     return olkStatusNoError;
   }
-  if (s->order > 10) return olkStatusBadFFTOrder;
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
   const int N = 1 << s->order;
@@ -61,6 +65,10 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
   } else {
     if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
     if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
+    if (s->order > 10) {
+      large_32f<D>(s, dre, dim, s->order, wb.get());
+      return olkStatusNoError;
+    }
     passes_32f<D>(dre, dim, N, s->twiddles, wb.get());
   }
   if (norm) {

@@ -5,11 +5,12 @@
 // inside the destination). From order 4 the samples, read in pairs as N/2 complex values, go through
 // the complex kernel of order-1 into the destination, are normalised (forward), recombined into Perm
 // in place and reordered; the inverse reorders into Perm order, recombines, runs the inverse complex
-// kernel in place on the destination and normalises. Orders 12..30 (the large complex path) are not
-// built yet: their transforms return -15.
+// kernel in place on the destination and normalises. From order 12 the complex core permutes with
+// the pairs list and runs the large-order path, which normalises each leaf itself.
 #include <olks/fft.h>
 
 #include "fft/fft_entry.hpp"
+#include "fft/large_kernels.hpp"
 #include "fft/radix_kernels.hpp"
 #include "fft/real_kernels.hpp"
 #include "fft/small_kernels.hpp"
@@ -20,12 +21,20 @@ namespace {
 
 enum class Pk { Perm, Pack, Ccs };
 
-// The complex core of order m = order - 1 (3..10) from src to dst.
+// The complex core of order m = order - 1 (3..29) from src to dst; true when it normalised the
+// results itself (the large-order path scales its leaves).
 template <Dir D>
-void complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* buf) noexcept {
+bool complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* buf) noexcept {
   const int m = s->order - 1, n = 1 << m;
-  bitrev_passes_32fc<D>(reinterpret_cast<const Olk32fc*>(src), reinterpret_cast<Olk32fc*>(dst), n, s->twiddles,
-                        m <= 9 ? s->bitRev : s->gatherIndex, buf);
+  const auto* cs = reinterpret_cast<const Olk32fc*>(src);
+  auto* cd = reinterpret_cast<Olk32fc*>(dst);
+  if (m > 10) {
+    if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
+    large_32fc<D>(s, cd, m, buf);
+    return true;
+  }
+  bitrev_passes_32fc<D>(cs, cd, n, s->twiddles, m <= 9 ? s->bitRev : s->gatherIndex, buf);
+  return false;
 }
 
 template <Pk L>
@@ -38,11 +47,9 @@ OlkStatus forward(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec,
     if (s->fwdNorm) t.rfwd_scaled[s->order](src, dst, s->normFactor);
     else t.rfwd[s->order](src, dst);
   } else {
-    if (s->order > 11) return olkStatusBadFFTOrder;
     const WorkBuffer wb(s->bufSize, buf);
     if (!wb.ok()) return olkStatusNotEnoughMemory;
-    complex_core<Dir::Fwd>(s, src, dst, wb.get());
-    if (s->fwdNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
+    if (!complex_core<Dir::Fwd>(s, src, dst, wb.get()) && s->fwdNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
     const Olk32f p = dst[0], q = dst[1];
     dst[0] = p + q;
     dst[1] = p - q;
@@ -67,7 +74,6 @@ OlkStatus inverse(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec,
     else t.rinv[s->order](in, dst);
     return olkStatusNoError;
   }
-  if (s->order > 11) return olkStatusBadFFTOrder;
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
   const Olk32f r0 = src[0], nyq = src[L == Pk::Perm ? 1 : L == Pk::Pack ? N - 1 : N];
@@ -79,8 +85,7 @@ OlkStatus inverse(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec,
   dst[0] = r0 + nyq;
   dst[1] = r0 - nyq;
   ownsRealRecombInv_32f(bins, dst, static_cast<int>(N / 2), s->realTables[1]);
-  complex_core<Dir::Inv>(s, dst, dst, wb.get());
-  if (s->invNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
+  if (!complex_core<Dir::Inv>(s, dst, dst, wb.get()) && s->invNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
   return olkStatusNoError;
 }
 

@@ -16,10 +16,12 @@
 #include <cstring>
 #include <type_traits>
 
+#include <olks/arith.h>
 #include <olks/core.h>
 #include <olks/fft.h>
 #include <olks/types.h>
 
+#include "core/detail/omp_region.hpp"
 #include "fir/fir_kernels.hpp"
 #include "fir/fir_state.hpp"
 
@@ -38,12 +40,21 @@ struct FirLib {
   }
   static OlkStatus fft_buf(const OlksFFTSpec_R_32f* s, int* n) noexcept { return olksFFTGetBufSize_R_32f(s, n); }
   static OlkStatus fft_buf(const OlksFFTSpec_C_32fc* s, int* n) noexcept { return olksFFTGetBufSize_C_32fc(s, n); }
-  static OlkStatus fft_fwd(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
-    return olksFFTFwd_RToPerm_32f(p, p, s, b);
+  static OlkStatus fft_fwd(const float* src, float* dst, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
+    return olksFFTFwd_RToPerm_32f(src, dst, s, b);
   }
-  static OlkStatus fft_fwd(Olk32fc* p, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
-    return olksFFTFwd_CToC_32fc(p, p, s, b);
+  static OlkStatus fft_fwd(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
+    return olksFFTFwd_CToC_32fc(src, dst, s, b);
   }
+  static OlkStatus fft_inv(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
+    return olksFFTInv_PermToR_32f(p, p, s, b);
+  }
+  static OlkStatus fft_inv(Olk32fc* p, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
+    return olksFFTInv_CToC_32fc(p, p, s, b);
+  }
+  // The spectrum product; its status is not needed (valid arguments).
+  static void spectrum_mul(const float* taps, float* p, int f) noexcept { olksMulPerm_32f_I(taps, p, f); }
+  static void spectrum_mul(const Olk32fc* taps, Olk32fc* p, int f) noexcept { olksMul_32fc_I(taps, p, f); }
   static void fft_free(OlksFFTSpec_R_32f* s) noexcept { olksFFTFree_R_32f(s); }
   static void fft_free(OlksFFTSpec_C_32fc* s) noexcept { olksFFTFree_C_32fc(s); }
 };
@@ -161,7 +172,7 @@ OlkStatus taps_spectrum(FirHeader* h, const T* taps) noexcept {
   T* s = area<T>(h, h->tapsSpectrum);
   std::memcpy(static_cast<void*>(s), taps, sizeof(T) * static_cast<std::size_t>(n));
   std::memset(static_cast<void*>(s + n), 0, sizeof(T) * static_cast<std::size_t>(f - n));
-  return A::fft_fwd(s, static_cast<const typename Taps32<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
+  return A::fft_fwd(s, s, static_cast<const typename Taps32<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
 }
 
 // Header, taps, expanded taps and history; the FFT words as given.
@@ -302,7 +313,8 @@ inline void kernel(const float* te, const Olk32fc* w, Olk32fc* d, int len, int n
 
 // olksFIRSR_32f / _32fc: len >= 1 outputs from the history and pSrc (separate from pDst); the history
 // becomes the last N inputs at d[0] with index 0. The outputs past the head come straight from the
-// source, in one slice (the threads of a region would each take a contiguous slice of them).
+// source; a block of more than 1600 samples (complex 800) splits them into contiguous slices among the
+// threads of a region (no per-thread area, so no thread limit).
 template <class T, Path P = Path::Simd>
 void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   const int n = h->tapsLen, n4 = (n + 3) & ~3, e = h->headLen;
@@ -319,24 +331,131 @@ void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   std::memcpy(static_cast<void*>(d + i + n), src, sizeof(T) * static_cast<std::size_t>(e));
   kernel<P>(te, d + i + 1, dst, n4, n);
   std::memcpy(static_cast<void*>(d), src + (len - n), sizeof(T) * static_cast<std::size_t>(n));
-  kernel<P>(te, src + (n4 + 1 - n), dst + n4, len - n4, n);
+  const T* w = src + (n4 + 1 - n);
+  T* out = dst + n4;
+  const std::int64_t rest = len - n4;
+  if (len <= Taps32<T>::kRegionMin) {
+    kernel<P>(te, w, out, static_cast<int>(rest), n);
+    return;
+  }
+  detail::region_contiguous(rest, 0, true, [&](std::int64_t begin, std::int64_t count) {
+    kernel<P>(te, w + begin, out + begin, static_cast<int>(count), n);
+  });
 }
 
-// Block filtering of a single-rate state: the overlap-save branch (fftLen >= 1 and a block longer than
-// it) runs the direct path here; both leave the same history.
-template <class T, Path P = Path::Simd>
+// ---- overlap-save path -----------------------------------------------------------------------------
+
+// One overlap-save call: block b gives outputs b*L .. b*L + L - 1 (L = F - N + 1) from the F inputs
+// before and up to them; thread t works in data block t and work buffer t of the state.
+template <class T, class A>
+struct OverlapSave {
+  using Spec = typename Taps32<T>::Spec;
+  FirHeader* h;
+  const T* src;
+  T* dst;
+  std::int64_t len, n, f, L;
+  const Spec* spec;
+  const T* taps;
+  T* data;
+  Olk8u* work;
+  std::int64_t work_size;
+
+  OverlapSave(FirHeader* hh, const T* s, T* d, int l) noexcept
+      : h(hh), src(s), dst(d), len(l), n(hh->tapsLen), f(hh->fftLen), L(f - n + 1),
+        spec(static_cast<const Spec*>(hh->fftSpec)), taps(area<T>(hh, hh->tapsSpectrum)),
+        data(area<T>(hh, hh->fftData)), work(area<Olk8u>(hh, hh->fftWork)), work_size(hh->fftWorkSize) {}
+
+  T* block_data(int t) const noexcept { return data + t * f; }
+  Olk8u* block_work(int t) const noexcept { return work == nullptr ? nullptr : work + t * work_size; }
+
+  static void copy(T* to, const T* from, std::int64_t k) noexcept {
+    std::memcpy(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(k));
+  }
+
+  // The N-1 newest history samples into thread 0's data block.
+  void load_history() const noexcept {
+    copy(block_data(0), area<T>(h, h->dly) + h->dlyIdx + 1, n - 1);
+  }
+  // The last N inputs become the history at d[0], index 0.
+  void renew_history() const noexcept {
+    copy(area<T>(h, h->dly), src + (len - n), n);
+    h->dlyIdx = 0;
+  }
+
+  // Block b in data block D with work buffer B. stop: return at the first failing transform (the
+  // calling-thread loop); otherwise every step runs and the most negative status is returned.
+  OlkStatus block(std::int64_t b, T* D, Olk8u* B, bool stop) const noexcept {
+    const std::int64_t o = b * L, m = len - o;
+    OlkStatus st;
+    if (b == 0) {
+      copy(D + (n - 1), src, L);
+      st = A::fft_fwd(D, D, spec, B);
+    } else if (m >= f) {
+      st = A::fft_fwd(src + (o - (n - 1)), D, spec, B);
+    } else {
+      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
+      copy(D, src + (o - (n - 1)), k);
+      std::memset(static_cast<void*>(D + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
+      st = A::fft_fwd(D, D, spec, B);
+    }
+    if (st != olkStatusNoError && stop) return st;
+    A::spectrum_mul(taps, D, static_cast<int>(f));
+    const OlkStatus si = A::fft_inv(D, spec, B);
+    if (si != olkStatusNoError && stop) return si;
+    copy(dst + o, D + (n - 1), m < L ? m : L);
+    return si < st ? si : st;
+  }
+
+  OlkStatus serial() const noexcept {
+    T* D = block_data(0);
+    Olk8u* B = block_work(0);
+    if (const OlkStatus st = block(0, D, B, true)) return st;
+    renew_history();
+    for (std::int64_t b = 1; b * L < len; ++b)
+      if (const OlkStatus st = block(b, D, B, true)) return st;
+    return olkStatusNoError;
+  }
+
+  OlkStatus region() const noexcept {
+    const std::int64_t blocks = (len + L - 1) / L;
+    return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status),
+                                      [&](int t, std::int64_t b) {
+                                        const OlkStatus st = block(b, block_data(t), block_work(t), false);
+                                        if (b == 0) renew_history();
+                                        return st;
+                                      });
+  }
+};
+
+// fftFIRSR_32f / _32fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
+// Up to 1600 outputs (complex 800) in the calling thread, returning the first failing transform's
+// status; the history and index change only once block 0 has succeeded. Longer calls run the blocks
+// interleaved in a region with at most T0 threads; block 0 renews the history in every case and the
+// call returns the most negative status of all blocks.
+template <class T, class A = FirLib>
+OlkStatus fftFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  const OverlapSave<T, A> os(h, src, dst, len);
+  os.load_history();
+  return len <= Taps32<T>::kRegionMin ? os.serial() : os.region();
+}
+
+// Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
+// longer than it, otherwise the direct path; both leave the same history.
+template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter_sr(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR<T, A>(h, src, dst, len);
   olksFIRSR<T, P>(h, src, dst, len);
   return olkStatusNoError;
 }
 
-// ownsFIR_32f_I / _32fc_I: pieces of at most 4096 samples through the scratch area, in order.
-template <class T, Path P = Path::Simd>
+// ownsFIR_32f_I / _32fc_I: pieces of at most 4096 samples through the scratch area, in order, each by
+// the path its length chooses; the first failing piece ends the call.
+template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter_sr_inplace(FirHeader* h, T* sd, int len) noexcept {
   T* scratch = area<T>(h, h->scratch);
   for (int done = 0; done < len;) {
     const int piece = static_cast<int>(len - done < Taps32<T>::kInPlacePiece ? len - done : Taps32<T>::kInPlacePiece);
-    if (const OlkStatus st = filter_sr<T, P>(h, sd + done, scratch, piece)) return st;
+    if (const OlkStatus st = filter_sr<T, P, A>(h, sd + done, scratch, piece)) return st;
     std::memcpy(static_cast<void*>(sd + done), scratch, sizeof(T) * static_cast<std::size_t>(piece));
     done += piece;
   }

@@ -64,7 +64,7 @@ TEST(FftBitRev, ListShapes) {
 
 template <class E>
 void permutations(std::uint64_t seed) {
-  for (int n = 0; n <= 12; ++n) {
+  for (int n = 0; n <= 16; ++n) {  // from n = 11 by tiles
     const std::int64_t N = std::int64_t{1} << n;
     std::int32_t* list = ownsInitBitRevPairs(n);
     const auto src = random_vec<E>(static_cast<std::size_t>(N), seed + n);

@@ -6,7 +6,7 @@
 namespace olks::test {
 namespace {
 
-constexpr int kMaxRealOrder = 11;  // orders built so far
+constexpr int kMaxRealOrder = 11;  // against the direct sums; larger orders below, by a double FFT
 
 using Fwd = OlkStatus (*)(const Olk32f*, Olk32f*, const OlksFFTSpec_R_32f*, Olk8u*);
 constexpr Fwd kFwd[3] = {olksFFTFwd_RToPerm_32f, olksFFTFwd_RToPack_32f, olksFFTFwd_RToCCS_32f};
@@ -116,66 +116,72 @@ std::vector<Olk32f> perm_as(int form, const std::vector<Olk32f>& perm) {
   return v;
 }
 
+// Perm against the reference values want, Pack and CCS exact rearrangements of it, every inverse.
+void check_order_flag(int order, int flag, const std::vector<Olk32f>& x, const std::vector<long double>& want) {
+  const RSpec s(order, flag);
+  const std::size_t N = s.n();
+  const auto perm = call(kFwd[0], s, x, N);
+  const long double f = flag == 1 ? 1.0L / N : flag == 4 ? 1.0L / std::sqrt(static_cast<long double>(N)) : 1.0L;
+  long double err = 0, rms = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    err = std::max(err, std::fabs(want[i] * f - perm[i]));
+    rms += want[i] * want[i] * f * f;
+  }
+  rms = std::sqrt(rms / N);
+  EXPECT_LT(static_cast<double>(err / rms), 2e-7 * (order + 3)) << "order " << order << " flag " << flag;
+  for (int form = 1; form < 3; ++form)
+    EXPECT_TRUE(vectors_match(perm_as(form, perm), call(kFwd[form], s, x, packed_len(form, N)))) << kName[form];
+  // Inverse of the forward result: N times x, x, or x (flag 4 scales both ways).
+  const long double back = flag == 8 ? N : 1;
+  for (int form = 0; form < 3; ++form) {
+    const auto y = call(kInv[form], s, perm_as(form, perm), N);
+    for (std::size_t i = 0; i < N; ++i)
+      ASSERT_NEAR(y[i], x[i] * back, 4e-7 * (order + 3) * back) << kName[form] << " order " << order << " " << i;
+    if (form > 0) { EXPECT_TRUE(vectors_match(call(kInv[0], s, perm, N), y)) << kName[form]; }
+  }
+}
+
 TEST(FftReal, EveryOrderAndFlag) {
   for (int order = 0; order <= kMaxRealOrder; ++order) {
     const auto x = random_real(std::size_t{1} << order, 40 * order);
     const auto want = ref_perm(x);
-    for (int flag : {1, 2, 4, 8}) {
-      const RSpec s(order, flag);
-      const std::size_t N = s.n();
-      const auto perm = call(kFwd[0], s, x, N);
-      const long double f = flag == 1 ? 1.0L / N : flag == 4 ? 1.0L / std::sqrt(static_cast<long double>(N)) : 1.0L;
-      long double err = 0, rms = 0;
-      for (std::size_t i = 0; i < N; ++i) {
-        err = std::max(err, std::fabs(want[i] * f - perm[i]));
-        rms += want[i] * want[i] * f * f;
+    for (int flag : {1, 2, 4, 8}) check_order_flag(order, flag, x, want);
+  }
+}
+
+// Every place, alignment and buffer gives the bits of the plain call; CCS imaginary slots unread.
+void check_places(int order) {
+  const RSpec s(order, 2);
+  const std::size_t N = s.n();
+  int bytes = 0;
+  olksFFTGetBufSize_R_32f(s.p, &bytes);
+  std::vector<Olk8u> buf(static_cast<std::size_t>(bytes) + 32);
+  const auto x = random_real(N, 900 + order);
+  for (int form = 0; form < 3; ++form) {
+    const std::size_t L = packed_len(form, N);
+    const auto spec = call(kFwd[form], s, x, L);
+    const auto back = call(kInv[form], s, spec, N);
+    for (std::size_t os : {0, 4, 8, 12}) {
+      for (std::size_t od : {0, 4, 8}) {
+        EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, od))) << kName[form] << order;
+        EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, od))) << kName[form] << order;
       }
-      rms = std::sqrt(rms / N);
-      EXPECT_LT(static_cast<double>(err / rms), 2e-7 * (order + 3)) << "order " << order << " flag " << flag;
-      for (int form = 1; form < 3; ++form)
-        EXPECT_TRUE(vectors_match(perm_as(form, perm), call(kFwd[form], s, x, packed_len(form, N)))) << kName[form];
-      // Inverse of the forward result: N times x, x, or x (flag 4 scales both ways).
-      const long double back = flag == 8 ? N : 1;
-      for (int form = 0; form < 3; ++form) {
-        const auto y = call(kInv[form], s, perm_as(form, perm), N);
-        for (std::size_t i = 0; i < N; ++i)
-          ASSERT_NEAR(y[i], x[i] * back, 4e-7 * (order + 3) * back) << kName[form] << " order " << order << " " << i;
-        if (form > 0) { EXPECT_TRUE(vectors_match(call(kInv[0], s, perm, N), y)) << kName[form]; }
-      }
+      EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, true))) << "in place " << kName[form];
+      EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, 0, true))) << "in place " << kName[form];
+      EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, false, buf.data() + 1 + os)));
+      EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, 0, false, buf.data() + 5)));
+    }
+    if (form == 2 && N > 1) {  // the imaginary slots of X[0] and X[N/2] are never read
+      auto junk = spec;
+      junk[1] = 123.0f;
+      junk[N + 1] = std::numeric_limits<Olk32f>::quiet_NaN();
+      EXPECT_TRUE(vectors_match(back, call(kInv[2], s, junk, N))) << order;
     }
   }
 }
 
 TEST(FftReal, PlacesAlignmentsAndBuffersGiveTheSameBits) {
-  for (int order = 0; order <= kMaxRealOrder; ++order) {
-    const RSpec s(order, 2);
-    const std::size_t N = s.n();
-    int bytes = 0;
-    olksFFTGetBufSize_R_32f(s.p, &bytes);
-    std::vector<Olk8u> buf(static_cast<std::size_t>(bytes) + 32);
-    const auto x = random_real(N, 900 + order);
-    for (int form = 0; form < 3; ++form) {
-      const std::size_t L = packed_len(form, N);
-      const auto spec = call(kFwd[form], s, x, L);
-      const auto back = call(kInv[form], s, spec, N);
-      for (std::size_t os : {0, 4, 8, 12}) {
-        for (std::size_t od : {0, 4, 8}) {
-          EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, od))) << kName[form] << order;
-          EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, od))) << kName[form] << order;
-        }
-        EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, true))) << "in place " << kName[form];
-        EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, 0, true))) << "in place " << kName[form];
-        EXPECT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, false, buf.data() + 1 + os)));
-        EXPECT_TRUE(vectors_match(back, call(kInv[form], s, spec, N, os, 0, false, buf.data() + 5)));
-      }
-      if (form == 2 && N > 1) {  // the imaginary slots of X[0] and X[N/2] are never read
-        auto junk = spec;
-        junk[1] = 123.0f;
-        junk[N + 1] = std::numeric_limits<Olk32f>::quiet_NaN();
-        EXPECT_TRUE(vectors_match(back, call(kInv[2], s, junk, N))) << order;
-      }
-    }
-  }
+  for (int order = 0; order <= kMaxRealOrder; ++order) check_places(order);
 }
 
 // Order 4, the smallest through the recombination: unnormalised round trip gives 16 x.
@@ -193,15 +199,30 @@ TEST(FftReal, Order4RoundTrip) {
 namespace olks::test {
 namespace {
 
-// Real orders above 11 need the large-order complex path, not built yet: -15, nothing written.
-TEST(FftReal, LargeOrdersNotBuiltYet) {
-  const RSpec s(12, 8);
-  std::vector<Olk32f> x(4098, 1), d(4098, 0);
-  for (int form = 0; form < 3; ++form) {
-    EXPECT_EQ(kFwd[form](x.data(), d.data(), s.p, nullptr), olkStatusBadFFTOrder);
-    EXPECT_EQ(kInv[form](x.data(), d.data(), s.p, nullptr), olkStatusBadFFTOrder);
+// Orders from 12 (complex core of order 11 and up): against a double-precision FFT.
+std::vector<long double> ref_perm_fft(const std::vector<Olk32f>& x) {
+  std::vector<Olk32fc> c(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) c[i] = {x[i], 0};
+  return perm_of(ref_fft(c, -1));
+}
+
+TEST(FftReal, LargeOrders) {
+  // 12, 13: halving core; 14 = core 13 (5 x 8); 17, 20: four-step cores 8 x 8, 10 x 9.
+  for (int order : {12, 13, 14, 17, 20}) {
+    const auto x = random_real(std::size_t{1} << order, 70 + order);
+    const auto want = ref_perm_fft(x);
+    for (int flag : {1, 2, 4, 8}) check_order_flag(order, flag, x, want);
   }
-  for (Olk32f v : d) ASSERT_EQ(v, 0);
+  for (int order : {12, 13, 14}) check_places(order);
+}
+
+// Orders 22 to 24: cores 21 (10 x 11, halving rows), 22 and 23 (8 x 15, depth 1).
+TEST(HeavyFftReal, LargeOrders) {
+  for (int order : {22, 23, 24}) {
+    const auto x = random_real(std::size_t{1} << order, 70 + order);
+    const auto want = ref_perm_fft(x);
+    for (int flag : {2, 4}) check_order_flag(order, flag, x, want);
+  }
 }
 
 }  // namespace

@@ -32,9 +32,41 @@ std::vector<LD> ref_dft(const std::vector<C>& x, int sign) {
   return X;
 }
 
-// Largest component error divided by the root-mean-square size of the reference.
+// The same sums by a radix-2 FFT in double precision (twiddles from long-double cos/sin), for the
+// lengths where the direct sums take too long; its error is far below single-precision rounding.
+struct D2 { double re, im; };
 template <class C>
-double rel_error(const std::vector<LD>& want, const std::vector<C>& got, long double scale = 1) {
+std::vector<D2> ref_fft(const std::vector<C>& x, int sign) {
+  const std::size_t N = x.size();
+  std::vector<D2> X(N);
+  int bits = 0;
+  while ((std::size_t{1} << bits) < N) ++bits;
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t r = 0;
+    for (int b = 0; b < bits; ++b) r |= ((i >> b) & 1) << (bits - 1 - b);
+    X[r] = {x[i].re, x[i].im};
+  }
+  std::vector<D2> w(N / 2 + 1);
+  const long double step = 2.0L * 3.14159265358979323846264338327950288L / static_cast<long double>(N);
+  for (std::size_t k = 0; k < N / 2; ++k)
+    w[k] = {static_cast<double>(std::cos(step * k)), static_cast<double>(sign * std::sin(step * k))};
+  for (std::size_t len = 2; len <= N; len *= 2) {
+    const std::size_t stride = N / len;
+    for (std::size_t b = 0; b < N; b += len) {
+      for (std::size_t j = 0; j < len / 2; ++j) {
+        const D2 t = w[j * stride], u = X[b + j], v = X[b + j + len / 2];
+        const D2 p{v.re * t.re - v.im * t.im, v.re * t.im + v.im * t.re};
+        X[b + j] = {u.re + p.re, u.im + p.im};
+        X[b + j + len / 2] = {u.re - p.re, u.im - p.im};
+      }
+    }
+  }
+  return X;
+}
+
+// Largest component error divided by the root-mean-square size of the reference.
+template <class W, class C>
+double rel_error(const std::vector<W>& want, const std::vector<C>& got, long double scale = 1) {
   long double e = 0, s = 0;
   for (std::size_t k = 0; k < want.size(); ++k) {
     const long double wr = want[k].re * scale, wi = want[k].im * scale;
@@ -46,7 +78,8 @@ double rel_error(const std::vector<LD>& want, const std::vector<C>& got, long do
 }
 
 // The Perm layout of a spectrum of N points: X(0), X(N/2), then Re X(k), Im X(k) for 0 < k < N/2.
-inline std::vector<long double> perm_of(const std::vector<LD>& X) {
+template <class W>
+std::vector<long double> perm_of(const std::vector<W>& X) {
   const std::size_t N = X.size();
   std::vector<long double> p(N);
   p[0] = X[0].re;

@@ -336,8 +336,8 @@ struct Failing : olks::fir::FirLib {
   static OlkStatus fft_init(OlksFFTSpec_R_32f** pp, int order) noexcept {
     return g_fail_step == 2 ? olkStatusNotEnoughMemory : FirLib::fft_init(pp, order);
   }
-  static OlkStatus fft_fwd(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
-    return g_fail_step == 3 ? olkStatusNotEnoughMemory : FirLib::fft_fwd(p, s, b);
+  static OlkStatus fft_fwd(const float* x, float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
+    return g_fail_step == 3 ? olkStatusNotEnoughMemory : FirLib::fft_fwd(x, p, s, b);
   }
 };
 
