@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products, extrema and sorting. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema and sorting. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -169,6 +169,52 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32s_I(Olk32s* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end sort ==== */
+
+/* ==== norm ==== */
+/** Norms: Inf = max |x|, L1 = sum |x|, L2 = sqrt(sum x^2), of pSrc or of pSrc1 - pSrc2 (complex:
+    |z| = sqrt(re^2 + im^2)). 16s32f: exact integer quantities rounded once to float (L2: the square
+    root of the exact sum). 16s32s_Sfs: Inf m >> s (0 from 32, left shifts saturate), L1
+    floor(S * 2^-s), L2 sqrt(Q) * 2^-s truncated; saturated at 2147483647, never negative.
+    32f: single-precision SIMD partial sums (maxima) in a fixed order. 64f and complex: even and odd
+    partial sums (maxima from +0 take only strictly greater magnitudes, so NaNs never enter).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_32fc32f(const Olk32fc* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_32fc64f(const Olk32fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_32fc64f(const Olk32fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_32fc32f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_32fc64f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_32fc64f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+/* ==== end norm ==== */
 
 OLKS_EXTERN_C_END
 
