@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema and sorting. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting and trellis-decoding steps. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -215,6 +215,22 @@ OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_64fc64f(const Olk64fc* pSrc1, c
 OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
 OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
 /* ==== end norm ==== */
+
+/* ==== trellis ==== */
+/** Viterbi steps of a 4D trellis code with numStates 16, 32 or 64 (J = 8, 16, 32 branch entries):
+    GetVarPoint: the received point's cell corner (X0, Y0) and, per 2D subset, the nearest point's
+    tag (high 16 bits) and distance (dx^2 >> 4) + (dy^2 >> 4) (low 16 bits). BuildSymblTable: per 4D
+    subset j (t = j XOR mode) the best label pair: tags in bytes 0 and 1, summed distance in the high
+    half. CalcStates: add-compare-select, a candidate pPathMetric[s] + branch metric replaces
+    pNewMetric[n] only when smaller and records (code | s << 16) at pSurvivor[offset + n].
+    UpdatePathMetrics: the first minimum and its index, pPathMetric = pNewMetric - minimum, then
+    pNewMetric = 65535. Statuses: -8 a null pointer; -5 numStates not 16, 32 or 64, mode outside
+    0 .. J - 1, offset < 0 or a next-state entry not below numStates; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksGetVarPointDV_16sc(const Olk16sc* pSrc, Olk16sc* pDst, Olk32u* pDist, const Olk8u* pLabel, int numStates);
+OLKS_API OlkStatus OLKS_STDCALL olksBuildSymblTableDV4D_16sc(const Olk32u* pDist, Olk32u* pDst, int numStates, int mode);
+OLKS_API OlkStatus OLKS_STDCALL olksCalcStatesDV_16sc(const Olk16u* pPathMetric, const Olk8u* pNextState, Olk16u* pNewMetric, const Olk32u* pBranch, Olk32u* pSurvivor, int numStates, int offset);
+OLKS_API OlkStatus OLKS_STDCALL olksUpdatePathMetricsDV_16u(Olk16u* pNewMetric, Olk16u* pMinMetric, Olk8u* pMinIndex, Olk16u* pPathMetric, int numStates);
+/* ==== end trellis ==== */
 
 OLKS_EXTERN_C_END
 
