@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting and trellis-decoding steps. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting, trellis-decoding steps and thresholds. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -231,6 +231,57 @@ OLKS_API OlkStatus OLKS_STDCALL olksBuildSymblTableDV4D_16sc(const Olk32u* pDist
 OLKS_API OlkStatus OLKS_STDCALL olksCalcStatesDV_16sc(const Olk16u* pPathMetric, const Olk8u* pNextState, Olk16u* pNewMetric, const Olk32u* pBranch, Olk32u* pSurvivor, int numStates, int offset);
 OLKS_API OlkStatus OLKS_STDCALL olksUpdatePathMetricsDV_16u(Olk16u* pNewMetric, Olk16u* pMinMetric, Olk8u* pMinIndex, Olk16u* pPathMetric, int numStates);
 /* ==== end trellis ==== */
+
+/* ==== threshold ==== */
+/** Thresholds of real vectors (in-place forms _I overwrite pSrcDst). Clamp (generic with relOp;
+    relOp 4 = greater, any other value = less; LT = relOp 0, GT = relOp 4): x < level (x > level)
+    becomes level. LTVal/GTVal: x < level (x > level) becomes value. LTValGTVal: x not >= levelLT
+    becomes valueLT, otherwise x > levelGT becomes valueGT. Comparisons: 32f clamps by the SSE
+    maximum/minimum with the element first (a NaN element or level, or an equal value, gives the
+    level); 32f value forms and the in-place 64f forms by the total order of the bit patterns
+    (-NaN < -Inf < ... < -0 < +0 < ... < +Inf < +NaN, NaNs moved unchanged); 64f copy forms as
+    doubles (LTVal replaces NaNs, a kept signalling NaN is stored quiet); 16s/32s signed. Any real
+    level is accepted. Statuses: -8 a null pointer, -6 len < 1, then (LTValGTVal) -18 for
+    levelGT < levelLT or a NaN level; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f_I(Olk32f* pSrcDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f_I(Olk64f* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s_I(Olk16s* pSrcDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f_I(Olk32f* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s_I(Olk16s* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f_I(Olk32f* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s_I(Olk16s* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s(const Olk32s* pSrc, Olk32s* pDst, int len, Olk32s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s_I(Olk32s* pSrcDst, int len, Olk32s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
+/* ==== end threshold ==== */
 
 OLKS_EXTERN_C_END
 

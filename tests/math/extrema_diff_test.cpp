@@ -121,3 +121,24 @@ TEST(NormDiff, SixteenBitKernels) {
 
 }  // namespace
 }  // namespace olks::test
+
+#include "math/threshold_kernels.hpp"
+
+namespace olks::test {
+namespace {
+
+TEST(ThresholdDiff, SseBodiesEqualTheRules) {
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::Clamp32f<true>{0.5f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::Clamp32f<false>{-0.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<false>{0.0f, 9.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<true>{-1.0f, 9.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<false>{-0.0f, 9.0f}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::ClampInt<Olk16s, true>{100}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::ClampInt<Olk16s, false>{-100}));
+  check_paths_unary<Olk32s, Olk32s>(unary_rule(m::ClampInt<Olk32s, false>{12345}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::Val16s<true>{7, -3}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::Val16s<false>{7, -3}));
+}
+
+}  // namespace
+}  // namespace olks::test

@@ -1,0 +1,85 @@
+// Thresholds of real vectors. Checks: the pointers (-8), then len below 1 (-6); the two-sided forms
+// then levelGT < levelLT or a NaN level (-18). Real levels may be negative. relOp 4 alone selects the
+// greater-than rule; the LT and GT forms are the generic form with relOp 0 and 4.
+#include <olks/math.h>
+
+#include <cmath>
+
+#include "core/detail/entry.hpp"
+#include "math/threshold_kernels.hpp"
+
+namespace {
+
+using namespace olks::math;
+using olks::detail::unary;
+
+constexpr bool greater(OlkCompareOp op) noexcept { return op == olkCompareGreater; }
+
+template <template <bool> class Rule, class T, class... X>
+OlkStatus by_op(const T* s, T* d, int len, OlkCompareOp op, X... x) noexcept {
+  return greater(op) ? unary(Rule<true>{x...}, s, d, len) : unary(Rule<false>{x...}, s, d, len);
+}
+
+template <bool G> using Clamp16s = ClampInt<Olk16s, G>;
+
+template <class T>
+bool bounds_bad(T lt, T gt) noexcept {
+  if constexpr (std::is_floating_point_v<T>) { if (std::isnan(lt) || std::isnan(gt)) return true; }
+  return gt < lt;
+}
+
+template <class T>
+OlkStatus two_sided(const T* s, T* d, int len, T lt, T vlt, T gt, T vgt) noexcept {
+  if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
+  if (bounds_bad(lt, gt)) return olkStatusBadThresholdBounds;
+  olks::detail::drive_unary<olks::detail::Path::Scalar>(TwoSided<T>{lt, vlt, gt, vgt}, s, d, len);
+  return olkStatusNoError;
+}
+
+}  // namespace
+
+extern "C" {
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, OlkCompareOp relOp) { return by_op<Clamp32f>(pSrc, pDst, len, relOp, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f_I(Olk32f* pSrcDst, int len, Olk32f level, OlkCompareOp relOp) { return by_op<Clamp32f>(pSrcDst, pSrcDst, len, relOp, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, OlkCompareOp relOp) { return by_op<Clamp64f>(pSrc, pDst, len, relOp, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f_I(Olk64f* pSrcDst, int len, Olk64f level, OlkCompareOp relOp) { return by_op<ClampTotal64f>(pSrcDst, pSrcDst, len, relOp, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, OlkCompareOp relOp) { return by_op<Clamp16s>(pSrc, pDst, len, relOp, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s_I(Olk16s* pSrcDst, int len, Olk16s level, OlkCompareOp relOp) { return by_op<Clamp16s>(pSrcDst, pSrcDst, len, relOp, level); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level) { return olksThreshold_32f(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f_I(Olk32f* pSrcDst, int len, Olk32f level) { return olksThreshold_32f_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level) { return olksThreshold_64f(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f_I(Olk64f* pSrcDst, int len, Olk64f level) { return olksThreshold_64f_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level) { return olksThreshold_16s(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s_I(Olk16s* pSrcDst, int len, Olk16s level) { return olksThreshold_16s_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level) { return olksThreshold_32f(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f_I(Olk32f* pSrcDst, int len, Olk32f level) { return olksThreshold_32f_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level) { return olksThreshold_64f(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f_I(Olk64f* pSrcDst, int len, Olk64f level) { return olksThreshold_64f_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level) { return olksThreshold_16s(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s_I(Olk16s* pSrcDst, int len, Olk16s level) { return olksThreshold_16s_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s(const Olk32s* pSrc, Olk32s* pDst, int len, Olk32s level) { return unary(ClampInt<Olk32s, false>{level}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s_I(Olk32s* pSrcDst, int len, Olk32s level) { return unary(ClampInt<Olk32s, false>{level}, pSrcDst, pSrcDst, len); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value) { return unary(ValTotal32f<false>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value) { return unary(ValTotal32f<false>{level, value}, pSrcDst, pSrcDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value) { return unary(ValTotal32f<true>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value) { return unary(ValTotal32f<true>{level, value}, pSrcDst, pSrcDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value) { return unary(Val64f<false>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value) { return unary(ValTotal64f<false>{level, value}, pSrcDst, pSrcDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value) { return unary(Val64f<true>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value) { return unary(ValTotal64f<true>{level, value}, pSrcDst, pSrcDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value) { return unary(Val16s<false>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value) { return unary(Val16s<false>{level, value}, pSrcDst, pSrcDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value) { return unary(Val16s<true>{level, value}, pSrc, pDst, len); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value) { return unary(Val16s<true>{level, value}, pSrcDst, pSrcDst, len); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT) { return two_sided(pSrc, pDst, len, levelLT, valueLT, levelGT, valueGT); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT) { return two_sided(pSrcDst, pSrcDst, len, levelLT, valueLT, levelGT, valueGT); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT) { return two_sided(pSrc, pDst, len, levelLT, valueLT, levelGT, valueGT); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT) { return two_sided(pSrcDst, pSrcDst, len, levelLT, valueLT, levelGT, valueGT); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT) { return two_sided(pSrc, pDst, len, levelLT, valueLT, levelGT, valueGT); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT) { return two_sided(pSrcDst, pSrcDst, len, levelLT, valueLT, levelGT, valueGT); }
+
+}  // extern "C"

@@ -1,0 +1,199 @@
+// Real thresholds through the public header: the four comparison rules on signed zeros and NaNs,
+// integer extremes, the relOp rule, the two-sided form and the checks.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "harness/harness.hpp"
+
+namespace olks::test {
+namespace {
+
+float fbits(std::uint32_t b) { float f; std::memcpy(&f, &b, 4); return f; }
+double dbits(std::uint64_t b) { double d; std::memcpy(&d, &b, 8); return d; }
+
+template <class T, class Call>
+std::vector<T> out_of(std::vector<T> v, Call&& call, bool in_place) {
+  if (in_place) { EXPECT_EQ(call(v.data(), v.data()), 0); return v; }
+  std::vector<T> d(v.size());
+  EXPECT_EQ(call(v.data(), d.data()), 0);
+  return d;
+}
+
+TEST(Threshold, ValueFormsTotalOrder32f) {
+  const float pn = fbits(0x7FC00000), nn = fbits(0xFFC00000), sn = fbits(0x7F800001);
+  const std::vector<float> v{-0.0f, 0.0f, pn, nn, sn, 0.5f, 2.0f, -INFINITY, INFINITY};
+  for (bool ip : {false, true}) {
+    auto lt = [&](float level) {
+      return out_of(v, [&](const float* s, float* d) { return ip ? olksThreshold_LTVal_32f_I(d, 9, level, 9.0f) : olksThreshold_LTVal_32f(s, d, 9, level, 9.0f); }, ip);
+    };
+    auto gt = [&](float level) {
+      return out_of(v, [&](const float* s, float* d) { return ip ? olksThreshold_GTVal_32f_I(d, 9, level, 9.0f) : olksThreshold_GTVal_32f(s, d, 9, level, 9.0f); }, ip);
+    };
+    // Level +0: -0 is below it; level -0: neither zero is below.
+    auto r = lt(0.0f);
+    EXPECT_EQ(r[0], 9.0f);
+    EXPECT_TRUE(same_bits(r[1], 0.0f));
+    r = lt(-0.0f);
+    EXPECT_TRUE(same_bits(r[0], -0.0f));
+    EXPECT_TRUE(same_bits(r[1], 0.0f));
+    // Level 1: the negative NaN is below, the positive ones stay (bits unchanged, signalling too).
+    r = lt(1.0f);
+    EXPECT_TRUE(same_bits(r[2], pn));
+    EXPECT_EQ(r[3], 9.0f);
+    EXPECT_TRUE(same_bits(r[4], sn));
+    EXPECT_EQ(r[5], 9.0f);
+    EXPECT_EQ(r[7], 9.0f);
+    r = gt(1.0f);
+    EXPECT_EQ(r[2], 9.0f);
+    EXPECT_TRUE(same_bits(r[3], nn));
+    EXPECT_EQ(r[4], 9.0f);
+    EXPECT_EQ(r[6], 9.0f);
+    EXPECT_EQ(r[8], 9.0f);
+    // The largest pattern: nothing lies above it.
+    r = gt(fbits(0x7FFFFFFF));
+    EXPECT_TRUE(vectors_match(v, r));
+  }
+}
+
+TEST(Threshold, DoubleForms) {
+  const double pn = dbits(0x7FF8000000000001ull), nn = dbits(0xFFF8000000000001ull), sn = dbits(0x7FF0000000000001ull);
+  // In place (total order) against the copy form (double comparison) on -0.
+  std::vector<double> v{-0.0, 1.0};
+  auto ip = v;
+  ASSERT_EQ(olksThreshold_LTVal_64f_I(ip.data(), 2, 0.0, 7.0), 0);
+  EXPECT_EQ(ip[0], 7.0);
+  std::vector<double> cp(2);
+  ASSERT_EQ(olksThreshold_LTVal_64f(v.data(), cp.data(), 2, 0.0, 7.0), 0);
+  EXPECT_TRUE(same_bits(cp[0], -0.0));
+  // Copy forms: LTVal replaces NaNs, GTVal keeps them (signalling ones quiet).
+  const std::vector<double> w{pn, sn, 3.0};
+  std::vector<double> d(3);
+  ASSERT_EQ(olksThreshold_LTVal_64f(w.data(), d.data(), 3, 1.0, 7.0), 0);
+  EXPECT_EQ(d[0], 7.0);
+  EXPECT_EQ(d[1], 7.0);
+  EXPECT_EQ(d[2], 3.0);
+  ASSERT_EQ(olksThreshold_GTVal_64f(w.data(), d.data(), 3, 1.0, 7.0), 0);
+  EXPECT_TRUE(same_bits(d[0], pn));
+  EXPECT_TRUE(same_bits(d[1], dbits(0x7FF8000000000001ull)));
+  EXPECT_EQ(d[2], 7.0);
+  // In-place clamp, total order: level +0 raises -0; level 5 with the greater rule lowers +Inf and
+  // positive NaNs, negative NaNs stay.
+  std::vector<double> z{-0.0, -1.0, 2.0};
+  ASSERT_EQ(olksThreshold_64f_I(z.data(), 3, 0.0, olkCompareLess), 0);
+  EXPECT_TRUE(same_bits(z[0], 0.0));
+  EXPECT_EQ(z[1], 0.0);
+  EXPECT_EQ(z[2], 2.0);
+  std::vector<double> g{INFINITY, pn, nn, sn, 6.0, 4.0, -INFINITY};
+  ASSERT_EQ(olksThreshold_GT_64f_I(g.data(), 7, 5.0), 0);
+  EXPECT_EQ(g[0], 5.0);
+  EXPECT_EQ(g[1], 5.0);
+  EXPECT_TRUE(same_bits(g[2], nn));
+  EXPECT_EQ(g[3], 5.0);
+  EXPECT_EQ(g[4], 5.0);
+  EXPECT_EQ(g[5], 4.0);
+  EXPECT_EQ(g[6], -INFINITY);
+  // Copy clamp: plain comparison.
+  std::vector<double> c{-3.0, 2.0, 9.0}, cd(3);
+  ASSERT_EQ(olksThreshold_LT_64f(c.data(), cd.data(), 3, 1.0), 0);
+  EXPECT_EQ(cd, (std::vector<double>{1.0, 2.0, 9.0}));
+  ASSERT_EQ(olksThreshold_64f(c.data(), cd.data(), 3, 1.0, olkCompareGreater), 0);
+  EXPECT_EQ(cd, (std::vector<double>{-3.0, 1.0, 1.0}));
+}
+
+TEST(Threshold, SingleClampSseRule) {
+  const float nan = fbits(0x7FC00001);
+  std::vector<float> v{nan, -0.0f, 3.0f, -3.0f};
+  for (OlkCompareOp op : {olkCompareLess, olkCompareGreater}) {
+    std::vector<float> d(4);
+    ASSERT_EQ(olksThreshold_32f(v.data(), d.data(), 4, 0.0f, op), 0);
+    EXPECT_TRUE(same_bits(d[0], 0.0f)) << "a NaN element becomes the level";
+    EXPECT_TRUE(same_bits(d[1], 0.0f)) << "an equal element takes the level's pattern";
+    EXPECT_EQ(d[2], op == olkCompareLess ? 3.0f : 0.0f);
+    EXPECT_EQ(d[3], op == olkCompareLess ? 0.0f : -3.0f);
+    const float nl = fbits(0xFFC12345);
+    ASSERT_EQ(olksThreshold_32f(v.data(), d.data(), 4, nl, op), 0);
+    for (float x : d) EXPECT_TRUE(same_bits(x, nl)) << "a NaN level turns every element into it";
+  }
+  // Only relOp 4 is greater: 1, 2, 3, -1 behave as 0.
+  auto base = random_vec<float>(300, 5, true);
+  std::vector<float> ref(300);
+  ASSERT_EQ(olksThreshold_32f(base.data(), ref.data(), 300, 0.25f, 0), 0);
+  for (OlkCompareOp op : {1, 2, 3, -1}) {
+    std::vector<float> d(300);
+    ASSERT_EQ(olksThreshold_32f(base.data(), d.data(), 300, 0.25f, op), 0);
+    EXPECT_TRUE(vectors_match(ref, d)) << op;
+    auto in = base;
+    ASSERT_EQ(olksThreshold_32f_I(in.data(), 300, 0.25f, op), 0);
+    EXPECT_TRUE(vectors_match(ref, in)) << op;
+  }
+  std::vector<float> lt(300), gt(300);
+  ASSERT_EQ(olksThreshold_LT_32f(base.data(), lt.data(), 300, 0.25f), 0);
+  EXPECT_TRUE(vectors_match(ref, lt));
+  ASSERT_EQ(olksThreshold_GT_32f(base.data(), gt.data(), 300, 0.25f), 0);
+  ASSERT_EQ(olksThreshold_32f(base.data(), ref.data(), 300, 0.25f, olkCompareGreater), 0);
+  EXPECT_TRUE(vectors_match(ref, gt));
+}
+
+TEST(Threshold, Integers) {
+  const std::vector<Olk16s> v{-32768, -1, 0, 7, 32767};
+  std::vector<Olk16s> d(5);
+  ASSERT_EQ(olksThreshold_16s(v.data(), d.data(), 5, -32768, olkCompareLess), 0);
+  EXPECT_EQ(d, v);
+  ASSERT_EQ(olksThreshold_16s(v.data(), d.data(), 5, 32767, olkCompareGreater), 0);
+  EXPECT_EQ(d, v);
+  ASSERT_EQ(olksThreshold_LT_16s(v.data(), d.data(), 5, 0), 0);
+  EXPECT_EQ(d, (std::vector<Olk16s>{0, 0, 0, 7, 32767}));
+  ASSERT_EQ(olksThreshold_GT_16s(v.data(), d.data(), 5, 0), 0);
+  EXPECT_EQ(d, (std::vector<Olk16s>{-32768, -1, 0, 0, 0}));
+  ASSERT_EQ(olksThreshold_LTVal_16s(v.data(), d.data(), 5, 0, 99), 0);
+  EXPECT_EQ(d, (std::vector<Olk16s>{99, 99, 0, 7, 32767}));
+  ASSERT_EQ(olksThreshold_GTVal_16s(v.data(), d.data(), 5, 7, -99), 0);
+  EXPECT_EQ(d, (std::vector<Olk16s>{-32768, -1, 0, 7, -99}));
+  std::vector<Olk32s> w{INT32_MIN, -5, 5, INT32_MAX};
+  ASSERT_EQ(olksThreshold_LT_32s_I(w.data(), 4, 5), 0);
+  EXPECT_EQ(w, (std::vector<Olk32s>{5, 5, 5, INT32_MAX}));
+  std::vector<Olk32s> w2{INT32_MIN, 0}, wd(2);
+  ASSERT_EQ(olksThreshold_LT_32s(w2.data(), wd.data(), 2, INT32_MIN), 0);
+  EXPECT_EQ(wd, w2);
+}
+
+TEST(Threshold, TwoSided) {
+  std::vector<Olk16s> v{3, 6, 7, 8, 12};
+  std::vector<Olk16s> d(5);
+  ASSERT_EQ(olksThreshold_LTValGTVal_16s(v.data(), d.data(), 5, 7, -1, 7, 100), 0);
+  EXPECT_EQ(d, (std::vector<Olk16s>{-1, -1, 7, 100, 100}));
+  EXPECT_EQ(olksThreshold_LTValGTVal_16s(v.data(), d.data(), 5, 7, -1, 6, 100), olkStatusBadThresholdBounds);
+  const std::vector<float> f{NAN, 0.0f, 5.0f, 20.0f};
+  std::vector<float> fd(4);
+  ASSERT_EQ(olksThreshold_LTValGTVal_32f(f.data(), fd.data(), 4, 1.0f, -1.0f, 10.0f, 11.0f), 0);
+  EXPECT_EQ(fd, (std::vector<float>{-1.0f, -1.0f, 5.0f, 11.0f}));
+  EXPECT_EQ(olksThreshold_LTValGTVal_32f(f.data(), fd.data(), 4, NAN, 0, 1, 0), olkStatusBadThresholdBounds);
+  EXPECT_EQ(olksThreshold_LTValGTVal_64f_I(nullptr, 4, 1, 0, 0, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_LTValGTVal_64f_I(nullptr, 0, 1, 0, 0, 0), olkStatusNullPointer);
+  std::vector<double> dd{1, 2, 3};
+  EXPECT_EQ(olksThreshold_LTValGTVal_64f_I(dd.data(), 0, 5, 0, 1, 0), olkStatusBadDataSize);  // length before bounds
+  EXPECT_EQ(olksThreshold_LTValGTVal_64f_I(dd.data(), 3, 2, 0, NAN, 0), olkStatusBadThresholdBounds);
+  ASSERT_EQ(olksThreshold_LTValGTVal_64f_I(dd.data(), 3, 2, -7, 2, 70), 0);
+  EXPECT_EQ(dd, (std::vector<double>{-7, 2, 70}));
+}
+
+TEST(Threshold, Checks) {
+  float f[3] = {1, 2, 3};
+  EXPECT_EQ(olksThreshold_32f(nullptr, f, 3, 0, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_32f(f, nullptr, 3, 0, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_32f_I(f, 0, NAN, 4), olkStatusBadDataSize);
+  EXPECT_EQ(olksThreshold_LTVal_32f_I(nullptr, 0, 0, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_GT_64f(nullptr, nullptr, -1, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_LT_32s_I(nullptr, 1, 0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_LT_32s(reinterpret_cast<const Olk32s*>(f), reinterpret_cast<Olk32s*>(f), 0, 0), olkStatusBadDataSize);
+  EXPECT_EQ(f[0], 1);
+  // Negative levels are accepted by the real forms.
+  ASSERT_EQ(olksThreshold_32f_I(f, 3, -5.0f, 0), 0);
+  EXPECT_EQ(f[0], 1);
+}
+
+}  // namespace
+}  // namespace olks::test
