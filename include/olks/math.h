@@ -281,6 +281,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f(const Olk64f* pSrc,
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
+/** Inverse with a magnitude floor: pDst[i] = 1/x for |x| > level, +-1/level (sign of x) otherwise;
+    level 0: 1/x, +Inf for a zero of either sign. Statuses: -8 a null pointer, -6 len < 1, -19 a
+    negative or NaN level, 4 (result complete) when level 0 met a zero, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
 /* ==== end threshold ==== */
 
 OLKS_EXTERN_C_END

@@ -1,5 +1,6 @@
 // Thresholds of real vectors. Checks: the pointers (-8), then len below 1 (-6); the two-sided forms
-// then levelGT < levelLT or a NaN level (-18). Real levels may be negative. relOp 4 alone selects the
+// then levelGT < levelLT or a NaN level (-18); the inverse forms a negative or NaN level (-19), and
+// they return 4 (all elements written) when level 0 met a zero. Real levels may be negative. relOp 4 alone selects the
 // greater-than rule; the LT and GT forms are the generic form with relOp 0 and 4.
 #include <olks/math.h>
 
@@ -33,6 +34,15 @@ OlkStatus two_sided(const T* s, T* d, int len, T lt, T vlt, T gt, T vgt) noexcep
   if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
   if (bounds_bad(lt, gt)) return olkStatusBadThresholdBounds;
   olks::detail::drive_unary<olks::detail::Path::Scalar>(TwoSided<T>{lt, vlt, gt, vgt}, s, d, len);
+  return olkStatusNoError;
+}
+
+// Level checks of the inverse forms: a level that does not compare >= 0 (negative or NaN): -19.
+OlkStatus inv_64f(const Olk64f* s, Olk64f* d, int len, Olk64f level) noexcept {
+  if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
+  if (!(level >= 0)) return olkStatusNegativeThresholdLevel;
+  if (level == 0) return ownsInv_64f(s, d, len) ? olkStatusInvThreshInfResult : olkStatusNoError;
+  ownsThreshold_LTInv_64f(s, d, len, level);
   return olkStatusNoError;
 }
 
@@ -81,5 +91,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f(const Olk64f* pSrc,
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT) { return two_sided(pSrcDst, pSrcDst, len, levelLT, valueLT, levelGT, valueGT); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT) { return two_sided(pSrc, pDst, len, levelLT, valueLT, levelGT, valueGT); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT) { return two_sided(pSrcDst, pSrcDst, len, levelLT, valueLT, levelGT, valueGT); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level) { return inv_64f(pSrc, pDst, len, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level) { return inv_64f(pSrcDst, pSrcDst, len, level); }
 
 }  // extern "C"

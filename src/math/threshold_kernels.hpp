@@ -14,6 +14,8 @@
 // and the block loop keeps them in registers.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
@@ -150,5 +152,66 @@ struct TwoSided {
   T lt, vlt, gt, vgt;
   T operator()(T x) const noexcept { return !(x >= lt) ? vlt : (x > gt ? vgt : x); }
 };
+
+}  // namespace olks::math
+
+namespace olks::math {
+
+// ---- inverse with a magnitude floor, double precision ----------------------------------------------
+
+inline bool normal_finite(double v) noexcept { return std::isnormal(v); }
+
+// Level > 0: |x| > level gives 1/x, otherwise +-1/level (negative for a negative x). Pairs whose two
+// magnitudes exceed the level share one division, r = 1/(x0*x1), giving x1*r and x0*r, but only where
+// the product, r and both results are normal and finite (elsewhere each element is divided alone, so
+// that 1e-200 with level 1e-300 gives 1e200, as the x87 with its exponent range gives).
+inline void ownsThreshold_LTInv_64f(const Olk64f* x, Olk64f* d, std::ptrdiff_t n, double level) noexcept {
+  const double inv = 1.0 / level;
+  const auto one = [&](double v) { return std::fabs(v) > level ? 1.0 / v : (v < 0 ? -inv : inv); };
+  std::ptrdiff_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const double a = x[i], b = x[i + 1];
+    if (std::fabs(a) > level && std::fabs(b) > level) {
+      const double p = a * b, r = 1.0 / p, ra = b * r, rb = a * r;
+      if (normal_finite(p) && normal_finite(r) && normal_finite(ra) && normal_finite(rb)) {
+        d[i] = ra;
+        d[i + 1] = rb;
+        continue;
+      }
+      d[i] = 1.0 / a;
+      d[i + 1] = 1.0 / b;
+    } else {
+      d[i] = one(a);
+      d[i + 1] = one(b);
+    }
+  }
+  if (i < n) d[i] = one(x[i]);
+}
+
+// Level 0: 1/x, +Inf for a zero of either sign (returns true when one was met). Groups of four share
+// one division 1/P, P = (x0*x1)*(x2*x3), where every product, 1/P and every result is normal and
+// finite; elsewhere each element is divided alone.
+inline bool ownsInv_64f(const Olk64f* x, Olk64f* d, std::ptrdiff_t n) noexcept {
+  bool zero = false;
+  const auto one = [&](double v) {
+    if (v == 0) { zero = true; return static_cast<double>(INFINITY); }
+    return 1.0 / v;
+  };
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double x0 = x[i], x1 = x[i + 1], x2 = x[i + 2], x3 = x[i + 3];
+    const double a = x0 * x1, b = x2 * x3, P = a * b, R = 1.0 / P;
+    const double r0 = (x1 * b) * R, r1 = (x0 * b) * R, r2 = (x3 * a) * R, r3 = (x2 * a) * R;
+    if (normal_finite(a) && normal_finite(b) && normal_finite(P) && normal_finite(R) && normal_finite(x1 * b) &&
+        normal_finite(x0 * b) && normal_finite(x3 * a) && normal_finite(x2 * a) && normal_finite(r0) &&
+        normal_finite(r1) && normal_finite(r2) && normal_finite(r3)) {
+      d[i] = r0; d[i + 1] = r1; d[i + 2] = r2; d[i + 3] = r3;
+    } else {
+      d[i] = one(x0); d[i + 1] = one(x1); d[i + 2] = one(x2); d[i + 3] = one(x3);
+    }
+  }
+  for (; i < n; ++i) d[i] = one(x[i]);
+  return zero;
+}
 
 }  // namespace olks::math

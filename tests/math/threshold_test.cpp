@@ -197,3 +197,48 @@ TEST(Threshold, Checks) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+TEST(ThresholdInv, Double) {
+  std::vector<double> z{0.0, -0.0, 2.0, 4.0, -8.0};
+  std::vector<double> d(5);
+  EXPECT_EQ(olksThreshold_LTInv_64f(z.data(), d.data(), 5, 0.0), olkStatusInvThreshInfResult);
+  EXPECT_EQ(d, (std::vector<double>{INFINITY, INFINITY, 0.5, 0.25, -0.125}));
+  std::vector<double> p{1, 2, 4, 8, 0.5, 0.25, -2, -4, 16};
+  ASSERT_EQ(olksThreshold_LTInv_64f_I(p.data(), 9, 0.0), 0);
+  EXPECT_EQ(p, (std::vector<double>{1, 0.5, 0.25, 0.125, 2, 4, -0.5, -0.25, 0.0625}));
+  std::vector<double> l{0.0, -1.0, 4.0, 3.0, -0.0};
+  ASSERT_EQ(olksThreshold_LTInv_64f(l.data(), d.data(), 5, 2.0), 0);
+  EXPECT_EQ(d[0], 0.5);
+  EXPECT_EQ(d[1], -0.5);
+  EXPECT_EQ(d[2], 0.25);
+  EXPECT_EQ(d[3], 1.0 / 3.0);
+  // Shared divisions only where every step stays normal: tiny pairs above a tinier level, huge pairs.
+  std::vector<double> t{1e-200, 1e-200, 1e300, 1e300, 1e-200, 1e-200, 3e-170, 1e-160};
+  std::vector<double> td(8);
+  ASSERT_EQ(olksThreshold_LTInv_64f(t.data(), td.data(), 8, 1e-300), 0);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(td[k], 1.0 / t[k]) << k;
+  ASSERT_EQ(olksThreshold_LTInv_64f(t.data(), td.data(), 8, 0.0), 0);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(td[k], 1.0 / t[k]) << k;
+  // Shared reciprocals round twice: within 2 units in the last place of 1/x.
+  const auto v = random_vec<double>(1001, 3, false);
+  std::vector<double> a(1001), b = v;
+  ASSERT_EQ(olksThreshold_LTInv_64f(v.data(), a.data(), 1001, 1e-3), 0);
+  ASSERT_EQ(olksThreshold_LTInv_64f_I(b.data(), 1001, 1e-3), 0);
+  EXPECT_TRUE(vectors_match(a, b));
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const double want = std::fabs(v[k]) > 1e-3 ? 1.0 / v[k] : (v[k] < 0 ? -1e3 : 1e3);
+    EXPECT_LE(ulp_distance(a[k], want), 2u) << k;
+  }
+  // Checks: pointers, length, then the level.
+  EXPECT_EQ(olksThreshold_LTInv_64f(nullptr, d.data(), 5, -1.0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_LTInv_64f(z.data(), d.data(), 0, -1.0), olkStatusBadDataSize);
+  EXPECT_EQ(olksThreshold_LTInv_64f(z.data(), d.data(), 5, -1.0), olkStatusNegativeThresholdLevel);
+  EXPECT_EQ(olksThreshold_LTInv_64f_I(z.data(), 5, NAN), olkStatusNegativeThresholdLevel);
+  EXPECT_EQ(z[0], 0.0);
+}
+
+}  // namespace
+}  // namespace olks::test
