@@ -286,6 +286,23 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, 
     negative or NaN level, 4 (result complete) when level 0 met a zero, else 0. */
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+/** Complex double thresholds, comparing p = re^2 + im^2 with level^2: clamp (relOp as above) p <
+    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p), and under the
+    less-than rule (0, 0) becomes (level, 0); LTVal/GTVal store value there; LTInv: |z| > level gives
+    1/z, 0 < |z| <= level gives conj(z) / (|z| level), (0, 0) gives (1/level, 0), or (+Inf, 0) with
+    status 4 for level 0. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
 /* ==== end threshold ==== */
 
 OLKS_EXTERN_C_END

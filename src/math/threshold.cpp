@@ -1,6 +1,6 @@
 // Thresholds of real vectors. Checks: the pointers (-8), then len below 1 (-6); the two-sided forms
-// then levelGT < levelLT or a NaN level (-18); the inverse forms a negative or NaN level (-19), and
-// they return 4 (all elements written) when level 0 met a zero. Real levels may be negative. relOp 4 alone selects the
+// then levelGT < levelLT or a NaN level (-18); the complex and inverse forms a negative or NaN level
+// (-19); the inverse forms return 4 (all elements written) when level 0 met a zero. Real levels may be negative. relOp 4 alone selects the
 // greater-than rule; the LT and GT forms are the generic form with relOp 0 and 4.
 #include <olks/math.h>
 
@@ -44,6 +44,29 @@ OlkStatus inv_64f(const Olk64f* s, Olk64f* d, int len, Olk64f level) noexcept {
   if (level == 0) return ownsInv_64f(s, d, len) ? olkStatusInvThreshInfResult : olkStatusNoError;
   ownsThreshold_LTInv_64f(s, d, len, level);
   return olkStatusNoError;
+}
+
+// Complex forms: pointers, length, then a level that does not compare >= 0: -19.
+template <class Run>
+OlkStatus complex_form(const Olk64fc* s, Olk64fc* d, int len, Olk64f level, Run&& run) noexcept {
+  if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
+  if (!(level >= 0)) return olkStatusNegativeThresholdLevel;
+  return run();
+}
+
+template <template <bool> class Rule, class... X>
+OlkStatus complex_by_op(const Olk64fc* s, Olk64fc* d, int len, Olk64f level, bool gt, X... x) noexcept {
+  return complex_form(s, d, len, level, [&] {
+    if (gt) olks::detail::drive_unary<olks::detail::Path::Scalar>(Rule<true>{level, x...}, s, d, len);
+    else olks::detail::drive_unary<olks::detail::Path::Scalar>(Rule<false>{level, x...}, s, d, len);
+    return olkStatusNoError;
+  });
+}
+
+OlkStatus inv_64fc(const Olk64fc* s, Olk64fc* d, int len, Olk64f level) noexcept {
+  return complex_form(s, d, len, level, [&] {
+    return ownsThreshold_LTInv_64fc(s, d, len, level) ? olkStatusInvThreshInfResult : olkStatusNoError;
+  });
 }
 
 }  // namespace
@@ -94,5 +117,18 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, 
 
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level) { return inv_64f(pSrc, pDst, len, level); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level) { return inv_64f(pSrcDst, pSrcDst, len, level); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, OlkCompareOp relOp) { return complex_by_op<Clamp64fc>(pSrc, pDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, OlkCompareOp relOp) { return complex_by_op<Clamp64fc>(pSrcDst, pSrcDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level) { return olksThreshold_64fc(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level) { return olksThreshold_64fc_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level) { return olksThreshold_64fc(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level) { return olksThreshold_64fc_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value) { return complex_by_op<Val64fc>(pSrc, pDst, len, level, false, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value) { return complex_by_op<Val64fc>(pSrcDst, pSrcDst, len, level, false, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value) { return complex_by_op<Val64fc>(pSrc, pDst, len, level, true, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value) { return complex_by_op<Val64fc>(pSrcDst, pSrcDst, len, level, true, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level) { return inv_64fc(pSrc, pDst, len, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level) { return inv_64fc(pSrcDst, pSrcDst, len, level); }
 
 }  // extern "C"

@@ -24,6 +24,7 @@
 
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
+#include "math/fp_policy.hpp"
 
 namespace olks::math {
 
@@ -211,6 +212,139 @@ inline bool ownsInv_64f(const Olk64f* x, Olk64f* d, std::ptrdiff_t n) noexcept {
     }
   }
   for (; i < n; ++i) d[i] = one(x[i]);
+  return zero;
+}
+
+}  // namespace olks::math
+
+namespace olks::math {
+
+// ---- complex double precision ---------------------------------------------------------------------
+
+// A double step whose operands and result lie in the normal range (or are zero) rounds on SSE2 as on
+// the x87 with 53-bit significands; an element whose p = re^2 + im^2, level^2 or a result leaves that
+// range is redone on the x87 (X87AsMxcsr), whose exponent range holds them.
+inline bool in_range(double v) noexcept { return v == 0 || std::isnormal(v); }
+
+template <class Elem>
+Olk64fc complex_step(Elem&& elem) noexcept {
+  const Olk64fc r = elem.template operator()<double>();
+  if (r.re == r.re && r.im == r.im && in_range(r.re) && in_range(r.im) && elem.ranges_ok) return r;
+  const detail::X87AsMxcsr x87;
+  return elem.template operator()<long double>();
+}
+
+// One element of the magnitude clamp, with working type F; ranges_ok tells whether the double run
+// stayed in range.
+template <bool IsGreater>
+struct ClampElem {
+  Olk64fc z;
+  double level;
+  bool ranges_ok = true;
+  template <class F> Olk64fc operator()() noexcept {
+    const F re = arg<F>(z.re), im = z.im, l = level;
+    const F p = re * re + im * im, l2 = l * l;
+    if constexpr (std::is_same_v<F, double>) ranges_ok = in_range(p) && in_range(l2);
+    if (IsGreater ? !(p > l2) : !(p < l2)) return z;
+    if (!IsGreater && p == 0) return {level, 0.0};
+    const F s = std::sqrt(l2 / p);
+    if constexpr (std::is_same_v<F, double>) ranges_ok = ranges_ok && in_range(l2 / p) && in_range(s);
+    return {static_cast<double>(re * s), static_cast<double>(im * s)};
+  }
+};
+
+// Clamp of the magnitude: p < level^2 (p > level^2 for the greater rule) takes the magnitude level,
+// both parts times sqrt(level^2 / p); under the less-than rule (0, 0) becomes (level, 0).
+template <bool IsGreater>
+struct Clamp64fc {
+  double level;
+  Olk64fc operator()(Olk64fc z) const noexcept { return complex_step(ClampElem<IsGreater>{z, level}); }
+};
+
+// Replacement by a value: p < level^2 (LTVal) or p > level^2 (GTVal).
+template <bool IsGreater>
+struct Val64fc {
+  double level;
+  Olk64fc value;
+  Olk64fc operator()(Olk64fc z) const noexcept {
+    const auto beyond = [&]<class F>() {
+      const F re = arg<F>(z.re), im = z.im, l = level;
+      const F p = re * re + im * im, l2 = l * l;
+      return IsGreater ? p > l2 : p < l2;
+    };
+    const double p = z.re * z.re + z.im * z.im, l2 = level * level;
+    bool b;
+    if (in_range(p) && in_range(l2)) {
+      b = beyond.template operator()<double>();
+    } else {
+      const detail::X87AsMxcsr x87;
+      b = beyond.template operator()<long double>();
+    }
+    return b ? value : z;
+  }
+};
+
+// Inverse with a magnitude floor: |z| > level gives (re, -im)/p, 0 < |z| <= level gives
+// (re, -im)/(|z| level) (the test |z| <= level as 1/p >= 1/level^2, the factor sqrt((1/p)(1/level^2))),
+// (0, 0) gives (1/level, 0), or (+Inf, 0) for level 0 (counted). Groups of four nonzero elements
+// share one division 1/(p0 p1 p2 p3) where every product and reciprocal is normal; otherwise each
+// element divides alone.
+template <class F>
+Olk64fc inv_elem(Olk64fc z, F ip, double level, F il2) noexcept {
+  const F re = arg<F>(z.re), im = z.im;
+  if (level > 0 && ip >= il2) {
+    const F s = std::sqrt(ip * il2);
+    return {static_cast<double>(re * s), static_cast<double>(-im * s)};
+  }
+  return {static_cast<double>(re * ip), static_cast<double>(-im * ip)};
+}
+
+struct InvElem {
+  Olk64fc z;
+  double level;
+  bool ranges_ok = true;
+  template <class F> Olk64fc operator()() noexcept {
+    const F re = arg<F>(z.re), im = z.im, l = level;
+    const F p = re * re + im * im, ip = F(1) / p, il2 = l > 0 ? F(1) / (l * l) : F(0);
+    if constexpr (std::is_same_v<F, double>) ranges_ok = in_range(p) && in_range(ip) && (l == 0 || (in_range(l * l) && in_range(il2)));
+    return inv_elem<F>(z, ip, level, il2);
+  }
+};
+
+inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_t n, double level) noexcept {
+  bool zero = false;
+  const double il2 = level > 0 ? 1.0 / (level * level) : 0.0;
+  const bool il2_ok = level == 0 || (in_range(level * level) && in_range(il2));
+  const auto alone = [&](Olk64fc z) -> Olk64fc {
+    if (z.re == 0 && z.im == 0) {
+      if (level > 0) return {1.0 / level, 0.0};
+      zero = true;
+      return {static_cast<double>(INFINITY), 0.0};
+    }
+    return complex_step(InvElem{z, level});
+  };
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    double p[4];
+    bool ok = il2_ok;
+    for (int k = 0; k < 4; ++k) { p[k] = x[i + k].re * x[i + k].re + x[i + k].im * x[i + k].im; ok = ok && std::isnormal(p[k]); }
+    if (ok) {
+      const double a = p[0] * p[1], b = p[2] * p[3], P = a * b, R = 1.0 / P;
+      const double ip[4] = {(p[1] * b) * R, (p[0] * b) * R, (p[3] * a) * R, (p[2] * a) * R};
+      ok = std::isnormal(a) && std::isnormal(b) && std::isnormal(P) && std::isnormal(R);
+      for (int k = 0; k < 4 && ok; ++k) ok = std::isnormal(ip[k]) && std::isnormal(p[k ^ 1] * (k < 2 ? b : a));
+      if (ok) {
+        Olk64fc r[4];
+        for (int k = 0; k < 4 && ok; ++k) {
+          r[k] = inv_elem<double>(x[i + k], ip[k], level, il2);
+          ok = in_range(r[k].re) && in_range(r[k].im);
+        }
+        if (ok) { for (int k = 0; k < 4; ++k) d[i + k] = r[k]; continue; }
+      }
+    }
+    for (int k = 0; k < 4; ++k) d[i + k] = alone(x[i + k]);
+  }
+  for (; i < n; ++i) d[i] = alone(x[i]);
   return zero;
 }
 

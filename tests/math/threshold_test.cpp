@@ -242,3 +242,93 @@ TEST(ThresholdInv, Double) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+std::vector<Olk64fc> cvec(std::initializer_list<Olk64fc> l) { return l; }
+
+TEST(ThresholdComplex, Double) {
+  auto v = cvec({{0, -0.0}, {NAN, 1}, {1, 0}, {1.2, 1.6}, {0.3, 0.4}, {-0.0, 0}});
+  auto w = v;
+  ASSERT_EQ(olksThreshold_LT_64fc_I(w.data(), 6, 2.0), 0);
+  EXPECT_TRUE(same_bits(w[0], Olk64fc{2, 0}));
+  EXPECT_TRUE(std::isnan(w[1].re));
+  EXPECT_EQ(w[1].im, 1);
+  EXPECT_TRUE(same_bits(w[2], Olk64fc{2, 0}));
+  EXPECT_TRUE(same_bits(w[3], v[3]));  // on the level: unchanged
+  EXPECT_TRUE(same_bits(w[4], Olk64fc{1.2, 1.6}));
+  EXPECT_TRUE(same_bits(w[5], Olk64fc{2, 0}));
+  std::vector<Olk64fc> d(6);
+  ASSERT_EQ(olksThreshold_64fc(v.data(), d.data(), 6, 2.0, 3), 0);  // relOp 3 acts as less-than
+  EXPECT_TRUE(vectors_match(w, d, true));
+  auto g = cvec({{30, 40}, {3, 4}, {-1, 0.5}, {0, 0}});
+  std::vector<Olk64fc> gd(4);
+  ASSERT_EQ(olksThreshold_GT_64fc(g.data(), gd.data(), 4, 5.0), 0);
+  const double s = std::sqrt(25.0 / 2500.0);
+  EXPECT_TRUE(same_bits(gd[0], Olk64fc{30 * s, 40 * s}));
+  EXPECT_TRUE(same_bits(gd[1], g[1]));
+  EXPECT_TRUE(same_bits(gd[2], g[2]));
+  ASSERT_EQ(olksThreshold_GT_64fc(g.data(), gd.data(), 4, 0.0), 0);
+  EXPECT_TRUE(same_bits(gd[0], Olk64fc{0, 0}));
+  EXPECT_TRUE(same_bits(gd[2], Olk64fc{-0.0, 0}));
+  EXPECT_TRUE(same_bits(gd[3], Olk64fc{0, 0}));
+  ASSERT_EQ(olksThreshold_LT_64fc(g.data(), gd.data(), 4, 0.0), 0);
+  EXPECT_TRUE(vectors_match(g, gd));
+  // The x87 range: p = 2e400 exists, the element takes magnitude 1.
+  auto h = cvec({{1e200, 1e200}});
+  ASSERT_EQ(olksThreshold_GT_64fc_I(h.data(), 1, 1.0), 0);
+  EXPECT_LE(ulp_distance(h[0].re, std::sqrt(0.5)), 1u);
+  EXPECT_EQ(h[0].re, h[0].im);
+  // Values.
+  auto lv = cvec({{1, 1}, {3, 4}, {10, 0}, {1e200, 0}});
+  std::vector<Olk64fc> ld(4);
+  ASSERT_EQ(olksThreshold_LTVal_64fc(lv.data(), ld.data(), 4, 5.0, Olk64fc{7, 8}), 0);
+  EXPECT_TRUE(same_bits(ld[0], Olk64fc{7, 8}));
+  EXPECT_TRUE(same_bits(ld[1], lv[1]));
+  EXPECT_TRUE(same_bits(ld[2], lv[2]));
+  ASSERT_EQ(olksThreshold_GTVal_64fc_I(lv.data(), 4, 1e199, Olk64fc{7, 8}), 0);  // p = 1e400 > 1e398
+  EXPECT_TRUE(same_bits(lv[3], Olk64fc{7, 8}));
+  EXPECT_TRUE(same_bits(lv[2], Olk64fc{10, 0}));
+  // Checks: pointers, length, then the level (-19 for negative or NaN).
+  EXPECT_EQ(olksThreshold_LT_64fc_I(nullptr, 0, -1.0), olkStatusNullPointer);
+  EXPECT_EQ(olksThreshold_LT_64fc_I(w.data(), 0, -1.0), olkStatusBadDataSize);
+  EXPECT_EQ(olksThreshold_LT_64fc_I(w.data(), 6, -0.5), olkStatusNegativeThresholdLevel);
+  EXPECT_EQ(olksThreshold_GTVal_64fc(g.data(), gd.data(), 4, NAN, Olk64fc{1, 1}), olkStatusNegativeThresholdLevel);
+  EXPECT_EQ(olksThreshold_LTInv_64fc(g.data(), gd.data(), 4, -2.0), olkStatusNegativeThresholdLevel);
+}
+
+TEST(ThresholdComplex, InverseDouble) {
+  auto v = cvec({{0, 0}, {1, 1}, {4, 0}, {0, 4}, {2, 0}});
+  std::vector<Olk64fc> d(5);
+  ASSERT_EQ(olksThreshold_LTInv_64fc(v.data(), d.data(), 5, 2.0), 0);
+  EXPECT_TRUE(same_bits(d[0], Olk64fc{0.5, 0}));
+  const double s = std::sqrt(0.5 * 0.25);
+  EXPECT_TRUE(same_bits(d[1], Olk64fc{s, -s}));
+  EXPECT_TRUE(same_bits(d[2], Olk64fc{0.25, -0.0}));
+  EXPECT_TRUE(same_bits(d[3], Olk64fc{0, -0.25}));
+  EXPECT_TRUE(same_bits(d[4], Olk64fc{0.5, -0.0}));  // |z| = level: 1/p >= 1/level^2, sqrt(1/16)
+  EXPECT_EQ(olksThreshold_LTInv_64fc(v.data(), d.data(), 5, 0.0), olkStatusInvThreshInfResult);
+  EXPECT_TRUE(same_bits(d[0], Olk64fc{INFINITY, 0}));
+  EXPECT_TRUE(same_bits(d[4], Olk64fc{0.5, -0.0}));
+  // Groups of four nonzero elements share one division where everything stays normal.
+  auto q = cvec({{2, 0}, {0, 2}, {4, 0}, {1, 0}, {8, 0}, {0.5, 0}, {0, -1}, {-2, 0}, {1e300, 0}, {1e-300, 0}, {3, 0}, {5, 0}});
+  std::vector<Olk64fc> qd(12);
+  ASSERT_EQ(olksThreshold_LTInv_64fc(q.data(), qd.data(), 12, 0.0), 0);
+  for (int k = 0; k < 12; ++k) {
+    if (k == 8 || k == 9) continue;  // p beyond the double range: below
+    const double p = q[k].re * q[k].re + q[k].im * q[k].im;
+    EXPECT_LE(ulp_distance(qd[k].re, q[k].re / p), 2u) << k;
+    EXPECT_LE(ulp_distance(qd[k].im, -q[k].im / p), 2u) << k;
+  }
+  // 1e300 and 1e-300: p = 1e600 and 1e-600 exist on the x87, and the reciprocals are finite.
+  EXPECT_LE(ulp_distance(qd[8].re, 1e-300), 2u);
+  EXPECT_LE(ulp_distance(qd[9].re, 1e300), 2u);
+  EXPECT_TRUE(same_bits(qd[8].im, -0.0));
+  auto in = q;
+  ASSERT_EQ(olksThreshold_LTInv_64fc_I(in.data(), 12, 0.0), 0);
+  EXPECT_TRUE(vectors_match(qd, in));
+}
+
+}  // namespace
+}  // namespace olks::test
