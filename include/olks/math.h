@@ -303,6 +303,27 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc(const Olk64fc* pSrc, Ol
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+/** 16-bit and single-precision complex thresholds, p = re^2 + im^2 against level^2 (16sc exactly in
+    integers, (-32768, -32768) above every level^2; 32fc in single precision). LTVal/GTVal: p < level^2
+    (p > level^2) stores value. 16sc clamp: level 0 sets every element to (0, 0) (greater) or leaves it
+    (less); otherwise a replaced element takes the magnitude level with s = level / sqrt(p), rounding
+    toward zero: c*s + sign(c)*2^-37 truncated (greater), upward: |c|*s - 2^-33 rounded up with the
+    sign of c (less), and (0, 0) becomes (level, 0) under the less rule; the caller's MXCSR is
+    restored. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
 /* ==== end threshold ==== */
 
 OLKS_EXTERN_C_END

@@ -69,6 +69,43 @@ OlkStatus inv_64fc(const Olk64fc* s, Olk64fc* d, int len, Olk64f level) noexcept
   });
 }
 
+template <class T> using part_of = olks::detail::part_t<T>;
+
+// Pointers, length, then a level that does not compare >= 0: -19 (for any complex element type).
+template <class T, class Run>
+OlkStatus checked_level(const T* s, T* d, int len, part_of<T> level, Run&& run) noexcept {
+  if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
+  if (!(level >= 0)) return olkStatusNegativeThresholdLevel;
+  return run();
+}
+
+template <template <bool> class Rule, class T, class L, class... X>
+OlkStatus scalar_rule(const T* s, T* d, int len, part_of<T> level, bool gt, L rule_level, X... x) noexcept {
+  return checked_level(s, d, len, level, [&] {
+    if (gt) olks::detail::drive_unary<olks::detail::Path::Scalar>(Rule<true>{rule_level, x...}, s, d, len);
+    else olks::detail::drive_unary<olks::detail::Path::Scalar>(Rule<false>{rule_level, x...}, s, d, len);
+    return olkStatusNoError;
+  });
+}
+
+// 16-bit complex clamp: level 0 clears every element (greater) or leaves it (less); otherwise the
+// rescaling runs with the MXCSR rounding toward zero (greater) or upward (less), restored after.
+OlkStatus clamp_16sc(const Olk16sc* s, Olk16sc* d, int len, Olk16s level, bool gt) noexcept {
+  return checked_level(s, d, len, level, [&] {
+    if (level == 0) {
+      for (int i = 0; i < len; ++i) d[i] = gt ? Olk16sc{0, 0} : s[i];
+      return olkStatusNoError;
+    }
+    const std::uint32_t saved = olks::detail::ownsSetRndFieldSSE(gt ? olks::detail::kMxcsrTowardZero : 0x4000u);
+    __asm__ __volatile__("" : : : "memory");
+    if (gt) olks::detail::drive_unary<olks::detail::Path::Scalar>(Clamp16sc<true>{level}, s, d, len);
+    else olks::detail::drive_unary<olks::detail::Path::Scalar>(Clamp16sc<false>{level}, s, d, len);
+    __asm__ __volatile__("" : : : "memory");
+    olks::detail::ownsRestoreMxcsr(saved);
+    return olkStatusNoError;
+  });
+}
+
 }  // namespace
 
 extern "C" {
@@ -130,5 +167,20 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc(const Olk64fc* pSrc, Ol
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value) { return complex_by_op<Val64fc>(pSrcDst, pSrcDst, len, level, true, value); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level) { return inv_64fc(pSrc, pDst, len, level); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level) { return inv_64fc(pSrcDst, pSrcDst, len, level); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, OlkCompareOp relOp) { return clamp_16sc(pSrc, pDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, OlkCompareOp relOp) { return clamp_16sc(pSrcDst, pSrcDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level) { return olksThreshold_16sc(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level) { return olksThreshold_16sc_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level) { return olksThreshold_16sc(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level) { return olksThreshold_16sc_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value) { return scalar_rule<Val16sc>(pSrc, pDst, len, level, false, std::int64_t{level} * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value) { return scalar_rule<Val16sc>(pSrcDst, pSrcDst, len, level, false, std::int64_t{level} * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value) { return scalar_rule<Val16sc>(pSrc, pDst, len, level, true, std::int64_t{level} * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value) { return scalar_rule<Val16sc>(pSrcDst, pSrcDst, len, level, true, std::int64_t{level} * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrc, pDst, len, level, false, level * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrcDst, pSrcDst, len, level, false, level * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrc, pDst, len, level, true, level * level, value); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrcDst, pSrcDst, len, level, true, level * level, value); }
 
 }  // extern "C"

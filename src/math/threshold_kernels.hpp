@@ -349,3 +349,59 @@ inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_
 }
 
 }  // namespace olks::math
+
+namespace olks::math {
+
+// ---- 16-bit and single-precision complex -----------------------------------------------------------
+
+// Exact p = re^2 + im^2 of a 16-bit complex element; (-32768, -32768) gives 2^31, above every level^2.
+inline std::int64_t power_16sc(Olk16sc z) noexcept { return std::int64_t{z.re} * z.re + std::int64_t{z.im} * z.im; }
+
+template <bool IsGreater>
+struct Val16sc {
+  std::int64_t level2;
+  Olk16sc value;
+  Olk16sc operator()(Olk16sc z) const noexcept {
+    const std::int64_t p = power_16sc(z);
+    return (IsGreater ? p > level2 : p < level2) ? value : z;
+  }
+};
+
+// Single precision: p = re*re + im*im and level*level rounded to single, compared.
+template <bool IsGreater>
+struct Val32fc {
+  float level2;
+  Olk32fc value;
+  Olk32fc operator()(Olk32fc z) const noexcept {
+    const float p = z.re * z.re + z.im * z.im;
+    return (IsGreater ? p > level2 : p < level2) ? value : z;
+  }
+};
+
+// Magnitude clamp of 16-bit complex data for a level above 0, run while the MXCSR rounds toward zero
+// (greater rule) or upward (less rule) for every step: s = level / sqrt(p); greater: each part c
+// becomes c*s + sign(c)*2^-37 truncated; less: |c|*s - 2^-33 rounded upward, with the sign of c; an
+// all-zero element becomes (level, 0) under the less rule. Results never exceed the level.
+template <bool IsGreater>
+struct Clamp16sc {
+  Olk16s level;
+  Olk16sc operator()(Olk16sc z) const noexcept {
+    const std::int64_t p = power_16sc(z), l2 = std::int64_t{level} * level;
+    if (!IsGreater && p == 0) return {level, 0};
+    if (IsGreater ? !(p > l2) : !(p < l2)) return z;
+    const double s = static_cast<double>(level) / std::sqrt(static_cast<double>(p));
+    const auto part = [&](Olk16s c) -> Olk16s {
+      if constexpr (IsGreater) {
+        const double v = c * s + (c < 0 ? -0x1p-37 : 0x1p-37);
+        return static_cast<Olk16s>(_mm_cvttsd_si32(_mm_set_sd(v)));
+      } else {
+        const double m = std::fabs(static_cast<double>(c)) * s - 0x1p-33;
+        const int r = _mm_cvtsd_si32(_mm_set_sd(m));
+        return static_cast<Olk16s>(c < 0 ? -r : r);
+      }
+    };
+    return {part(z.re), part(z.im)};
+  }
+};
+
+}  // namespace olks::math

@@ -332,3 +332,81 @@ TEST(ThresholdComplex, InverseDouble) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+TEST(ThresholdComplex, SixteenBit) {
+  MxcsrGuard guard;
+  std::vector<Olk16sc> v{{0, 0}, {3, 4}, {300, 400}, {-3, 4}};
+  std::vector<Olk16sc> d(4);
+  ASSERT_EQ(olksThreshold_LT_16sc(v.data(), d.data(), 4, 100), 0);
+  EXPECT_TRUE(same_bits(d[0], Olk16sc{100, 0}));
+  EXPECT_TRUE(same_bits(d[1], Olk16sc{60, 80}));
+  EXPECT_TRUE(same_bits(d[2], Olk16sc{300, 400}));
+  EXPECT_TRUE(same_bits(d[3], Olk16sc{-60, 80}));
+  std::vector<Olk16sc> g{{30, 40}, {-32768, -32768}, {3, 4}, {0, 0}, {-30, 40}};
+  std::vector<Olk16sc> gd(5);
+  ASSERT_EQ(olksThreshold_GT_16sc(g.data(), gd.data(), 5, 5), 0);
+  EXPECT_TRUE(same_bits(gd[0], Olk16sc{3, 4}));
+  EXPECT_TRUE(same_bits(gd[1], Olk16sc{-3, -3}));
+  EXPECT_TRUE(same_bits(gd[2], Olk16sc{3, 4}));  // on the level: unchanged
+  EXPECT_TRUE(same_bits(gd[3], Olk16sc{0, 0}));
+  EXPECT_TRUE(same_bits(gd[4], Olk16sc{-3, 4}));
+  ASSERT_EQ(olksThreshold_GT_16sc(g.data(), gd.data(), 5, 1), 0);
+  EXPECT_TRUE(same_bits(gd[0], Olk16sc{0, 0}));
+  ASSERT_EQ(olksThreshold_16sc(g.data(), gd.data(), 5, 0, olkCompareGreater), 0);
+  for (const auto& z : gd) EXPECT_TRUE(same_bits(z, Olk16sc{0, 0}));
+  ASSERT_EQ(olksThreshold_16sc(g.data(), gd.data(), 5, 0, 1), 0);
+  EXPECT_TRUE(vectors_match(g, gd));
+  // No result exceeds the level; long vectors (past 512 elements) in place equal out of place.
+  for (int n : {511, 512, 513, 1024, 1500}) {
+    const auto r = random_vec<Olk16sc>(static_cast<std::size_t>(n), static_cast<std::uint64_t>(n), true);
+    for (bool gt : {false, true}) {
+      std::vector<Olk16sc> o(static_cast<std::size_t>(n));
+      auto in = r;
+      ASSERT_EQ(olksThreshold_16sc(r.data(), o.data(), n, 1000, gt ? olkCompareGreater : olkCompareLess), 0);
+      ASSERT_EQ(olksThreshold_16sc_I(in.data(), n, 1000, gt ? olkCompareGreater : olkCompareLess), 0);
+      EXPECT_TRUE(vectors_match(o, in));
+      for (int k = 0; k < n; ++k) {
+        const std::int64_t p = std::int64_t{r[k].re} * r[k].re + std::int64_t{r[k].im} * r[k].im;
+        const std::int64_t q = std::int64_t{o[k].re} * o[k].re + std::int64_t{o[k].im} * o[k].im;
+        if (gt ? p > 1000000 : p < 1000000) {
+          if (gt) EXPECT_LE(q, 1000000) << k;
+          else EXPECT_GE(q, 1000000 - 2 * 1000 - 2) << k;  // parts rounded up from just below
+        } else {
+          EXPECT_TRUE(same_bits(o[k], r[k])) << k;
+        }
+      }
+    }
+  }
+  // Values, exact powers; (-32768, -32768) is above every level^2.
+  std::vector<Olk16sc> w{{3, 4}, {-32768, -32768}, {1, 1}};
+  std::vector<Olk16sc> wd(3);
+  ASSERT_EQ(olksThreshold_GTVal_16sc(w.data(), wd.data(), 3, 32767, Olk16sc{7, 7}), 0);
+  EXPECT_TRUE(same_bits(wd[1], Olk16sc{7, 7}));
+  EXPECT_TRUE(same_bits(wd[0], Olk16sc{3, 4}));
+  ASSERT_EQ(olksThreshold_LTVal_16sc_I(w.data(), 3, 5, Olk16sc{-1, -1}), 0);
+  EXPECT_TRUE(same_bits(w[0], Olk16sc{3, 4}));
+  EXPECT_TRUE(same_bits(w[2], Olk16sc{-1, -1}));
+  EXPECT_EQ(olksThreshold_LT_16sc(v.data(), d.data(), 4, -1), olkStatusNegativeThresholdLevel);
+  EXPECT_EQ(olksThreshold_LT_16sc(v.data(), d.data(), 0, -1), olkStatusBadDataSize);
+  EXPECT_EQ(olksThreshold_GTVal_16sc_I(nullptr, 0, -1, Olk16sc{0, 0}), olkStatusNullPointer);
+}
+
+TEST(ThresholdComplex, SingleValues) {
+  std::vector<Olk32fc> v{{3, 4}, {1, 1}, {NAN, 0}, {10, 0}};
+  std::vector<Olk32fc> d(4);
+  ASSERT_EQ(olksThreshold_LTVal_32fc(v.data(), d.data(), 4, 5.0f, Olk32fc{9, 9}), 0);
+  EXPECT_TRUE(same_bits(d[0], Olk32fc{3, 4}));
+  EXPECT_TRUE(same_bits(d[1], Olk32fc{9, 9}));
+  EXPECT_TRUE(std::isnan(d[2].re));
+  EXPECT_TRUE(same_bits(d[3], Olk32fc{10, 0}));
+  ASSERT_EQ(olksThreshold_GTVal_32fc_I(v.data(), 4, 5.0f, Olk32fc{9, 9}), 0);
+  EXPECT_TRUE(same_bits(v[3], Olk32fc{9, 9}));
+  EXPECT_TRUE(same_bits(v[0], Olk32fc{3, 4}));
+  EXPECT_EQ(olksThreshold_GTVal_32fc_I(v.data(), 4, NAN, Olk32fc{9, 9}), olkStatusNegativeThresholdLevel);
+}
+
+}  // namespace
+}  // namespace olks::test
