@@ -1,4 +1,4 @@
-// Extrema and sorting beside plain -O3 loops, std::sort, VOLK's matching kernels and the vectorized
+// Extrema, thresholds and sorting beside plain -O3 loops, std::sort, VOLK's matching kernels and the vectorized
 // quicksort of Highway where installed. Sort timings include restoring the unsorted input (a copy of
 // the same size in every contender).
 #include <benchmark/benchmark.h>
@@ -69,6 +69,30 @@ void MaxEvery32f_olks(benchmark::State& st) {
 void MaxEvery32f_loop(benchmark::State& st) {
   scan(st, [](const float* a, float* d, int n) { for (int i = 0; i < n; ++i) d[i] = a[i] > d[i] ? a[i] : d[i]; });
 }
+void ThresholdLT32f_olks(benchmark::State& st) { scan(st, [](const float* a, float* d, int n) { olksThreshold_LT_32f(a, d, n, 10.0f); }); }
+void ThresholdLT32f_loop(benchmark::State& st) {
+  scan(st, [](const float* a, float* d, int n) { for (int i = 0; i < n; ++i) d[i] = a[i] < 10.0f ? 10.0f : a[i]; });
+}
+void ThresholdGTVal32f_olks(benchmark::State& st) { scan(st, [](const float* a, float* d, int n) { olksThreshold_GTVal_32f(a, d, n, 10.0f, 0.0f); }); }
+void ThresholdGTVal32f_loop(benchmark::State& st) {
+  scan(st, [](const float* a, float* d, int n) { for (int i = 0; i < n; ++i) d[i] = a[i] > 10.0f ? 0.0f : a[i]; });
+}
+void ThresholdLT16s_olks(benchmark::State& st) {
+  std::vector<Olk16s> a(static_cast<std::size_t>(st.range(0))), d(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<Olk16s>(i * 7919);
+  for (auto _ : st) { olksThreshold_LT_16s(a.data(), d.data(), static_cast<int>(a.size()), 100); benchmark::ClobberMemory(); }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+void ThresholdLT16s_loop(benchmark::State& st) {
+  std::vector<Olk16s> a(static_cast<std::size_t>(st.range(0))), d(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<Olk16s>(i * 7919);
+  for (auto _ : st) {
+    for (std::size_t i = 0; i < a.size(); ++i) d[i] = a[i] < 100 ? Olk16s{100} : a[i];
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 #ifdef OLKS_HAVE_VOLK
 void MaxIndx32f_volk(benchmark::State& st) {
   scan(st, [](const float* a, float*, int n) { std::uint32_t i; volk_32f_index_max_32u(&i, a, static_cast<unsigned>(n)); benchmark::DoNotOptimize(i); });
@@ -131,6 +155,12 @@ BENCHMARK(Max32f_olks) OLKS_EXT_SIZES;
 BENCHMARK(Max32f_loop) OLKS_EXT_SIZES;
 BENCHMARK(MaxEvery32f_olks) OLKS_EXT_SIZES;
 BENCHMARK(MaxEvery32f_loop) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLT32f_olks) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLT32f_loop) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdGTVal32f_olks) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdGTVal32f_loop) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLT16s_olks) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLT16s_loop) OLKS_EXT_SIZES;
 #ifdef OLKS_HAVE_VOLK
 BENCHMARK(MaxIndx32f_volk) OLKS_EXT_SIZES;
 BENCHMARK(MaxEvery32f_volk) OLKS_EXT_SIZES;

@@ -1,4 +1,4 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products, extrema and sorting. */
+/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting, trellis-decoding steps and thresholds. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 
@@ -238,6 +238,162 @@ OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end sqrt ==== */
+
+/* ==== norm ==== */
+/** Norms: Inf = max |x|, L1 = sum |x|, L2 = sqrt(sum x^2), of pSrc or of pSrc1 - pSrc2 (complex:
+    |z| = sqrt(re^2 + im^2)). 16s32f: exact integer quantities rounded once to float (L2: the square
+    root of the exact sum). 16s32s_Sfs: Inf m >> s (0 from 32, left shifts saturate), L1
+    floor(S * 2^-s), L2 sqrt(Q) * 2^-s truncated; saturated at 2147483647, never negative.
+    32f: single-precision SIMD partial sums (maxima) in a fixed order. 64f and complex: even and odd
+    partial sums (maxima from +0 take only strictly greater magnitudes, so NaNs never enter).
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_16s32f(const Olk16s* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_16s32s_Sfs(const Olk16s* pSrc, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_32f(const Olk32f* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_64f(const Olk64f* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_32fc32f(const Olk32fc* pSrc, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_32fc64f(const Olk32fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_32fc64f(const Olk32fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_Inf_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L1_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNorm_L2_64fc64f(const Olk64fc* pSrc, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_16s32f(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_16s32s_Sfs(const Olk16s* pSrc1, const Olk16s* pSrc2, int len, Olk32s* pNorm, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_32f(const Olk32f* pSrc1, const Olk32f* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_64f(const Olk64f* pSrc1, const Olk64f* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_32fc32f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk32f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_32fc64f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_32fc64f(const Olk32fc* pSrc1, const Olk32fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_Inf_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L1_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+OLKS_API OlkStatus OLKS_STDCALL olksNormDiff_L2_64fc64f(const Olk64fc* pSrc1, const Olk64fc* pSrc2, int len, Olk64f* pNorm);
+/* ==== end norm ==== */
+
+/* ==== trellis ==== */
+/** Viterbi steps of a 4D trellis code with numStates 16, 32 or 64 (J = 8, 16, 32 branch entries):
+    GetVarPoint: the received point's cell corner (X0, Y0) and, per 2D subset, the nearest point's
+    tag (high 16 bits) and distance (dx^2 >> 4) + (dy^2 >> 4) (low 16 bits). BuildSymblTable: per 4D
+    subset j (t = j XOR mode) the best label pair: tags in bytes 0 and 1, summed distance in the high
+    half. CalcStates: add-compare-select, a candidate pPathMetric[s] + branch metric replaces
+    pNewMetric[n] only when smaller and records (code | s << 16) at pSurvivor[offset + n].
+    UpdatePathMetrics: the first minimum and its index, pPathMetric = pNewMetric - minimum, then
+    pNewMetric = 65535. Statuses: -8 a null pointer; -5 numStates not 16, 32 or 64, mode outside
+    0 .. J - 1, offset < 0 or a next-state entry not below numStates; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksGetVarPointDV_16sc(const Olk16sc* pSrc, Olk16sc* pDst, Olk32u* pDist, const Olk8u* pLabel, int numStates);
+OLKS_API OlkStatus OLKS_STDCALL olksBuildSymblTableDV4D_16sc(const Olk32u* pDist, Olk32u* pDst, int numStates, int mode);
+OLKS_API OlkStatus OLKS_STDCALL olksCalcStatesDV_16sc(const Olk16u* pPathMetric, const Olk8u* pNextState, Olk16u* pNewMetric, const Olk32u* pBranch, Olk32u* pSurvivor, int numStates, int offset);
+OLKS_API OlkStatus OLKS_STDCALL olksUpdatePathMetricsDV_16u(Olk16u* pNewMetric, Olk16u* pMinMetric, Olk8u* pMinIndex, Olk16u* pPathMetric, int numStates);
+/* ==== end trellis ==== */
+
+/* ==== threshold ==== */
+/** Thresholds of real vectors (in-place forms _I overwrite pSrcDst). Clamp (generic with relOp;
+    relOp 4 = greater, any other value = less; LT = relOp 0, GT = relOp 4): x < level (x > level)
+    becomes level. LTVal/GTVal: x < level (x > level) becomes value. LTValGTVal: x not >= levelLT
+    becomes valueLT, otherwise x > levelGT becomes valueGT. Comparisons: 32f clamps by the SSE
+    maximum/minimum with the element first (a NaN element or level, or an equal value, gives the
+    level); 32f value forms and the in-place 64f forms by the total order of the bit patterns
+    (-NaN < -Inf < ... < -0 < +0 < ... < +Inf < +NaN, NaNs moved unchanged); 64f copy forms as
+    doubles (LTVal replaces NaNs, a kept signalling NaN is stored quiet); 16s/32s signed. Any real
+    level is accepted. Statuses: -8 a null pointer, -6 len < 1, then (LTValGTVal) -18 for
+    levelGT < levelLT or a NaN level; nothing is written on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32f_I(Olk32f* pSrcDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64f_I(Olk64f* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16s_I(Olk16s* pSrcDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32f_I(Olk32f* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16s_I(Olk16s* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32f_I(Olk32f* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16s_I(Olk16s* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s(const Olk32s* pSrc, Olk32s* pDst, int len, Olk32s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32s_I(Olk32s* pSrcDst, int len, Olk32s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f level, Olk32f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f level, Olk64f value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s level, Olk16s value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_32f_I(Olk32f* pSrcDst, int len, Olk32f levelLT, Olk32f valueLT, Olk32f levelGT, Olk32f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_64f_I(Olk64f* pSrcDst, int len, Olk64f levelLT, Olk64f valueLT, Olk64f levelGT, Olk64f valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, int len, Olk16s levelLT, Olk16s valueLT, Olk16s levelGT, Olk16s valueGT);
+/** Inverse with a magnitude floor: pDst[i] = 1/x for |x| > level, +-1/level (sign of x) otherwise;
+    level 0: 1/x, +Inf for a zero of either sign. Statuses: -8 a null pointer, -6 len < 1, -19 a
+    negative or NaN level, 4 (result complete) when level 0 met a zero, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
+/** Complex double thresholds, comparing p = re^2 + im^2 with level^2: clamp (relOp as above) p <
+    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p), and under the
+    less-than rule (0, 0) becomes (level, 0); LTVal/GTVal store value there; LTInv: |z| > level gives
+    1/z, 0 < |z| <= level gives conj(z) / (|z| level), (0, 0) gives (1/level, 0), or (+Inf, 0) with
+    status 4 for level 0. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, Olk64fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level);
+/** 16-bit and single-precision complex thresholds, p = re^2 + im^2 against level^2 (16sc exactly in
+    integers, (-32768, -32768) above every level^2; 32fc in single precision). LTVal/GTVal: p < level^2
+    (p > level^2) stores value. 16sc clamp: level 0 sets every element to (0, 0) (greater) or leaves it
+    (less); otherwise a replaced element takes the magnitude level with s = level / sqrt(p), rounding
+    toward zero: c*s + sign(c)*2^-37 truncated (greater), upward: |c|*s - 2^-33 rounded up with the
+    sign of c (less), and (0, 0) becomes (level, 0) under the less rule; the caller's MXCSR is
+    restored. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_16sc_I(Olk16sc* pSrcDst, int len, Olk16s level, Olk16sc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
+/* ==== end threshold ==== */
 
 OLKS_EXTERN_C_END
 

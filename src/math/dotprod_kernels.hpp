@@ -14,32 +14,12 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "math/lanes4.hpp"
 #include "math/sum_kernels.hpp"
 
 namespace olks::math {
 
-// Four single-precision lanes, as an SSE register or an array, with the few operations the kernels use.
-template <Path P> struct Lanes4;
-
-template <>
-struct Lanes4<Path::Simd> {
-  __m128 v = _mm_setzero_ps();
-  void add(__m128 p) noexcept { v = _mm_add_ps(v, p); }
-  void add_lane0(float p) noexcept { v = _mm_add_ss(v, _mm_set_ss(p)); }
-  float at(int i) const noexcept {
-    alignas(16) float l[4];
-    _mm_store_ps(l, v);
-    return l[i];
-  }
-};
-
-template <>
-struct Lanes4<Path::Scalar> {
-  float v[4] = {0, 0, 0, 0};
-  void add(const float* p) noexcept { for (int l = 0; l < 4; ++l) v[l] += p[l]; }
-  void add_lane0(float p) noexcept { v[0] += p; }
-  float at(int i) const noexcept { return v[i]; }
-};
+template <Path P> using SumLanes = Lanes4<P, AddOp>;
 
 // Products of four consecutive elements, in SSE lanes or an array.
 template <Path P> inline auto prod4(const float* x, const float* y) noexcept {
@@ -58,7 +38,7 @@ template <Path P> inline auto prod4(const float* x, const float* y) noexcept {
 // to B. Then A = A + B, the rest (under 16) into lane 0 of A in order, and (A0 + A2) + (A1 + A3).
 template <Path P>
 float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexcept {
-  Lanes4<P> A, B;
+  SumLanes<P> A, B;
   std::ptrdiff_t i = 0;
   const auto addr = reinterpret_cast<std::uintptr_t>(x);
   if (addr % 4 != 0) {
@@ -67,22 +47,22 @@ float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexce
     i = static_cast<std::ptrdiff_t>((16 - addr % 16) % 16 / 4);
     if (i > n) i = n;
   }
-  for (std::ptrdiff_t k = 0; k < i; ++k) A.add_lane0(x[k] * y[k]);
+  for (std::ptrdiff_t k = 0; k < i; ++k) A.take0(x[k] * y[k]);
   const std::ptrdiff_t blocks = (n - i) / 16;
   for (std::ptrdiff_t b = 0; b < blocks; ++b, i += 16) {
     const bool last = b + 1 == blocks;
-    A.add(prod4<P>(x + i, y + i));
-    B.add(prod4<P>(x + i + 4, y + i + 4));
+    A.take(prod4<P>(x + i, y + i));
+    B.take(prod4<P>(x + i + 4, y + i + 4));
     if (!last) {
-      A.add(prod4<P>(x + i + 8, y + i + 8));
-      B.add(prod4<P>(x + i + 12, y + i + 12));
+      A.take(prod4<P>(x + i + 8, y + i + 8));
+      B.take(prod4<P>(x + i + 12, y + i + 12));
     } else {
-      A.add(prod4<P>(x + i + 12, y + i + 12));
-      B.add(prod4<P>(x + i + 8, y + i + 8));
+      A.take(prod4<P>(x + i + 12, y + i + 12));
+      B.take(prod4<P>(x + i + 8, y + i + 8));
     }
   }
-  if (blocks) A.add(B.v);
-  for (; i < n; ++i) A.add_lane0(x[i] * y[i]);
+  if (blocks) A.take(B);
+  for (; i < n; ++i) A.take0(x[i] * y[i]);
   return (A.at(0) + A.at(2)) + (A.at(1) + A.at(3));
 }
 
@@ -92,31 +72,31 @@ float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexce
 // im = (B0 + B2) + (B1 + B3).
 template <Path P>
 Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) noexcept {
-  Lanes4<P> A, B;
+  SumLanes<P> A, B;
   const float* x = &a[0].re;
   const float* y = &b[0].re;
   const std::ptrdiff_t pairs = n / 2;
   for (std::ptrdiff_t k = 0; k < pairs; ++k, x += 4, y += 4) {
     if constexpr (P == Path::Simd) {
       const __m128 av = _mm_loadu_ps(x), bv = _mm_loadu_ps(y);
-      A.add(_mm_mul_ps(av, bv));
-      B.add(_mm_mul_ps(av, _mm_shuffle_ps(bv, bv, _MM_SHUFFLE(2, 3, 0, 1))));
+      A.take(_mm_mul_ps(av, bv));
+      B.take(_mm_mul_ps(av, _mm_shuffle_ps(bv, bv, _MM_SHUFFLE(2, 3, 0, 1))));
     } else {
       const float p[4] = {x[0] * y[0], x[1] * y[1], x[2] * y[2], x[3] * y[3]};
       const float q[4] = {x[0] * y[1], x[1] * y[0], x[2] * y[3], x[3] * y[2]};
-      A.add(p);
-      B.add(q);
+      A.take(p);
+      B.take(q);
     }
   }
   if (n % 2) {
     if constexpr (P == Path::Simd) {
-      A.add(_mm_setr_ps(x[0] * y[0], x[1] * y[1], 0.0f, 0.0f));
-      B.add(_mm_setr_ps(x[0] * y[1], x[1] * y[0], 0.0f, 0.0f));
+      A.take(_mm_setr_ps(x[0] * y[0], x[1] * y[1], 0.0f, 0.0f));
+      B.take(_mm_setr_ps(x[0] * y[1], x[1] * y[0], 0.0f, 0.0f));
     } else {
       const float p[4] = {x[0] * y[0], x[1] * y[1], 0.0f, 0.0f};
       const float q[4] = {x[0] * y[1], x[1] * y[0], 0.0f, 0.0f};
-      A.add(p);
-      B.add(q);
+      A.take(p);
+      B.take(q);
     }
   }
   return {(A.at(0) + A.at(2)) - (A.at(1) + A.at(3)), (B.at(0) + B.at(2)) + (B.at(1) + B.at(3))};
@@ -127,21 +107,21 @@ Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) n
 // order into lanes 0 and 1 of C; re = C0 + C2, im = C1 + C3.
 template <Path P>
 Olk32fc ownsDotProd_32f32fc(const Olk32f* x, const Olk32fc* b, std::ptrdiff_t n) noexcept {
-  Lanes4<P> A, B;
+  SumLanes<P> A, B;
   const float* y = &b[0].re;
-  const auto two = [&](std::ptrdiff_t k, Lanes4<P>& acc) {
+  const auto two = [&](std::ptrdiff_t k, SumLanes<P>& acc) {
     if constexpr (P == Path::Simd) {
       const __m128 xv = _mm_setr_ps(x[k], x[k], x[k + 1], x[k + 1]);
-      acc.add(_mm_mul_ps(xv, _mm_loadu_ps(y + 2 * k)));
+      acc.take(_mm_mul_ps(xv, _mm_loadu_ps(y + 2 * k)));
     } else {
       const float p[4] = {x[k] * y[2 * k], x[k] * y[2 * k + 1], x[k + 1] * y[2 * k + 2], x[k + 1] * y[2 * k + 3]};
-      acc.add(p);
+      acc.take(p);
     }
   };
   std::ptrdiff_t i = 0;
   for (; i + 8 <= n; i += 8) { two(i, A); two(i + 2, B); two(i + 4, A); two(i + 6, B); }
-  Lanes4<P> C = B;
-  C.add(A.v);
+  SumLanes<P> C = B;
+  C.take(A);
   float c0 = C.at(0), c1 = C.at(1);
   for (; i < n; ++i) { c0 += x[i] * y[2 * i]; c1 += x[i] * y[2 * i + 1]; }
   return {c0 + C.at(2), c1 + C.at(3)};

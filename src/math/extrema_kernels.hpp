@@ -25,6 +25,7 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
+#include "math/lanes4.hpp"
 
 namespace olks::math {
 
@@ -109,34 +110,9 @@ std::ptrdiff_t ownsIndxFind_16s(const Olk16s* x, std::ptrdiff_t n, Olk16s v) noe
 
 // ---- single-precision extrema in lane order ------------------------------------------------------
 
-template <bool IsMax> inline float op32(float a, float b) noexcept { return IsMax ? (a > b ? a : b) : (a < b ? a : b); }
-
-template <Path P, bool IsMax> struct Lanes32;
-
-template <bool IsMax>
-struct Lanes32<Path::Simd, IsMax> {
-  __m128 v;
-  explicit Lanes32(float x) noexcept : v(_mm_set1_ps(x)) {}
-  static __m128 op(__m128 a, __m128 b) noexcept { return IsMax ? _mm_max_ps(a, b) : _mm_min_ps(a, b); }
-  void take(const float* x) noexcept { v = op(v, _mm_loadu_ps(x)); }
-  void take(const Lanes32& o) noexcept { v = op(v, o.v); }
-  void take0(float x) noexcept { v = IsMax ? _mm_max_ss(v, _mm_set_ss(x)) : _mm_min_ss(v, _mm_set_ss(x)); }
-  float at(int i) const noexcept {
-    alignas(16) float l[4];
-    _mm_store_ps(l, v);
-    return l[i];
-  }
-};
-
-template <bool IsMax>
-struct Lanes32<Path::Scalar, IsMax> {
-  float v[4];
-  explicit Lanes32(float x) noexcept : v{x, x, x, x} {}
-  void take(const float* x) noexcept { for (int l = 0; l < 4; ++l) v[l] = op32<IsMax>(v[l], x[l]); }
-  void take(const Lanes32& o) noexcept { take(o.v); }
-  void take0(float x) noexcept { v[0] = op32<IsMax>(v[0], x); }
-  float at(int i) const noexcept { return v[i]; }
-};
+template <bool IsMax> using ExtremeOp = std::conditional_t<IsMax, MaxOp, MinOp>;
+template <bool IsMax> inline float op32(float a, float b) noexcept { return ExtremeOp<IsMax>::f(a, b); }
+template <Path P, bool IsMax> using Lanes32 = Lanes4<P, ExtremeOp<IsMax>>;
 
 // Max (Min) of n floats: A = element 0 in every lane, the walk from element 0 again. Unaligned to 4
 // bytes: groups of four into A, then the merge. Otherwise single elements into lane 0 until 16-byte
@@ -194,9 +170,9 @@ template <Path P> float ownsMin_32f(const Olk32f* x, std::ptrdiff_t n) noexcept 
 template <Path P, bool IsMax>
 float block_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
   using L = Lanes32<P, IsMax>;
-  L A(0.0f), B(0.0f);
-  if constexpr (P == Path::Simd) { A.v = _mm_loadu_ps(x); B.v = _mm_loadu_ps(x + 4); }
-  else for (int l = 0; l < 4; ++l) { A.v[l] = x[l]; B.v[l] = x[4 + l]; }
+  L A, B;
+  A.load(x);
+  B.load(x + 4);
   for (std::ptrdiff_t i = 8; i < n; i += 8) { A.take(x + i); B.take(x + i + 4); }
   A.take(B);
   return op32<IsMax>(op32<IsMax>(op32<IsMax>(A.at(0), A.at(3)), A.at(2)), A.at(1));

@@ -32,6 +32,18 @@ inline double pow2(int k) noexcept {
   return d;
 }
 
+// v * 2^-s for the finishing of the 16-bit deviations and norms, whose nonzero values lie between
+// 2^-31 and 2^47: factors beyond -64 .. 1100 are clamped, since past them every such value is stored
+// alike (saturated, or rounded or truncated from below 2^-1000).
+inline double times_pow2(double v, int s) noexcept {
+  if (s > 0) {
+    for (int k = s > 1100 ? 1100 : s; k > 0; k -= 1000) v *= pow2(-(k > 1000 ? 1000 : k));
+  } else if (s < 0) {
+    v *= pow2(-s > 64 ? 64 : -s);
+  }
+  return v;
+}
+
 // Dot products of 32-bit data: the double sum times 2^-s (s clamped to -31..93), clamped to the
 // 32-bit range, then rounded half to even: +-0.5 added, truncated, and an odd result of a tie moved
 // one step toward zero.

@@ -50,6 +50,7 @@ template <class Run>
 inline auto x87_results(Run&& run) noexcept {
   const std::uint32_t caller = _mm_getcsr();
   _mm_setcsr(caller & ~(kMxcsrOverflow | kMxcsrUnderflow));
+  __asm__ __volatile__("" : : : "memory");  // the run's loads, and so its arithmetic, come after
   auto r = run.template operator()<double>();
   settle(r);
   const std::uint32_t after = _mm_getcsr();

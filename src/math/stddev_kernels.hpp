@@ -184,14 +184,7 @@ inline std::int32_t stddev_16s_finish(SumSq r, std::int64_t n, int s) noexcept {
   const double qn = to_double(static_cast<u128>(r.q) * static_cast<u128>(n));
   const double d = to_double(static_cast<u128>(n) * static_cast<u128>(n - 1));
   const double var = (qn - ss) / d;
-  double dev = std::signbit(var) ? 0.0 : std::sqrt(var);
-  // dev < 2^47 and dev >= 2^-31 when nonzero: 2^-1100 already rounds like any smaller positive value,
-  // 2^64 saturates like any larger factor.
-  if (s > 0) {
-    for (int k = s > 1100 ? 1100 : s; k > 0; k -= 1000) dev *= pow2(-(k > 1000 ? 1000 : k));
-  } else if (s < 0) {
-    dev *= pow2(-s > 64 ? 64 : -s);
-  }
+  const double dev = times_pow2(std::signbit(var) ? 0.0 : std::sqrt(var), s);
   if (dev >= 2147483647.0) return 2147483647;
   return round_to_i32(dev);
 }

@@ -72,3 +72,73 @@ TEST(ExtremaDiff, Every) {
 
 }  // namespace
 }  // namespace olks::test
+
+#include "math/norm_kernels.hpp"
+
+namespace olks::test {
+namespace {
+
+TEST(NormDiff, SinglePrecisionKernels) {
+  for (bool edges : {false, true}) {
+    check_reduce_unary<Olk32f>([](Path p, const Olk32f* x, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNorm_Inf_32f<decltype(P)::value>(x, n); });
+    }, 41, edges);
+    check_reduce_unary<Olk32f>([](Path p, const Olk32f* x, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNorm_L1_32f<decltype(P)::value>(x, n); });
+    }, 42, edges);
+    check_reduce_unary<Olk32f>([](Path p, const Olk32f* x, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNorm_L2_32f<decltype(P)::value>(x, n); });
+    }, 43, edges);
+    check_reduce_binary<Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNormDiff_Inf_32f<decltype(P)::value>(a, b, n); });
+    }, 44, edges);
+    check_reduce_binary<Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNormDiff_L1_32f<decltype(P)::value>(a, b, n); });
+    }, 45, edges);
+    check_reduce_binary<Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, std::ptrdiff_t n) {
+      return on(p, [&](auto P) { return m::ownsNormDiff_L2_32f<decltype(P)::value>(a, b, n); });
+    }, 46, edges);
+  }
+}
+
+TEST(NormDiff, SixteenBitKernels) {
+  check_reduce_unary<Olk16s>([](Path p, const Olk16s* x, std::ptrdiff_t n) {
+    return on(p, [&](auto P) { return m::ownsNorm_Inf_16s<decltype(P)::value>(x, n); });
+  }, 47, true);
+  check_reduce_unary<Olk16s>([](Path p, const Olk16s* x, std::ptrdiff_t n) {
+    return on(p, [&](auto P) { return m::ownsNorm_L1_16s<decltype(P)::value>(x, n); });
+  }, 48, true);
+  check_reduce_binary<Olk16s, Olk16s>([](Path p, const Olk16s* a, const Olk16s* b, std::ptrdiff_t n) {
+    return on(p, [&](auto P) { return m::ownsNormDiff_Inf_16s<decltype(P)::value>(a, b, n); });
+  }, 49, true);
+  check_reduce_binary<Olk16s, Olk16s>([](Path p, const Olk16s* a, const Olk16s* b, std::ptrdiff_t n) {
+    return on(p, [&](auto P) { return m::ownsNormDiff_L1_16s<decltype(P)::value>(a, b, n); });
+  }, 50, true);
+  check_reduce_binary<Olk16s, Olk16s>([](Path p, const Olk16s* a, const Olk16s* b, std::ptrdiff_t n) {
+    return on(p, [&](auto P) { return m::ownsNormDiff_L2_16s<decltype(P)::value>(a, b, n); });
+  }, 51, true);
+}
+
+}  // namespace
+}  // namespace olks::test
+
+#include "math/threshold_kernels.hpp"
+
+namespace olks::test {
+namespace {
+
+TEST(ThresholdDiff, SseBodiesEqualTheRules) {
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::Clamp32f<true>{0.5f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::Clamp32f<false>{-0.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<false>{0.0f, 9.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<true>{-1.0f, 9.0f}));
+  check_paths_unary<Olk32f, Olk32f>(unary_rule(m::ValTotal32f<false>{-0.0f, 9.0f}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::ClampInt<Olk16s, true>{100}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::ClampInt<Olk16s, false>{-100}));
+  check_paths_unary<Olk32s, Olk32s>(unary_rule(m::ClampInt<Olk32s, false>{12345}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::Val16s<true>{7, -3}));
+  check_paths_unary<Olk16s, Olk16s>(unary_rule(m::Val16s<false>{7, -3}));
+}
+
+}  // namespace
+}  // namespace olks::test

@@ -244,7 +244,7 @@ TEST(Extrema32f, ZerosAtAThirtyTwoByteAddress) {
   for (std::size_t n : {1, 3, 4, 7, 16, 17, 100, 1001}) {
     auto v = random_vec<float>(n, n, false);
     const float want_max = *std::max_element(v.begin(), v.end()), want_min = *std::min_element(v.begin(), v.end());
-    for (std::size_t off : {0, 1, 4, 8, 12, 16, 20}) {
+    for (std::size_t off : {0, 4, 8, 12, 16, 20}) {
       Guarded<float> g(v, off);
       ASSERT_EQ(olksMax_32f(g.data(), static_cast<int>(n), &r), 0);
       EXPECT_EQ(r, want_max);
@@ -255,9 +255,39 @@ TEST(Extrema32f, ZerosAtAThirtyTwoByteAddress) {
   std::vector<Olk16s> s{5, -9, 32767, -32768, 0};
   Olk16s r16;
   ASSERT_EQ(olksMax_16s(s.data(), 5, &r16), 0);
+  ASSERT_EQ(olksMax_16s(s.data(), 5, &r16), 0);
   EXPECT_EQ(r16, 32767);
   ASSERT_EQ(olksMin_16s(s.data(), 5, &r16), 0);
   EXPECT_EQ(r16, -32768);
+}
+
+// Floats at an address that is not a multiple of 4 take the unaligned walk; without NaNs and both
+// zeros it gives the same extremum. (The sanitizer build rejects such accesses itself.)
+TEST(Extrema32f, UnalignedSource) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "misaligned accesses are reported by the sanitizer";
+#else
+  for (std::size_t n : {1, 3, 4, 7, 16, 17, 100, 1001}) {
+    auto v = random_vec<float>(n, n, false);
+    const float want_max = *std::max_element(v.begin(), v.end()), want_min = *std::min_element(v.begin(), v.end());
+    for (std::size_t off : {1, 2, 3, 5}) {
+      Guarded<float> g(v, off);
+      float r = 0;
+      ASSERT_EQ(olksMax_32f(g.data(), static_cast<int>(n), &r), 0);
+      EXPECT_EQ(r, want_max);
+      ASSERT_EQ(olksMin_32f(g.data(), static_cast<int>(n), &r), 0);
+      EXPECT_EQ(r, want_min);
+      float v2 = 0;
+      int i = -1, j = -1;
+      ASSERT_EQ(olksMaxIndx_32f(g.data(), static_cast<int>(n), &r, &i), 0);
+      ASSERT_EQ(olksMinIndx_32f(g.data(), static_cast<int>(n), &v2, &j), 0);
+      EXPECT_EQ(r, want_max);
+      EXPECT_EQ(v2, want_min);
+      EXPECT_EQ(i, std::max_element(v.begin(), v.end()) - v.begin());
+      EXPECT_EQ(j, std::min_element(v.begin(), v.end()) - v.begin());
+    }
+  }
+#endif
 }
 
 // ---- orders ----------------------------------------------------------------------------------------
