@@ -13,6 +13,7 @@ typedef struct OlksFFTSpec_C_32f  OlksFFTSpec_C_32f;
 typedef struct OlksFFTSpec_R_32f  OlksFFTSpec_R_32f;
 typedef struct OlksFFTSpec_C_64fc OlksFFTSpec_C_64fc;
 typedef struct OlksFFTSpec_C_64f  OlksFFTSpec_C_64f;
+typedef struct OlksFFTSpec_R_64f  OlksFFTSpec_R_64f;
 
 /* ==== fft ==== */
 /** Specification of an FFT of N = 2^order points (the real form: N real samples), 0 <= order <= 30.
@@ -28,6 +29,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32f(OlksFFTSpec_C_32f** ppSpe
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_32f(OlksFFTSpec_R_32f** ppSpec, int order, int flag, OlkAlgorithmHint hint);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64fc(OlksFFTSpec_C_64fc** ppSpec, int order, int flag, OlkAlgorithmHint hint);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64f(OlksFFTSpec_C_64f** ppSpec, int order, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_64f(OlksFFTSpec_R_64f** ppSpec, int order, int flag, OlkAlgorithmHint hint);
 
 /** Releases a specification made by the matching InitAlloc and all its tables.
     Statuses: -8 null pSpec, -17 a specification of another form (nothing is released). */
@@ -36,6 +38,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32f(OlksFFTSpec_C_32f* pSpec);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_32f(OlksFFTSpec_R_32f* pSpec);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64fc(OlksFFTSpec_C_64fc* pSpec);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64f(OlksFFTSpec_C_64f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_64f(OlksFFTSpec_R_64f* pSpec);
 
 /** *pSize = bytes of work buffer a transform of the specification uses, 16 bytes of alignment slack
     included (single precision: 0 for orders 0 to 3; double precision: 0 for orders 0 to 9). Statuses: -8 null pSpec or pSize, -17 another form. */
@@ -44,6 +47,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32f(const OlksFFTSpec_C_32f*
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_32f(const OlksFFTSpec_R_32f* pSpec, int* pSize);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64fc(const OlksFFTSpec_C_64fc* pSpec, int* pSize);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64f(const OlksFFTSpec_C_64f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_64f(const OlksFFTSpec_R_64f* pSpec, int* pSize);
 
 /** Complex FFT of N = 2^order points: forward X[k] = sum_n x[n] exp(-2 pi i nk/N), inverse the same
     sum with exp(+2 pi i nk/N), each then multiplied by the specification's factor when its flag
@@ -76,6 +80,12 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
 /* ==== end fft ==== */
 
 /* ==== packed spectra ==== */

@@ -1,4 +1,4 @@
-// Complex double-precision FFT: specifications and the four transforms.
+// Double-precision FFT: the specifications of the three forms and the four complex transforms.
 //
 // Checks as the single-precision forms (-8 specification, -17 identifier 7 or 8, -8 data, -9 work
 // buffer), nothing written before they pass. Orders 0..3: one straight-line kernel. From order 4 the
@@ -18,24 +18,13 @@ namespace {
 template <class Opaque>
 const FFTSpec64f* spec64_of(const Opaque* p) noexcept { return reinterpret_cast<const FFTSpec64f*>(p); }
 
-// From order 4, on data in bit-reversed order.
-template <Dir D, class X>
-void transform(const FFTSpec64f* s, const X& x, Olk8u* wb) noexcept {
-  if (s->order >= 10) {
-    d64::large<D>(s, x, s->order, wb);
-    return;
-  }
-  d64::radix4<D>(x, std::int64_t{1} << s->order, s->twiddles);
-  if (d64::norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << s->order);
-}
-
 template <Dir D>
 OlkStatus cplx_64fc(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* spec, Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
   return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) {
     const int N = 1 << s->order;
     if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
-    transform<D>(s, d64::Cx{&dst->re}, wb);
+    d64::transform<D>(s, d64::Cx{&dst->re}, s->order, wb);
   });
 }
 
@@ -47,7 +36,7 @@ OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* d
     const int N = 1 << s->order;
     if (sre == dre) bitrev_inplace(dre, N, s->bitRev); else bitrev_copy(sre, dre, N, s->bitRev);
     if (sim == dim) bitrev_inplace(dim, N, s->bitRev); else bitrev_copy(sim, dim, N, s->bitRev);
-    transform<D>(s, d64::Sx{dre, dim}, wb);
+    d64::transform<D>(s, d64::Sx{dre, dim}, s->order, wb);
   });
 }
 
@@ -65,12 +54,15 @@ extern "C" {
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64fc(OlksFFTSpec_C_64fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdC_64fc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64f(OlksFFTSpec_C_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdC_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_64f(OlksFFTSpec_R_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdR_64f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64fc(OlksFFTSpec_C_64fc* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdC_64fc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64f(OlksFFTSpec_C_64f* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdC_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_64f(OlksFFTSpec_R_64f* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdR_64f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64fc(const OlksFFTSpec_C_64fc* p, int* size) { return fft_bufsize(spec64_of(p), size, kIdC_64fc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64f(const OlksFFTSpec_C_64f* p, int* size) { return fft_bufsize(spec64_of(p), size, kIdC_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_64f(const OlksFFTSpec_R_64f* p, int* size) { return fft_bufsize(spec64_of(p), size, kIdR_64f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksFFTSpec_C_64fc* pSpec, Olk8u* pBuffer) { return cplx_64fc<Dir::Fwd>(pSrc, pDst, pSpec, pBuffer); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksFFTSpec_C_64fc* pSpec, Olk8u* pBuffer) { return cplx_64fc<Dir::Inv>(pSrc, pDst, pSpec, pBuffer); }

@@ -179,6 +179,17 @@ inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcept {
   else blocks<D>(s, x, std::int64_t{1} << n);
 }
 
+// The complex transform of order >= 4 on data in bit-reversed order, normalised.
+template <Dir D, class X>
+inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb) noexcept {
+  if (order >= 10) {
+    large<D>(s, x, order, wb);
+    return;
+  }
+  radix4<D>(x, std::int64_t{1} << order, s->twiddles);
+  if (norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << order);
+}
+
 }  // namespace d64
 
 inline void ownsFFTFwdRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Fwd>(d64::Cx{&x->re}, N, tw); }

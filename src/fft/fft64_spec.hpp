@@ -170,7 +170,42 @@ inline OlkStatus ownsFFTInitTables_64f(FFTSpec64f* s, int n, const SinView64* gi
   return st;
 }
 
-// InitAlloc of the complex double-precision forms.
+// Recombination tables of the real form of order n (N/4 pairs, k = 0 .. N/4-1): forward
+// (0.5*s[N/4-k], 0.5 - 0.5*s[k]), inverse (s[N/4-k], -s[k]).
+template <bool Inverse, class Mem = LibMem>
+inline Olk64f* init_real_recomb_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept {
+  const std::int64_t q = (std::int64_t{1} << n) / 4;
+  Olk64f* tab = alloc_array<Olk64f>(mem, 2 * q);
+  if (tab == nullptr) return nullptr;
+  for (std::int64_t k = 0; k < q; ++k) {
+    tab[2 * k] = Inverse ? S[q - k] : 0.5 * S[q - k];
+    tab[2 * k + 1] = Inverse ? -S[k] : 0.5 - 0.5 * S[k];
+  }
+  return tab;
+}
+template <class Mem = LibMem>
+inline Olk64f* ownsInitRealRecombFwd_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<false>(n, S, mem); }
+template <class Mem = LibMem>
+inline Olk64f* ownsInitRealRecombInv_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<true>(n, S, mem); }
+
+// The real form of order n >= 4: the complex tables of order n-1 and the recombination tables, all
+// from one sine table of order n.
+template <class Mem>
+inline OlkStatus init_real_tables_64f(FFTSpec64f* s, int n, const Mem& mem) noexcept {
+  Olk64f* S = ownsInitSinTable_64f(n, mem);
+  if (S == nullptr) return olkStatusNotEnoughMemory;
+  const SinView64 sv{S, n};
+  OlkStatus st = ownsFFTInitTables_64f(s, n - 1, &sv, mem);
+  if (st == olkStatusNoError) {
+    if ((s->realTables[0] = ownsInitRealRecombFwd_64f(n, S, mem)) == nullptr ||
+        (s->realTables[1] = ownsInitRealRecombInv_64f(n, S, mem)) == nullptr)
+      st = olkStatusNotEnoughMemory;
+  }
+  mem.release(S);
+  return st;
+}
+
+// InitAlloc of the double-precision forms.
 template <class Mem = LibMem>
 inline OlkStatus fft_init_64f(FFTSpec64f** pp, int order, int flag, int hint, std::int32_t id,
                               const Mem& mem = {}) noexcept {
@@ -191,7 +226,8 @@ inline OlkStatus fft_init_64f(FFTSpec64f** pp, int order, int flag, int hint, st
     default: free_spec(s, mem); return olkStatusBadFFTFlag;
   }
   if (order >= 4) {
-    if (const OlkStatus st = ownsFFTInitTables_64f(s, order, nullptr, mem)) {
+    if (const OlkStatus st = id == kIdR_64f ? init_real_tables_64f(s, order, mem)
+                                            : ownsFFTInitTables_64f(s, order, nullptr, mem)) {
       free_spec(s, mem);
       return st;
     }

@@ -234,5 +234,138 @@ TEST(Fft64, RoundTrips) {
   }
 }
 
+// ---- real form ----
+
+using RFn = OlkStatus (*)(const Olk64f*, Olk64f*, const OlksFFTSpec_R_64f*, Olk8u*);
+constexpr RFn kRFwd[3] = {olksFFTFwd_RToPerm_64f, olksFFTFwd_RToPack_64f, olksFFTFwd_RToCCS_64f};
+constexpr RFn kRInv[3] = {olksFFTInv_PermToR_64f, olksFFTInv_PackToR_64f, olksFFTInv_CCSToR_64f};
+
+struct RSpec64 {
+  OlksFFTSpec_R_64f* p = nullptr;
+  int order;
+  RSpec64(int o, int flag) : order(o) { EXPECT_EQ(olksFFTInitAlloc_R_64f(&p, o, flag, 0), 0); }
+  ~RSpec64() { olksFFTFree_R_64f(p); }
+  std::size_t n() const { return std::size_t{1} << order; }
+};
+
+std::size_t len_of(int form, std::size_t N) { return form == 2 ? (N == 1 ? 2 : N + 2) : N; }
+
+std::vector<Olk64f> rcall(RFn f, const RSpec64& s, const std::vector<Olk64f>& x, std::size_t out, bool in_place = false,
+                          std::size_t off = 0) {
+  std::vector<Olk64f> v = x;
+  v.resize(std::max(x.size(), out), 0.0);
+  Guarded<Olk64f> io(v, off), src(x, off), dst(out, 8 - off);
+  EXPECT_EQ(in_place ? f(io.data(), io.data(), s.p, nullptr) : f(src.data(), dst.data(), s.p, nullptr), 0);
+  EXPECT_TRUE(io.intact() && src.intact() && dst.intact());
+  if (!in_place) {
+    EXPECT_TRUE(vectors_match(x, src.vec())) << "source changed";
+    return dst.vec();
+  }
+  auto r = io.vec();
+  r.resize(out);
+  return r;
+}
+
+// Perm as Pack or CCS.
+std::vector<Olk64f> perm_as64(int form, const std::vector<Olk64f>& perm) {
+  const std::size_t N = perm.size();
+  if (form == 0) return perm;
+  std::vector<Olk64f> v(len_of(form, N), 0.0);
+  v[0] = perm[0];
+  if (form == 1) {
+    for (std::size_t i = 2; i < N; ++i) v[i - 1] = perm[i];
+    if (N > 1) v[N - 1] = perm[1];
+  } else {
+    for (std::size_t i = 2; i < N; ++i) v[i] = perm[i];
+    if (N > 1) v[N] = perm[1];
+  }
+  return v;
+}
+
+TEST(Fft64Real, ChecksAndBufSizes) {
+  OlksFFTSpec_R_64f* r = nullptr;
+  EXPECT_EQ(olksFFTInitAlloc_R_64f(&r, 31, 1, 0), olkStatusBadFFTOrder);
+  EXPECT_EQ(olksFFTInitAlloc_R_64f(&r, 5, 9, 0), olkStatusBadFFTFlag);
+  EXPECT_EQ(r, nullptr);
+  const Spec64 c(4, 1);
+  Olk64f x[18] = {1, 2}, d[18] = {};
+  for (int form = 0; form < 3; ++form) {
+    for (RFn f : {kRFwd[form], kRInv[form]}) {
+      EXPECT_EQ(f(x, d, nullptr, nullptr), olkStatusNullPointer);
+      EXPECT_EQ(f(x, d, reinterpret_cast<const OlksFFTSpec_R_64f*>(c.c), nullptr), olkStatusContextMismatch);
+      const RSpec64 s(4, 1);
+      EXPECT_EQ(f(nullptr, d, s.p, nullptr), olkStatusNullPointer);
+      EXPECT_EQ(f(x, nullptr, s.p, nullptr), olkStatusNullPointer);
+    }
+  }
+  for (Olk64f v : d) EXPECT_EQ(v, 0.0);
+  // The complex forms' size at order n - 1.
+  for (const auto& [order, bytes] : {std::pair{4, 0}, {10, 0}, {11, 16}, {12, 16}, {13, 1040}, {19, 32784}, {20, 32784}}) {
+    const RSpec64 s(order, 8);
+    int b = -1;
+    EXPECT_EQ(olksFFTGetBufSize_R_64f(s.p, &b), 0);
+    EXPECT_EQ(b, bytes) << order;
+    EXPECT_EQ(reinterpret_cast<const FFTSpec64f*>(s.p)->normFactor, 0.0);
+  }
+  const RSpec64 s4(4, 1);
+  EXPECT_EQ(reinterpret_cast<const FFTSpec64f*>(s4.p)->normFactor, 1.0 / 16);  // the full length
+  int b = 0;
+  EXPECT_EQ(olksFFTGetBufSize_R_64f(reinterpret_cast<const OlksFFTSpec_R_64f*>(c.s), &b), olkStatusContextMismatch);
+  for (int order : {0, 4, 11, 13})
+    check_every_failure<FFTSpec64f>([&](FFTSpec64f** s, const FailingMem& m) { return fft_init_64f(s, order, 2, 0, kIdR_64f, m); },
+                                    [&](FFTSpec64f* s, const FailingMem& m) { return fft_free(s, kIdR_64f, m); }, order);
+}
+
+TEST(Fft64Real, WorkedLayouts) {
+  const RSpec64 s2(2, 8);
+  const std::vector<Olk64f> imp = {1, 0, 0, 0};
+  EXPECT_EQ(rcall(kRFwd[0], s2, imp, 4), (std::vector<Olk64f>{1, 1, 1, 0}));
+  EXPECT_EQ(rcall(kRFwd[1], s2, imp, 4), (std::vector<Olk64f>{1, 1, 0, 1}));
+  EXPECT_EQ(rcall(kRFwd[2], s2, imp, 6), (std::vector<Olk64f>{1, 0, 1, 0, 1, 0}));
+  EXPECT_EQ(rcall(kRInv[2], s2, {1, 7, 1, 0, 1, -7}, 4), (std::vector<Olk64f>{4, 0, 0, 0}));
+  const RSpec64 s0(0, 4);
+  EXPECT_EQ(rcall(kRFwd[2], s0, {-3.25}, 2), (std::vector<Olk64f>{-3.25, 0}));
+}
+
+TEST(Fft64Real, EveryLayoutAgainstReference) {
+  for (int order = 0; order <= 16; ++order) {
+    const std::size_t N = std::size_t{1} << order;
+    const auto c = random64((N + 1) / 2, 600 + order);
+    std::vector<Olk64f> x(N);
+    for (std::size_t i = 0; i < N; ++i) x[i] = i % 2 ? c[i / 2].im : c[i / 2].re;
+    std::vector<Olk64fc> xc(N);
+    for (std::size_t i = 0; i < N; ++i) xc[i] = {x[i], 0};
+    const auto want = order <= 10 ? perm_of(ref_dft(xc, -1)) : perm_of(ref_fft(xc, -1));
+    for (int flag : {1, 2, 4, 8}) {
+      if (order > 12 && flag != 4 && flag != 8) continue;
+      const RSpec64 s(order, flag);
+      const auto perm = rcall(kRFwd[0], s, x, N);
+      const long double f = flag == 1 ? 1.0L / N : flag == 4 ? 1.0L / std::sqrt(static_cast<long double>(N)) : 1.0L;
+      long double err = 0, rms = 0;
+      for (std::size_t i = 0; i < N; ++i) {
+        err = std::max(err, std::fabs(want[i] * f - perm[i]));
+        rms += want[i] * want[i] * f * f;
+      }
+      EXPECT_LT(static_cast<double>(err / std::sqrt(rms / N)), tol64(order)) << order << " flag " << flag;
+      const double back = flag == 8 ? static_cast<double>(N) : 1.0;
+      for (int form = 0; form < 3; ++form) {
+        const std::size_t L = len_of(form, N);
+        const auto spec = perm_as64(form, perm);
+        if (form > 0) { EXPECT_TRUE(vectors_match(spec, rcall(kRFwd[form], s, x, L))) << form << " order " << order; }
+        EXPECT_TRUE(vectors_match(spec, rcall(kRFwd[form], s, x, L, true, 8))) << "in place " << form;
+        const auto y = rcall(kRInv[form], s, spec, N);
+        for (std::size_t i = 0; i < N; ++i) ASSERT_NEAR(y[i], x[i] * back, tol64(order) * 4 * back) << form << " " << i;
+        EXPECT_TRUE(vectors_match(y, rcall(kRInv[form], s, spec, N, true, 8))) << "in place inverse " << form;
+        if (form == 2 && N > 1) {  // the imaginary slots of X[0] and X[N/2] are never read
+          auto junk = spec;
+          junk[1] = 5.0;
+          junk[N + 1] = std::numeric_limits<Olk64f>::quiet_NaN();
+          EXPECT_TRUE(vectors_match(y, rcall(kRInv[2], s, junk, N))) << order;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace olks::test
