@@ -12,7 +12,9 @@
 #include <cstring>
 #include <olks/types.h>
 
+#include "arith/unary_wide.hpp"
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
 
 namespace olks::arith {
@@ -23,7 +25,15 @@ using detail::storeu;
 
 template <class T> struct Abs;
 
-template <> struct Abs<Olk16s> {
+// The wider blocks of every Abs (unary_wide.hpp).
+template <class T>
+struct AbsWide {
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return abs_blocks<decltype(L)::value, T>(a, d, n); });
+  }
+};
+
+template <> struct Abs<Olk16s> : AbsWide<Olk16s> {
   static constexpr int kLanes = 8, kMinSimd = 8;
   Olk16s operator()(Olk16s x) const noexcept {
     return x == -32768 ? Olk16s{32767} : static_cast<Olk16s>(x < 0 ? -x : x);
@@ -35,7 +45,7 @@ template <> struct Abs<Olk16s> {
   }
 };
 
-template <> struct Abs<Olk32s> {
+template <> struct Abs<Olk32s> : AbsWide<Olk32s> {
   static constexpr int kLanes = 4, kMinSimd = 4;
   Olk32s operator()(Olk32s x) const noexcept {
     return x == INT32_MIN ? INT32_MAX : (x < 0 ? -x : x);
@@ -48,7 +58,7 @@ template <> struct Abs<Olk32s> {
 };
 
 template <class F, class U>
-struct AbsBits {
+struct AbsBits : AbsWide<F> {
   static constexpr int kLanes = 16 / sizeof(F), kMinSimd = kLanes;
   static constexpr U kMask = ~U{0} >> 1;
   F operator()(F x) const noexcept { return std::bit_cast<F>(static_cast<U>(std::bit_cast<U>(x) & kMask)); }
@@ -75,7 +85,8 @@ inline void abs_inplace(T* p, std::ptrdiff_t n) noexcept {
       std::memcpy(bytes + 8 * i + 4, &hi, 4);
     }
   } else {
-    detail::drive_unary<P>(Abs<T>{}, p, p, n);
+    if constexpr (P == Path::Simd) detail::drive_unary_best(Abs<T>{}, p, p, n);
+    else detail::drive_unary<P>(Abs<T>{}, p, p, n);
   }
 }
 

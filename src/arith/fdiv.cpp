@@ -27,7 +27,7 @@ template <class T>
 OlkStatus divide(const T* divisor, const T* dividend, T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, divisor, dividend, dst)) return st;
   const Div<T> op{};
-  drive_binary<Path::Simd>(op, divisor, dividend, dst, len);
+  olks::detail::drive_binary_best(op, divisor, dividend, dst, len);
   return op.zero ? olkStatusDivZeroDivisor : olkStatusNoError;
 }
 
@@ -52,7 +52,7 @@ OlkStatus divc_32fc(const Olk32fc* src, Olk32fc val, Olk32fc* dst, int len) noex
   if (zero_or_nan(val.re) && zero_or_nan(val.im)) return olkStatusDivideByZero;
   const Olk32f m = olks::detail::opaque(val.re * val.re + val.im * val.im);
   if (m == 0.0f || std::isinf(m)) return divide_each_by(val, src, dst, len);
-  drive_unary<Path::Simd>(DivC32fc{val.re, val.im, -val.im, 1.0 / m}, src, dst, len);
+  olks::detail::drive_unary_best(DivC32fc{val.re, val.im, -val.im, 1.0 / m}, src, dst, len);
   return olkStatusNoError;
 }
 

@@ -27,7 +27,9 @@
 
 #include <olks/types.h>
 
+#include "arith/fdiv_wide.hpp"
 #include "arith/fp_lanes.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/fpenv.hpp"
 
 namespace olks::arith {
@@ -115,6 +117,12 @@ struct Div<F> {
       }
     }
   }
+  std::ptrdiff_t wide(detail::Level l, const F* a, const F* b, F* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) {
+      constexpr auto lv = decltype(L)::value;
+      return detail::resuming(*this, wide_elems(lv, sizeof(F)), a, b, d, n, div_blocks<lv, F>);
+    });
+  }
 };
 
 // The element rule of both complex types, in a wider type W: double for single-precision parts (the
@@ -169,6 +177,12 @@ template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
       }
     }
   }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* b, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) {
+      constexpr auto lv = decltype(L)::value;
+      return detail::resuming(*this, wide_elems(lv, sizeof(Olk32fc)), b, a, d, n, cdiv_blocks<lv>);
+    });
+  }
 };
 
 template <> struct Div<Olk64fc> : ComplexDiv<Olk64fc, long double> {
@@ -219,6 +233,9 @@ struct DivC32fc {
       const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(n), rr), hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(n, n)), rr);
       _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return divc32fc_blocks<decltype(L)::value>(a, vr, vi, r, d, n); });
   }
 };
 

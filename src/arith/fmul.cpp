@@ -25,7 +25,7 @@ OlkStatus mulc_real(const T* src, T val, T* dst, int len) noexcept {
   if (const OlkStatus st = check(len, src, dst)) return st;
   if (counts_equal(val, T(1))) return copy_vec(src, dst, len);
   if (val == T(0)) return zero_vec(dst, len);
-  olks::detail::drive_unary<olks::detail::Path::Simd>(MulC<T>{val}, src, dst, len);
+  olks::detail::drive_unary_best(MulC<T>{val}, src, dst, len);
   return olkStatusNoError;
 }
 

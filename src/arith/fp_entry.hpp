@@ -25,7 +25,7 @@ template <class Op, class T>
 inline OlkStatus unary_or_copy(const Op& op, T val, const T* src, T* dst, int len) noexcept {
   if (const OlkStatus st = detail::check(len, src, dst)) return st;
   if (counts_equal(val, T(0))) return copy_vec(src, dst, len);
-  detail::drive_unary<detail::Path::Simd>(op, src, dst, len);
+  detail::drive_unary_best(op, src, dst, len);
   return olkStatusNoError;
 }
 
@@ -34,7 +34,7 @@ template <class Op, class T>
 inline OlkStatus binary_parts(const Op& op, const T* a, const T* b, T* d, int len) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   if (detail::any_null(a, b, d)) return olkStatusNullPointer;
-  detail::drive_binary<detail::Path::Simd>(op, detail::as_parts(a), detail::as_parts(b), detail::as_parts(d),
+  detail::drive_binary_best(op, detail::as_parts(a), detail::as_parts(b), detail::as_parts(d),
                                            detail::parts_count<T>(len));
   return olkStatusNoError;
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "arith/fp_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::arith {
@@ -102,6 +104,9 @@ struct Elementwise {
     for (int k = 0; k < 32 / 16 * L::n; k += L::n)
       L::store(pd + k, F::template vec<T>(L::load(pa + k), L::load(pb + k)));
   }
+  std::ptrdiff_t wide(detail::Level l, const T* a, const T* b, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return elementwise_blocks<decltype(L)::value, T, F>(a, b, d, n); });
+  }
 };
 
 // d = F(x, c) with one constant element c.
@@ -118,6 +123,9 @@ struct WithConstant {
     const P* pa = detail::as_parts(a);
     P* pd = detail::as_parts(d);
     for (int k = 0; k < 32 / 16 * L::n; k += L::n) L::store(pd + k, F::template vec<T>(L::load(pa + k), vc));
+  }
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return withconstant_blocks<decltype(L)::value, T, F>(a, c, d, n); });
   }
 };
 

@@ -20,6 +20,7 @@
 #include "arith/satnz.hpp"
 #include "core/copy_kernels.hpp"
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::arith {
@@ -52,7 +53,7 @@ inline OlkStatus scaled_each(const P* a, const P* b, P* d, std::int64_t n, int s
     return olkStatusNoError;
   }
   with_case<P, C>(sc, s, [&](const auto& k) {
-    detail::drive_binary<Path::Simd>(Each<std::decay_t<decltype(k)>>{k}, a, b, d, n);
+    detail::drive_binary_best(Each<std::decay_t<decltype(k)>>{k}, a, b, d, n);
   });
   return olkStatusNoError;
 }
@@ -99,7 +100,7 @@ inline OlkStatus scaled_const(const P* x, P c, P* d, int len, int s, ScaleBounds
     }
   }
   with_case<P, C>(sc, s, [&](const auto& k) {
-    detail::drive_unary<Path::Simd>(WithConst<std::decay_t<decltype(k)>, A>{k, c}, x, d, len);
+    detail::drive_unary_best(WithConst<std::decay_t<decltype(k)>, A>{k, c}, x, d, len);
   });
   return olkStatusNoError;
 }
@@ -114,7 +115,7 @@ inline OlkStatus scaled_const_c(const T* x, T c, T* d, int len, int s, ScaleBoun
     return olkStatusNoError;
   }
   with_case<detail::part_t<T>, C>(sc, s, [&](const auto& k) {
-    detail::drive_unary<Path::Simd>(WithConstC<std::decay_t<decltype(k)>, A, T>{k, c}, x, d, len);
+    detail::drive_unary_best(WithConstC<std::decay_t<decltype(k)>, A, T>{k, c}, x, d, len);
   });
   return olkStatusNoError;
 }

@@ -23,14 +23,14 @@
 #include <type_traits>
 #include <olks/types.h>
 
+#include "arith/words_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
 #include "core/detail/sat_sse2.hpp"
 #include "core/detail/scale_case.hpp"
 
 namespace olks::arith {
-
-enum class Combine { Add, Sub };
 
 template <class P>
 using wide_t = std::conditional_t<(sizeof(P) < 4), std::int32_t, std::int64_t>;
@@ -82,6 +82,9 @@ inline __m128i exact_32s(__m128i p, __m128i q) noexcept {
 template <class P, Combine C>
 struct Sat {
   using part = P;
+  static constexpr Combine kCombine = C;
+  static constexpr WordsRule kWords = WordsRule::Sat;
+  int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(exact<C>(p, q)); }
 
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Bytes<P> {
@@ -115,6 +118,9 @@ struct Sat {
 template <class P, Combine C>
 struct Shr {
   using part = P;
+  static constexpr Combine kCombine = C;
+  static constexpr WordsRule kWords = WordsRule::Shr;
+  int words_s() const noexcept { return s; }
   int s;
   std::conditional_t<sizeof(P) == 4, detail::LaneShift64, detail::LaneShift> sh;
   explicit Shr(int s_) noexcept : s(s_), sh(lane_shift(s_)) {}
@@ -153,6 +159,9 @@ struct Shr {
 template <class P, Combine C>
 struct Half {
   using part = P;
+  static constexpr Combine kCombine = C;
+  static constexpr WordsRule kWords = WordsRule::Half;
+  int words_s() const noexcept { return 1; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(detail::shift_rne(exact<C>(p, q), 1)); }
 
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Bytes<P> {
@@ -185,6 +194,9 @@ struct Half {
 template <class P, Combine C>
 struct Shl {
   using part = P;
+  static constexpr Combine kCombine = C;
+  static constexpr WordsRule kWords = WordsRule::Shl;
+  int words_s() const noexcept { return -k; }
   int k;
   __m128i count;
   explicit Shl(int k_) noexcept : k(k_), count(detail::lane_count(k_)) {}
@@ -212,6 +224,9 @@ struct Shl {
 template <class P, Combine C>
 struct Sign {
   using part = P;
+  static constexpr Combine kCombine = C;
+  static constexpr WordsRule kWords = WordsRule::Sign;
+  int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::sign_result<P>(exact<C>(p, q)); }
 
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Bytes<P> {
@@ -246,6 +261,22 @@ inline void with_case(detail::ScaleCase sc, int s, F&& f) noexcept {
 template <class K>
 concept HasLanes = requires(const K& k, __m128i v) { k.lanes(v, v); };
 
+// Rules of 16-bit parts, which also have wider blocks (words_wide.hpp).
+template <class K>
+concept WordsWide = std::same_as<typename K::part, Olk16s> && requires(const K& k) { k.words_s(); };
+
+// The wider blocks of rule K over operands p and q, at level l.
+template <class K>
+inline std::ptrdiff_t words_wide(detail::Level l, const K& k, WordsOperand p, WordsOperand q, Olk16s* d,
+                                 std::ptrdiff_t n) noexcept {
+  return detail::on_wide_level(l, [&](auto L) {
+    return words_blocks<decltype(L)::value, K::kCombine, K::kWords>(p, q, d, n, k.words_s());
+  });
+}
+inline std::uint32_t word_pair(Olk16s lo, Olk16s hi) noexcept {
+  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(hi)) << 16 | static_cast<std::uint16_t>(lo);
+}
+
 // Element-wise over parts: d[i] = k(a[i], b[i]).
 template <class K>
 struct Each {
@@ -255,6 +286,10 @@ struct Each {
   P operator()(P a, P b) const noexcept { return k(a, b); }
   void sse2(const P* a, const P* b, P* d) const noexcept requires HasLanes<K> {
     store(d, k.lanes(load(a), load(b)));
+  }
+  std::ptrdiff_t wide(detail::Level l, const P* a, const P* b, P* d, std::ptrdiff_t n) const noexcept
+    requires WordsWide<K> {
+    return words_wide(l, k, {a, 0}, {b, 0}, d, n);
   }
 };
 
@@ -278,6 +313,10 @@ struct WithConst {
     const __m128i x = load(a);
     store(d, A == ConstAt::First ? k.lanes(cv, x) : k.lanes(x, cv));
   }
+  std::ptrdiff_t wide(detail::Level l, const P* a, P* d, std::ptrdiff_t n) const noexcept requires WordsWide<K> {
+    const WordsOperand x{a, 0}, cw{nullptr, word_pair(c, c)};
+    return A == ConstAt::First ? words_wide(l, k, cw, x, d, n) : words_wide(l, k, x, cw, d, n);
+  }
 };
 
 // A complex vector and a complex constant, part by part (real with real, imaginary with imaginary).
@@ -294,6 +333,11 @@ struct WithConstC {
   void sse2(const T* a, T* d) const noexcept requires HasLanes<K> {
     const __m128i x = load(a);
     store(d, A == ConstAt::First ? k.lanes(cv, x) : k.lanes(x, cv));
+  }
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept requires WordsWide<K> {
+    const WordsOperand x{reinterpret_cast<const P*>(a), 0}, cw{nullptr, word_pair(c.re, c.im)};
+    P* pd = reinterpret_cast<P*>(d);
+    return (A == ConstAt::First ? words_wide(l, k, cw, x, pd, 2 * n) : words_wide(l, k, x, cw, pd, 2 * n)) / 2;
   }
 
  private:

@@ -23,7 +23,7 @@ template <int Z, class A, class B, class D>
 OlkStatus mul(const A* a, const B* b, D* d, int len, int s) noexcept {
   if (const OlkStatus st = check(len, a, b, d)) return st;
   if (s > Z) return zero_fill(d, len);
-  drive_binary<Path::Simd>(MulSfs<A, B, D>{s}, a, b, d, len);
+  olks::detail::drive_binary_best(MulSfs<A, B, D>{s}, a, b, d, len);
   return olkStatusNoError;
 }
 
@@ -35,7 +35,7 @@ OlkStatus mulc(const A* a, B val, D* d, int len, int s) noexcept {
     if (val == 1 && s == 0) return a == d ? olkStatusNoError : copy_to(a, d, len);
   }
   if (s > Z) return zero_fill(d, len);
-  drive_unary<Path::Simd>(MulCSfs<A, B, D>{val, s}, a, d, len);
+  olks::detail::drive_unary_best(MulCSfs<A, B, D>{val, s}, a, d, len);
   return olkStatusNoError;
 }
 

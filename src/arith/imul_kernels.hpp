@@ -20,6 +20,8 @@
 
 #include <olks/types.h>
 
+#include "arith/words_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
 
 #include "core/detail/sat.hpp"
@@ -100,6 +102,10 @@ constexpr bool has_block = std::is_same_v<A, B> && std::is_same_v<B, D> &&
 template <>
 inline constexpr bool has_block<Olk16u, Olk16s, Olk16s> = true;
 
+// The shape with wider blocks (words_wide.hpp): 16s * 16s -> 16s.
+template <class A, class B, class D>
+constexpr bool words_only = std::is_same_v<A, Olk16s> && std::is_same_v<B, Olk16s> && std::is_same_v<D, Olk16s>;
+
 template <class A, class B, class D>
 inline __m128i block(__m128i a, __m128i b, int s) noexcept {
   const __m128i z = _mm_setzero_si128();
@@ -149,6 +155,10 @@ struct MulSfs {
     using namespace mul_detail;
     detail::storeu(d, block<A, B, D>(detail::loadu(a), detail::loadu(b), s));
   }
+  std::ptrdiff_t wide(detail::Level l, const A* a, const B* b, D* d, std::ptrdiff_t n) const noexcept
+    requires mul_detail::words_only<A, B, D> {
+    return detail::on_wide_level(l, [&](auto L) { return mul_words_blocks<decltype(L)::value>({a, 0}, {b, 0}, d, n, s); });
+  }
 };
 
 // d = a * val, scaled by 2^-s and saturated (vector-constant forms).
@@ -162,6 +172,13 @@ struct MulCSfs {
   void sse2(const A* a, D* d) const noexcept requires mul_detail::has_block<A, B, D> {
     using namespace mul_detail;
     detail::storeu(d, block<A, B, D>(detail::loadu(a), detail::broadcast(val), s));
+  }
+  std::ptrdiff_t wide(detail::Level l, const A* a, D* d, std::ptrdiff_t n) const noexcept
+    requires mul_detail::words_only<A, B, D> {
+    const auto v = static_cast<std::uint32_t>(static_cast<std::uint16_t>(val));
+    return detail::on_wide_level(l, [&](auto L) {
+      return mul_words_blocks<decltype(L)::value>({a, 0}, {nullptr, v << 16 | v}, d, n, s);
+    });
   }
 };
 

@@ -24,6 +24,9 @@
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
+#include "arith/unary_wide.hpp"
+#include "arith/words_wide.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/sat_sse2.hpp"
 
 namespace olks::arith {
@@ -113,6 +116,12 @@ struct SqrSfs {
       }
     }
   }
+  // 16s: the rule of the 16-bit product x * x (words_wide.hpp), whose blocks take s up to 30.
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept
+    requires std::is_same_v<T, Olk16s> {
+    if (s > 30) return 0;
+    return detail::on_wide_level(l, [&](auto L) { return mul_words_blocks<decltype(L)::value>({a, 0}, {a, 0}, d, n, s); });
+  }
 };
 
 // Four 32-bit lanes saturated to the 16-bit range, sign-extended back to 32 bits.
@@ -160,6 +169,7 @@ struct SqrSfs16sc {
 template <Path P, class T>
 inline void sqr_sfs(const T* a, T* d, std::ptrdiff_t n, int s) noexcept {
   if constexpr (std::is_same_v<T, Olk16sc>) detail::drive_unary<P>(SqrSfs16sc{s}, a, d, n);
+  else if constexpr (P == Path::Simd) detail::drive_unary_best(SqrSfs<T>{s}, a, d, n);
   else detail::drive_unary<P>(SqrSfs<T>{s}, a, d, n);
 }
 
@@ -177,6 +187,9 @@ struct SqrF {
       const __m128d x = _mm_loadu_pd(a);
       _mm_storeu_pd(d, _mm_mul_pd(x, x));
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr_blocks<decltype(L)::value, T>(a, d, n); });
   }
 };
 
@@ -197,6 +210,9 @@ struct Sqr32fcFactored {
     const __m128 v = blend_re_im(_mm_sub_ps(re, sw), x);        // re - im, im
     _mm_storeu_ps(&d->re, _mm_mul_ps(u, v));
   }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, true>(a, d, n); });
+  }
 };
 
 struct Sqr32fcDirect {
@@ -212,6 +228,9 @@ struct Sqr32fcDirect {
     const __m128 sq = _mm_mul_ps(x, x);
     const __m128 b = blend_re_im(_mm_shuffle_ps(sq, sq, _MM_SHUFFLE(3, 3, 1, 1)), q);  // im*im, re*im
     _mm_storeu_ps(&d->re, blend_re_im(_mm_sub_ps(q, b), _mm_add_ps(q, b)));
+  }
+  std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, false>(a, d, n); });
   }
 };
 
@@ -229,7 +248,8 @@ inline void sqr_32fc_inplace(Olk32fc* p, std::ptrdiff_t n) noexcept {
   if (head > n) head = n;
   detail::drive_unary<P>(Sqr32fcFactored{}, p, p, head);
   const std::ptrdiff_t body = (n - head) / 4 * 4;
-  detail::drive_unary<P>(Sqr32fcDirect{}, p + head, p + head, body);
+  if constexpr (P == Path::Simd) detail::drive_unary_best(Sqr32fcDirect{}, p + head, p + head, body);
+  else detail::drive_unary<P>(Sqr32fcDirect{}, p + head, p + head, body);
   detail::drive_unary<P>(Sqr32fcFactored{}, p + head + body, p + head + body, n - head - body);
 }
 

@@ -15,7 +15,9 @@
 // The caller's FTZ and DAZ bits stay in force everywhere, the double-precision paths included.
 // Drivers: heads until the destination is 16-byte aligned, blocks of one 16-byte source load (or of
 // one 16-byte store for the narrowing forms), scalar tail; every path stores the same bits. Buffers
-// at addresses that are not a multiple of their element size run one element at a time.
+// at addresses that are not a multiple of their element size run one element at a time. Integer ->
+// floating point, single -> integer and the precision conversions also have AVX2 and AVX-512 blocks
+// (convert_wide.hpp), run from the 64-byte boundary of the destination.
 #pragma once
 
 #include <emmintrin.h>
@@ -29,7 +31,9 @@
 
 #include <olks/types.h>
 
+#include "core/convert_wide.hpp"
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_level.hpp"
 #include "core/detail/entry.hpp"
 #include "core/detail/drive_unaligned.hpp"
 #include "core/detail/fpenv.hpp"
@@ -48,11 +52,11 @@ inline std::int32_t f32_bits(float x) noexcept {
 // Every conversion takes its buffers at any address, as callers may hand a vector at an address that is
 // not a multiple of its element size. The scalar path is the ascending element loop through byte
 // accesses; the SIMD path runs blocks wherever both buffers are element-aligned and the element order
-// does not decide the result.
+// does not decide the result, at the processor's level.
 template <Path P, class Op, class S, class D>
 inline void drive(const Op& op, const S* a, D* d, std::ptrdiff_t n, bool ascending = false) noexcept {
   if constexpr (P == Path::Scalar) detail::drive_unary_ascending(op, a, d, n);
-  else detail::drive_unary_any(op, a, d, n, ascending);
+  else detail::drive_unary_any_best(op, a, d, n, ascending);
 }
 
 // 2^k from its exponent bits, -1022 <= k <= 1023.
@@ -138,6 +142,9 @@ struct IntToFp {
       }
     }
   }
+  std::ptrdiff_t wide(detail::Level l, const S* a, D* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return int_to_fp_blocks<decltype(L)::value>(a, f, d, n); });
+  }
 };
 
 // The exact factor 2^-s of a scaled form, s clamped into [lo, hi] (no scale factor is rejected).
@@ -205,6 +212,11 @@ struct F32ToInt {
       if constexpr (std::is_signed_v<D>) _mm_storeu_si128(out, _mm_packs_epi16(lo, hi));
       else _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
     }
+  }
+  std::ptrdiff_t wide(detail::Level l, const float* a, D* d, std::ptrdiff_t n) const noexcept {
+    const float fs = _mm_cvtss_f32(f);
+    const std::int32_t ts = _mm_cvtsi128_si32(t);
+    return detail::on_wide_level(l, [&](auto L) { return f32_to_int_blocks<decltype(L)::value>(a, fs, ts, d, n); });
   }
 };
 
@@ -288,6 +300,9 @@ struct F32ToF64 {
     _mm_storeu_pd(d, _mm_cvtps_pd(x));
     _mm_storeu_pd(d + 2, _mm_cvtps_pd(_mm_movehl_ps(x, x)));
   }
+  std::ptrdiff_t wide(detail::Level l, const float* a, double* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return f32_to_f64_blocks<decltype(L)::value>(a, d, n); });
+  }
 };
 
 // max(x, -FLT_MAX) first, so a NaN gives -FLT_MAX; then min(., FLT_MAX); then one rounding to single
@@ -307,6 +322,9 @@ struct F64ToF32 {
     const __m128 r = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(a)), _mm_cvtpd_ps(_mm_loadu_pd(a + 2)));
     const float m = std::numeric_limits<float>::max();
     _mm_storeu_ps(d, _mm_min_ps(_mm_max_ps(r, _mm_set1_ps(-m)), _mm_set1_ps(m)));
+  }
+  std::ptrdiff_t wide(detail::Level l, const double* a, float* d, std::ptrdiff_t n) const noexcept {
+    return detail::on_wide_level(l, [&](auto L) { return f64_to_f32_blocks<decltype(L)::value>(a, d, n); });
   }
 };
 

@@ -13,7 +13,8 @@
 //    cache (copy) or the second (fill);
 //  - ranges of more than half the last-level cache: non-temporal stores, then a store fence (smaller
 //    ranges would lose the cached data that the caller is about to read again).
-// The choice of instruction set and thresholds is made once, at the first call (kernels()).
+// The choice of instruction set (by the processor level) and thresholds is made once, at the first
+// call (kernels()).
 #pragma once
 
 #include <cpuid.h>
@@ -23,6 +24,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#include "core/detail/cpu_level.hpp"
 
 namespace olks::core {
 
@@ -240,10 +243,9 @@ inline bool has_fast_strings() noexcept {
 // 24 KiB) and rep stos while the range fits the second (to 1 MiB); the SSE2 loop loses to both from
 // a few KiB. Streaming pays, for copies and fills alike, once the range is more than half the last cache.
 inline Kernels pick_kernels() noexcept {
-  __builtin_cpu_init();
   const bool strings = has_fast_strings();
   constexpr std::size_t kStreamMin = (std::size_t{16} << 20) + 1;
-  if (__builtin_cpu_supports("avx2")) {
+  if (detail::cpu_level() >= detail::Level::Avx2) {
     return avx2_kernels({strings ? std::size_t{24} << 10 : kNever, strings ? std::size_t{1} << 20 : kNever,
                          kStreamMin});
   }

@@ -205,11 +205,11 @@ inline std::vector<std::size_t> standard_lengths() {
   return v;
 }
 
-// Byte offsets from a 32-byte boundary: every multiple of the element alignment below 16.
+// Byte offsets from a 64-byte boundary: every multiple of the element alignment below span.
 template <class T>
-std::vector<std::size_t> element_offsets() {
+std::vector<std::size_t> element_offsets(std::size_t span = 16) {
   std::vector<std::size_t> v;
-  for (std::size_t o = 0; o < 16; o += alignof(T)) v.push_back(o);
+  for (std::size_t o = 0; o < span; o += alignof(T)) v.push_back(o);
   return v;
 }
 
@@ -244,6 +244,7 @@ struct PathsOptions {
   bool in_place = true;   // also run with the destination as the (last) source
   bool nan_any = false;   // NaN payloads may differ between the paths
   std::uint64_t seed = 12345;
+  std::size_t offset_span = 16;  // destination offsets: every element-aligned one below this
 };
 
 // run(Path, const S* a, D* d, ptrdiff_t n) runs one path. Checks, on one input and at every pair of
@@ -253,8 +254,9 @@ template <class S, class D, class Run>
 void check_paths_input(Run run, const std::vector<S>& src, const PathsOptions& o = {}) {
   const std::size_t n = src.size();
   // Source offsets keep to the source's own alignment, whatever the destination's element size.
-  const auto fit = [](std::size_t off) { return off % 16 / alignof(S) * alignof(S); };
-  for (std::size_t od : element_offsets<D>()) {
+  const std::size_t span = o.offset_span;
+  const auto fit = [span](std::size_t off) { return off % span / alignof(S) * alignof(S); };
+  for (std::size_t od : element_offsets<D>(span)) {
     for (std::size_t os : {std::size_t{0}, fit(od), fit(od + alignof(S))}) {
       Guarded<S> a(src, os);
       Guarded<D> ds(n, od), dv(n, od);
@@ -292,10 +294,11 @@ void check_paths_binary(Run run, PathsOptions o = {}) {
   for (std::size_t n : o.lengths) {
     const auto va = random_vec<A>(n, o.seed + 2 * n);
     const auto vb = random_vec<B>(n, o.seed + 2 * n + 1);
-    for (std::size_t od : element_offsets<D>()) {
+    const std::size_t span = o.offset_span;
+    for (std::size_t od : element_offsets<D>(span)) {
       for (std::size_t os : {std::size_t{0}, od}) {
-        Guarded<A> a(va, os % 16 / alignof(A) * alignof(A));
-        Guarded<B> b(vb, (os + alignof(B)) % 16 / alignof(B) * alignof(B));
+        Guarded<A> a(va, os % span / alignof(A) * alignof(A));
+        Guarded<B> b(vb, (os + alignof(B)) % span / alignof(B) * alignof(B));
         Guarded<D> ds(n, od), dv(n, od);
         run(Path::Scalar, a.data(), b.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
         run(Path::Simd, a.data(), b.data(), dv.data(), static_cast<std::ptrdiff_t>(n));

@@ -7,6 +7,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/drive_level.hpp"
 
 namespace olks::detail {
 
@@ -60,14 +61,14 @@ inline OlkStatus checked(int len, Run&& run, const P*... p) noexcept {
 template <class Op, class S, class D>
 inline OlkStatus unary(const Op& op, const S* a, D* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, d)) return st;
-  drive_unary<Path::Simd>(op, a, d, len);
+  drive_unary_best(op, a, d, len);
   return olkStatusNoError;
 }
 
 template <class Op, class A, class B, class D>
 inline OlkStatus binary(const Op& op, const A* a, const B* b, D* d, int len) noexcept {
   if (const OlkStatus st = check(len, a, b, d)) return st;
-  drive_binary<Path::Simd>(op, a, b, d, len);
+  drive_binary_best(op, a, b, d, len);
   return olkStatusNoError;
 }
 

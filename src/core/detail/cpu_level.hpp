@@ -1,0 +1,79 @@
+// The processor level: which instruction sets beyond the SSE2 baseline the kernels may use, read from
+// CPUID (and the register state the operating system saves, XCR0) once per process at first use.
+//
+// How a family adds a level:
+//  1. Its wider blocks go in a translation unit of their own named <family>_avx2.cpp (or _avx512.cpp);
+//     only such files are compiled with the level's target flags (-mavx2; for AVX-512 -mavx512f/bw/dq/vl),
+//     never with -mfma, and -ffp-contract=off holds there too.
+//  2. That file includes only <immintrin.h>, <olks/types.h>, standard headers without code of their
+//     own, declaration headers, and headers meant for level files alone (core/detail/wide_lanes.hpp),
+//     whose code sits in an anonymous namespace. It must not include a header that baseline code
+//     includes and that defines inline code: the linker keeps one copy of an inline function, and a
+//     copy compiled with a wider target would then run on processors without it.
+//  3. A baseline header declares the block functions (plain declarations), and the family's rule struct
+//     gets a member  wide(Level, pointers..., n)  that calls the one for the level and returns how many
+//     leading elements it stored (whole blocks). The drivers in drive_level.hpp run the rest (the head
+//     up to the destination's alignment, and the tail) on the SSE2 path.
+//  4. Entry layers pass cpu_level(); tests pass every level of kLevels up to cpu_level().
+// Objects that keep a level (transform specifications) store the value of Level; states with a
+// documented size store nothing and use cpu_level().
+#pragma once
+
+#include <cpuid.h>
+
+#include <cstdint>
+
+#include "core/detail/level.hpp"
+
+namespace olks::detail {
+
+inline const char* level_name(Level l) noexcept {
+  switch (l) {
+    case Level::Avx2: return "avx2";
+    case Level::Avx512: return "avx512";
+    default: return "sse2";
+  }
+}
+
+// What the level depends on: the highest basic CPUID leaf, leaf 1 ECX, leaf 7 (subleaf 0) EBX, and
+// XCR0 (0 when the operating system does not enable XGETBV).
+struct LevelBits {
+  std::uint32_t max_leaf, leaf1_ecx, leaf7_ebx, xcr0;
+};
+
+// A pure function, so every case can be checked with made-up register values.
+constexpr Level classify_level(const LevelBits& r) noexcept {
+  const auto bit = [](std::uint32_t w, int b) { return ((w >> b) & 1u) != 0; };
+  const bool osxsave = bit(r.leaf1_ecx, 27), avx = bit(r.leaf1_ecx, 28);
+  const bool ymm_saved = (r.xcr0 & 0x6u) == 0x6u;           // SSE and AVX state
+  const bool zmm_saved = (r.xcr0 & 0xE6u) == 0xE6u;         // also opmask, upper ZMM, ZMM16-31
+  if (r.max_leaf < 7 || !osxsave || !avx || !ymm_saved || !bit(r.leaf7_ebx, 5)) return Level::Sse2;
+  const bool f = bit(r.leaf7_ebx, 16), dq = bit(r.leaf7_ebx, 17), bw = bit(r.leaf7_ebx, 30),
+             vl = bit(r.leaf7_ebx, 31);
+  return (zmm_saved && f && dq && bw && vl) ? Level::Avx512 : Level::Avx2;
+}
+
+inline LevelBits read_level_bits() noexcept {
+  LevelBits r{};
+  unsigned a, b, c, d;
+  r.max_leaf = __get_cpuid_max(0, nullptr);
+  if (r.max_leaf >= 1 && __get_cpuid(1, &a, &b, &c, &d)) r.leaf1_ecx = c;
+  if (r.max_leaf >= 7) {
+    __cpuid_count(7, 0, a, b, c, d);
+    r.leaf7_ebx = b;
+  }
+  if ((r.leaf1_ecx >> 27) & 1u) {
+    std::uint32_t lo, hi;
+    __asm__ __volatile__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+    r.xcr0 = lo;
+  }
+  return r;
+}
+
+// The machine's level, found at the first call (a function-local static: thread-safe) and fixed after.
+inline Level cpu_level() noexcept {
+  static const Level level = classify_level(read_level_bits());
+  return level;
+}
+
+}  // namespace olks::detail

@@ -1,0 +1,168 @@
+// Lanes of the wider levels, for level translation units only (*_avx2.cpp, *_avx512.cpp): one set of
+// names per level and part type, so a block body is written once for every width. Everything here has
+// internal linkage, so the copy compiled for one target can never stand in for another's.
+#pragma once
+
+#if !defined(__AVX2__)
+#error "wide_lanes.hpp belongs to the level translation units"
+#endif
+
+// GCC 12 reports its own AVX-512 intrinsics' "undefined" operands as (maybe) uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+
+#include "core/detail/level.hpp"
+
+namespace olks::detail {
+namespace {
+
+template <Level L, class P> struct wlanes;
+
+template <> struct wlanes<Level::Avx2, float> {
+  using V = __m256;
+  static constexpr int n = 8;
+  static V load(const void* p) noexcept { return _mm256_loadu_ps(static_cast<const float*>(p)); }
+  static void store(void* p, V v) noexcept { _mm256_storeu_ps(static_cast<float*>(p), v); }
+  static V set1(float x) noexcept { return _mm256_set1_ps(x); }
+  static V set2(float lo, float hi) noexcept { return _mm256_setr_ps(lo, hi, lo, hi, lo, hi, lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm256_mul_ps(a, b); }
+  static V add(V a, V b) noexcept { return _mm256_add_ps(a, b); }
+  static V sub(V a, V b) noexcept { return _mm256_sub_ps(a, b); }
+  static V div(V a, V b) noexcept { return _mm256_div_ps(a, b); }
+  static V dup_re(V a) noexcept { return _mm256_moveldup_ps(a); }
+  static V dup_im(V a) noexcept { return _mm256_movehdup_ps(a); }
+  static V swap(V a) noexcept { return _mm256_permute_ps(a, 0xB1); }
+  static V neg_re(V a) noexcept { return _mm256_xor_ps(a, set2(-0.0f, 0.0f)); }
+  static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
+};
+
+template <> struct wlanes<Level::Avx2, double> {
+  using V = __m256d;
+  static constexpr int n = 4;
+  static V load(const void* p) noexcept { return _mm256_loadu_pd(static_cast<const double*>(p)); }
+  static void store(void* p, V v) noexcept { _mm256_storeu_pd(static_cast<double*>(p), v); }
+  static V set1(double x) noexcept { return _mm256_set1_pd(x); }
+  static V set2(double lo, double hi) noexcept { return _mm256_setr_pd(lo, hi, lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm256_mul_pd(a, b); }
+  static V add(V a, V b) noexcept { return _mm256_add_pd(a, b); }
+  static V sub(V a, V b) noexcept { return _mm256_sub_pd(a, b); }
+  static V div(V a, V b) noexcept { return _mm256_div_pd(a, b); }
+  static V dup_re(V a) noexcept { return _mm256_movedup_pd(a); }
+  static V dup_im(V a) noexcept { return _mm256_permute_pd(a, 0xF); }
+  static V swap(V a) noexcept { return _mm256_permute_pd(a, 0x5); }
+  static V neg_re(V a) noexcept { return _mm256_xor_pd(a, set2(-0.0, 0.0)); }
+};
+
+#if defined(__AVX512F__) && defined(__AVX512DQ__)
+template <> struct wlanes<Level::Avx512, float> {
+  using V = __m512;
+  static constexpr int n = 16;
+  static V load(const void* p) noexcept { return _mm512_loadu_ps(p); }
+  static void store(void* p, V v) noexcept { _mm512_storeu_ps(p, v); }
+  static V set1(float x) noexcept { return _mm512_set1_ps(x); }
+  static V set2(float lo, float hi) noexcept { return _mm512_setr4_ps(lo, hi, lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm512_mul_ps(a, b); }
+  static V add(V a, V b) noexcept { return _mm512_add_ps(a, b); }
+  static V sub(V a, V b) noexcept { return _mm512_sub_ps(a, b); }
+  static V div(V a, V b) noexcept { return _mm512_div_ps(a, b); }
+  static V dup_re(V a) noexcept { return _mm512_moveldup_ps(a); }
+  static V dup_im(V a) noexcept { return _mm512_movehdup_ps(a); }
+  static V swap(V a) noexcept { return _mm512_permute_ps(a, 0xB1); }
+  static V neg_re(V a) noexcept { return _mm512_xor_ps(a, set2(-0.0f, 0.0f)); }
+  static V blend_re_im(V e, V o) noexcept { return _mm512_mask_blend_ps(0x5555, o, e); }
+};
+
+template <> struct wlanes<Level::Avx512, double> {
+  using V = __m512d;
+  static constexpr int n = 8;
+  static V load(const void* p) noexcept { return _mm512_loadu_pd(p); }
+  static void store(void* p, V v) noexcept { _mm512_storeu_pd(p, v); }
+  static V set1(double x) noexcept { return _mm512_set1_pd(x); }
+  static V set2(double lo, double hi) noexcept { return _mm512_setr4_pd(lo, hi, lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm512_mul_pd(a, b); }
+  static V add(V a, V b) noexcept { return _mm512_add_pd(a, b); }
+  static V sub(V a, V b) noexcept { return _mm512_sub_pd(a, b); }
+  static V div(V a, V b) noexcept { return _mm512_div_pd(a, b); }
+  static V dup_re(V a) noexcept { return _mm512_movedup_pd(a); }
+  static V dup_im(V a) noexcept { return _mm512_permute_pd(a, 0xFF); }
+  static V swap(V a) noexcept { return _mm512_permute_pd(a, 0x55); }
+  static V neg_re(V a) noexcept { return _mm512_xor_pd(a, set2(-0.0, 0.0)); }
+};
+#endif
+
+// Integer lanes. Unpacking, packing and the pairwise multiply-add work within each 128-bit part of a
+// register, so a sequence that widens with unpacklo/unpackhi and narrows again with a pack keeps every
+// element in its place, as it does in SSE2.
+template <Level L> struct wint;
+
+template <> struct wint<Level::Avx2> {
+  using V = __m256i;
+  static constexpr int bytes = 32;
+  static V load(const void* p) noexcept { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+  static void store(void* p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+  static V set1_32(int x) noexcept { return _mm256_set1_epi32(x); }
+  static V set1_64(long long x) noexcept { return _mm256_set1_epi64x(x); }
+  static V set1_16(short x) noexcept { return _mm256_set1_epi16(x); }
+  static V zero() noexcept { return _mm256_setzero_si256(); }
+  static V and_(V a, V b) noexcept { return _mm256_and_si256(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm256_andnot_si256(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_si256(a, b); }
+  static V xor_(V a, V b) noexcept { return _mm256_xor_si256(a, b); }
+  static V add16(V a, V b) noexcept { return _mm256_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm256_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm256_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm256_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm256_srai_epi16(a, k); }
+  static V add32(V a, V b) noexcept { return _mm256_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm256_sub_epi32(a, b); }
+  static V srai32(V a, int k) noexcept { return _mm256_srai_epi32(a, k); }
+  static V sra32(V a, __m128i c) noexcept { return _mm256_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm256_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm256_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm256_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm256_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm256_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm256_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm256_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
+};
+
+#if defined(__AVX512F__) && defined(__AVX512BW__)
+template <> struct wint<Level::Avx512> {
+  using V = __m512i;
+  static constexpr int bytes = 64;
+  static V load(const void* p) noexcept { return _mm512_loadu_si512(p); }
+  static void store(void* p, V v) noexcept { _mm512_storeu_si512(p, v); }
+  static V set1_32(int x) noexcept { return _mm512_set1_epi32(x); }
+  static V set1_64(long long x) noexcept { return _mm512_set1_epi64(x); }
+  static V set1_16(short x) noexcept { return _mm512_set1_epi16(x); }
+  static V zero() noexcept { return _mm512_setzero_si512(); }
+  static V and_(V a, V b) noexcept { return _mm512_and_si512(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm512_andnot_si512(a, b); }
+  static V or_(V a, V b) noexcept { return _mm512_or_si512(a, b); }
+  static V xor_(V a, V b) noexcept { return _mm512_xor_si512(a, b); }
+  static V add16(V a, V b) noexcept { return _mm512_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm512_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm512_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm512_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm512_srai_epi16(a, static_cast<unsigned>(k)); }
+  static V add32(V a, V b) noexcept { return _mm512_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm512_sub_epi32(a, b); }
+  static V srai32(V a, int k) noexcept { return _mm512_srai_epi32(a, static_cast<unsigned>(k)); }
+  static V sra32(V a, __m128i c) noexcept { return _mm512_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm512_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm512_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm512_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm512_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm512_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm512_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm512_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm512_packs_epi32(a, b); }
+};
+#endif
+
+}  // namespace
+}  // namespace olks::detail

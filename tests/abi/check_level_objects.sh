@@ -1,0 +1,13 @@
+#!/bin/bash
+# The level objects (compiled with wider target flags) define no code the rest of the library could
+# link to by accident: every symbol they define with external or weak linkage is one of their block
+# functions (named *_blocks), so no inline function of a shared header is compiled there.
+set -euo pipefail
+syms=$(nm -C --defined-only "$@")
+bad=$(echo "$syms" | awk '$2 ~ /^[TWVu]$/' | grep -v '_blocks<' || true)
+if [ -n "$bad" ]; then
+  echo "level objects define other symbols:"
+  echo "$bad"
+  exit 1
+fi
+echo "ok: $# level objects"
