@@ -35,7 +35,7 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
   const int N = 1 << s->order;
-  bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get());
+  bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get(), level_of(s));
   if (norm) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
   return olkStatusNoError;
 }
@@ -57,11 +57,11 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
   if (!wb.ok()) return olkStatusNotEnoughMemory;
   const int N = 1 << s->order;
   if (s->order <= 8) {
-    bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb.get());
+    bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb.get(), level_of(s));
   } else {
     if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
     if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
-    passes_32f<D>(dre, dim, N, s->twiddles, wb.get());
+    passes_32f<D>(dre, dim, N, s->twiddles, wb.get(), level_of(s));
   }
   if (norm) {
     ownsMulC_32f_I(s->normFactor, dre, N);

@@ -25,7 +25,7 @@ template <Dir D>
 void complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* buf) noexcept {
   const int m = s->order - 1, n = 1 << m;
   bitrev_passes_32fc<D>(reinterpret_cast<const Olk32fc*>(src), reinterpret_cast<Olk32fc*>(dst), n, s->twiddles,
-                        m <= 9 ? s->bitRev : s->gatherIndex, buf);
+                        m <= 9 ? s->bitRev : s->gatherIndex, buf, level_of(s));
 }
 
 template <Pk L>
@@ -46,7 +46,7 @@ OlkStatus forward(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec,
     const Olk32f p = dst[0], q = dst[1];
     dst[0] = p + q;
     dst[1] = p - q;
-    ownsRealRecombFwd_32f(dst, static_cast<int>(N / 2), s->realTables[0]);
+    ownsRealRecombFwd_32f(dst, static_cast<int>(N / 2), s->realTables[0], level_of(s));
   }
   if constexpr (L == Pk::Pack) perm_to_pack(dst, N);
   if constexpr (L == Pk::Ccs) perm_to_ccs(dst, N);
@@ -78,7 +78,7 @@ OlkStatus inverse(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec,
   }
   dst[0] = r0 + nyq;
   dst[1] = r0 - nyq;
-  ownsRealRecombInv_32f(bins, dst, static_cast<int>(N / 2), s->realTables[1]);
+  ownsRealRecombInv_32f(bins, dst, static_cast<int>(N / 2), s->realTables[1], level_of(s));
   complex_core<Dir::Inv>(s, dst, dst, wb.get());
   if (s->invNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
   return olkStatusNoError;

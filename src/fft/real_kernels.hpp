@@ -8,12 +8,16 @@
 // U - (b - d)); the middle becomes (2*re, -2*im). Every product and sum is rounded once, in that
 // order, so the four-bin SSE2 steps and the single-bin steps give the same bits. Tables hold groups
 // of four bins (k = 4g+1 .. 4g+4): four A (or C), then four B (or D). The data need no alignment.
+// From AVX2 the groups of eight bins run first (radix_avx2.cpp), the same operations lane for lane.
 #pragma once
 
 #include <emmintrin.h>
 
 #include <cstdint>
 #include <olks/types.h>
+
+#include "core/detail/level.hpp"
+#include "fft/radix_wide.hpp"
 
 namespace olks::fft {
 
@@ -74,9 +78,9 @@ inline void store_group(Olk32f* p, std::int64_t n, std::int64_t k, __m128 kre, _
 }  // namespace simd
 
 // In place on the n complex values at p (Z, DC and Nyquist already formed at positions 0 and 1).
-inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab) noexcept {
+inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab, detail::Level lv = detail::Level::Sse2) noexcept {
   const std::int64_t h = n / 2;
-  std::int64_t k = 1;
+  std::int64_t k = lv >= detail::Level::Avx2 ? wide::recomb_fwd_avx2(p, n, tab) : 1;
   for (; k + 3 < h; k += 4) {  // whole groups below the middle
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 A = _mm_load_ps(tg), B = _mm_load_ps(tg + 4);
@@ -95,10 +99,11 @@ inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab) noexcept 
 
 // From the Perm-ordered bins of src (positions 2 .. N-1) to the n complex values at dst; dst may be
 // src. Positions 0 and 1 of dst are the caller's.
-inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const Olk32f* tab) noexcept {
+inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const Olk32f* tab,
+                                  detail::Level lv = detail::Level::Sse2) noexcept {
   const std::int64_t h = n / 2;
   const Olk32f mre = src[n], mim = src[n + 1];
-  std::int64_t k = 1;
+  std::int64_t k = lv >= detail::Level::Avx2 ? wide::recomb_inv_avx2(src, dst, n, tab) : 1;
   for (; k + 3 < h; k += 4) {
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 C = _mm_load_ps(tg), D = _mm_load_ps(tg + 4);
