@@ -15,7 +15,7 @@
 // both are aligned, otherwise in the buffer. Whatever the grouping, each output is the same sequence
 // of roundings, so every kernel gives the bits of passes_rule (the element-by-element reference).
 // The kernels take the specification's level last: from AVX2 (and N >= 32) the blocks of
-// radix_avx2.cpp run, two groups per register, with the same working areas and bits.
+// radix_avx2.cpp / radix_avx512.cpp run (radix_wide_body.hpp), with the same bits.
 #pragma once
 
 #include <emmintrin.h>
@@ -328,7 +328,11 @@ inline void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, co
 template <Dir D>
 inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
                                Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
-  if (lv >= detail::Level::Avx2 && N >= 32) return wide::bitrev_passes_32fc_avx2(D == Dir::Inv, src, dst, N, tw, idx, buf);
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    if (lv >= detail::Level::Avx512) wide::bitrev_passes_32fc_avx512(D == Dir::Inv, src, dst, N, tw, idx, buf);
+    else wide::bitrev_passes_32fc_avx2(D == Dir::Inv, src, dst, N, tw, idx, buf);
+    return;
+  }
   Olk32f* W = (dst != src && aligned16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
   const simd::Area<8> w{W, W + 4};
   simd::first_pass<D>(simd::FromNatural{src, idx, N / 4}, w, N, tw);
@@ -338,8 +342,11 @@ inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Ol
 template <Dir D>
 inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
                               const std::int32_t* idx, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
-  if (lv >= detail::Level::Avx2 && N >= 32)
-    return wide::bitrev_passes_32f_avx2(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    if (lv >= detail::Level::Avx512) wide::bitrev_passes_32f_avx512(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+    else wide::bitrev_passes_32f_avx2(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+    return;
+  }
   Olk32f* W = reinterpret_cast<Olk32f*>(buf);
   const simd::Area<8> w{W, W + 4};
   simd::first_pass<D>(simd::FromNaturalSplit{sre, sim, idx, N / 4}, w, N, tw);
@@ -351,7 +358,11 @@ inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre,
 template <Dir D>
 inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form,
                         detail::Level lv = detail::Level::Sse2) noexcept {
-  if (lv >= detail::Level::Avx2 && N >= 32) return wide::passes_32fc_avx2(D == Dir::Inv, x, N, tw, buf, form);
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    if (lv >= detail::Level::Avx512) wide::passes_32fc_avx512(D == Dir::Inv, x, N, tw, buf, form);
+    else wide::passes_32fc_avx2(D == Dir::Inv, x, N, tw, buf, form);
+    return;
+  }
   const bool inside = aligned16(x);
   Olk32f* W = inside ? reinterpret_cast<Olk32f*>(x) : reinterpret_cast<Olk32f*>(buf);
   Olk32f* px = reinterpret_cast<Olk32f*>(x);
@@ -364,7 +375,11 @@ inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int for
 template <Dir D>
 inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf,
                        detail::Level lv = detail::Level::Sse2) noexcept {
-  if (lv >= detail::Level::Avx2 && N >= 32) return wide::passes_32f_avx2(D == Dir::Inv, re, im, N, tw, buf);
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    if (lv >= detail::Level::Avx512) wide::passes_32f_avx512(D == Dir::Inv, re, im, N, tw, buf);
+    else wide::passes_32f_avx2(D == Dir::Inv, re, im, N, tw, buf);
+    return;
+  }
   const bool inside = aligned16(re) && aligned16(im);
   Olk32f* wre = inside ? re : reinterpret_cast<Olk32f*>(buf);
   Olk32f* wim = inside ? im : reinterpret_cast<Olk32f*>(buf) + N;

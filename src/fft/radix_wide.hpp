@@ -1,5 +1,6 @@
 // The wider blocks of the radix kernels and of the real recombination (declarations only; the bodies
-// are in radix_avx2.cpp). Each takes the arguments of the SSE2 kernel of the same name in
+// are in radix_wide_body.hpp, compiled by radix_avx2.cpp and by radix_avx512.cpp, which runs the same
+// 256-bit blocks with the 32 registers of its level). Each takes the arguments of the SSE2 kernel of the same name in
 // radix_kernels.hpp / real_kernels.hpp (inv: the inverse direction), chooses the same working area
 // and stores the same bits: eight lanes are two groups of four positions, each output the same
 // sequence of roundings. The radix kernels need N >= 32.
@@ -14,20 +15,24 @@ namespace olks::fft {
 
 // The highest level with kernels of its own here; a specification records the lower of this and the
 // machine's level.
-inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx2;
+inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx512;
 
 namespace wide {
 
-void bitrev_passes_32fc_avx2(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw,
-                             const std::int32_t* idx, Olk8u* buf) noexcept;
-void bitrev_passes_32f_avx2(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N,
-                            const Olk32f* tw, const std::int32_t* idx, Olk8u* buf) noexcept;
-void passes_32fc_avx2(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept;
-void passes_32f_avx2(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept;
+#define OLKS_FFT_WIDE_DECLS(SUFFIX)                                                                      \
+  void bitrev_passes_32fc_##SUFFIX(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, \
+                                   const std::int32_t* idx, Olk8u* buf) noexcept;                       \
+  void bitrev_passes_32f_##SUFFIX(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre,          \
+                                  Olk32f* dim, int N, const Olk32f* tw, const std::int32_t* idx,         \
+                                  Olk8u* buf) noexcept;                                                  \
+  void passes_32fc_##SUFFIX(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept; \
+  void passes_32f_##SUFFIX(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept; \
+  /* the whole groups of eight bins below the middle (k = 1 .. 8m); they return the next bin k */        \
+  std::int64_t recomb_fwd_##SUFFIX(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept;              \
+  std::int64_t recomb_inv_##SUFFIX(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept
 
-// The whole groups of eight bins below the middle (k = 1 .. 8m); returns the next bin k.
-std::int64_t recomb_fwd_avx2(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept;
-std::int64_t recomb_inv_avx2(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept;
+OLKS_FFT_WIDE_DECLS(avx2);
+OLKS_FFT_WIDE_DECLS(avx512);
 
 }  // namespace wide
 }  // namespace olks::fft
