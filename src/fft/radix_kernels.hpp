@@ -15,7 +15,7 @@
 // both are aligned, otherwise in the buffer. Whatever the grouping, each output is the same sequence
 // of roundings, so every kernel gives the bits of passes_rule (the element-by-element reference).
 // The kernels take the specification's level last: from AVX2 (and N >= 32) the blocks of
-// radix_avx2.cpp / radix_avx512.cpp run (radix_wide_body.hpp), with the same bits.
+// radix_avx2.cpp run (radix_wide_body.hpp), with the same bits.
 #pragma once
 
 #include <emmintrin.h>
@@ -329,8 +329,7 @@ template <Dir D>
 inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
                                Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    if (lv >= detail::Level::Avx512) wide::bitrev_passes_32fc_avx512(D == Dir::Inv, src, dst, N, tw, idx, buf);
-    else wide::bitrev_passes_32fc_avx2(D == Dir::Inv, src, dst, N, tw, idx, buf);
+    wide::bitrev_passes_32fc_avx2(D == Dir::Inv, src, dst, N, tw, idx, buf);
     return;
   }
   Olk32f* W = (dst != src && aligned16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
@@ -343,8 +342,7 @@ template <Dir D>
 inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
                               const std::int32_t* idx, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    if (lv >= detail::Level::Avx512) wide::bitrev_passes_32f_avx512(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
-    else wide::bitrev_passes_32f_avx2(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+    wide::bitrev_passes_32f_avx2(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
     return;
   }
   Olk32f* W = reinterpret_cast<Olk32f*>(buf);
@@ -359,8 +357,7 @@ template <Dir D>
 inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form,
                         detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    if (lv >= detail::Level::Avx512) wide::passes_32fc_avx512(D == Dir::Inv, x, N, tw, buf, form);
-    else wide::passes_32fc_avx2(D == Dir::Inv, x, N, tw, buf, form);
+    wide::passes_32fc_avx2(D == Dir::Inv, x, N, tw, buf, form);
     return;
   }
   const bool inside = aligned16(x);
@@ -376,8 +373,7 @@ template <Dir D>
 inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf,
                        detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    if (lv >= detail::Level::Avx512) wide::passes_32f_avx512(D == Dir::Inv, re, im, N, tw, buf);
-    else wide::passes_32f_avx2(D == Dir::Inv, re, im, N, tw, buf);
+    wide::passes_32f_avx2(D == Dir::Inv, re, im, N, tw, buf);
     return;
   }
   const bool inside = aligned16(re) && aligned16(im);

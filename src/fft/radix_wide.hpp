@@ -1,6 +1,5 @@
 // The wider blocks of the radix kernels and of the real recombination (declarations only; the bodies
-// are in radix_wide_body.hpp, compiled by radix_avx2.cpp and by radix_avx512.cpp, which runs the same
-// 256-bit blocks with the 32 registers of its level). Each takes the arguments of the SSE2 kernel of the same name in
+// are in radix_wide_body.hpp, compiled by radix_avx2.cpp). Each takes the arguments of the SSE2 kernel of the same name in
 // radix_kernels.hpp / real_kernels.hpp (inv: the inverse direction), chooses the same working area
 // and stores the same bits: eight lanes are two groups of four positions, each output the same
 // sequence of roundings. The radix kernels need N >= 32.
@@ -14,8 +13,8 @@
 namespace olks::fft {
 
 // The highest level with kernels of its own here; a specification records the lower of this and the
-// machine's level.
-inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx512;
+// machine's level. (The same blocks built for AVX-512, with its 32 registers, ran slower here.)
+inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx2;
 
 namespace wide {
 
@@ -32,7 +31,6 @@ namespace wide {
   std::int64_t recomb_inv_##SUFFIX(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept
 
 OLKS_FFT_WIDE_DECLS(avx2);
-OLKS_FFT_WIDE_DECLS(avx512);
 
 }  // namespace wide
 }  // namespace olks::fft

@@ -1,6 +1,5 @@
-// Bodies of the radix kernels and the real recombination at the wider levels, for radix_avx2.cpp
-// and radix_avx512.cpp only (the AVX-512 file runs the same 256-bit blocks with its 32 registers;
-// no FMA at either level).
+// Bodies of the radix kernels and the real recombination at the wider levels, for level translation
+// units only (radix_avx2.cpp; no FMA).
 //
 // The working areas are those of the SSE2 kernels (groups of four positions: four real parts, then
 // four imaginary parts; or four entries of each array). A 256-bit register holds two such groups: in
@@ -500,7 +499,7 @@ void load_tab8(const Olk32f* tg, __m256& x, __m256& y) noexcept {
 }  // namespace
 }  // namespace olks::fft::wide
 
-// The entry points of one level (SUFFIX: avx2 or avx512), inside namespace olks::fft::wide.
+// The entry points of one level (SUFFIX: its name), inside namespace olks::fft::wide.
 #define OLKS_FFT_WIDE_ENTRIES(SUFFIX) \
 void bitrev_passes_32fc_##SUFFIX(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, \
                              const std::int32_t* idx, Olk8u* buf) noexcept { \
