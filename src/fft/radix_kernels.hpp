@@ -329,7 +329,7 @@ template <Dir D>
 inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
                                Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    wide::bitrev_passes_32fc_avx2(D == Dir::Inv, src, dst, N, tw, idx, buf);
+    wide::bitrev_passes_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, src, dst, N, tw, idx, buf);
     return;
   }
   Olk32f* W = (dst != src && aligned16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
@@ -342,7 +342,7 @@ template <Dir D>
 inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
                               const std::int32_t* idx, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    wide::bitrev_passes_32f_avx2(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+    wide::bitrev_passes_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
     return;
   }
   Olk32f* W = reinterpret_cast<Olk32f*>(buf);
@@ -357,7 +357,7 @@ template <Dir D>
 inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form,
                         detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    wide::passes_32fc_avx2(D == Dir::Inv, x, N, tw, buf, form);
+    wide::passes_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, x, N, tw, buf, form);
     return;
   }
   const bool inside = aligned16(x);
@@ -373,7 +373,7 @@ template <Dir D>
 inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf,
                        detail::Level lv = detail::Level::Sse2) noexcept {
   if (lv >= detail::Level::Avx2 && N >= 32) {
-    wide::passes_32f_avx2(D == Dir::Inv, re, im, N, tw, buf);
+    wide::passes_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, N, tw, buf);
     return;
   }
   const bool inside = aligned16(re) && aligned16(im);

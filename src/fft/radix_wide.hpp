@@ -18,19 +18,22 @@ inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx2;
 
 namespace wide {
 
-#define OLKS_FFT_WIDE_DECLS(SUFFIX)                                                                      \
-  void bitrev_passes_32fc_##SUFFIX(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, \
-                                   const std::int32_t* idx, Olk8u* buf) noexcept;                       \
-  void bitrev_passes_32f_##SUFFIX(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre,          \
-                                  Olk32f* dim, int N, const Olk32f* tw, const std::int32_t* idx,         \
-                                  Olk8u* buf) noexcept;                                                  \
-  void passes_32fc_##SUFFIX(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept; \
-  void passes_32f_##SUFFIX(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept; \
-  /* the whole groups of eight bins below the middle (k = 1 .. 8m); they return the next bin k */        \
-  std::int64_t recomb_fwd_##SUFFIX(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept;              \
-  std::int64_t recomb_inv_##SUFFIX(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept
+template <detail::Level L>
+void bitrev_passes_32fc_blocks(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw,
+                               const std::int32_t* idx, Olk8u* buf) noexcept;
+template <detail::Level L>
+void bitrev_passes_32f_blocks(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N,
+                              const Olk32f* tw, const std::int32_t* idx, Olk8u* buf) noexcept;
+template <detail::Level L>
+void passes_32fc_blocks(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept;
+template <detail::Level L>
+void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept;
 
-OLKS_FFT_WIDE_DECLS(avx2);
+// The whole groups of eight bins below the middle (k = 1 .. 8m); they return the next bin k.
+template <detail::Level L>
+std::int64_t recomb_fwd_blocks(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept;
+template <detail::Level L>
+std::int64_t recomb_inv_blocks(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept;
 
 }  // namespace wide
 }  // namespace olks::fft

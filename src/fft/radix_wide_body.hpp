@@ -499,55 +499,63 @@ void load_tab8(const Olk32f* tg, __m256& x, __m256& y) noexcept {
 }  // namespace
 }  // namespace olks::fft::wide
 
-// The entry points of one level (SUFFIX: its name), inside namespace olks::fft::wide.
-#define OLKS_FFT_WIDE_ENTRIES(SUFFIX) \
-void bitrev_passes_32fc_##SUFFIX(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, \
-                             const std::int32_t* idx, Olk8u* buf) noexcept { \
-  if (inv) bitrev_passes_32fc<true>(src, dst, N, tw, idx, buf); \
-  else bitrev_passes_32fc<false>(src, dst, N, tw, idx, buf); \
-} \
-void bitrev_passes_32f_##SUFFIX(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, \
-                            const Olk32f* tw, const std::int32_t* idx, Olk8u* buf) noexcept { \
-  if (inv) bitrev_passes_32f<true>(sre, sim, dre, dim, N, tw, idx, buf); \
-  else bitrev_passes_32f<false>(sre, sim, dre, dim, N, tw, idx, buf); \
-} \
-void passes_32fc_##SUFFIX(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept { \
-  if (inv) passes_32fc<true>(x, N, tw, buf, form); \
-  else passes_32fc<false>(x, N, tw, buf, form); \
-} \
-void passes_32f_##SUFFIX(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept { \
-  if (inv) passes_32f<true>(re, im, N, tw, buf); \
-  else passes_32f<false>(re, im, N, tw, buf); \
-} \
- \
-std::int64_t recomb_fwd_##SUFFIX(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept { \
-  const std::int64_t h = n / 2; \
-  std::int64_t k = 1; \
-  for (; k + 7 < h; k += 8) { \
-    __m256 A, B; \
-    load_tab8(tab + 2 * (k - 1), A, B); \
-    const Group8 z = load_group8(p, n, k); \
-    const __m256 s = _mm256_add_ps(z.b, z.d), t = _mm256_sub_ps(z.a, z.c); \
-    const __m256 P = _mm256_add_ps(_mm256_mul_ps(s, A), _mm256_mul_ps(t, B)); \
-    const __m256 Q = _mm256_sub_ps(_mm256_mul_ps(s, B), _mm256_mul_ps(t, A)); \
-    store_group8(p, n, k, _mm256_add_ps(z.c, P), _mm256_sub_ps(Q, z.d), _mm256_sub_ps(z.a, P), _mm256_sub_ps(Q, z.b)); \
-  } \
-  return k; \
-} \
- \
-std::int64_t recomb_inv_##SUFFIX(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept { \
-  const std::int64_t h = n / 2; \
-  std::int64_t k = 1; \
-  for (; k + 7 < h; k += 8) { \
-    __m256 C, D; \
-    load_tab8(tab + 2 * (k - 1), C, D); \
-    const Group8 x = load_group8(src, n, k); \
-    const __m256 s = _mm256_add_ps(x.b, x.d), t = _mm256_sub_ps(x.a, x.c); \
-    const __m256 U = _mm256_add_ps(_mm256_mul_ps(s, D), _mm256_mul_ps(t, C)); \
-    const __m256 V = _mm256_sub_ps(_mm256_mul_ps(t, D), _mm256_mul_ps(s, C)); \
-    const __m256 ac = _mm256_add_ps(x.a, x.c), bd = _mm256_sub_ps(x.b, x.d); \
-    store_group8(dst, n, k, _mm256_add_ps(ac, V), _mm256_add_ps(bd, U), _mm256_sub_ps(ac, V), _mm256_sub_ps(U, bd)); \
-  } \
-  return k; \
-} \
-  static_assert(true, "")
+namespace olks::fft::wide {
+
+// The entry points (radix_wide.hpp), instantiated by each level's file.
+template <detail::Level L>
+void bitrev_passes_32fc_blocks(bool inv, const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw,
+                             const std::int32_t* idx, Olk8u* buf) noexcept {
+  if (inv) bitrev_passes_32fc<true>(src, dst, N, tw, idx, buf);
+  else bitrev_passes_32fc<false>(src, dst, N, tw, idx, buf);
+}
+template <detail::Level L>
+void bitrev_passes_32f_blocks(bool inv, const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N,
+                            const Olk32f* tw, const std::int32_t* idx, Olk8u* buf) noexcept {
+  if (inv) bitrev_passes_32f<true>(sre, sim, dre, dim, N, tw, idx, buf);
+  else bitrev_passes_32f<false>(sre, sim, dre, dim, N, tw, idx, buf);
+}
+template <detail::Level L>
+void passes_32fc_blocks(bool inv, Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept {
+  if (inv) passes_32fc<true>(x, N, tw, buf, form);
+  else passes_32fc<false>(x, N, tw, buf, form);
+}
+template <detail::Level L>
+void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
+  if (inv) passes_32f<true>(re, im, N, tw, buf);
+  else passes_32f<false>(re, im, N, tw, buf);
+}
+
+template <detail::Level L>
+std::int64_t recomb_fwd_blocks(Olk32f* p, std::int64_t n, const Olk32f* tab) noexcept {
+  const std::int64_t h = n / 2;
+  std::int64_t k = 1;
+  for (; k + 7 < h; k += 8) {
+    __m256 A, B;
+    load_tab8(tab + 2 * (k - 1), A, B);
+    const Group8 z = load_group8(p, n, k);
+    const __m256 s = _mm256_add_ps(z.b, z.d), t = _mm256_sub_ps(z.a, z.c);
+    const __m256 P = _mm256_add_ps(_mm256_mul_ps(s, A), _mm256_mul_ps(t, B));
+    const __m256 Q = _mm256_sub_ps(_mm256_mul_ps(s, B), _mm256_mul_ps(t, A));
+    store_group8(p, n, k, _mm256_add_ps(z.c, P), _mm256_sub_ps(Q, z.d), _mm256_sub_ps(z.a, P), _mm256_sub_ps(Q, z.b));
+  }
+  return k;
+}
+
+template <detail::Level L>
+std::int64_t recomb_inv_blocks(const Olk32f* src, Olk32f* dst, std::int64_t n, const Olk32f* tab) noexcept {
+  const std::int64_t h = n / 2;
+  std::int64_t k = 1;
+  for (; k + 7 < h; k += 8) {
+    __m256 C, D;
+    load_tab8(tab + 2 * (k - 1), C, D);
+    const Group8 x = load_group8(src, n, k);
+    const __m256 s = _mm256_add_ps(x.b, x.d), t = _mm256_sub_ps(x.a, x.c);
+    const __m256 U = _mm256_add_ps(_mm256_mul_ps(s, D), _mm256_mul_ps(t, C));
+    const __m256 V = _mm256_sub_ps(_mm256_mul_ps(t, D), _mm256_mul_ps(s, C));
+    const __m256 ac = _mm256_add_ps(x.a, x.c), bd = _mm256_sub_ps(x.b, x.d);
+    store_group8(dst, n, k, _mm256_add_ps(ac, V), _mm256_add_ps(bd, U), _mm256_sub_ps(ac, V), _mm256_sub_ps(U, bd));
+  }
+  return k;
+}
+
+}  // namespace olks::fft::wide

@@ -81,7 +81,7 @@ inline void store_group(Olk32f* p, std::int64_t n, std::int64_t k, __m128 kre, _
 inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab, detail::Level lv = detail::Level::Sse2) noexcept {
   const std::int64_t h = n / 2;
   std::int64_t k = 1;
-  if (lv >= detail::Level::Avx2) k = wide::recomb_fwd_avx2(p, n, tab);
+  if (lv >= detail::Level::Avx2) k = wide::recomb_fwd_blocks<detail::Level::Avx2>(p, n, tab);
   for (; k + 3 < h; k += 4) {  // whole groups below the middle
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 A = _mm_load_ps(tg), B = _mm_load_ps(tg + 4);
@@ -105,7 +105,7 @@ inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const O
   const std::int64_t h = n / 2;
   const Olk32f mre = src[n], mim = src[n + 1];
   std::int64_t k = 1;
-  if (lv >= detail::Level::Avx2) k = wide::recomb_inv_avx2(src, dst, n, tab);
+  if (lv >= detail::Level::Avx2) k = wide::recomb_inv_blocks<detail::Level::Avx2>(src, dst, n, tab);
   for (; k + 3 < h; k += 4) {
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 C = _mm_load_ps(tg), D = _mm_load_ps(tg + 4);
