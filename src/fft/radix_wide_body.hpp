@@ -185,10 +185,6 @@ struct ToInterleaved {
     _mm256_storeu2_m128(p + 8 * gb, p + 8 * ga, lo);
     _mm256_storeu2_m128(p + 8 * gb + 4, p + 8 * ga + 4, hi);
   }
-  void store1(std::int64_t g, V4 v) const noexcept {
-    _mm_storeu_ps(p + 8 * g, _mm_unpacklo_ps(v.re, v.im));
-    _mm_storeu_ps(p + 8 * g + 4, _mm_unpackhi_ps(v.re, v.im));
-  }
 };
 struct ToArrays {
   Olk32f* re;
@@ -197,10 +193,6 @@ struct ToArrays {
   void store2(std::int64_t ga, std::int64_t gb, V v) const noexcept {
     _mm256_storeu2_m128(re + stride * gb, re + stride * ga, v.re);
     _mm256_storeu2_m128(im + stride * gb, im + stride * ga, v.im);
-  }
-  void store1(std::int64_t g, V4 v) const noexcept {
-    _mm_storeu_ps(re + stride * g, v.re);
-    _mm_storeu_ps(im + stride * g, v.im);
   }
 };
 
@@ -390,7 +382,8 @@ void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out
 
 // N = 64 from a natural-order source in registers: the first pass of first_pass_runs (four runs,
 // lane l the run of bit-reversed number l), then its transposed groups are the legs of the one
-// radix-4 pass (span 16: leg m of group j is run m's group j, held by lane rev2(m)). Every input
+// radix-4 pass (span 16: leg m of group j is run m's group j, held by lane rev2(m)), two groups a
+// register. Every input
 // is read before the first store, so the destination may be the source.
 template <bool I, class Src, class Out>
 void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
@@ -411,14 +404,17 @@ void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
     vbutterfly<I>(U[0][o], U[1][o], U[2][o], U[3][o], t, y);
     for (int j = 0; j < 4; ++j) Y[j][o] = y[j];
   }
+  // Groups j and j + 1 side by side: Z[l] holds run lane l's groups j and j + 1.
   const Olk32f* lvl = tw + 24;
-  for (int j = 0; j < 4; ++j) {
-    transpose(Y[j]);
-    TwR<4> t;
-    for (int c = 0; c < 6; ++c) t.v[c] = _mm_load_ps(lvl + 24 * j + 4 * c);
-    V4 y[4];
-    vbutterfly<I>(Y[j][0], Y[j][2], Y[j][1], Y[j][3], t, y);
-    for (int c = 0; c < 4; ++c) out.store1(j + 4 * c, y[c]);
+  for (int j = 0; j < 4; j += 2) {
+    V Z[4];
+    for (int o = 0; o < 4; ++o)
+      Z[o] = {_mm256_set_m128(Y[j + 1][o].re, Y[j][o].re), _mm256_set_m128(Y[j + 1][o].im, Y[j][o].im)};
+    transpose(Z);
+    const Tw t = tw_pair(lvl + 24 * j, lvl + 24 * (j + 1));
+    V y[4];
+    vbutterfly<I>(Z[0], Z[2], Z[1], Z[3], t, y);
+    for (int c = 0; c < 4; ++c) out.store2(j + 4 * c, j + 1 + 4 * c, y[c]);
   }
 }
 
