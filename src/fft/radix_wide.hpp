@@ -1,8 +1,7 @@
 // The wider blocks of the radix kernels and of the real recombination (declarations only; the bodies
-// are in radix_wide_body.hpp, compiled by radix_avx2.cpp). Each takes the arguments of the SSE2 kernel of the same name in
-// radix_kernels.hpp / real_kernels.hpp (inv: the inverse direction), chooses the same working area
-// and stores the same bits: eight lanes are two groups of four positions, each output the same
-// sequence of roundings. The radix kernels need N >= 32.
+// are in radix_wide_body.hpp, instantiated by radix_avx2.cpp). Each takes the arguments of the SSE2
+// kernel of the same name in radix_kernels.hpp / real_kernels.hpp (inv: the inverse direction) and
+// stores the same bits: each output is the same sequence of roundings. The radix kernels need N >= 32.
 #pragma once
 
 #include <cstdint>

@@ -260,14 +260,17 @@ struct RunsSplit {
 
 // Store the transposed outputs of lane set l: run lane l's group ga (and, with eight lanes, run lane
 // l + 4's group gb).
-template <class Src>
-[[gnu::always_inline]] inline void put_run(const Area<8>& w, const V& v, std::int64_t ga, std::int64_t gb) noexcept { w.store2(ga, gb, v); }
-template <class Src>
-[[gnu::always_inline]] inline void put_run(const Area<8>& w, const V4& v, std::int64_t ga, std::int64_t) noexcept { w.store1(ga, v); }
+[[gnu::always_inline]] inline void put_run(const Area<8>& w, const V& v, std::int64_t ga, std::int64_t gb) noexcept {
+  w.store2(ga, gb, v);
+}
+[[gnu::always_inline]] inline void put_run(const Area<8>& w, const V4& v, std::int64_t ga, std::int64_t) noexcept {
+  w.store1(ga, v);
+}
 
 // L: runs a step (eight, or four for N = 32 and 64).
 template <bool I, int L, class Src>
-void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, std::int64_t N, const Olk32f* tw) noexcept {
+void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, std::int64_t N,
+                     const Olk32f* tw) noexcept {
   const auto lane = [](int l) { return L == 8 ? Src::lane8[l] : l; };
   const int k = log2_int(N);
   const std::int64_t Q = N / 4, off[4] = {0, 2 * Q, Q, 3 * Q};
@@ -289,8 +292,8 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
       transpose(X + 4);
       for (int l = 0; l < 4; ++l) {
         const std::int64_t ga = e[2 * (B + lane(l))], gb = L == 8 ? e[2 * (B + lane(4 + l))] : 0;
-        put_run<Src>(w, X[l], ga, gb);
-        put_run<Src>(w, X[4 + l], ga + 1, gb + 1);
+        put_run(w, X[l], ga, gb);
+        put_run(w, X[4 + l], ga + 1, gb + 1);
       }
     }
   } else {
@@ -316,7 +319,7 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
         for (int l = 0; l < 4; ++l) {
           const std::int64_t ga = 2 * std::int64_t{e[4 * (B + lane(l))]} + j;
           const std::int64_t gb = L == 8 ? 2 * std::int64_t{e[4 * (B + lane(4 + l))]} + j : 0;
-          put_run<Src>(w, Y[j][l], ga, gb);
+          put_run(w, Y[j][l], ga, gb);
         }
       }
     }
