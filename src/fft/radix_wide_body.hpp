@@ -49,6 +49,14 @@ template <> struct RegOf<4> { using type = __m128; };
 template <int L> using Reg = typename RegOf<L>::type;
 template <int L> struct Lanes {};
 
+// A value the compiler must not see through: a product by a known constant stays a product (folding
+// x*(-r) into -(x*r) is exact only when rounding to nearest).
+template <class R>
+[[gnu::always_inline]] inline R opaque(R v) noexcept {
+  __asm__("" : "+x"(v));
+  return v;
+}
+
 template <int L> Reg<L> fset1(float x) noexcept;
 template <> Reg<8> fset1<8>(float x) noexcept { return _mm256_set1_ps(x); }
 template <> Reg<4> fset1<4>(float x) noexcept { return _mm_set1_ps(x); }
@@ -284,7 +292,7 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
       for (int i = 0; i < 4; ++i) u[i] = src.load(B + Q / 2 + off[i], Lanes<L>{});
       vdft4<I>(u, O);
       for (int o = 0; o < 4; ++o) {
-        const VR<L> T = vprod<I>(O[o], fset1<L>(w8re[o]), fset1<L>(w8im[o]));
+        const VR<L> T = vprod<I>(O[o], opaque(fset1<L>(w8re[o])), opaque(fset1<L>(w8im[o])));
         X[o] = vadd(E[o], T);
         X[4 + o] = vsub(E[o], T);
       }
