@@ -31,7 +31,7 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
       large_32fc<D>(s, dst, s->order, wb);
       return;
     }
-    bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb);
+    bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb, level_of(s));
     if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
   });
 }
@@ -43,7 +43,7 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
   return split_frame<D>(s, kIdC_32f, sre, sim, dre, dim, buf, [&](Olk8u* wb) {
     const int N = 1 << s->order;
     if (s->order <= 8) {
-      bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb);
+      bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb, level_of(s));
     } else {
       if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
       if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
@@ -51,7 +51,7 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
         large_32f<D>(s, dre, dim, s->order, wb);
         return;
       }
-      passes_32f<D>(dre, dim, N, s->twiddles, wb);
+      passes_32f<D>(dre, dim, N, s->twiddles, wb, level_of(s));
     }
     if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) {
       ownsMulC_32f_I(s->normFactor, dre, N);

@@ -4,19 +4,23 @@
 // specification and released by free_spec. Construction checks the result pointer (-8), the order
 // (-15), takes the block (-9), records id, order and hint, then the flag (-16, after releasing the
 // block); orders from 4 build the tables, and any failure releases everything built so far (-9).
-// The trailing level records the processor level the kernels were chosen for (0: SSE2); the interleaved
+// The trailing level records the processor level the kernels were chosen for (0: SSE2, 1: AVX2; the
+// lower of the machine's level and the highest level with FFT kernels); the interleaved
 // tables of order 10 also keep the index list beside the pairs list (gatherIndex), since the kernel
 // that gathers through it gives the bits of the permutation followed by the passes, in one pass less.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <olks/types.h>
 
+#include "core/detail/cpu_level.hpp"
 #include "fft/bitrev.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/fft_tables.hpp"
+#include "fft/radix_wide.hpp"
 
 namespace olks::fft {
 
@@ -40,6 +44,9 @@ struct FFTSpec32f {
   std::int32_t level;
   std::int32_t* gatherIndex;  // interleaved order 10: the index list, so its kernel gathers as below 10
 };
+
+// The level the specification's kernels run at.
+inline detail::Level level_of(const FFTSpec32f* s) noexcept { return static_cast<detail::Level>(s->level); }
 
 // Split order k1 of the four-step decomposition by order (0: halving path); read at orders 11..30.
 inline constexpr std::int32_t fftSplitOrder[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,  0,  0, 5, 6, 7,
@@ -162,7 +169,7 @@ inline OlkStatus fft_init_32f(FFTSpec32f** pp, int order, int flag, int hint, st
     case 2: s->invNorm = 1; s->normFactor = 1.0f / static_cast<Olk32f>(N); break;
     default: free_spec(s, mem); return olkStatusBadFFTFlag;
   }
-  s->level = 0;
+  s->level = static_cast<std::int32_t>(std::min(detail::cpu_level(), kFFTTopLevel));
   if (order >= 4) {
     const OlkStatus st = id == kIdR_32f ? init_real_tables(s, order, mem)
                                         : ownsFFTInitTables_C_32f(s, order, id == kIdC_32fc, nullptr, mem);

@@ -14,6 +14,8 @@
 // the work buffer; separate arrays use four entries of each array as a group, in the arrays when
 // both are aligned, otherwise in the buffer. Whatever the grouping, each output is the same sequence
 // of roundings, so every kernel gives the bits of passes_rule (the element-by-element reference).
+// The kernels take the specification's level last: from AVX2 (and N >= 32) the blocks of
+// radix_avx2.cpp run (radix_wide_body.hpp), with the same bits.
 #pragma once
 
 #include <emmintrin.h>
@@ -22,8 +24,10 @@
 #include <cstring>
 #include <olks/types.h>
 
+#include "core/detail/level.hpp"
 #include "fft/bitrev.hpp"
 #include "fft/fft_mem.hpp"
+#include "fft/radix_wide.hpp"
 #include "fft/small_kernels.hpp"
 
 namespace olks::fft {
@@ -323,7 +327,11 @@ inline void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, co
 // Bit reversal and all passes from src (natural order) to dst (natural order), 8 <= N <= 1024.
 template <Dir D>
 inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
-                               Olk8u* buf) noexcept {
+                               Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    wide::bitrev_passes_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, src, dst, N, tw, idx, buf);
+    return;
+  }
   Olk32f* W = (dst != src && aligned16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
   const simd::Area<8> w{W, W + 4};
   simd::first_pass<D>(simd::FromNatural{src, idx, N / 4}, w, N, tw);
@@ -332,7 +340,11 @@ inline void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Ol
 
 template <Dir D>
 inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
-                              const std::int32_t* idx, Olk8u* buf) noexcept {
+                              const std::int32_t* idx, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    wide::bitrev_passes_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, sre, sim, dre, dim, N, tw, idx, buf);
+    return;
+  }
   Olk32f* W = reinterpret_cast<Olk32f*>(buf);
   const simd::Area<8> w{W, W + 4};
   simd::first_pass<D>(simd::FromNaturalSplit{sre, sim, idx, N / 4}, w, N, tw);
@@ -342,7 +354,12 @@ inline void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre,
 // All passes on data already in bit-reversed order, in place. form 1: interleaved result; any other
 // value: the blocked layout.
 template <Dir D>
-inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept {
+inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form,
+                        detail::Level lv = detail::Level::Sse2) noexcept {
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    wide::passes_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, x, N, tw, buf, form);
+    return;
+  }
   const bool inside = aligned16(x);
   Olk32f* W = inside ? reinterpret_cast<Olk32f*>(x) : reinterpret_cast<Olk32f*>(buf);
   Olk32f* px = reinterpret_cast<Olk32f*>(x);
@@ -353,7 +370,12 @@ inline void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int for
 }
 
 template <Dir D>
-inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
+inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf,
+                       detail::Level lv = detail::Level::Sse2) noexcept {
+  if (lv >= detail::Level::Avx2 && N >= 32) {
+    wide::passes_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, N, tw, buf);
+    return;
+  }
   const bool inside = aligned16(re) && aligned16(im);
   Olk32f* wre = inside ? re : reinterpret_cast<Olk32f*>(buf);
   Olk32f* wim = inside ? im : reinterpret_cast<Olk32f*>(buf) + N;
@@ -362,13 +384,13 @@ inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* b
   simd::radix4_passes<D>(w, N, tw, simd::ToArrays{re, im, 4});
 }
 
-inline void ownsFFTFwdBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf) noexcept { bitrev_passes_32fc<Dir::Fwd>(s, d, N, tw, br, buf); }
-inline void ownsFFTInvBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf) noexcept { bitrev_passes_32fc<Dir::Inv>(s, d, N, tw, br, buf); }
-inline void ownsFFTFwdBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf) noexcept { bitrev_passes_32f<Dir::Fwd>(sr, si, dr, di, N, tw, br, buf); }
-inline void ownsFFTInvBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf) noexcept { bitrev_passes_32f<Dir::Inv>(sr, si, dr, di, N, tw, br, buf); }
-inline void ownsFFTFwdPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept { passes_32fc<Dir::Fwd>(x, N, tw, buf, form); }
-inline void ownsFFTInvPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept { passes_32fc<Dir::Inv>(x, N, tw, buf, form); }
-inline void ownsFFTFwdPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept { passes_32f<Dir::Fwd>(re, im, N, tw, buf); }
-inline void ownsFFTInvPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept { passes_32f<Dir::Inv>(re, im, N, tw, buf); }
+inline void ownsFFTFwdBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32fc<Dir::Fwd>(s, d, N, tw, br, buf, lv); }
+inline void ownsFFTInvBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32fc<Dir::Inv>(s, d, N, tw, br, buf, lv); }
+inline void ownsFFTFwdBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32f<Dir::Fwd>(sr, si, dr, di, N, tw, br, buf, lv); }
+inline void ownsFFTInvBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32f<Dir::Inv>(sr, si, dr, di, N, tw, br, buf, lv); }
+inline void ownsFFTFwdPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form, detail::Level lv = detail::Level::Sse2) noexcept { passes_32fc<Dir::Fwd>(x, N, tw, buf, form, lv); }
+inline void ownsFFTInvPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form, detail::Level lv = detail::Level::Sse2) noexcept { passes_32fc<Dir::Inv>(x, N, tw, buf, form, lv); }
+inline void ownsFFTFwdPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { passes_32f<Dir::Fwd>(re, im, N, tw, buf, lv); }
+inline void ownsFFTInvPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { passes_32f<Dir::Inv>(re, im, N, tw, buf, lv); }
 
 }  // namespace olks::fft

@@ -8,13 +8,17 @@
 // U - (b - d)); the middle becomes (2*re, -2*im). Every product and sum is rounded once, in that
 // order, so the four-bin SSE2 steps and the single-bin steps give the same bits. Single-precision
 // tables hold groups of four bins (k = 4g+1 .. 4g+4): four A (or C), then four B (or D); double-
-// precision tables pairs per bin from k = 0. The data need no alignment.
+// precision tables pairs per bin from k = 0. The data need no alignment. From AVX2 the single-
+// precision groups of eight bins run first (radix_avx2.cpp), the same operations lane for lane.
 #pragma once
 
 #include <emmintrin.h>
 
 #include <cstdint>
 #include <olks/types.h>
+
+#include "core/detail/level.hpp"
+#include "fft/radix_wide.hpp"
 
 namespace olks::fft {
 
@@ -77,9 +81,10 @@ inline void store_group(Olk32f* p, std::int64_t n, std::int64_t k, __m128 kre, _
 }  // namespace simd
 
 // In place on the n complex values at p (Z, DC and Nyquist already formed at positions 0 and 1).
-inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab) noexcept {
+inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab, detail::Level lv = detail::Level::Sse2) noexcept {
   const std::int64_t h = n / 2;
   std::int64_t k = 1;
+  if (lv >= detail::Level::Avx2) k = wide::recomb_fwd_blocks<detail::Level::Avx2>(p, n, tab);
   for (; k + 3 < h; k += 4) {  // whole groups below the middle
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 A = _mm_load_ps(tg), B = _mm_load_ps(tg + 4);
@@ -98,10 +103,12 @@ inline void ownsRealRecombFwd_32f(Olk32f* p, int n, const Olk32f* tab) noexcept 
 
 // From the Perm-ordered bins of src (positions 2 .. N-1) to the n complex values at dst; dst may be
 // src. Positions 0 and 1 of dst are the caller's.
-inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const Olk32f* tab) noexcept {
+inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const Olk32f* tab,
+                                  detail::Level lv = detail::Level::Sse2) noexcept {
   const std::int64_t h = n / 2;
   const Olk32f mre = src[n], mim = src[n + 1];
   std::int64_t k = 1;
+  if (lv >= detail::Level::Avx2) k = wide::recomb_inv_blocks<detail::Level::Avx2>(src, dst, n, tab);
   for (; k + 3 < h; k += 4) {
     const Olk32f* tg = tab + 2 * (k - 1);
     const __m128 C = _mm_load_ps(tg), D = _mm_load_ps(tg + 4);

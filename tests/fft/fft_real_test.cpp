@@ -2,6 +2,8 @@
 // and flag against a long-double reference, Pack and CCS as exact rearrangements of Perm, the CCS
 // imaginary slots ignored, in place = out of place and every alignment the same bits, round trips.
 #include "fft/fft_ref.hpp"
+#include "fft/fft_spec.hpp"
+#include "harness/levels.hpp"
 
 namespace olks::test {
 namespace {
@@ -183,6 +185,49 @@ void check_places(int order) {
 TEST(FftReal, PlacesAlignmentsAndBuffersGiveTheSameBits) {
   for (int order = 0; order <= kMaxRealOrder; ++order) check_places(order);
 }
+
+// A specification made to run at each level the machine has gives the bits of its SSE2 kernels: every
+// order, flag, layout and direction, random and edge-value data, every offset, in place; under every
+// rounding mode and with FTZ/DAZ.
+class FftRealLevels : public AtLevel {};
+
+TEST_P(FftRealLevels, EveryLevelGivesTheSse2Bits) {
+  for (const std::uint32_t mode : sweep_modes()) {
+    SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
+    with_mxcsr(mode, [&] {
+      for (int order = 0; order <= kMaxRealOrder; ++order) {
+        for (int flag : {1, 2, 4, 8}) {
+          const RSpec base(order, flag), s(order, flag);
+          reinterpret_cast<olks::fft::FFTSpec32f*>(base.p)->level = 0;
+          reinterpret_cast<olks::fft::FFTSpec32f*>(s.p)->level = static_cast<std::int32_t>(level());
+          const std::size_t N = s.n();
+          for (bool edges : {false, true}) {
+            const auto x = random_vec<Olk32f>(N, 77 * order + flag + 5 * edges, edges);
+            for (int form = 0; form < 3; ++form) {
+              const std::size_t L = packed_len(form, N);
+              auto spec = call(kFwd[form], base, x, L);
+              if (form == 2 && N > 1) spec[1] = spec[N + 1] = 0.0f;
+              for (std::size_t os : {0, 4, 8}) {
+                for (std::size_t od : {0, 4, 8}) {
+                  ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, od), edges))
+                      << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
+                  ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, od), call(kInv[form], s, spec, N, os, od), edges))
+                      << "inverse " << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
+                }
+                ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, true), edges)) << "in place " << kName[form];
+                ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, 0, true), call(kInv[form], s, spec, N, os, 0, true), edges))
+                    << "inverse in place " << kName[form] << " order " << order;
+              }
+            }
+          }
+        }
+      }
+    });
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_LEVELS(FftRealLevels);
 
 // Order 4, the smallest through the recombination: unnormalised round trip gives 16 x.
 TEST(FftReal, Order4RoundTrip) {

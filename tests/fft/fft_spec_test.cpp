@@ -49,7 +49,8 @@ TEST(FftSpec, NormalisationFields) {
     EXPECT_EQ(f->fwdNorm, r.fwd) << r.order << "/" << r.flag;
     EXPECT_EQ(f->invNorm, r.inv) << r.order << "/" << r.flag;
     EXPECT_TRUE(same_bits(f->normFactor, r.factor)) << r.order << "/" << r.flag;
-    EXPECT_EQ(f->level, 0);
+    // the machine's level, at most the highest level with FFT kernels
+    EXPECT_EQ(f->level, static_cast<std::int32_t>(std::min(olks::detail::cpu_level(), kFFTTopLevel)));
     EXPECT_EQ(olksFFTFree_C_32fc(s), 0);
   }
   OlksFFTSpec_R_32f* rs = nullptr;
