@@ -226,6 +226,22 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
 /* ==== end exp ==== */
 
+/* ==== arctan ==== */
+/** Arctangent: pDst[k] = atan(pSrc[k]) in [-pi/2, pi/2] (in place: pSrcDst[k] replaced).
+    32f: atan|x| with the sign of x, about 21 bits (groups of four finite nonzero elements taken from
+    the end) or from a double form (elements below a group, at most three); +-0 give +0, +-Inf give
+    +-pi/2 (0x3FC90FDB), a NaN the default quiet NaN with its sign.
+    64f: within 4 ulp; a rational form, one division per four finite elements for len >= 4, the one to
+    three finite elements left at the lowest indices by the correctly rounded libm atan; +-Inf give
+    +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared; results may depend
+    on len and on the positions of non-finite elements by the last bit.
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end arctan ==== */
+
 /* ==== sqrt ==== */
 /** Square roots: pDst[k] = sqrt(pSrc[k]) (in place: pSrcDst[k] replaced), correctly rounded.
     64f: -0 gives -0; any other value with the sign bit set gives the quiet NaN 0x7FF8000000000000 and

@@ -18,8 +18,8 @@ namespace {
 
 double d_of(std::uint64_t b) { return std::bit_cast<double>(b); }
 float f_of(std::uint32_t b) { return std::bit_cast<float>(b); }
-std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint64_t bits(double x) { return db(x); }
+std::uint32_t bits(float x) { return fb(x); }
 
 TEST(ExpChecks, PointersThenLengthNothingWritten) {
   expect_checks("Exp_32f", olksExp_32f);

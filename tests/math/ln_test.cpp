@@ -51,8 +51,6 @@ TEST(LnFloat, WorkedExamples) {
 // value, expected pattern in a block / one by one (0 = compare with the log), status
 // x is the source pattern (fb/db give the pattern of a value).
 struct SpecialRow { const char* name; std::uint64_t x; std::uint64_t block, single; OlkStatus st; };
-std::uint64_t fb(float v) { return std::bit_cast<std::uint32_t>(v); }
-std::uint64_t db(double v) { return std::bit_cast<std::uint64_t>(v); }
 using olks::math::bits_t;
 
 template <class S, class D, class F>
