@@ -181,6 +181,18 @@ TEST(Exp32f, SpecialsInEveryPosition) {
   }
 }
 
+TEST(Exp32f, SimdEqualsScalar) {
+  check_paths_unary<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::ownsExp_32f<decltype(P)::value>(a, d, n); });
+  });
+  // the overflow threshold's neighbourhood, where n reaches 128
+  std::vector<float> x;
+  for (std::uint32_t b = 0x42B17100u; b < 0x42B17300u; ++b) x.push_back(f_of(b));
+  check_paths_input<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::ownsExp_32f<decltype(P)::value>(a, d, n); });
+  }, x);
+}
+
 TEST(Exp32f, ZeroTailExactAndFlagsCleared) {
   std::vector<float> x{0, 0, 0, 0, 0, 0}, d(6);
   _mm_setcsr(_mm_getcsr() | 0x11u);

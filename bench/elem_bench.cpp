@@ -1,0 +1,117 @@
+// Exponential, logarithm and arctangent beside glibc's vector math library (libmvec, the SSE2 "b"
+// variants) and SLEEF's SSE2 kernels, at 64 Ki and 1 Mi elements. Each benchmark also reports
+// max_ulp: the largest distance of its results on the benchmark input from the long double function
+// rounded to the element type. Inputs: exp on [-80, 80] (double [-700, 700]), log on 2^[-60, 60],
+// atan on [-10, 10]. Buffers are 32-byte aligned.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <emmintrin.h>
+#include <random>
+#include <vector>
+
+#include <olks.h>
+#ifdef OLKS_HAVE_SLEEF
+#include <sleef.h>
+#endif
+
+extern "C" {
+__m128 _ZGVbN4v_expf(__m128);
+__m128 _ZGVbN4v_logf(__m128);
+__m128 _ZGVbN4v_atanf(__m128);
+__m128d _ZGVbN2v_exp(__m128d);
+__m128d _ZGVbN2v_log(__m128d);
+__m128d _ZGVbN2v_atan(__m128d);
+}
+
+namespace {
+
+enum class Fn { Exp, Ln, Atan };
+
+template <class T>
+std::vector<T> input(Fn f, std::size_t n) {
+  std::mt19937_64 g(1);
+  std::vector<T> v(n);
+  for (auto& x : v) {
+    const double u = std::uniform_real_distribution<double>(-1, 1)(g);
+    x = static_cast<T>(f == Fn::Exp ? u * (sizeof(T) == 4 ? 80 : 700) : f == Fn::Ln ? std::exp2(60 * u) : 10 * u);
+  }
+  return v;
+}
+
+template <class T>
+std::uint64_t max_ulp(Fn f, const T* x, const T* y, std::size_t n) {
+  std::uint64_t worst = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double v = x[i];
+    const T ref = static_cast<T>(f == Fn::Exp ? expl(v) : f == Fn::Ln ? logl(v) : atanl(v));
+    using I = std::conditional_t<sizeof(T) == 4, std::int32_t, std::int64_t>;
+    I a, b;
+    std::memcpy(&a, &y[i], sizeof a);
+    std::memcpy(&b, &ref, sizeof b);
+    const auto d = static_cast<std::uint64_t>(a > b ? a - b : b - a);
+    if (d > worst) worst = d;
+  }
+  return worst;
+}
+
+template <class T>
+struct Buf {
+  explicit Buf(std::size_t n) : n(n), p(reinterpret_cast<T*>(olksMalloc_8u(static_cast<int>(n * sizeof(T))))) {}
+  ~Buf() { olksFree(p); }
+  std::size_t n;
+  T* p;
+};
+
+// run(src, dst, n) computes the whole vector.
+template <class T, class Run>
+void bench(benchmark::State& st, Fn f, Run run) {
+  const auto n = static_cast<std::size_t>(st.range(0));
+  const auto in = input<T>(f, n);
+  Buf<T> a(n), d(n);
+  std::memcpy(a.p, in.data(), n * sizeof(T));
+  for (auto _ : st) {
+    run(a.p, d.p, n);
+    benchmark::ClobberMemory();
+  }
+  st.counters["max_ulp"] = static_cast<double>(max_ulp(f, a.p, d.p, n));
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+template <auto V>
+void lanes4(const float* a, float* d, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 4) _mm_store_ps(d + i, V(_mm_load_ps(a + i)));
+}
+template <auto V>
+void lanes2(const double* a, double* d, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 2) _mm_store_pd(d + i, V(_mm_load_pd(a + i)));
+}
+
+#define OLKS_ELEM_BENCH(name, T, fn, body)                                          \
+  void name(benchmark::State& st) { bench<T>(st, fn, [](const T* a, T* d, std::size_t n) { body; }); } \
+  BENCHMARK(name)->Arg(1 << 16)->Arg(1 << 20);
+
+OLKS_ELEM_BENCH(Exp32f_olks, float, Fn::Exp, olksExp_32f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Exp32f_libmvec, float, Fn::Exp, lanes4<_ZGVbN4v_expf>(a, d, n))
+OLKS_ELEM_BENCH(Ln32f_olks, float, Fn::Ln, olksLn_32f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Ln32f_libmvec, float, Fn::Ln, lanes4<_ZGVbN4v_logf>(a, d, n))
+OLKS_ELEM_BENCH(Arctan32f_olks, float, Fn::Atan, olksArctan_32f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Arctan32f_libmvec, float, Fn::Atan, lanes4<_ZGVbN4v_atanf>(a, d, n))
+OLKS_ELEM_BENCH(Exp64f_olks, double, Fn::Exp, olksExp_64f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Exp64f_libmvec, double, Fn::Exp, lanes2<_ZGVbN2v_exp>(a, d, n))
+OLKS_ELEM_BENCH(Ln64f_olks, double, Fn::Ln, olksLn_64f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Ln64f_libmvec, double, Fn::Ln, lanes2<_ZGVbN2v_log>(a, d, n))
+OLKS_ELEM_BENCH(Arctan64f_olks, double, Fn::Atan, olksArctan_64f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Arctan64f_libmvec, double, Fn::Atan, lanes2<_ZGVbN2v_atan>(a, d, n))
+#ifdef OLKS_HAVE_SLEEF
+OLKS_ELEM_BENCH(Exp32f_sleef, float, Fn::Exp, lanes4<Sleef_expf4_u10sse2>(a, d, n))
+OLKS_ELEM_BENCH(Ln32f_sleef, float, Fn::Ln, lanes4<Sleef_logf4_u35sse2>(a, d, n))
+OLKS_ELEM_BENCH(Arctan32f_sleef, float, Fn::Atan, lanes4<Sleef_atanf4_u35sse2>(a, d, n))
+OLKS_ELEM_BENCH(Exp64f_sleef, double, Fn::Exp, lanes2<Sleef_expd2_u10sse2>(a, d, n))
+OLKS_ELEM_BENCH(Ln64f_sleef, double, Fn::Ln, lanes2<Sleef_logd2_u10sse2>(a, d, n))
+OLKS_ELEM_BENCH(Arctan64f_sleef, double, Fn::Atan, lanes2<Sleef_atand2_u10sse2>(a, d, n))
+#endif
+
+}  // namespace
