@@ -82,8 +82,7 @@ inline float lane(std::uint32_t b, bool reduced) noexcept {
   return f(std::bit_cast<std::uint32_t>(res) | (b & 0x80000000u));
 }
 
-inline __m128 group(const std::uint32_t* bits, bool reduced) noexcept {
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bits));
+inline __m128 group(__m128i b, bool reduced) noexcept {
   const __m128i sign = _mm_and_si128(b, _mm_set1_epi32(INT32_MIN));
   const __m128 a = _mm_castsi128_ps(_mm_andnot_si128(sign, b));
   const __m128 two = _mm_set1_ps(2.0f);
@@ -118,8 +117,27 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
   bool reduced = false;
   std::ptrdiff_t i = n - 1;
   for (; i >= 0; --i) {
-    const auto b = std::bit_cast<std::uint32_t>(a[i]);
     if (filled == 0 && i <= 2) break;
+    if (filled == 0) {
+      // Four finite nonzero elements from here down form the next group just as they stand.
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 3));
+      const __m128i mag = _mm_and_si128(v, _mm_set1_epi32(0x7FFFFFFF));
+      const __m128i odd = _mm_or_si128(_mm_cmpeq_epi32(mag, _mm_setzero_si128()),
+                                       _mm_cmpgt_epi32(mag, _mm_set1_epi32(0x7F7FFFFF)));
+      if (_mm_movemask_epi8(odd) == 0) {
+        const bool red = _mm_movemask_epi8(_mm_cmpgt_epi32(mag, _mm_set1_epi32(0x3F800000))) != 0;
+        if constexpr (P == Path::Simd) {
+          _mm_storeu_ps(d + i - 3, atan32::group(v, red));
+        } else {
+          float r[4];
+          for (int j = 0; j < 4; ++j) r[j] = atan32::lane(std::bit_cast<std::uint32_t>(a[i - 3 + j]), red);
+          for (int j = 0; j < 4; ++j) d[i - 3 + j] = r[j];
+        }
+        i -= 3;
+        continue;
+      }
+    }
+    const auto b = std::bit_cast<std::uint32_t>(a[i]);
     if (atan32::answered(b)) {
       d[i] = atan32::special(b);
       if (filled > 0 && (b & 0x7FFFFFFFu) != 0) reduced = true;  // non-finite while the group is open
@@ -130,7 +148,7 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
     idx[filled++] = i;
     if (filled == 4) {
       float r[4];
-      if constexpr (P == Path::Simd) _mm_storeu_ps(r, atan32::group(bits, reduced));
+      if constexpr (P == Path::Simd) _mm_storeu_ps(r, atan32::group(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bits)), reduced));
       else for (int j = 0; j < 4; ++j) r[j] = atan32::lane(bits[j], reduced);
       for (int j = 0; j < 4; ++j) d[idx[j]] = r[j];
       filled = 0;

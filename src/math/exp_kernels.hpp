@@ -139,9 +139,16 @@ struct Exp64 {
   template <class S>
   void sse2(const S* a, double* d) const noexcept {
     const __m128d x = load2(a);
-    double s0, s1;
-    const bool sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
-    const bool sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+    // |x| at or above the special threshold, found on the high words (both forms: the widened x)
+    const __m128i hw = _mm_and_si128(_mm_shuffle_epi32(_mm_castpd_si128(x), _MM_SHUFFLE(3, 3, 1, 1)),
+                                     _mm_set1_epi32(0x7FFFFFFF));
+    const bool odd = _mm_movemask_epi8(_mm_cmpgt_epi32(hw, _mm_set1_epi32(exp64::kSpecialHigh - 1))) != 0;
+    double s0 = 0, s1 = 0;
+    bool sp0 = false, sp1 = false;
+    if (odd) {
+      sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
+      sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+    }
     _mm_storeu_pd(d, exp64::core2(x));
     if (sp0) d[0] = s0;
     if (sp1) d[1] = s1;

@@ -153,6 +153,13 @@ TEST(LnFloat, SimdEqualsScalarAndInPlace) {
   check_paths_unary<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
     on_path(p, [&](auto P) { (void)olks::math::ownsLn_32f<decltype(P)::value>(a, d, n); });
   }, o);
+  check_paths_unary<double, double>([](Path p, const double* a, double* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { (void)olks::math::ownsLn_64f<decltype(P)::value>(a, d, n); });
+  }, o);
+  o.in_place = false;
+  check_paths_unary<double, float>([](Path p, const double* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { (void)olks::math::ownsLn_64f32f<decltype(P)::value>(a, d, n); });
+  }, o);
   const auto x = random_vec<double>(1001, 3);
   std::vector<double> out(x.size()), in = x;
   olksLn_64f(x.data(), out.data(), 1001);
