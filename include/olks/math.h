@@ -243,16 +243,41 @@ OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f_I(Olk64f* pSrcDst, int len);
 /* ==== end arctan ==== */
 
 /* ==== sqrt ==== */
-/** Square roots: pDst[k] = sqrt(pSrc[k]) (in place: pSrcDst[k] replaced), correctly rounded.
-    64f: -0 gives -0; any other value with the sign bit set gives the quiet NaN 0x7FF8000000000000 and
-    makes the call return 3; +Inf and positive NaNs are copied. 32f: a negative number gives the NaN
-    0xFFC00000; any element with the sign bit set (-0 included, which gives -0) makes the call return 3;
-    the caller's MXCSR is unchanged.
+/** Square and cube roots: pDst[k] = sqrt(pSrc[k]) or cbrt(pSrc[k]) (in place: pSrcDst[k] replaced).
+    64f, 32f: correctly rounded. 64f: -0 gives -0; any other value with the sign bit set gives the
+    quiet NaN 0x7FF8000000000000 and makes the call return 3; +Inf and positive NaNs are copied.
+    32f: a negative number gives the NaN 0xFFC00000; any element with the sign bit set (-0 included,
+    which gives -0) makes the call return 3; the caller's MXCSR is unchanged.
+    Complex: the principal root (real part >= 0, imaginary part with the sign of im, a zero im counting
+    as positive); 32fc about 21 bits, 64fc from a = re/2, b = im/2 in double (x87 exponent range where
+    a^2 + b^2 needs it).
+    Integers: the nearest integer to sqrt(x) * 2^-scaleFactor, an exact half to even, saturated to the
+    type (16sc: each part of the principal root so; scaleFactor < 0 rounds by the current rounding
+    mode); 16s, 64s: a negative element gives 0 and makes the call return 3.
+    Cubrt_32f: the cube root in double rounded once (about 3e-8 relative); +-0 give +0, +-Inf give
+    +-Inf, a NaN a quiet NaN. Cubrt_32s16s: cbrt(x) * 2^-scaleFactor rounded half away from zero,
+    saturated.
     Statuses: -8 a null pointer, -6 len < 1 (nothing written); else 3 (warning, all written) or 0. */
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16sc_ISfs(Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_Sfs(const Olk8u* pSrc, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_ISfs(Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_Sfs(const Olk16u* pSrc, Olk16u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_ISfs(Olk16u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor);
 /* ==== end sqrt ==== */
 
 OLKS_EXTERN_C_END
