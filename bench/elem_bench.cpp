@@ -1,11 +1,15 @@
 // Exponential, logarithm and arctangent beside glibc's vector math library (libmvec, the SSE2 "b"
 // variants) and SLEEF's SSE2 kernels, at 64 Ki and 1 Mi elements. Each benchmark also reports
 // max_ulp: the largest distance of its results on the benchmark input from the long double function
-// rounded to the element type. Inputs: exp on [-80, 80] (double [-700, 700]), log on 2^[-60, 60],
-// atan on [-10, 10]. Buffers are 32-byte aligned.
+// rounded to the element type. Inputs: exp on [-80, 80] (double [-700, 700]), log and sqrt on
+// 2^[-60, 60], cbrt on +-2^[-60, 60], atan on [-10, 10]. Buffers are 32-byte aligned. The square roots
+// are also set beside a plain loop of std::sqrt built with -O3 (no -march), and the complex and 16-bit
+// roots are recorded alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <complex>
+#include <type_traits>
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
@@ -18,6 +22,7 @@
 #endif
 
 extern "C" {
+__m128 _ZGVbN4v_cbrtf(__m128);
 __m128 _ZGVbN4v_expf(__m128);
 __m128 _ZGVbN4v_logf(__m128);
 __m128 _ZGVbN4v_atanf(__m128);
@@ -28,7 +33,7 @@ __m128d _ZGVbN2v_atan(__m128d);
 
 namespace {
 
-enum class Fn { Exp, Ln, Atan };
+enum class Fn { Exp, Ln, Atan, Sqrt, Cbrt };
 
 template <class T>
 std::vector<T> input(Fn f, std::size_t n) {
@@ -36,7 +41,9 @@ std::vector<T> input(Fn f, std::size_t n) {
   std::vector<T> v(n);
   for (auto& x : v) {
     const double u = std::uniform_real_distribution<double>(-1, 1)(g);
-    x = static_cast<T>(f == Fn::Exp ? u * (sizeof(T) == 4 ? 80 : 700) : f == Fn::Ln ? std::exp2(60 * u) : 10 * u);
+    x = static_cast<T>(f == Fn::Exp ? u * (sizeof(T) == 4 ? 80 : 700)
+                       : f == Fn::Ln || f == Fn::Sqrt ? std::exp2(60 * u)
+                       : f == Fn::Cbrt ? std::exp2(60 * u) * (u < 0 ? -1 : 1) : 10 * u);
   }
   return v;
 }
@@ -46,7 +53,8 @@ std::uint64_t max_ulp(Fn f, const T* x, const T* y, std::size_t n) {
   std::uint64_t worst = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const long double v = x[i];
-    const T ref = static_cast<T>(f == Fn::Exp ? expl(v) : f == Fn::Ln ? logl(v) : atanl(v));
+    const T ref = static_cast<T>(f == Fn::Exp ? expl(v) : f == Fn::Ln ? logl(v) : f == Fn::Sqrt ? sqrtl(v)
+                                 : f == Fn::Cbrt ? cbrtl(v) : atanl(v));
     using I = std::conditional_t<sizeof(T) == 4, std::int32_t, std::int64_t>;
     I a, b;
     std::memcpy(&a, &y[i], sizeof a);
@@ -105,7 +113,53 @@ OLKS_ELEM_BENCH(Ln64f_olks, double, Fn::Ln, olksLn_64f(a, d, static_cast<int>(n)
 OLKS_ELEM_BENCH(Ln64f_libmvec, double, Fn::Ln, lanes2<_ZGVbN2v_log>(a, d, n))
 OLKS_ELEM_BENCH(Arctan64f_olks, double, Fn::Atan, olksArctan_64f(a, d, static_cast<int>(n)))
 OLKS_ELEM_BENCH(Arctan64f_libmvec, double, Fn::Atan, lanes2<_ZGVbN2v_atan>(a, d, n))
+OLKS_ELEM_BENCH(Sqrt32f_olks, float, Fn::Sqrt, olksSqrt_32f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Sqrt32f_loop, float, Fn::Sqrt, for (std::size_t i = 0; i < n; ++i) d[i] = std::sqrt(a[i]))
+OLKS_ELEM_BENCH(Sqrt64f_olks, double, Fn::Sqrt, olksSqrt_64f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Sqrt64f_loop, double, Fn::Sqrt, for (std::size_t i = 0; i < n; ++i) d[i] = std::sqrt(a[i]))
+OLKS_ELEM_BENCH(Cubrt32f_olks, float, Fn::Cbrt, olksCubrt_32f(a, d, static_cast<int>(n)))
+OLKS_ELEM_BENCH(Cubrt32f_libmvec, float, Fn::Cbrt, lanes4<_ZGVbN4v_cbrtf>(a, d, n))
+
+// Complex and 16-bit roots: throughput only.
+template <class T, class Run>
+void bench_plain(benchmark::State& st, Run run) {
+  const auto n = static_cast<std::size_t>(st.range(0));
+  Buf<T> a(n), d(n);
+  auto* p = reinterpret_cast<std::uint16_t*>(a.p);
+  for (std::size_t i = 0; i < n * sizeof(T) / 2; ++i) p[i] = static_cast<std::uint16_t>((i * 2654435761u) >> 17);
+  if constexpr (std::is_same_v<T, Olk32fc>) for (std::size_t i = 0; i < n; ++i) a.p[i] = {1.0f + i % 97, 0.5f * (i % 89) - 20};
+  for (auto _ : st) {
+    run(a.p, d.p, n);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+void Sqrt32fc_olks(benchmark::State& st) {
+  bench_plain<Olk32fc>(st, [](const Olk32fc* a, Olk32fc* d, std::size_t n) { olksSqrt_32fc(a, d, static_cast<int>(n)); });
+}
+void Sqrt32fc_loop(benchmark::State& st) {
+  bench_plain<Olk32fc>(st, [](const Olk32fc* a, Olk32fc* d, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto r = std::sqrt(std::complex<float>(a[i].re, a[i].im));
+      d[i] = {r.real(), r.imag()};
+    }
+  });
+}
+void Sqrt16s_olks(benchmark::State& st) {
+  bench_plain<Olk16s>(st, [](const Olk16s* a, Olk16s* d, std::size_t n) { olksSqrt_16s_Sfs(a, d, static_cast<int>(n), 0); });
+}
+void Sqrt16sc_olks(benchmark::State& st) {
+  bench_plain<Olk16sc>(st, [](const Olk16sc* a, Olk16sc* d, std::size_t n) { olksSqrt_16sc_Sfs(a, d, static_cast<int>(n), 1); });
+}
+BENCHMARK(Sqrt32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Sqrt32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Sqrt16s_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Sqrt16sc_olks)->Arg(1 << 16)->Arg(1 << 20);
+
 #ifdef OLKS_HAVE_SLEEF
+OLKS_ELEM_BENCH(Sqrt32f_sleef, float, Fn::Sqrt, lanes4<Sleef_sqrtf4_u05sse2>(a, d, n))
+OLKS_ELEM_BENCH(Sqrt64f_sleef, double, Fn::Sqrt, lanes2<Sleef_sqrtd2_u05sse2>(a, d, n))
+OLKS_ELEM_BENCH(Cubrt32f_sleef, float, Fn::Cbrt, lanes4<Sleef_cbrtf4_u10sse2>(a, d, n))
 OLKS_ELEM_BENCH(Exp32f_sleef, float, Fn::Exp, lanes4<Sleef_expf4_u10sse2>(a, d, n))
 OLKS_ELEM_BENCH(Ln32f_sleef, float, Fn::Ln, lanes4<Sleef_logf4_u35sse2>(a, d, n))
 OLKS_ELEM_BENCH(Arctan32f_sleef, float, Fn::Atan, lanes4<Sleef_atanf4_u35sse2>(a, d, n))

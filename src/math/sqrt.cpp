@@ -33,8 +33,10 @@ OlkStatus each(const T* a, T* d, int len, const Op& op) noexcept {
   return olks::detail::checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
 }
 
-OlkStatus sqrt_16u(const Olk16u* a, Olk16u* d, int len, int sf) noexcept {
-  return each(a, d, len, [sf](Olk16u x) { return static_cast<Olk16u>(scaled_root(x, sf, 65535)); });
+template <class T>
+OlkStatus sqrt_16(const T* a, T* d, int len, int sf) noexcept {
+  if (const OlkStatus st = check(len, a, d)) return st;
+  return ownsSqrt_16_Sfs<S>(a, d, len, sf) ? olkStatusSqrtNegativeArgument : olkStatusNoError;
 }
 
 OlkStatus sqrt_8u(const Olk8u* a, Olk8u* d, int len, int sf) noexcept {
@@ -71,9 +73,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc(const Olk64fc* pSrc, Olk64fc* pDst
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc_I(Olk64fc* pSrcDst, int len)
 { return olks::detail::checked(len, [&] { ownsSqrt_64fc(pSrcDst, pSrcDst, len); }, pSrcDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor)
-{ return sqrt_signed(pSrc, pDst, len, scaleFactor, 32767); }
+{ return sqrt_16(pSrc, pDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor)
-{ return sqrt_signed<Olk16s>(pSrcDst, pSrcDst, len, scaleFactor, 32767); }
+{ return sqrt_16<Olk16s>(pSrcDst, pSrcDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst, int len, int scaleFactor)
 { return sqrt_signed(pSrc, pDst, len, scaleFactor, INT64_MAX); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor)
@@ -87,11 +89,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_Sfs(const Olk8u* pSrc, Olk8u* pDst, 
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_ISfs(Olk8u* pSrcDst, int len, int scaleFactor)
 { return sqrt_8u(pSrcDst, pSrcDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_Sfs(const Olk16u* pSrc, Olk16u* pDst, int len, int scaleFactor)
-{ return sqrt_16u(pSrc, pDst, len, scaleFactor); }
+{ return sqrt_16(pSrc, pDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_ISfs(Olk16u* pSrcDst, int len, int scaleFactor)
-{ return sqrt_16u(pSrcDst, pSrcDst, len, scaleFactor); }
+{ return sqrt_16<Olk16u>(pSrcDst, pSrcDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len)
-{ return each(pSrc, pDst, len, [](Olk32f x) { return cubrt32f(x); }); }
+{ return olks::detail::checked(len, [&] { cubrt::ownsCubrt_32f<S>(pSrc, pDst, len); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor)
 {
   return olks::detail::checked(len, [&] {

@@ -282,6 +282,75 @@ struct SqrtScaled {
   }
 };
 
+// 16-bit roots eight at a time in double lanes: X = x 4^n (n = -s >= 0) or x, t = floor(sqrt X) from
+// the correctly rounded sqrtpd (no root of a non-square integer below 2^53 rounds across an integer),
+// then scaled_root's integer tests in exact double arithmetic: the same results.
+namespace root16 {
+inline __m128d lanes(__m128d xd, int s, __m128d f, __m128d g) noexcept {
+  const __m128d one = _mm_set1_pd(1.0);
+  const auto floor_pd = [](__m128d v) { return _mm_cvtepi32_pd(_mm_cvttpd_epi32(v)); };  // v >= 0, < 2^31
+  if (s <= 0) {
+    const __m128d X = _mm_mul_pd(xd, f);                    // f = 4^n
+    const __m128d t = floor_pd(_mm_sqrt_pd(X));
+    const __m128d up = _mm_cmpgt_pd(X, _mm_add_pd(_mm_mul_pd(t, t), t));
+    return _mm_add_pd(t, _mm_and_pd(up, one));
+  }
+  const __m128d t = floor_pd(_mm_sqrt_pd(xd));
+  const __m128d q = floor_pd(_mm_mul_pd(t, f));             // f = 2^-s
+  const __m128d a = _mm_mul_pd(_mm_add_pd(_mm_add_pd(q, q), one), g);  // g = 2^(s-1)
+  const __m128d a2 = _mm_mul_pd(a, a);
+  const __m128d odd = _mm_sub_pd(q, _mm_add_pd(floor_pd(_mm_mul_pd(q, _mm_set1_pd(0.5))), floor_pd(_mm_mul_pd(q, _mm_set1_pd(0.5)))));
+  const __m128d up = _mm_or_pd(_mm_and_pd(_mm_cmpgt_pd(xd, a2), one), _mm_and_pd(_mm_cmpeq_pd(xd, a2), odd));
+  return _mm_add_pd(q, up);
+}
+
+// Four 32-bit lanes of x >= 0 to four 32-bit results.
+inline __m128i four(__m128i x, int s, __m128d f, __m128d g) noexcept {
+  const __m128d lo = lanes(_mm_cvtepi32_pd(x), s, f, g);
+  const __m128d hi = lanes(_mm_cvtepi32_pd(_mm_shuffle_epi32(x, _MM_SHUFFLE(3, 2, 3, 2))), s, f, g);
+  return _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
+}
+}  // namespace root16
+
+// Returns 1 when a negative element was met (signed form). d may equal a. The SIMD blocks serve
+// -15 <= s <= 8 (16s: -14), where the double steps are exact; other scale factors give constants.
+template <Path P = Path::Simd, class T>
+inline int ownsSqrt_16_Sfs(const T* a, T* d, std::ptrdiff_t n, int s) noexcept {
+  constexpr bool sgn = std::is_signed_v<T>;
+  constexpr std::uint64_t top = sgn ? 32767 : 65535;
+  int flag = 0;
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    if (s <= 8 && s >= (sgn ? -14 : -15)) {
+      const __m128d f = _mm_set1_pd(s <= 0 ? std::ldexp(1.0, -2 * s) : std::ldexp(1.0, -s));
+      const __m128d g = _mm_set1_pd(s > 0 ? std::ldexp(1.0, s - 1) : 0.0);
+      const __m128i topv = _mm_set1_epi32(static_cast<int>(top)), bias = _mm_set1_epi32(32768);
+      for (; i + 8 <= n; i += 8) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        if constexpr (sgn) {
+          flag |= _mm_movemask_epi8(x) & 0xAAAA;
+          x = _mm_max_epi16(x, _mm_setzero_si128());
+        }
+        __m128i lo = root16::four(_mm_unpacklo_epi16(x, _mm_setzero_si128()), s, f, g);
+        __m128i hi = root16::four(_mm_unpackhi_epi16(x, _mm_setzero_si128()), s, f, g);
+        // min(r, top), then packed: unsigned results through a bias of 32768
+        lo = _mm_sub_epi32(lo, _mm_and_si128(_mm_cmpgt_epi32(lo, topv), _mm_sub_epi32(lo, topv)));
+        hi = _mm_sub_epi32(hi, _mm_and_si128(_mm_cmpgt_epi32(hi, topv), _mm_sub_epi32(hi, topv)));
+        __m128i r;
+        if constexpr (sgn) r = _mm_packs_epi32(lo, hi);
+        else r = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, bias), _mm_sub_epi32(hi, bias)), _mm_set1_epi16(INT16_MIN));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), r);
+      }
+    }
+  }
+  for (; i < n; ++i) {
+    const T x = a[i];
+    if (sgn && x < 0) { flag = 1; d[i] = 0; continue; }
+    d[i] = static_cast<T>(scaled_root(static_cast<std::uint64_t>(x), s, top));
+  }
+  return flag != 0;
+}
+
 // The 8-bit tables: entry v of table k = min(255, round-half-even(sqrt(v) * 2^-s)) for s = 4 .. -7.
 struct SqrtTables8u {
   Olk8u t[12][256];
@@ -378,6 +447,62 @@ inline float cubrt32f(float x) noexcept {
   const double r = cubrt_abs<double>(std::fabs(static_cast<double>(x)));
   return static_cast<float>(x < 0 ? -r : r);
 }
+
+namespace cubrt {
+// Four normal floats (checked by the caller): |x| = m 2^e as frexp gives them, k = ceil(e / 3) from
+// (e + 302) / 3 truncated (1/3 rounds upwards, so multiples of three stay exact), m 2^(e - 3k) in
+// [0.125, 1), and the rational form times 2^k in double, rounded once: cubrt_abs's steps.
+inline __m128 block(__m128 x) noexcept {
+  const __m128i b = _mm_castps_si128(x);
+  const __m128i sign = _mm_and_si128(b, _mm_set1_epi32(INT32_MIN));
+  const __m128i ab = _mm_andnot_si128(sign, b);
+  const __m128i e = _mm_sub_epi32(_mm_srli_epi32(ab, 23), _mm_set1_epi32(126));
+  const __m128i k = _mm_sub_epi32(
+      _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(_mm_add_epi32(e, _mm_set1_epi32(302))), _mm_set1_ps(1.0f / 3.0f))),
+      _mm_set1_epi32(100));
+  const __m128i r = _mm_sub_epi32(e, _mm_add_epi32(k, _mm_add_epi32(k, k)));  // 0, -1 or -2
+  // m 2^r: the exponent field 126 + r
+  const __m128 m = _mm_castsi128_ps(_mm_or_si128(_mm_and_si128(ab, _mm_set1_epi32(0x7FFFFF)),
+                                                 _mm_slli_epi32(_mm_add_epi32(r, _mm_set1_epi32(126)), 23)));
+  __m128 out[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m128d md = _mm_cvtps_pd(h ? _mm_movehl_ps(m, m) : m);
+    const __m128i kh = h ? _mm_shuffle_epi32(k, _MM_SHUFFLE(3, 2, 3, 2)) : k;
+    const auto c = [](double v) { return _mm_set1_pd(v); };
+    __m128d num = _mm_add_pd(_mm_mul_pd(c(45.2548339756803), md), c(192.2798368355061));
+    num = _mm_add_pd(_mm_mul_pd(num, md), c(119.16548242855816));
+    num = _mm_add_pd(_mm_mul_pd(num, md), c(13.432501390862399));
+    num = _mm_add_pd(_mm_mul_pd(md, num), c(0.16361612265857542));
+    __m128d den = _mm_add_pd(_mm_mul_pd(c(14.808840932191346), md), c(151.97140510444356));
+    den = _mm_add_pd(_mm_mul_pd(den, md), c(168.52544141015682));
+    den = _mm_add_pd(_mm_mul_pd(den, md), c(33.99059413502156));
+    den = _mm_add_pd(_mm_mul_pd(den, md), c(1.0));
+    const __m128i p2 = _mm_unpacklo_epi32(_mm_setzero_si128(), _mm_slli_epi32(_mm_add_epi32(kh, _mm_set1_epi32(1023)), 20));
+    out[h] = _mm_cvtpd_ps(_mm_mul_pd(_mm_div_pd(num, den), _mm_castsi128_pd(p2)));
+  }
+  return _mm_or_ps(_mm_movelh_ps(out[0], out[1]), _mm_castsi128_ps(sign));
+}
+
+// Blocks of four normal floats; any other block and the tail element by element.
+template <Path P = Path::Simd>
+inline void ownsCubrt_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4) {
+      const __m128 x = _mm_loadu_ps(a + i);
+      const __m128i ab = _mm_and_si128(_mm_castps_si128(x), _mm_set1_epi32(0x7FFFFFFF));
+      const __m128i odd = _mm_or_si128(_mm_cmplt_epi32(ab, _mm_set1_epi32(0x00800000)),
+                                       _mm_cmpgt_epi32(ab, _mm_set1_epi32(0x7F7FFFFF)));
+      if (_mm_movemask_epi8(odd)) {
+        for (int j = 0; j < 4; ++j) d[i + j] = cubrt32f(a[i + j]);
+      } else {
+        _mm_storeu_ps(d + i, block(x));
+      }
+    }
+  }
+  for (; i < n; ++i) d[i] = cubrt32f(a[i]);
+}
+}  // namespace cubrt
 
 struct Cubrt32s16s {
   double f;

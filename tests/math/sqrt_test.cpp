@@ -242,6 +242,20 @@ TEST(SqrtInt, SixteenBitEveryValue) {
   EXPECT_EQ(neg, (std::vector<Olk16s>{0, 0, 0}));
 }
 
+TEST(SqrtInt, SixteenBitSimdEqualsScalar) {
+  for (int sf : {-17, -15, -14, -9, -8, -3, -1, 0, 1, 2, 5, 8, 9}) {
+    SCOPED_TRACE(sf);
+    PathsOptions o;
+    o.lengths = {0, 1, 7, 8, 9, 15, 16, 17, 63, 257};
+    check_paths_unary<Olk16s, Olk16s>([sf](Path p, const Olk16s* a, Olk16s* d, std::ptrdiff_t n) {
+      on_path(p, [&](auto P) { (void)olks::math::ownsSqrt_16_Sfs<decltype(P)::value>(a, d, n, sf); });
+    }, o);
+    check_paths_unary<Olk16u, Olk16u>([sf](Path p, const Olk16u* a, Olk16u* d, std::ptrdiff_t n) {
+      on_path(p, [&](auto P) { (void)olks::math::ownsSqrt_16_Sfs<decltype(P)::value>(a, d, n, sf); });
+    }, o);
+  }
+}
+
 TEST(SqrtInt, SixtyFourBitRows) {
   struct { int sf; Olk64s x, want; } rows[] = {
       {0, 12, 3}, {0, 13, 4}, {0, std::int64_t{1} << 62, std::int64_t{1} << 31}, {0, INT64_MAX, 3037000500},
@@ -317,6 +331,17 @@ TEST(Cubrt, RowsAndMendedSpecials) {
   for (int i = 0; i < 3000; ++i) y.push_back(std::ldexp(1.0f + i / 3000.0f, i % 200 - 100) * (i & 1 ? -1 : 1));
   ASSERT_EQ(olksCubrt_32f(y.data(), e.data(), 3000), 0);
   for (int i = 0; i < 3000; ++i) EXPECT_NEAR(e[i] / std::cbrt(static_cast<double>(y[i])), 1.0, 1e-7) << y[i];
+}
+
+TEST(Cubrt, SimdEqualsScalar) {
+  check_paths_unary<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::cubrt::ownsCubrt_32f<decltype(P)::value>(a, d, n); });
+  });
+  std::vector<float> x;  // every exponent, both signs
+  for (int e = -126; e <= 127; ++e) { x.push_back(std::ldexp(1.3f, e)); x.push_back(-std::ldexp(1.7f, e)); }
+  check_paths_input<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::cubrt::ownsCubrt_32f<decltype(P)::value>(a, d, n); });
+  }, x);
 }
 
 TEST(Cubrt, ThirtyTwoToSixteenRows) {
