@@ -280,6 +280,33 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32f(const Olk32f* pSrc, Olk32f* pDst, 
 OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor);
 /* ==== end sqrt ==== */
 
+/* ==== polar ==== */
+/** Magnitude, power spectrum, phase and polar conversion of z = re + i im (complex sources interleaved,
+    or pSrcRe/pSrcIm; CartToPolar writes pDstMagn and pDstPhase, PolarToCart pDst or pDstRe/pDstIm):
+    Magnitude |z| = sqrt(re^2 + im^2) (64f: the squares' sum stored, then its correctly rounded root in
+    place); PowerSpectr re^2 + im^2; Phase atan2(im, re) in [-pi, pi] (libm, double);
+    PolarToCart (magn cos phase, magn sin phase).
+    32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
+    MagSquared (re^2 + im^2) * 2^-scaleFactor truncated and saturated; Phase atan2(im, re) *
+    2^-scaleFactor in single precision rounded half away from zero and saturated, at scaleFactor 0 a
+    first-order angle (error below 0.072 rad) so the results lie in -3..3.
+    Statuses: -8 a null pointer, -6 len < 1 (nothing written); CartToPolar runs Magnitude then Phase
+    and returns the first nonzero status (a null pDstMagn: the phases are written, then -8). */
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMagSquared_32sc32s_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64fc(const Olk64fc* pSrc, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64f(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64f* pDstRe, Olk64f* pDstIm, int len);
+/* ==== end polar ==== */
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_MATH_H */

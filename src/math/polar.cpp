@@ -1,0 +1,97 @@
+// Magnitude, phase, power spectrum and polar conversion of doubles and 32-bit complex integers.
+// Checks: every vector pointer (-8), then len < 1 (-6); the scale factor is never rejected. CartToPolar
+// calls the Magnitude and then the Phase entry point, always both, and returns the first nonzero
+// status: with a null magnitude pointer the phases are written before -8 comes back.
+#include <cmath>
+
+#include <olks/math.h>
+
+#include "core/detail/entry.hpp"
+#include "math/polar_kernels.hpp"
+#include "math/sqrt_kernels.hpp"
+
+namespace {
+
+using namespace olks::math;
+using olks::detail::checked;
+constexpr auto S = olks::detail::Path::Simd;
+
+// Separate parts or interleaved elements, one access for both.
+struct Split { const Olk64f* re; const Olk64f* im; Olk64fc operator[](int i) const noexcept { return {re[i], im[i]}; } };
+struct Joint { const Olk64fc* z; Olk64fc operator[](int i) const noexcept { return z[i]; } };
+
+template <class Src>
+void magnitude_64(Src s, Olk64f* d, int len) noexcept {
+  for (int i = 0; i < len; ++i) d[i] = sum_sq(s[i].re, s[i].im);
+  (void)ownsSqrt_64f<S>(d, d, len);  // no sum of squares is negative
+}
+template <class Src>
+void power_64(Src s, Olk64f* d, int len) noexcept {
+  for (int i = 0; i < len; ++i) d[i] = sum_sq(s[i].re, s[i].im);
+}
+template <class Src>
+void phase_64(Src s, Olk64f* d, int len) noexcept {
+  for (int i = 0; i < len; ++i) d[i] = std::atan2(s[i].im, s[i].re);
+}
+
+template <class Op>
+OlkStatus each_32sc(const Olk32sc* a, Olk32s* d, int len, const Op& op) noexcept {
+  return checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
+}
+
+}  // namespace
+
+extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len)
+{ return checked(len, [&] { magnitude_64(Joint{pSrc}, pDst, len); }, pSrc, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len)
+{ return checked(len, [&] { magnitude_64(Split{pSrcRe, pSrcIm}, pDst, len); }, pSrcRe, pSrcIm, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len)
+{ return checked(len, [&] { power_64(Joint{pSrc}, pDst, len); }, pSrc, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len)
+{ return checked(len, [&] { power_64(Split{pSrcRe, pSrcIm}, pDst, len); }, pSrcRe, pSrcIm, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len)
+{ return checked(len, [&] { phase_64(Joint{pSrc}, pDst, len); }, pSrc, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len)
+{ return checked(len, [&] { phase_64(Split{pSrcRe, pSrcIm}, pDst, len); }, pSrcRe, pSrcIm, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64fc(const Olk64fc* pSrc, Olk64f* pDstMagn, Olk64f* pDstPhase, int len)
+{
+  const OlkStatus m = olksMagnitude_64fc(pSrc, pDstMagn, len);
+  const OlkStatus p = olksPhase_64fc(pSrc, pDstPhase, len);
+  return m ? m : p;
+}
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstMagn,
+                                                    Olk64f* pDstPhase, int len)
+{
+  const OlkStatus m = olksMagnitude_64f(pSrcRe, pSrcIm, pDstMagn, len);
+  const OlkStatus p = olksPhase_64f(pSrcRe, pSrcIm, pDstPhase, len);
+  return m ? m : p;
+}
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64fc* pDst, int len)
+{
+  return checked(len, [&] {
+    for (int i = 0; i < len; ++i) {
+      const double m = pSrcMagn[i], ph = pSrcPhase[i];
+      pDst[i] = {m * std::cos(ph), m * std::sin(ph)};
+    }
+  }, pSrcMagn, pSrcPhase, pDst);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64f(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64f* pDstRe,
+                                                    Olk64f* pDstIm, int len)
+{
+  return checked(len, [&] {
+    for (int i = 0; i < len; ++i) {
+      const double m = pSrcMagn[i], ph = pSrcPhase[i];
+      const double re = m * std::cos(ph), im = m * std::sin(ph);
+      pDstRe[i] = re;
+      pDstIm[i] = im;
+    }
+  }, pSrcMagn, pSrcPhase, pDstRe, pDstIm);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor)
+{ return each_32sc(pSrc, pDst, len, Magnitude32sc(scaleFactor)); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagSquared_32sc32s_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor)
+{ return each_32sc(pSrc, pDst, len, MagSquared32sc(scaleFactor)); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor)
+{ return each_32sc(pSrc, pDst, len, Phase32sc(scaleFactor)); }
+}

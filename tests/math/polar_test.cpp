@@ -1,0 +1,147 @@
+// Magnitude, power spectrum, phase and polar conversion of doubles and 32-bit complex integers through
+// the public header: check order (CartToPolar's partial writes), the scale-factor rows, and the double
+// forms against long double.
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "elementwise_checks.hpp"
+#include "harness/harness.hpp"
+
+namespace olks::test {
+namespace {
+
+TEST(PolarChecks, PointersThenLengthNothingWritten) {
+  expect_checks("Magnitude_64fc", olksMagnitude_64fc);
+  expect_checks("PowerSpectr_64fc", olksPowerSpectr_64fc);
+  expect_checks("Phase_64fc", olksPhase_64fc);
+  expect_checks("Magnitude_32sc_Sfs", olksMagnitude_32sc_Sfs);
+  expect_checks("MagSquared_32sc32s_Sfs", olksMagSquared_32sc32s_Sfs);
+  expect_checks("Phase_32sc_Sfs", olksPhase_32sc_Sfs);
+  // forms with separate parts and two results: every pointer, then the length
+  std::vector<double> a(2, 1.0), b(2, 1.0), c(2, 7.0), e(2, 7.0);
+  using F3 = OlkStatus (*)(const Olk64f*, const Olk64f*, Olk64f*, int);
+  for (F3 f : {olksMagnitude_64f, olksPowerSpectr_64f, olksPhase_64f}) {
+    EXPECT_EQ(f(nullptr, b.data(), c.data(), 0), olkStatusNullPointer);
+    EXPECT_EQ(f(a.data(), nullptr, c.data(), 0), olkStatusNullPointer);
+    EXPECT_EQ(f(a.data(), b.data(), nullptr, 0), olkStatusNullPointer);
+    EXPECT_EQ(f(a.data(), b.data(), c.data(), 0), olkStatusBadDataSize);
+  }
+  EXPECT_EQ(olksPolarToCart_64f(a.data(), b.data(), c.data(), nullptr, 2), olkStatusNullPointer);
+  EXPECT_EQ(olksPolarToCart_64f(a.data(), b.data(), c.data(), e.data(), -1), olkStatusBadDataSize);
+  std::vector<Olk64fc> z(2, Olk64fc{7, 7});
+  EXPECT_EQ(olksPolarToCart_64fc(a.data(), nullptr, z.data(), 2), olkStatusNullPointer);
+  EXPECT_EQ(olksPolarToCart_64fc(a.data(), b.data(), z.data(), 0), olkStatusBadDataSize);
+  EXPECT_EQ(c[0], 7.0);
+  EXPECT_EQ(e[0], 7.0);
+  EXPECT_EQ(z[0].re, 7.0);
+}
+
+// CartToPolar runs both entry points: a null magnitude pointer still lets the phases be written.
+TEST(CartToPolar, NullMagnitudeWritesPhases) {
+  const std::vector<Olk64fc> z{{0, 1}, {-1, 0}};
+  std::vector<double> ph(2, 9.0), mg(2, 9.0);
+  EXPECT_EQ(olksCartToPolar_64fc(z.data(), nullptr, ph.data(), 2), olkStatusNullPointer);
+  EXPECT_EQ(ph[0], std::atan2(1.0, 0.0));
+  EXPECT_EQ(ph[1], std::atan2(0.0, -1.0));
+  EXPECT_EQ(olksCartToPolar_64fc(z.data(), mg.data(), nullptr, 2), olkStatusNullPointer);
+  EXPECT_EQ(mg[0], 1.0);
+  const std::vector<double> re{3, -1}, im{4, 0};
+  std::vector<double> m2(2), p2(2, 9.0);
+  EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), nullptr, p2.data(), 2), olkStatusNullPointer);
+  EXPECT_EQ(p2[1], std::atan2(0.0, -1.0));
+  EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), m2.data(), p2.data(), 0), olkStatusBadDataSize);
+  EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), m2.data(), p2.data(), 2), 0);
+  EXPECT_EQ(m2[0], 5.0);
+  EXPECT_EQ(m2[1], 1.0);
+}
+
+TEST(Polar64, AgainstLongDouble) {
+  std::mt19937_64 g(3);
+  std::uniform_real_distribution<double> u(-100, 100), ph(-7, 7);
+  const int n = 1001;
+  std::vector<Olk64fc> z(n);
+  std::vector<double> re(n), im(n), mag(n), mag2(n), pw(n), pha(n), pha2(n), magn(n), phase(n), cr(n), ci(n);
+  std::vector<Olk64fc> cz(n);
+  for (int i = 0; i < n; ++i) { re[i] = u(g); im[i] = u(g); z[i] = {re[i], im[i]}; magn[i] = std::fabs(u(g)); phase[i] = ph(g); }
+  ASSERT_EQ(olksMagnitude_64fc(z.data(), mag.data(), n), 0);
+  ASSERT_EQ(olksMagnitude_64f(re.data(), im.data(), mag2.data(), n), 0);
+  ASSERT_EQ(olksPowerSpectr_64fc(z.data(), pw.data(), n), 0);
+  ASSERT_EQ(olksPhase_64fc(z.data(), pha.data(), n), 0);
+  ASSERT_EQ(olksPhase_64f(re.data(), im.data(), pha2.data(), n), 0);
+  ASSERT_EQ(olksPolarToCart_64fc(magn.data(), phase.data(), cz.data(), n), 0);
+  ASSERT_EQ(olksPolarToCart_64f(magn.data(), phase.data(), cr.data(), ci.data(), n), 0);
+  for (int i = 0; i < n; ++i) {
+    const double p = re[i] * re[i] + im[i] * im[i];
+    EXPECT_EQ(pw[i], p);
+    EXPECT_EQ(mag[i], std::sqrt(p));  // the stored sum, then its correctly rounded root
+    EXPECT_EQ(mag2[i], mag[i]);
+    EXPECT_LE(ulp_distance(pha[i], static_cast<double>(atan2l(im[i], re[i]))), 1u);
+    EXPECT_EQ(pha2[i], pha[i]);
+    // libm's cos and sin: within 1 ulp each, times the magnitude
+    EXPECT_LE(ulp_distance(cz[i].re, static_cast<double>(magn[i] * cosl(phase[i]))), 2u);
+    EXPECT_LE(ulp_distance(cz[i].im, static_cast<double>(magn[i] * sinl(phase[i]))), 2u);
+    EXPECT_EQ(cr[i], cz[i].re);
+    EXPECT_EQ(ci[i], cz[i].im);
+  }
+  // the sums are stored first: parts above 1.3e154 overflow to +Inf, as documented
+  const Olk64fc big{1e200, 1e200};
+  double m = 0;
+  ASSERT_EQ(olksMagnitude_64fc(&big, &m, 1), 0);
+  EXPECT_EQ(m, HUGE_VAL);
+  // odd symmetry of the conversion
+  const double mg = 2.5, a = 0.7, na = -0.7;
+  Olk64fc p1, p2;
+  olksPolarToCart_64fc(&mg, &a, &p1, 1);
+  olksPolarToCart_64fc(&mg, &na, &p2, 1);
+  EXPECT_EQ(p1.re, p2.re);
+  EXPECT_EQ(p1.im, -p2.im);
+}
+
+struct Row32 { int sf; Olk32sc z; Olk32s want; };
+
+template <class F>
+void rows_32sc(F fn, std::initializer_list<Row32> rows) {
+  for (const auto& r : rows) {
+    at_every_position<Olk32sc>(r.z, Olk32sc{5, 5}, 3, [&](std::vector<Olk32sc> z, int at) {
+      std::vector<Olk32s> d(z.size(), -7);
+      ASSERT_EQ(fn(z.data(), d.data(), static_cast<int>(z.size()), r.sf), 0);
+      EXPECT_EQ(d[at], r.want) << "sf " << r.sf << " (" << r.z.re << ", " << r.z.im << ")";
+    });
+  }
+}
+
+TEST(Polar32sc, MagnitudeRows) {
+  rows_32sc(olksMagnitude_32sc_Sfs, {
+      {0, {INT32_MAX, INT32_MAX}, INT32_MAX}, {0, {3, 4}, 5}, {1, {3, 4}, 2}, {1, {5, 12}, 6},
+      {33, {INT32_MAX, INT32_MAX}, 0}, {32, {INT32_MAX, INT32_MAX}, 1}, {-31, {0, 1}, INT32_MAX}, {-31, {0, 0}, 0},
+      {-30, {1, 0}, 1073741824}, {-30, {2, 0}, INT32_MAX}, {0, {INT32_MIN, 0}, INT32_MAX}, {0, {-7, 0}, 7},
+      {INT_MIN, {1, 1}, INT32_MAX}, {INT_MAX, {1, 1}, 0}});
+  // rounding follows the MXCSR: toward zero, 2.5 gives 2 and 5.5 gives 5
+  with_mxcsr(kMxcsrTowardZero, [] {
+    const Olk32sc z{11, 0};
+    Olk32s d = 0;
+    olksMagnitude_32sc_Sfs(&z, &d, 1, 1);
+    EXPECT_EQ(d, 5);
+  });
+}
+
+TEST(Polar32sc, MagSquaredRows) {
+  rows_32sc(olksMagSquared_32sc32s_Sfs, {
+      {1, {1, 2}, 2}, {0, {65536, 0}, INT32_MAX}, {0, {3, 4}, 25}, {-1, {3, 4}, 50}, {0, {46340, 46340}, INT32_MAX},
+      {0, {46340, 0}, 2147395600}, {31, {INT32_MIN, INT32_MIN}, INT32_MAX}, {63, {INT32_MIN, INT32_MIN}, 1}, {64, {INT32_MIN, INT32_MIN}, 0},
+      {INT_MIN, {0, 0}, 0}, {INT_MIN, {0, 1}, INT32_MAX}, {INT_MAX, {INT32_MAX, 0}, 0}});
+}
+
+TEST(Polar32sc, PhaseRows) {
+  rows_32sc(olksPhase_32sc_Sfs, {
+      {0, {-1, 0}, 3}, {0, {0, 1}, 2}, {0, {1, 1}, 1}, {0, {0, 0}, 0}, {0, {0, -1}, -2}, {0, {1, -1}, -1},
+      {0, {-1, -1}, -2}, {0, {-5, 1}, 3}, {-30, {-1, 1}, INT32_MAX}, {-30, {-1, -1}, INT32_MIN},
+      {-1, {-1, 0}, 6}, {2, {-1, 0}, 1}, {3, {-1, 0}, 0}, {-200, {1, 0}, 0}, {-200, {1, 1}, INT32_MAX},
+      {200, {-1, 1}, 0}});
+}
+
+}  // namespace
+}  // namespace olks::test
