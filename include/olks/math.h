@@ -286,12 +286,27 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s*
     Magnitude |z| = sqrt(re^2 + im^2) (64f: the squares' sum stored, then its correctly rounded root in
     place); PowerSpectr re^2 + im^2; Phase atan2(im, re) in [-pi, pi] (libm, double);
     PolarToCart (magn cos phase, magn sin phase).
+    Single-precision results: magnitudes about 21 bits (+0 for a zero element; where the float sum
+    overflows or falls below the smallest normal float, the root in double, rounded); float power spectra in single precision, the
+    len mod 8 last elements from a double sum rounded once (may differ by one ulp by position).
+    16-bit sources: the exact sum re^2 + im^2 (2^31 for (-32768, -32768)); PowerSpectr_16s(c)_Sfs
+    stores it shifted right by scaleFactor (truncating) or times 2^-scaleFactor, at most 32767.
     32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
     MagSquared (re^2 + im^2) * 2^-scaleFactor truncated and saturated; Phase atan2(im, re) *
     2^-scaleFactor in single precision rounded half away from zero and saturated, at scaleFactor 0 a
     first-order angle (error below 0.072 rad) so the results lie in -3..3.
     Statuses: -8 a null pointer, -6 len < 1 (nothing written); CartToPolar runs Magnitude then Phase
     and returns the first nonzero status (a null pDstMagn: the phases are written, then -8). */
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);

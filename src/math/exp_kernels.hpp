@@ -133,7 +133,7 @@ struct Exp64 {
   }
   static __m128d load2(const double* a) noexcept { return _mm_loadu_pd(a); }
   static __m128d load2(const float* a) noexcept {
-    return _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))));
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))));
   }
   // Two elements; the special ones are answered one by one after the block.
   template <class S>

@@ -39,9 +39,38 @@ OlkStatus each_32sc(const Olk32sc* a, Olk32s* d, int len, const Op& op) noexcept
   return checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
 }
 
+template <class Src, class D, class K, class... P>
+OlkStatus run(K kernel, Src src, D* d, int len, const P*... p) noexcept {
+  return checked(len, [&] { kernel(src, d, len); }, p..., d);
+}
+
 }  // namespace
 
 extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsMagnitude_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsMagnitude_32f<S, Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsMagnitude_16s32f<S, Joint2<Olk16sc>>, Joint2<Olk16sc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsMagnitude_16s32f<S, Split2<Olk16s>>, Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsPowerSpectr_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsPowerSpectr_32f<S, Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsPowerSpectr_16s32f<S, Joint2<Olk16sc>>, Joint2<Olk16sc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsPowerSpectr_16s32f<S, Split2<Olk16s>>, Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor)
+{ return checked(len, [&] { ownsPowerSpectr_16s_Sfs<S>(Joint2<Olk16sc>{pSrc}, pDst, len, scaleFactor); }, pSrc, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len,
+                                                        int scaleFactor)
+{
+  return checked(len, [&] { ownsPowerSpectr_16s_Sfs<S>(Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, scaleFactor); },
+                 pSrcRe, pSrcIm, pDst);
+}
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len)
 { return checked(len, [&] { magnitude_64(Joint{pSrc}, pDst, len); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len)

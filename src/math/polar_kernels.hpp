@@ -6,8 +6,18 @@
 // double. 32-bit complex integers: the parts converted exactly to double, the arithmetic in SSE2
 // double (the x87's results at 53 bits), rounding by the caller's MXCSR where a result is rounded,
 // truncation where it is truncated.
+//
+// Single precision and 16-bit sources (ownsMagnitude_*, ownsPowerSpectr_*): re^2 + im^2 in single
+// precision (16-bit: the exact 32-bit sum, the one wrapped value -2^31 read as 2^31). Magnitudes: a
+// reciprocal-square-root estimate refined once, multiplied back into the sum (about 21 bits), +0 for a
+// zero element; a float sum that is infinite, or below the smallest normal while a part is nonzero, is
+// redone in double and rounded.
+// Float power spectra: blocks of eight in SSE2, the len mod 8 last elements in double rounded once to
+// float (no flushing there), so an element may differ in its last bit by position. Path::Scalar runs
+// the block formulas lane by lane with the same estimate instruction: the same bits.
 #pragma once
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +25,9 @@
 #include <xmmintrin.h>
 
 #include <olks/types.h>
+
+#include "core/detail/drive.hpp"
+#include "core/detail/fpenv.hpp"
 
 namespace olks::math {
 
@@ -82,5 +95,216 @@ struct Phase32sc {
     return round_away_32(t * f);
   }
 };
+
+using detail::Path;
+
+// ---- sources as (re, im) pairs ------------------------------------------------------------------
+
+// Interleaved or separate parts, read four elements at a time as re and im vectors.
+template <class T> struct Joint2 { const T* z; };
+template <class P> struct Split2 { const P* re; const P* im; };
+
+inline void load4(Joint2<Olk32fc> s, std::ptrdiff_t i, __m128& re, __m128& im) noexcept {
+  const float* p = reinterpret_cast<const float*>(s.z + i);
+  const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
+  re = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+  im = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+}
+inline void load4(Split2<float> s, std::ptrdiff_t i, __m128& re, __m128& im) noexcept {
+  re = _mm_loadu_ps(s.re + i);
+  im = _mm_loadu_ps(s.im + i);
+}
+inline float re_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return s.z[i].re; }
+inline float im_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return s.z[i].im; }
+inline float re_of(Split2<float> s, std::ptrdiff_t i) noexcept { return s.re[i]; }
+inline float im_of(Split2<float> s, std::ptrdiff_t i) noexcept { return s.im[i]; }
+
+// Four exact 16-bit sums of squares (wrapping at 2^31).
+inline __m128i sums4(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.z + i));
+  return _mm_madd_epi16(v, v);
+}
+inline __m128i sums4(Split2<Olk16s> s, std::ptrdiff_t i) noexcept {
+  const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.re + i));
+  const __m128i m = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.im + i));
+  const __m128i v = _mm_unpacklo_epi16(r, m);
+  return _mm_madd_epi16(v, v);
+}
+inline std::int32_t sum1(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept {
+  const std::int32_t re = s.z[i].re, im = s.z[i].im;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(re * re) + static_cast<std::uint32_t>(im * im));
+}
+inline std::int32_t sum1(Split2<Olk16s> s, std::ptrdiff_t i) noexcept {
+  const std::int32_t re = s.re[i], im = s.im[i];
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(re * re) + static_cast<std::uint32_t>(im * im));
+}
+
+// ---- magnitudes ---------------------------------------------------------------------------------
+
+namespace mag32 {
+inline float rsqrt(float v) noexcept { return _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(v))); }
+
+// The refined step on s with estimate input sp (sp = s except for a substituted zero).
+inline float refine(float s, float sp) noexcept {
+  const float y = rsqrt(sp);
+  const float x = s * y, t = y * x, u = (3.0f - t) * 0.5f;
+  return x * u;
+}
+inline __m128 refine4(__m128 s, __m128 sp) noexcept {
+  const __m128 y = _mm_rsqrt_ps(sp);
+  const __m128 x = _mm_mul_ps(s, y), t = _mm_mul_ps(y, x);
+  const __m128 u = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(3.0f), t), _mm_set1_ps(0.5f));
+  return _mm_mul_ps(x, u);
+}
+
+// Float sums that are infinite, or below the smallest normal float while a part is nonzero (subnormal
+// or underflowed to 0): the root in double, rounded.
+inline bool redo(float s, float re, float im) noexcept {
+  return s == HUGE_VALF || (s < 0x1p-126f && (re != 0 || im != 0));
+}
+inline float in_double(float re, float im) noexcept {
+  const double r = re, i = im;
+  return static_cast<float>(std::sqrt(r * r + i * i));
+}
+
+// One float element.
+inline float one(float re, float im) noexcept {
+  const float s = detail::opaque(re * re) + detail::opaque(im * im);
+  if (redo(s, re, im)) return in_double(re, im);
+  if (s == 0 || s != s) return s;
+  return refine(s, s);
+}
+
+// One 16-bit element from its exact (wrapped) sum.
+inline float one16(std::int32_t sum) noexcept {
+  const float c = std::fabs(static_cast<float>(sum));
+  if (c == 0) return 0.0f;
+  return refine(c, c);
+}
+}  // namespace mag32
+
+template <Path P = Path::Simd, class Src>
+inline void ownsMagnitude_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if constexpr (P == Path::Simd) {
+      __m128 re, im;
+      load4(s, i, re, im);
+      const __m128 sum = _mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im));
+      const __m128 zero = _mm_cmpeq_ps(sum, _mm_setzero_ps());
+      const __m128 parts = _mm_or_ps(_mm_cmpneq_ps(re, _mm_setzero_ps()), _mm_cmpneq_ps(im, _mm_setzero_ps()));
+      const __m128 odd = _mm_or_ps(_mm_cmpeq_ps(sum, _mm_set1_ps(HUGE_VALF)),
+                                   _mm_and_ps(_mm_cmplt_ps(sum, _mm_set1_ps(0x1p-126f)), parts));
+      if (_mm_movemask_ps(odd)) {  // computed from the sources before anything is stored (in place)
+        float r[4];
+        for (int j = 0; j < 4; ++j) r[j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
+        for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+        continue;
+      }
+      const __m128 sp = _mm_or_ps(_mm_andnot_ps(zero, sum), _mm_and_ps(zero, _mm_set1_ps(3.0f)));
+      _mm_storeu_ps(d + i, mag32::refine4(sum, sp));
+    } else {
+      for (int j = 0; j < 4; ++j) d[i + j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
+    }
+  }
+  for (; i < n; ++i) d[i] = mag32::one(re_of(s, i), im_of(s, i));
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsMagnitude_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4) {
+      const __m128 c = _mm_and_ps(_mm_cvtepi32_ps(sums4(s, i)), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
+      const __m128 zero = _mm_cmpeq_ps(c, _mm_setzero_ps());
+      const __m128 sp = _mm_or_ps(_mm_andnot_ps(zero, c), _mm_and_ps(zero, _mm_set1_ps(0.5f)));
+      _mm_storeu_ps(d + i, mag32::refine4(c, sp));
+    }
+  }
+  for (; i < n; ++i) d[i] = mag32::one16(sum1(s, i));
+}
+
+// ---- power spectra -------------------------------------------------------------------------------
+
+// The one-by-one float step: the squares and their sum in double (exact conversions, no flushing),
+// rounded once to float by the caller's rounding mode.
+inline float power_tail(float re, float im) noexcept {
+  const auto wide = [](float v) {
+    const auto b = std::bit_cast<std::uint32_t>(v);
+    if ((b & 0x7F800000u) != 0) return static_cast<double>(v);
+    const double m = static_cast<double>(static_cast<std::int32_t>(b & 0x7FFFFFu)) * 0x1p-149;  // subnormal
+    return (b >> 31) ? -m : m;
+  };
+  const double r = wide(re), i = wide(im);
+  return static_cast<float>(r * r + i * i);
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPowerSpectr_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    for (int h = 0; h < 8; h += 4) {
+      if constexpr (P == Path::Simd) {
+        __m128 re, im;
+        load4(s, i + h, re, im);
+        _mm_storeu_ps(d + i + h, _mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im)));
+      } else {
+        for (int j = 0; j < 4; ++j) {
+          const float re = re_of(s, i + h + j), im = im_of(s, i + h + j);
+          d[i + h + j] = detail::opaque(re * re) + detail::opaque(im * im);
+        }
+      }
+    }
+  }
+  if (i < n) {
+    const detail::MxcsrScope env;
+    _mm_setcsr(env.saved() & ~(detail::kMxcsrFtz | detail::kMxcsrDaz));
+    for (; i < n; ++i) d[i] = power_tail(re_of(s, i), im_of(s, i));
+  }
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPowerSpectr_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4)
+      _mm_storeu_ps(d + i, _mm_and_ps(_mm_cvtepi32_ps(sums4(s, i)), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))));
+  }
+  for (; i < n; ++i) d[i] = std::fabs(static_cast<float>(sum1(s, i)));
+}
+
+// Scaled: sf >= 0 the sum shifted right (0 from 32), sf < 0 times 2^-sf; at most 32767.
+inline Olk16s power_scaled(std::int32_t sum, int sf) noexcept {
+  const std::uint64_t p = static_cast<std::uint32_t>(sum);
+  std::uint64_t v;
+  if (sf >= 0) v = sf >= 32 ? 0 : p >> sf;
+  else v = p == 0 ? 0 : sf < -14 ? 32767 : p << -sf;
+  return static_cast<Olk16s>(v > 32767 ? 32767 : v);
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPowerSpectr_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, int sf) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    if (sf >= -14) {
+      const __m128i cnt = _mm_cvtsi32_si128(sf >= 0 ? (sf > 63 ? 63 : sf) : 0);
+      const __m128i up = _mm_cvtsi32_si128(sf < 0 ? -sf : 0);
+      const __m128i top = _mm_set1_epi32(32767);
+      // min(v, 32767) for v read as unsigned
+      const auto clamp = [&](__m128i v) {
+        const __m128i small = _mm_cmpeq_epi32(_mm_srli_epi32(v, 15), _mm_setzero_si128());
+        return _mm_or_si128(_mm_and_si128(small, v), _mm_andnot_si128(small, top));
+      };
+      for (; i + 8 <= n; i += 8) {
+        __m128i a = sums4(s, i), b = sums4(s, i + 4);
+        a = clamp(_mm_srl_epi32(a, cnt));
+        b = clamp(_mm_srl_epi32(b, cnt));
+        if (sf < 0) { a = clamp(_mm_sll_epi32(a, up)); b = clamp(_mm_sll_epi32(b, up)); }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packs_epi32(a, b));
+      }
+    }
+  }
+  for (; i < n; ++i) d[i] = power_scaled(sum1(s, i), sf);
+}
 
 }  // namespace olks::math

@@ -9,6 +9,7 @@
 
 #include "elementwise_checks.hpp"
 #include "harness/harness.hpp"
+#include "math/polar_kernels.hpp"
 
 namespace olks::test {
 namespace {
@@ -141,6 +142,128 @@ TEST(Polar32sc, PhaseRows) {
       {0, {-1, -1}, -2}, {0, {-5, 1}, 3}, {-30, {-1, 1}, INT32_MAX}, {-30, {-1, -1}, INT32_MIN},
       {-1, {-1, 0}, 6}, {2, {-1, 0}, 1}, {3, {-1, 0}, 0}, {-200, {1, 0}, 0}, {-200, {1, 1}, INT32_MAX},
       {200, {-1, 1}, 0}});
+}
+
+// ---- single precision and 16-bit sources ----------------------------------------------------------
+
+namespace m = olks::math;
+
+TEST(PolarFloat, SimdEqualsScalar) {
+  PathsOptions o;
+  o.nan_any = true;
+  check_paths_unary<Olk32fc, Olk32f>([](Path p, const Olk32fc* a, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { m::ownsMagnitude_32f<decltype(P)::value>(m::Joint2<Olk32fc>{a}, d, n); });
+  }, o);
+  check_paths_unary<Olk32fc, Olk32f>([](Path p, const Olk32fc* a, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { m::ownsPowerSpectr_32f<decltype(P)::value>(m::Joint2<Olk32fc>{a}, d, n); });
+  }, o);
+  check_paths_binary<Olk32f, Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { m::ownsMagnitude_32f<decltype(P)::value>(m::Split2<float>{a, b}, d, n); });
+  }, o);
+  check_paths_binary<Olk32f, Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { m::ownsPowerSpectr_32f<decltype(P)::value>(m::Split2<float>{a, b}, d, n); });
+  }, o);
+  check_paths_unary<Olk16sc, Olk32f>([](Path p, const Olk16sc* a, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) {
+      m::ownsMagnitude_16s32f<decltype(P)::value>(m::Joint2<Olk16sc>{a}, d, n);
+    });
+  });
+  check_paths_binary<Olk16s, Olk16s, Olk32f>([](Path p, const Olk16s* a, const Olk16s* b, Olk32f* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { m::ownsPowerSpectr_16s32f<decltype(P)::value>(m::Split2<Olk16s>{a, b}, d, n); });
+  });
+  for (int sf : {-20, -14, -1, 0, 1, 15, 31, 32, 40}) {
+    check_paths_unary<Olk16sc, Olk16s>([sf](Path p, const Olk16sc* a, Olk16s* d, std::ptrdiff_t n) {
+      on_path(p, [&](auto P) { m::ownsPowerSpectr_16s_Sfs<decltype(P)::value>(m::Joint2<Olk16sc>{a}, d, n, sf); });
+    }, PathsOptions{.lengths = {0, 1, 7, 8, 9, 17, 64, 257}});
+  }
+}
+
+struct PRow { int sf; Olk16sc z; Olk16s want; };
+
+TEST(PolarFloat, PowerSpectrumScaledRows) {
+  const PRow rows[] = {
+      {0, {181, 0}, 32761}, {0, {182, 0}, 32767}, {0, {-32768, -32768}, 32767}, {1, {3, 0}, 4}, {1, {1, 0}, 0},
+      {1, {1, 2}, 2}, {31, {-32768, -32768}, 1}, {32, {-32768, -32768}, 0}, {40, {-32768, -32768}, 0},
+      {-1, {127, 0}, 32258}, {-1, {128, 0}, 32767}, {-14, {1, 0}, 16384}, {-14, {1, 1}, 32767}, {-14, {0, 0}, 0},
+      {-15, {0, 1}, 32767}, {-15, {0, 0}, 0}, {INT_MIN, {0, 1}, 32767}, {INT_MAX, {-32768, -32768}, 0}};
+  for (const auto& r : rows) {
+    at_every_position<Olk16sc>(r.z, Olk16sc{3, 4}, 10, [&](std::vector<Olk16sc> z, int at) {
+      const int n = static_cast<int>(z.size());
+      std::vector<Olk16s> d(n, -1), d2(n, -1);
+      std::vector<Olk16s> re(n), im(n);
+      for (int i = 0; i < n; ++i) { re[i] = z[i].re; im[i] = z[i].im; }
+      ASSERT_EQ(olksPowerSpectr_16sc_Sfs(z.data(), d.data(), n, r.sf), 0);
+      ASSERT_EQ(olksPowerSpectr_16s_Sfs(re.data(), im.data(), d2.data(), n, r.sf), 0);
+      EXPECT_EQ(d[at], r.want) << "sf " << r.sf << " (" << r.z.re << ", " << r.z.im << ")";
+      EXPECT_EQ(d2[at], r.want);
+    });
+  }
+}
+
+TEST(PolarFloat, PowerSpectrumFloatRows) {
+  std::vector<Olk16sc> z{{-32768, -32768}, {32767, 32767}, {0, 0}, {-3, 4}, {1, 1}};
+  std::vector<Olk32f> d(5);
+  ASSERT_EQ(olksPowerSpectr_16sc32f(z.data(), d.data(), 5), 0);
+  EXPECT_EQ(d[0], 2147483648.0f);
+  EXPECT_EQ(d[1], 2147352576.0f);
+  EXPECT_EQ(d[2], 0.0f);
+  EXPECT_EQ(d[3], 25.0f);
+  // length 9: elements 0..7 single-precision squares and sum, element 8 the double sum rounded once
+  const float v = 1.0f + 0x1p-12f, w = 3.0f + 0x1p-11f;
+  std::vector<Olk32f> re(9, v), im(9, w), p(9);
+  ASSERT_EQ(olksPowerSpectr_32f(re.data(), im.data(), p.data(), 9), 0);
+  EXPECT_EQ(p[0], v * v + w * w);
+  EXPECT_EQ(p[8], static_cast<float>(static_cast<double>(v) * v + static_cast<double>(w) * w));
+  std::vector<Olk32fc> c(10, Olk32fc{v, w});
+  c[1] = {INFINITY, 0}; c[9] = {INFINITY, 0}; c[2] = {NAN, 1}; c[3] = {3e38f, 3e38f};
+  std::vector<Olk32f> q(10);
+  ASSERT_EQ(olksPowerSpectr_32fc(c.data(), q.data(), 10), 0);
+  EXPECT_EQ(q[0], p[0]);
+  EXPECT_EQ(q[1], INFINITY);
+  EXPECT_EQ(q[9], INFINITY);
+  EXPECT_TRUE(std::isnan(q[2]));
+  EXPECT_EQ(q[3], INFINITY);
+  // the one-by-one step ignores flushing: a subnormal square survives with FTZ and DAZ on
+  with_mxcsr(kMxcsrFtzDaz, [] {
+    const float t = 0x1p-70f, z0 = 0.0f;
+    float r = 1;
+    olksPowerSpectr_32f(&t, &z0, &r, 1);
+    EXPECT_EQ(r, 0x1p-140f);
+  });
+}
+
+TEST(PolarFloat, MagnitudeRowsAndMendedLanes) {
+  for (int n = 1; n <= 10; ++n)
+    for (int at = 0; at < n; ++at) {
+      std::vector<Olk32fc> z(n, Olk32fc{3, 4});
+      z[at] = {-0.0f, 0.0f};
+      std::vector<Olk32f> d(n);
+      ASSERT_EQ(olksMagnitude_32fc(z.data(), d.data(), n), 0);
+      EXPECT_EQ(fb(d[at]), 0u);
+      for (int i = 0; i < n; ++i) {
+        if (i != at) { EXPECT_NEAR(d[i], 5.0f, 5 * 4.8e-7f); }  // about 21 bits
+      }
+      std::vector<Olk16sc> s(n, Olk16sc{3, 4});
+      s[at] = {-32768, -32768};
+      ASSERT_EQ(olksMagnitude_16sc32f(s.data(), d.data(), n), 0);
+      EXPECT_NEAR(d[at], 46340.950f, 46341 * 5e-7f);
+      s[at] = {0, 0};
+      ASSERT_EQ(olksMagnitude_16sc32f(s.data(), d.data(), n), 0);
+      EXPECT_EQ(fb(d[at]), 0u);
+    }
+  // mended lanes: sums that overflow single precision or are nonzero subnormals, and infinite parts
+  std::vector<Olk32fc> z{{1e20f, 1e20f}, {1e-30f, 1e-30f}, {INFINITY, 1}, {NAN, 1}, {3, 4}, {2e19f, 0}, {-1e-25f, 0}, {1, 1}};
+  std::vector<Olk32f> d(8), re(8), im(8), d2(8);
+  for (int i = 0; i < 8; ++i) { re[i] = z[i].re; im[i] = z[i].im; }
+  ASSERT_EQ(olksMagnitude_32fc(z.data(), d.data(), 8), 0);
+  ASSERT_EQ(olksMagnitude_32f(re.data(), im.data(), d2.data(), 8), 0);
+  EXPECT_EQ(d[0], static_cast<float>(1e20 * std::sqrt(2.0)));
+  EXPECT_EQ(d[1], static_cast<float>(std::sqrt(2.0) * 1e-30));
+  EXPECT_EQ(d[2], INFINITY);
+  EXPECT_TRUE(std::isnan(d[3]));
+  EXPECT_EQ(d[5], 2e19f);
+  EXPECT_GT(d[6], 0.0f);
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(same_value(d[i], d2[i])) << i;
 }
 
 }  // namespace
