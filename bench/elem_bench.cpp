@@ -169,3 +169,90 @@ OLKS_ELEM_BENCH(Arctan64f_sleef, double, Fn::Atan, lanes2<Sleef_atand2_u10sse2>(
 #endif
 
 }  // namespace
+
+// Magnitudes and power spectra of complex floats and 16-bit complex values, beside libmvec's hypotf,
+// VOLK and a plain -O3 loop.
+extern "C" __m128 _ZGVbN4vv_hypotf(__m128, __m128);
+#ifdef OLKS_HAVE_VOLK
+#include <volk/volk.h>
+#endif
+
+namespace {
+
+void cplx_input(Olk32fc* z, std::size_t n) {
+  std::mt19937_64 g(2);
+  std::uniform_real_distribution<float> u(-100, 100);
+  for (std::size_t i = 0; i < n; ++i) z[i] = {u(g), u(g)};
+}
+
+template <class S, class Run>
+void bench_cplx(benchmark::State& st, Run run) {
+  const auto n = static_cast<std::size_t>(st.range(0));
+  Buf<S> a(n);
+  Buf<float> d(n);
+  if constexpr (std::is_same_v<S, Olk32fc>) cplx_input(a.p, n);
+  else for (std::size_t i = 0; i < n; ++i) a.p[i] = {static_cast<Olk16s>(i * 7919 % 65536 - 32768), static_cast<Olk16s>(i * 104729 % 65536 - 32768)};
+  for (auto _ : st) {
+    run(a.p, d.p, n);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+void Magnitude32fc_olks(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) { olksMagnitude_32fc(a, d, static_cast<int>(n)); });
+}
+void Magnitude32fc_libmvec(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    const float* p = reinterpret_cast<const float*>(a);
+    for (std::size_t i = 0; i < n; i += 4) {
+      const __m128 x = _mm_load_ps(p + 2 * i), y = _mm_load_ps(p + 2 * i + 4);
+      _mm_store_ps(d + i, _ZGVbN4vv_hypotf(_mm_shuffle_ps(x, y, _MM_SHUFFLE(2, 0, 2, 0)),
+                                            _mm_shuffle_ps(x, y, _MM_SHUFFLE(3, 1, 3, 1))));
+    }
+  });
+}
+void Magnitude32fc_loop(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = std::sqrt(a[i].re * a[i].re + a[i].im * a[i].im);
+  });
+}
+void PowerSpectr32fc_olks(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) { olksPowerSpectr_32fc(a, d, static_cast<int>(n)); });
+}
+void PowerSpectr32fc_loop(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = a[i].re * a[i].re + a[i].im * a[i].im;
+  });
+}
+void Magnitude16sc32f_olks(benchmark::State& st) {
+  bench_cplx<Olk16sc>(st, [](const Olk16sc* a, float* d, std::size_t n) { olksMagnitude_16sc32f(a, d, static_cast<int>(n)); });
+}
+BENCHMARK(Magnitude32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_libmvec)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude16sc32f_olks)->Arg(1 << 16)->Arg(1 << 20);
+#ifdef OLKS_HAVE_VOLK
+void Magnitude32fc_volk(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    volk_32fc_magnitude_32f(d, reinterpret_cast<const lv_32fc_t*>(a), static_cast<unsigned>(n));
+  });
+}
+void PowerSpectr32fc_volk(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    volk_32fc_magnitude_squared_32f(d, reinterpret_cast<const lv_32fc_t*>(a), static_cast<unsigned>(n));
+  });
+}
+void Magnitude16sc32f_volk(benchmark::State& st) {
+  bench_cplx<Olk16sc>(st, [](const Olk16sc* a, float* d, std::size_t n) {
+    volk_16ic_s32f_magnitude_32f(d, reinterpret_cast<const lv_16sc_t*>(a), 1.0f, static_cast<unsigned>(n));
+  });
+}
+BENCHMARK(Magnitude32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude16sc32f_volk)->Arg(1 << 16)->Arg(1 << 20);
+#endif
+
+}  // namespace
