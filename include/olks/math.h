@@ -290,7 +290,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s*
     overflows or falls below the smallest normal float, the root in double, rounded); float power spectra in single precision, the
     len mod 8 last elements from a double sum rounded once (may differ by one ulp by position).
     16-bit sources: the exact sum re^2 + im^2 (2^31 for (-32768, -32768)); PowerSpectr_16s(c)_Sfs
-    stores it shifted right by scaleFactor (truncating) or times 2^-scaleFactor, at most 32767.
+    stores it shifted right by scaleFactor (truncating) or times 2^-scaleFactor, at most 32767;
+    Magnitude_16s(c)_Sfs stores |z| * 2^-scaleFactor to the nearest integer, an exact half to even,
+    at most 32767.
     32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
     MagSquared (re^2 + im^2) * 2^-scaleFactor truncated and saturated; Phase atan2(im, re) *
     2^-scaleFactor in single precision rounded half away from zero and saturated, at scaleFactor 0 a
@@ -301,6 +303,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* 
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);

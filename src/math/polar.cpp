@@ -44,9 +44,25 @@ OlkStatus run(K kernel, Src src, D* d, int len, const P*... p) noexcept {
   return checked(len, [&] { kernel(src, d, len); }, p..., d);
 }
 
+// Scaled 16-bit magnitudes: |z| * 2^-sf to the nearest integer, an exact half to even, at most 32767,
+// from the exact (unwrapped) sum of squares.
+template <class Src>
+void magnitude_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
+  for (int i = 0; i < len; ++i)
+    d[i] = static_cast<Olk16s>(scaled_root(static_cast<std::uint32_t>(sum1(s, i)), sf, 32767));
+}
+
 }  // namespace
 
 extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor)
+{ return checked(len, [&] { magnitude_16_sfs(Joint2<Olk16sc>{pSrc}, pDst, len, scaleFactor); }, pSrc, pDst); }
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len,
+                                                      int scaleFactor)
+{
+  return checked(len, [&] { magnitude_16_sfs(Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, scaleFactor); },
+                 pSrcRe, pSrcIm, pDst);
+}
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
 { return run(ownsMagnitude_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)

@@ -232,6 +232,29 @@ TEST(PolarFloat, PowerSpectrumFloatRows) {
   });
 }
 
+// Every scale factor's rows, both source forms, every position.
+TEST(PolarInt16, ScaledMagnitudeRows) {
+  const PRow rows[] = {
+      {0, {3, 4}, 5}, {0, {1, 1}, 1}, {0, {1, 2}, 2}, {0, {2, 3}, 4}, {0, {-32768, -32768}, 32767}, {0, {32767, 32767}, 32767},
+      {1, {1, 0}, 0}, {1, {3, 0}, 2}, {1, {5, 0}, 2}, {1, {7, 0}, 4}, {1, {-32768, -32768}, 23170}, {1, {-32768, 32767}, 23170},
+      {2, {3, 4}, 1}, {2, {6, 8}, 2}, {15, {16384, 0}, 0}, {15, {16385, 0}, 1}, {15, {-32768, 0}, 1}, {15, {-32768, -32768}, 1},
+      {16, {-32768, -32768}, 1}, {16, {0, 32767}, 0}, {16, {-32768, 0}, 0}, {17, {-32768, -32768}, 0},
+      {-14, {1, 0}, 16384}, {-14, {1, 1}, 23170}, {-14, {2, 0}, 32767}, {-14, {0, 0}, 0}, {-15, {0, 1}, 32767}, {-15, {0, 0}, 0},
+      {INT_MIN, {0, 1}, 32767}, {INT_MAX, {-32768, -32768}, 0}};
+  for (const auto& r : rows) {
+    at_every_position<Olk16sc>(r.z, Olk16sc{0, 0}, 9, [&](std::vector<Olk16sc> z, int at) {
+      const int n = static_cast<int>(z.size());
+      std::vector<Olk16s> d(n, -1), d2(n, -1), re(n), im(n);
+      for (int i = 0; i < n; ++i) { re[i] = z[i].re; im[i] = z[i].im; }
+      ASSERT_EQ(olksMagnitude_16sc_Sfs(z.data(), d.data(), n, r.sf), 0);
+      ASSERT_EQ(olksMagnitude_16s_Sfs(re.data(), im.data(), d2.data(), n, r.sf), 0);
+      EXPECT_EQ(d[at], r.want) << "sf " << r.sf << " (" << r.z.re << ", " << r.z.im << ")";
+      EXPECT_EQ(d2[at], r.want);
+      if (n > 1) { EXPECT_EQ(d[at == 0 ? n - 1 : 0], 0); }
+    });
+  }
+}
+
 TEST(PolarFloat, MagnitudeRowsAndMendedLanes) {
   for (int n = 1; n <= 10; ++n)
     for (int at = 0; at < n; ++at) {
