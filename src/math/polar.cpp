@@ -55,6 +55,14 @@ void magnitude_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
 }  // namespace
 
 extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32fc(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32fc* pDst, int len)
+{ return checked(len, [&] { ownsPolarToCart_32fc<S>(pSrcMagn, pSrcPhase, pDst, len); }, pDst, pSrcMagn, pSrcPhase); }
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32f(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32f* pDstRe,
+                                                    Olk32f* pDstIm, int len)
+{
+  return checked(len, [&] { ownsPolarToCart_32f<S>(pSrcMagn, pSrcPhase, pDstRe, pDstIm, len); },
+                 pSrcMagn, pSrcPhase, pDstRe, pDstIm);
+}
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor)
 { return checked(len, [&] { magnitude_16_sfs(Joint2<Olk16sc>{pSrc}, pDst, len, scaleFactor); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len,

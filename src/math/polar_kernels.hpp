@@ -307,4 +307,108 @@ inline void ownsPowerSpectr_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, int sf) 
   for (; i < n; ++i) d[i] = power_scaled(sum1(s, i), sf);
 }
 
+// ---- polar to Cartesian, single precision --------------------------------------------------------
+
+// re = magn cos(phase), im = magn sin(phase) from one odd polynomial after reduction by multiples of
+// pi (sine) and half-odd multiples of pi (cosine), every step in single precision rounded to nearest
+// (the kernel loads that rounding for the call); bit-exact and independent of the position. A phase
+// that is infinite, NaN or whose quotient by pi leaves the 32-bit range gives NaN in both parts.
+namespace p2c {
+inline float f(std::uint32_t b) noexcept { return std::bit_cast<float>(b); }
+inline const float InvPi = f(0x3EA2F983u), C1 = f(0x40490000u), C2 = f(0x3A7DA000u), C3 = f(0x34222000u),
+                   C4 = f(0x2CB40000u), C5 = f(0x284234C4u), S1 = f(0xBE2AAAAAu), S2 = f(0x3C08880Au),
+                   S3 = f(0xB94FD5B1u), S4 = f(0x36307FA3u);
+inline constexpr float kRange = 2147483520.0f;  // the largest float below 2^31
+
+inline float poly(float y) noexcept {
+  const float y2 = y * y, y3 = y2 * y;
+  return y + y3 * (((S4 * y2 + S3) * y2 + S2) * y2 + S1);
+}
+
+inline void lane(float magn, float x, float& re, float& im) noexcept {
+  const float q = detail::opaque(x * InvPi);
+  if (!(std::fabs(q) < kRange)) { re = im = std::bit_cast<float>(0x7FC00000u); return; }
+  const std::int32_t k = _mm_cvtss_si32(_mm_set_ss(q)), j = _mm_cvttss_si32(_mm_set_ss(q));
+  const float m = std::bit_cast<float>(std::bit_cast<std::uint32_t>(static_cast<float>(j < 0 ? -j : j) + 0.5f) |
+                                       (std::bit_cast<std::uint32_t>(x) & 0x80000000u));
+  const float kf = static_cast<float>(k);
+  const float ys = x - kf * C1 - kf * C2 - kf * C3 - kf * C4 - kf * C5;
+  const float yc = std::fabs(x - m * C1 - m * C2 - m * C3 - m * C4 - m * C5);
+  float sn = poly(ys), cs = poly(yc);
+  if (k & 1) { sn = -sn; cs = -cs; }
+  re = cs * magn;
+  im = sn * magn;
+}
+
+inline void block(__m128 magn, __m128 x, __m128& re, __m128& im) noexcept {
+  const __m128 q = _mm_mul_ps(x, _mm_set1_ps(InvPi));
+  const __m128 bad = _mm_cmpnlt_ps(_mm_and_ps(q, _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))), _mm_set1_ps(kRange));
+  const __m128i k = _mm_cvtps_epi32(q), j = _mm_cvttps_epi32(q);
+  const __m128i js = _mm_srai_epi32(j, 31);
+  const __m128 aj = _mm_cvtepi32_ps(_mm_sub_epi32(_mm_xor_si128(j, js), js));
+  const __m128 sign = _mm_and_ps(x, _mm_castsi128_ps(_mm_set1_epi32(INT32_MIN)));
+  const __m128 m = _mm_or_ps(_mm_add_ps(aj, _mm_set1_ps(0.5f)), sign);
+  const __m128 kf = _mm_cvtepi32_ps(k);
+  const auto reduce = [](__m128 v, __m128 n) {
+    v = _mm_sub_ps(v, _mm_mul_ps(n, _mm_set1_ps(C1)));
+    v = _mm_sub_ps(v, _mm_mul_ps(n, _mm_set1_ps(C2)));
+    v = _mm_sub_ps(v, _mm_mul_ps(n, _mm_set1_ps(C3)));
+    v = _mm_sub_ps(v, _mm_mul_ps(n, _mm_set1_ps(C4)));
+    return _mm_sub_ps(v, _mm_mul_ps(n, _mm_set1_ps(C5)));
+  };
+  const auto poly4 = [](__m128 y) {
+    const __m128 y2 = _mm_mul_ps(y, y), y3 = _mm_mul_ps(y2, y);
+    __m128 p = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(S4), y2), _mm_set1_ps(S3));
+    p = _mm_add_ps(_mm_mul_ps(p, y2), _mm_set1_ps(S2));
+    p = _mm_add_ps(_mm_mul_ps(p, y2), _mm_set1_ps(S1));
+    return _mm_add_ps(y, _mm_mul_ps(y3, p));
+  };
+  const __m128 ys = reduce(x, kf);
+  const __m128 yc = _mm_and_ps(reduce(x, m), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
+  const __m128 par = _mm_castsi128_ps(_mm_slli_epi32(k, 31));
+  const __m128 nan = _mm_castsi128_ps(_mm_set1_epi32(0x7FC00000));
+  const __m128 r = _mm_mul_ps(_mm_xor_ps(poly4(yc), par), magn);
+  const __m128 i = _mm_mul_ps(_mm_xor_ps(poly4(ys), par), magn);
+  re = _mm_or_ps(_mm_andnot_ps(bad, r), _mm_and_ps(bad, nan));
+  im = _mm_or_ps(_mm_andnot_ps(bad, i), _mm_and_ps(bad, nan));
+}
+}  // namespace p2c
+
+// out(i, re, im) stores element i; out4(i, re, im) stores four.
+template <Path P = Path::Simd, class Out, class Out4>
+inline void polar_to_cart_32f(const float* magn, const float* ph, std::ptrdiff_t n, Out out, Out4 out4) noexcept {
+  const detail::MxcsrScope env;
+  _mm_setcsr(env.saved() & ~detail::kMxcsrRound);
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4) {
+      __m128 re, im;
+      p2c::block(_mm_loadu_ps(magn + i), _mm_loadu_ps(ph + i), re, im);
+      out4(i, re, im);
+    }
+  }
+  for (; i < n; ++i) {
+    float re, im;
+    p2c::lane(magn[i], ph[i], re, im);
+    out(i, re, im);
+  }
+  _mm_setcsr(env.saved() & ~0x12u);  // the caller's word, denormal and underflow flags cleared
+}
+
+template <Path P = Path::Simd>
+inline void ownsPolarToCart_32f(const float* magn, const float* ph, float* re, float* im, std::ptrdiff_t n) noexcept {
+  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { re[i] = r; im[i] = m; },
+                       [&](std::ptrdiff_t i, __m128 r, __m128 m) { _mm_storeu_ps(re + i, r); _mm_storeu_ps(im + i, m); });
+}
+
+template <Path P = Path::Simd>
+inline void ownsPolarToCart_32fc(const float* magn, const float* ph, Olk32fc* d, std::ptrdiff_t n) noexcept {
+  float* o = reinterpret_cast<float*>(d);
+  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { d[i] = {r, m}; },
+                       [&](std::ptrdiff_t i, __m128 r, __m128 m) {
+                         _mm_storeu_ps(o + 2 * i, _mm_unpacklo_ps(r, m));
+                         _mm_storeu_ps(o + 2 * i + 4, _mm_unpackhi_ps(r, m));
+                       });
+}
+
 }  // namespace olks::math

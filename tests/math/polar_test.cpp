@@ -255,6 +255,61 @@ TEST(PolarInt16, ScaledMagnitudeRows) {
   }
 }
 
+TEST(PolarToCart32, BitExactRows) {
+  struct { std::uint32_t phase; std::uint32_t re, im; float re_near, im_near; } rows[] = {
+      {0, 0x3F7FFFFFu, 0, 0, 0},
+      {0x40490FDBu, fb(-1.0f), 0, 0, -8.74e-8f},
+      {0xBFC90FDBu, 0, 0xBF7FFFFFu, 4.37e-8f, 0},
+      {fb(1.0f), 0, 0, 0.540302277f, 0.841470957f}};
+  for (const auto& r : rows)
+    for (int n = 1; n <= 9; ++n)
+      for (int at = 0; at < n; ++at) {
+        std::vector<float> mg(n, 2.0f), ph(n, 0.3f), re(n), im(n);
+        std::vector<Olk32fc> c(n);
+        mg[at] = 1.0f;
+        ph[at] = std::bit_cast<float>(r.phase);
+        MxcsrGuard guard;
+        ASSERT_EQ(olksPolarToCart_32f(mg.data(), ph.data(), re.data(), im.data(), n), 0);
+        ASSERT_EQ(olksPolarToCart_32fc(mg.data(), ph.data(), c.data(), n), 0);
+        if (r.re) { EXPECT_EQ(fb(re[at]), r.re); } else { EXPECT_NEAR(re[at], r.re_near, 1e-7f); }
+        if (r.im || r.phase == 0) { EXPECT_EQ(fb(im[at]), r.im); } else { EXPECT_NEAR(im[at], r.im_near, 1e-7f); }
+        EXPECT_TRUE(same_bits(c[at].re, re[at]) && same_bits(c[at].im, im[at]));
+        if (n > 1) {
+          const int o = at == 0 ? 1 : 0;
+          float r1, i1;
+          std::vector<float> one{2.0f}, p1{0.3f};
+          olksPolarToCart_32f(one.data(), p1.data(), &r1, &i1, 1);
+          EXPECT_TRUE(same_bits(re[o], r1) && same_bits(im[o], i1)) << "position-independent";
+        }
+      }
+}
+
+TEST(PolarToCart32, OddSymmetryRangeAndPaths) {
+  std::mt19937_64 g(6);
+  std::uniform_real_distribution<float> u(-1000, 1000);
+  const int n = 1003;
+  std::vector<float> mg(n), ph(n), nph(n), re(n), im(n), nre(n), nim(n);
+  for (int i = 0; i < n; ++i) { mg[i] = std::fabs(u(g)); ph[i] = u(g); nph[i] = -ph[i]; }
+  ph[7] = INFINITY; nph[7] = -INFINITY; ph[8] = 1e10f; nph[8] = -1e10f; ph[9] = NAN; nph[9] = NAN;
+  with_mxcsr(kMxcsrTowardZero, [&] {
+    ASSERT_EQ(olksPolarToCart_32f(mg.data(), ph.data(), re.data(), im.data(), n), 0);
+    ASSERT_EQ(olksPolarToCart_32f(mg.data(), nph.data(), nre.data(), nim.data(), n), 0);
+  });
+  for (int i = 0; i < n; ++i) {
+    if (i >= 7 && i <= 9) {
+      EXPECT_TRUE(std::isnan(re[i]) && std::isnan(im[i]) && std::isnan(nre[i])) << i;
+      continue;
+    }
+    EXPECT_TRUE(same_bits(re[i], nre[i])) << ph[i];
+    EXPECT_EQ(fb(im[i]), fb(nim[i]) ^ 0x80000000u) << ph[i];
+    EXPECT_NEAR(re[i], mg[i] * std::cos(static_cast<double>(ph[i])), 1.5e-7 * mg[i]) << ph[i];  // the polynomial: about 1e-7
+    EXPECT_NEAR(im[i], mg[i] * std::sin(static_cast<double>(ph[i])), 1.5e-7 * mg[i]) << ph[i];
+  }
+  check_paths_binary<Olk32f, Olk32f, Olk32fc>([](Path p, const Olk32f* a, const Olk32f* b, Olk32fc* d, std::ptrdiff_t k) {
+    on_path(p, [&](auto P) { m::ownsPolarToCart_32fc<decltype(P)::value>(a, b, d, k); });
+  }, PathsOptions{.nan_any = true});
+}
+
 TEST(PolarFloat, MagnitudeRowsAndMendedLanes) {
   for (int n = 1; n <= 10; ++n)
     for (int at = 0; at < n; ++at) {
