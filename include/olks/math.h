@@ -292,7 +292,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s*
     16-bit sources: the exact sum re^2 + im^2 (2^31 for (-32768, -32768)); PowerSpectr_16s(c)_Sfs
     stores it shifted right by scaleFactor (truncating) or times 2^-scaleFactor, at most 32767;
     Magnitude_16s(c)_Sfs stores |z| * 2^-scaleFactor to the nearest integer, an exact half to even,
-    at most 32767. PolarToCart_32f(c): one odd polynomial after reduction by multiples of pi, in
+    at most 32767. Phase_32f(c): a rational arctangent in single precision (blocks of four, about
+    21 bits) or in double (the len mod 4 last elements), zero/infinite/NaN parts from a fixed table
+    (e.g. (-Inf, -Inf) gives -3pi/4, (+0, +0) gives +0, a NaN part NaN). PolarToCart_32f(c): one odd polynomial after reduction by multiples of pi, in
     single precision rounded to nearest (bit-exact, independent of position; about 1e-7); an infinite
     phase or one beyond about 6.7e9 gives NaN in both parts.
     32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
@@ -319,9 +321,13 @@ OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32sc_Sfs(const Olk32sc* pSrc, Olk3
 OLKS_API OlkStatus OLKS_STDCALL olksMagSquared_32sc32s_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32fc(const Olk32fc* pSrc, Olk32f* pDstMagn, Olk32f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstMagn, Olk32f* pDstPhase, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64fc(const Olk64fc* pSrc, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32fc(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32fc* pDst, int len);

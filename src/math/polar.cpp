@@ -39,6 +39,15 @@ OlkStatus each_32sc(const Olk32sc* a, Olk32s* d, int len, const Op& op) noexcept
   return checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
 }
 
+// CartToPolar: the magnitude entry point, then the phase entry point, always both; the first nonzero
+// status.
+template <class Mag, class Ph>
+OlkStatus cart_to_polar(Mag mag, Ph phase) noexcept {
+  const OlkStatus m = mag();
+  const OlkStatus p = phase();
+  return m ? m : p;
+}
+
 template <class Src, class D, class K, class... P>
 OlkStatus run(K kernel, Src src, D* d, int len, const P*... p) noexcept {
   return checked(len, [&] { kernel(src, d, len); }, p..., d);
@@ -55,6 +64,15 @@ void magnitude_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
 }  // namespace
 
 extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsPhase_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsPhase_32f<S, Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32fc(const Olk32fc* pSrc, Olk32f* pDstMagn, Olk32f* pDstPhase, int len)
+{ return cart_to_polar([&] { return olksMagnitude_32fc(pSrc, pDstMagn, len); }, [&] { return olksPhase_32fc(pSrc, pDstPhase, len); }); }
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstMagn,
+                                                    Olk32f* pDstPhase, int len)
+{ return cart_to_polar([&] { return olksMagnitude_32f(pSrcRe, pSrcIm, pDstMagn, len); }, [&] { return olksPhase_32f(pSrcRe, pSrcIm, pDstPhase, len); }); }
 OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32fc(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32fc* pDst, int len)
 { return checked(len, [&] { ownsPolarToCart_32fc<S>(pSrcMagn, pSrcPhase, pDst, len); }, pDst, pSrcMagn, pSrcPhase); }
 OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32f(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32f* pDstRe,
@@ -108,18 +126,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len)
 { return checked(len, [&] { phase_64(Split{pSrcRe, pSrcIm}, pDst, len); }, pSrcRe, pSrcIm, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64fc(const Olk64fc* pSrc, Olk64f* pDstMagn, Olk64f* pDstPhase, int len)
-{
-  const OlkStatus m = olksMagnitude_64fc(pSrc, pDstMagn, len);
-  const OlkStatus p = olksPhase_64fc(pSrc, pDstPhase, len);
-  return m ? m : p;
-}
+{ return cart_to_polar([&] { return olksMagnitude_64fc(pSrc, pDstMagn, len); }, [&] { return olksPhase_64fc(pSrc, pDstPhase, len); }); }
 OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstMagn,
                                                     Olk64f* pDstPhase, int len)
-{
-  const OlkStatus m = olksMagnitude_64f(pSrcRe, pSrcIm, pDstMagn, len);
-  const OlkStatus p = olksPhase_64f(pSrcRe, pSrcIm, pDstPhase, len);
-  return m ? m : p;
-}
+{ return cart_to_polar([&] { return olksMagnitude_64f(pSrcRe, pSrcIm, pDstMagn, len); }, [&] { return olksPhase_64f(pSrcRe, pSrcIm, pDstPhase, len); }); }
 OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64fc* pDst, int len)
 {
   return checked(len, [&] {

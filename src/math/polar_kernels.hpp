@@ -18,6 +18,7 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,7 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/fpenv.hpp"
+#include "math/arctan_kernels.hpp"
 
 namespace olks::math {
 
@@ -305,6 +307,122 @@ inline void ownsPowerSpectr_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, int sf) 
     }
   }
   for (; i < n; ++i) d[i] = power_scaled(sum1(s, i), sf);
+}
+
+// ---- phase, single precision ---------------------------------------------------------------------
+
+// atan2(im, re) of floats: blocks of four from index 0 by the single-precision rational arctangent of
+// the arctangent family in a quadrant reduction (reciprocal estimates refined once; an exact division
+// for the whole block when a real part is at least 1e36 or NaN), the len mod 4 last elements by the
+// double form. Zero, infinite and NaN parts answer from a table at every position; block lanes whose
+// real part is a nonzero subnormal or whose quotient overflows take the double form (made safe).
+// The invalid and underflow flags are cleared at the end when either is set.
+namespace phase32 {
+using atan32::f;
+inline float rcp(float v) noexcept { return atan32::rcp(v); }
+inline float R(float v) noexcept { const float r = rcp(v); return r * (2.0f - v * r); }
+inline constexpr std::uint32_t kPi = 0x40490FDBu, kHalfPi = 0x3FC90FDBu, kQuarterPi = 0x3F490FDBu,
+                               k3QuarterPi = 0x4016CBE4u;
+
+inline bool special(float re, float im) noexcept {
+  return re == 0 || !std::isfinite(re) || !std::isfinite(im);
+}
+inline float table(float re, float im) noexcept {
+  const std::uint32_t sg = std::bit_cast<std::uint32_t>(im) & 0x80000000u;
+  if (re != re || im != im) return f(0x7FC00000u);
+  if (re == 0) return im == 0 ? 0.0f : f(kHalfPi | sg);
+  if (std::isinf(re)) {
+    if (re < 0) return f((std::isinf(im) ? k3QuarterPi : kPi) | sg);
+    return std::isinf(im) ? f(kQuarterPi | sg) : 0.0f;
+  }
+  return f(kHalfPi | sg);  // finite nonzero re, infinite im
+}
+
+// The double-precision form of one element.
+inline float scalar(float re, float im) noexcept {
+  if (special(re, im)) return table(re, im);
+  const double t = std::fabs(static_cast<double>(im)) / std::fabs(static_cast<double>(re));
+  const bool big = std::bit_cast<std::uint32_t>(static_cast<float>(t)) > 0x3F800000u;
+  const double u = big ? 1.0 / t : t;
+  const double z = u * u, z2 = z * z, z3 = z2 * z;
+  const double num = ((atan32::A3 * z3 + atan32::A2 * z2) + atan32::A1 * z) + atan32::A0;
+  const double den = ((atan32::B1 * z + atan32::B3 * z3) + atan32::B2 * z2) + atan32::B0;
+  double q = u - (num * u) / den;
+  if (big) q = atan32::HalfPi - q;
+  if (std::signbit(re)) q = static_cast<double>(f(kPi)) - q;
+  return f(std::bit_cast<std::uint32_t>(static_cast<float>(q)) | (std::bit_cast<std::uint32_t>(im) & 0x80000000u));
+}
+
+// One lane of the block form (x = |re|, y = |im|); exact: the block divides exactly.
+inline float lane(float re, float im, bool exact) noexcept {
+  const float x = detail::opaque(std::fabs(re)), y = std::fabs(im);
+  const float t = exact ? y / x : y * R(x);
+  const bool mask = t <= 1.0f;
+  const float u = mask ? t : R(t);
+  const float z = u * u;
+  const float N = ((atan32::P3 * z + atan32::P2) * z + atan32::P1) * z + atan32::P0;
+  const float D = ((atan32::D3 * z + atan32::D2) * z + atan32::D1) * z + atan32::D0;
+  const float a = R(D) * (N * u);
+  const float b = mask ? a : f(kHalfPi) - a;
+  const float c = re < 0 ? f(kPi) - b : b;
+  return f(std::bit_cast<std::uint32_t>(c) | (std::bit_cast<std::uint32_t>(im) & 0x80000000u));
+}
+
+// Lanes the block form cannot serve: answered from the table or by the double form.
+inline bool odd(float re, float im, bool exact) noexcept {
+  if (special(re, im)) return true;
+  const float x = std::fabs(re);
+  if (x < 0x1p-126f) return true;
+  const float t = exact ? std::fabs(im) / x : std::fabs(im) * R(x);
+  return !(t <= FLT_MAX);
+}
+inline float fix(float re, float im) noexcept { return special(re, im) ? table(re, im) : scalar(re, im); }
+
+inline __m128 R4(__m128 v) noexcept {
+  const __m128 r = _mm_rcp_ps(v);
+  return _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(v, r)));
+}
+inline __m128 block(__m128 re, __m128 im, bool exact) noexcept {
+  const __m128 absm = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128 x = _mm_and_ps(re, absm), y = _mm_and_ps(im, absm);
+  const __m128 t = exact ? _mm_div_ps(y, x) : _mm_mul_ps(y, R4(x));
+  const __m128 mask = _mm_cmple_ps(t, _mm_set1_ps(1.0f));
+  const __m128 u = _mm_or_ps(_mm_and_ps(mask, t), _mm_andnot_ps(mask, R4(t)));
+  const __m128 z = _mm_mul_ps(u, u);
+  __m128 N = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(atan32::P3), z), _mm_set1_ps(atan32::P2));
+  N = _mm_add_ps(_mm_mul_ps(N, z), _mm_set1_ps(atan32::P1));
+  N = _mm_add_ps(_mm_mul_ps(N, z), _mm_set1_ps(atan32::P0));
+  __m128 D = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(atan32::D3), z), _mm_set1_ps(atan32::D2));
+  D = _mm_add_ps(_mm_mul_ps(D, z), _mm_set1_ps(atan32::D1));
+  D = _mm_add_ps(_mm_mul_ps(D, z), _mm_set1_ps(atan32::D0));
+  const __m128 a = _mm_mul_ps(R4(D), _mm_mul_ps(N, u));
+  const __m128 b = _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, _mm_sub_ps(_mm_set1_ps(f(kHalfPi)), a)));
+  const __m128 neg = _mm_cmplt_ps(re, _mm_setzero_ps());
+  const __m128 c = _mm_or_ps(_mm_and_ps(neg, _mm_sub_ps(_mm_set1_ps(f(kPi)), b)), _mm_andnot_ps(neg, b));
+  return _mm_or_ps(c, _mm_and_ps(im, _mm_castsi128_ps(_mm_set1_epi32(INT32_MIN))));
+}
+}  // namespace phase32
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    float re[4], im[4], r[4];
+    bool exact = false, any_odd = false;
+    for (int j = 0; j < 4; ++j) {
+      re[j] = re_of(s, i + j); im[j] = im_of(s, i + j);
+      exact |= !(std::fabs(re[j]) < std::bit_cast<float>(0x7B4097CEu));  // at least 1e36, or NaN
+    }
+    for (int j = 0; j < 4; ++j) any_odd |= phase32::odd(re[j], im[j], exact);
+    if constexpr (P == Path::Simd) _mm_storeu_ps(r, phase32::block(_mm_loadu_ps(re), _mm_loadu_ps(im), exact));
+    else for (int j = 0; j < 4; ++j) r[j] = phase32::lane(re[j], im[j], exact);
+    if (any_odd)
+      for (int j = 0; j < 4; ++j) if (phase32::odd(re[j], im[j], exact)) r[j] = phase32::fix(re[j], im[j]);
+    for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+  }
+  for (; i < n; ++i) d[i] = phase32::scalar(re_of(s, i), im_of(s, i));
+  const std::uint32_t csr = _mm_getcsr();
+  if (csr & 0x11u) _mm_setcsr(csr & ~0x11u);
 }
 
 // ---- polar to Cartesian, single precision --------------------------------------------------------

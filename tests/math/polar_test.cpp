@@ -310,6 +310,66 @@ TEST(PolarToCart32, OddSymmetryRangeAndPaths) {
   }, PathsOptions{.nan_any = true});
 }
 
+struct PhRow { float re, im; std::uint32_t want; };  // want 1: compare with atan2 (within 8 ulp)
+
+TEST(Phase32, TableAndMendedLanesInEveryPosition) {
+  const float inf = INFINITY;
+  const PhRow rows[] = {
+      {1, -0.0f, 0x80000000u}, {-1, -0.0f, 0xC0490FDBu}, {-inf, -inf, 0xC016CBE4u}, {inf, -3, 0},
+      {-0.0f, -0.0f, 0}, {0, 5, 0x3FC90FDBu}, {0, -5, 0xBFC90FDBu}, {-3, 0, 0x40490FDBu}, {5, inf, 0x3FC90FDBu},
+      {inf, inf, 0x3F490FDBu}, {-inf, 2, 0x40490FDBu}, {-0.0f, inf, 0x3FC90FDBu},
+      {1e-40f, 1, 1}, {-1e-40f, -1, 1}, {1e-30f, 1e30f, 1}, {1e37f, 1, 1}, {-1e37f, 3e36f, 1}, {3, 4, 1}};
+  for (const auto& r : rows)
+    for (int n = 1; n <= 9; ++n)
+      for (int at = 0; at < n; ++at) {
+        std::vector<Olk32fc> z(n, Olk32fc{2, -1});
+        z[at] = {r.re, r.im};
+        std::vector<float> re(n), im(n), d(n), d2(n), mg(n);
+        for (int i = 0; i < n; ++i) { re[i] = z[i].re; im[i] = z[i].im; }
+        ASSERT_EQ(olksPhase_32fc(z.data(), d.data(), n), 0);
+        ASSERT_EQ(olksPhase_32f(re.data(), im.data(), d2.data(), n), 0);
+        EXPECT_TRUE(same_bits(d[at], d2[at]));
+        if (r.want == 1) {
+          EXPECT_LE(ulp_distance(d[at], static_cast<float>(std::atan2(static_cast<double>(r.im), static_cast<double>(r.re)))), 8u)
+              << r.re << "," << r.im << " n " << n << " at " << at;
+        } else {
+          EXPECT_EQ(fb(d[at]), r.want) << r.re << "," << r.im << " n " << n << " at " << at;
+        }
+        EXPECT_EQ(_mm_getcsr() & 0x11u, 0u) << "invalid and underflow flags clear";
+      }
+  std::vector<Olk32fc> nanz{{NAN, 1}, {1, NAN}, {2, 2}, {3, 3}, {NAN, NAN}};
+  std::vector<float> dn(5);
+  ASSERT_EQ(olksPhase_32fc(nanz.data(), dn.data(), 5), 0);
+  EXPECT_TRUE(std::isnan(dn[0]) && std::isnan(dn[1]) && std::isnan(dn[4]));
+  std::vector<float> ph(5, 9), mg(5, 9);
+  EXPECT_EQ(olksCartToPolar_32fc(nanz.data(), nullptr, ph.data(), 5), olkStatusNullPointer);
+  EXPECT_TRUE(same_bits(ph[2], dn[2]));
+  std::vector<float> re{3, -1}, im{4, 0};
+  EXPECT_EQ(olksCartToPolar_32f(re.data(), im.data(), mg.data(), ph.data(), 2), 0);
+  EXPECT_NEAR(mg[0], 5.0f, 3e-6f);
+  EXPECT_EQ(fb(ph[1]), 0x40490FDBu);
+}
+
+TEST(Phase32, AccuracyAndPaths) {
+  std::mt19937_64 g(9);
+  std::uniform_real_distribution<float> u(-50, 50);
+  const int n = 1003;
+  std::vector<Olk32fc> z(n);
+  std::vector<float> d(n);
+  for (auto& c : z) c = {u(g), u(g)};
+  ASSERT_EQ(olksPhase_32fc(z.data(), d.data(), n), 0);
+  for (int i = 0; i < n; ++i)  // estimates refined once and the rational's 2e-9: within 8 ulp
+    EXPECT_LE(ulp_distance(d[i], static_cast<float>(std::atan2(static_cast<double>(z[i].im), static_cast<double>(z[i].re)))), 8u);
+  PathsOptions o;
+  o.nan_any = true;
+  check_paths_unary<Olk32fc, Olk32f>([](Path p, const Olk32fc* a, Olk32f* dd, std::ptrdiff_t k) {
+    on_path(p, [&](auto P) { m::ownsPhase_32f<decltype(P)::value>(m::Joint2<Olk32fc>{a}, dd, k); });
+  }, o);
+  check_paths_binary<Olk32f, Olk32f, Olk32f>([](Path p, const Olk32f* a, const Olk32f* b, Olk32f* dd, std::ptrdiff_t k) {
+    on_path(p, [&](auto P) { m::ownsPhase_32f<decltype(P)::value>(m::Split2<float>{a, b}, dd, k); });
+  }, o);
+}
+
 TEST(PolarFloat, MagnitudeRowsAndMendedLanes) {
   for (int n = 1; n <= 10; ++n)
     for (int at = 0; at < n; ++at) {
