@@ -294,7 +294,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s*
     Magnitude_16s(c)_Sfs stores |z| * 2^-scaleFactor to the nearest integer, an exact half to even,
     at most 32767. Phase_32f(c): a rational arctangent in single precision (blocks of four, about
     21 bits) or in double (the len mod 4 last elements), zero/infinite/NaN parts from a fixed table
-    (e.g. (-Inf, -Inf) gives -3pi/4, (+0, +0) gives +0, a NaN part NaN). PolarToCart_32f(c): one odd polynomial after reduction by multiples of pi, in
+    (e.g. (-Inf, -Inf) gives -3pi/4, (+0, +0) gives +0, a NaN part NaN). Phase of 16-bit values: the
+    same single-precision form (last len mod 4 elements: atan2 in double); _Sfs: the phase times
+    2^-scaleFactor rounded by the current rounding mode and saturated, at scaleFactor 0 a first-order
+    angle in blocks of four (may be one off the rounded atan2 of the last elements), 0 from 3 up. PolarToCart_32f(c): one odd polynomial after reduction by multiples of pi, in
     single precision rounded to nearest (bit-exact, independent of position; about 1e-7); an infinite
     phase or one beyond about 6.7e9 gives NaN in both parts.
     32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
@@ -323,6 +326,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64fc(const Olk64fc* pSrc, Olk64f
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);

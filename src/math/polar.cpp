@@ -61,9 +61,34 @@ void magnitude_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
     d[i] = static_cast<Olk16s>(scaled_root(static_cast<std::uint32_t>(sum1(s, i)), sf, 32767));
 }
 
+template <class Src>
+OlkStatus phase_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
+  if (sf == 0) { ownsPhaseCoarse_16s<S>(s, d, len); return olkStatusNoError; }
+  if (sf >= 3) { for (int i = 0; i < len; ++i) d[i] = 0; return olkStatusNoError; }
+  const auto f = static_cast<float>(std::pow(2.0, -static_cast<double>(sf)));
+  if (sf >= -28) { ownsPhase_16s_Sfs<S>(s, d, len, f); return olkStatusNoError; }
+  for (int i = 0; i < len; ++i) d[i] = phase16_wide(re16(s, i), im16(s, i), f);
+  return olkStatusNoError;
+}
+
 }  // namespace
 
 extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len)
+{ return run(ownsPhase_16s32f<S, Joint2<Olk16sc>>, Joint2<Olk16sc>{pSrc}, pDst, len, pSrc); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len)
+{ return run(ownsPhase_16s32f<S, Split2<Olk16s>>, Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor)
+{
+  if (const OlkStatus st = olks::detail::check(len, pSrc, pDst)) return st;
+  return phase_16_sfs(Joint2<Olk16sc>{pSrc}, pDst, len, scaleFactor);
+}
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len,
+                                                  int scaleFactor)
+{
+  if (const OlkStatus st = olks::detail::check(len, pSrcRe, pSrcIm, pDst)) return st;
+  return phase_16_sfs(Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, scaleFactor);
+}
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
 { return run(ownsPhase_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksPhase_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)

@@ -425,6 +425,152 @@ inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
   if (csr & 0x11u) _mm_setcsr(csr & ~0x11u);
 }
 
+// ---- phase of 16-bit values ------------------------------------------------------------------------
+
+// Blocks of four from index 0 by the single-precision arctangent above (a zero real part computed as 1
+// and the lane overwritten from the table: 0, +-pi/2, coarse 0, +-2), the len mod 4 last elements by
+// libm's atan2 of the integers (float results, coarse results rounded by the MXCSR); the scaled form
+// uses the single-precision arctangent on every element, times the multiplier, rounded by the MXCSR
+// and saturated to 16 bits. The coarse block is the first-order angle pi/4 - (pi/4)(x - y)/(x + y).
+inline int re16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return s.z[i].re; }
+inline int im16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return s.z[i].im; }
+inline int re16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return s.re[i]; }
+inline int im16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return s.im[i]; }
+
+namespace phase16 {
+using atan32::f;
+inline float half_pi(int im) noexcept { return im == 0 ? 0.0f : f(phase32::kHalfPi | (im < 0 ? 0x80000000u : 0u)); }
+
+inline float lane(int re, int im) noexcept {
+  return re == 0 ? half_pi(im) : phase32::lane(static_cast<float>(re), static_cast<float>(im), false);
+}
+inline float coarse_lane(int re, int im) noexcept {
+  const float x = detail::opaque(std::fabs(static_cast<float>(re))), y = std::fabs(static_cast<float>(im)) + f(0x2EDBE6FFu);
+  const float sum = x + y;
+  float e = x - y;
+  if (re < 0) e = -e;
+  const float v = (phase32::R(sum) * e) * f(0x3F490FDBu);
+  float th = re < 0 ? f(0x4016CBE4u) - v : f(0x3F490FDBu) - v;
+  if (im < 0) th = -th;
+  return th;
+}
+inline int coarse_zero(int im) noexcept { return im == 0 ? 0 : im < 0 ? -2 : 2; }
+inline Olk16s sat16(std::int32_t v) noexcept { return static_cast<Olk16s>(v > 32767 ? 32767 : v < -32768 ? -32768 : v); }
+
+// Four elements gathered as floats (zero real parts as 1).
+template <class Src>
+inline void gather(Src s, std::ptrdiff_t i, __m128& re, __m128& im, int& zero_mask) noexcept {
+  float r[4], m[4];
+  zero_mask = 0;
+  for (int j = 0; j < 4; ++j) {
+    const int a = re16(s, i + j);
+    zero_mask |= (a == 0) << j;
+    r[j] = a == 0 ? 1.0f : static_cast<float>(a);
+    m[j] = static_cast<float>(im16(s, i + j));
+  }
+  re = _mm_loadu_ps(r);
+  im = _mm_loadu_ps(m);
+}
+
+inline __m128 coarse_block(__m128 re, __m128 im) noexcept {
+  const __m128 absm = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)), sgn = _mm_castsi128_ps(_mm_set1_epi32(INT32_MIN));
+  const __m128 x = _mm_and_ps(re, absm), y = _mm_add_ps(_mm_and_ps(im, absm), _mm_set1_ps(f(0x2EDBE6FFu)));
+  const __m128 neg = _mm_cmplt_ps(re, _mm_setzero_ps());
+  const __m128 e = _mm_xor_ps(_mm_sub_ps(x, y), _mm_and_ps(neg, sgn));
+  const __m128 v = _mm_mul_ps(_mm_mul_ps(phase32::R4(_mm_add_ps(x, y)), e), _mm_set1_ps(f(0x3F490FDBu)));
+  const __m128 th = _mm_or_ps(_mm_and_ps(neg, _mm_sub_ps(_mm_set1_ps(f(0x4016CBE4u)), v)),
+                              _mm_andnot_ps(neg, _mm_sub_ps(_mm_set1_ps(f(0x3F490FDBu)), v)));
+  return _mm_xor_ps(th, _mm_and_ps(_mm_cmplt_ps(im, _mm_setzero_ps()), sgn));
+}
+
+inline void clear_flags(std::uint32_t when, std::uint32_t which) noexcept {
+  const std::uint32_t csr = _mm_getcsr();
+  if (csr & when) _mm_setcsr(csr & ~which);
+}
+}  // namespace phase16
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPhase_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    float r[4];
+    if constexpr (P == Path::Simd) {
+      __m128 re, im;
+      int z;
+      phase16::gather(s, i, re, im, z);
+      _mm_storeu_ps(r, phase32::block(re, im, false));
+      for (int j = 0; j < 4; ++j) if (z >> j & 1) r[j] = phase16::half_pi(im16(s, i + j));
+    } else {
+      for (int j = 0; j < 4; ++j) r[j] = phase16::lane(re16(s, i + j), im16(s, i + j));
+    }
+    for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+  }
+  for (; i < n; ++i) {
+    const int re = re16(s, i), im = im16(s, i);
+    d[i] = re == 0 ? phase16::half_pi(im) : static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re)));
+  }
+  phase16::clear_flags(0x01u, 0x11u);
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPhase_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, float mult) noexcept {
+  std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    for (; i + 4 <= n; i += 4) {
+      __m128 re, im;
+      int z;
+      phase16::gather(s, i, re, im, z);
+      float r[4];
+      _mm_storeu_ps(r, phase32::block(re, im, false));
+      for (int j = 0; j < 4; ++j) if (z >> j & 1) r[j] = phase16::half_pi(im16(s, i + j));
+      const __m128i v = _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(r), _mm_set1_ps(mult)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packs_epi32(v, v));
+    }
+  }
+  for (; i < n; ++i)
+    d[i] = phase16::sat16(_mm_cvtss_si32(_mm_set_ss(phase16::lane(re16(s, i), im16(s, i)) * mult)));
+  phase16::clear_flags(0x09u, 0x19u);
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsPhaseCoarse_16s(Src s, Olk16s* d, std::ptrdiff_t n) noexcept {
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::int32_t r[4];
+    if constexpr (P == Path::Simd) {
+      __m128 re, im;
+      int z;
+      phase16::gather(s, i, re, im, z);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(r), _mm_cvtps_epi32(phase16::coarse_block(re, im)));
+      for (int j = 0; j < 4; ++j) if (z >> j & 1) r[j] = phase16::coarse_zero(im16(s, i + j));
+    } else {
+      for (int j = 0; j < 4; ++j) {
+        const int re = re16(s, i + j), im = im16(s, i + j);
+        r[j] = re == 0 ? phase16::coarse_zero(im) : _mm_cvtss_si32(_mm_set_ss(phase16::coarse_lane(re, im)));
+      }
+    }
+    for (int j = 0; j < 4; ++j) d[i + j] = phase16::sat16(r[j]);
+  }
+  for (; i < n; ++i) {
+    const int re = re16(s, i), im = im16(s, i);
+    d[i] = static_cast<Olk16s>(re == 0 ? phase16::coarse_zero(im)
+                                       : _mm_cvtsd_si32(_mm_set_sd(std::atan2(static_cast<double>(im), static_cast<double>(re)))));
+  }
+  phase16::clear_flags(0x01u, 0x11u);
+}
+
+// Scale factors below -28: atan2 in double rounded to float, times 2^-sf in float, rounded half away
+// from zero and saturated (a zero angle stays 0 whatever the factor).
+inline Olk16s phase16_wide(int re, int im, float f) noexcept {
+  const auto t = static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re)));
+  if (t == 0) return 0;
+  const float v = t * f;
+  const float u = v >= 0 ? v + 0.5f : v - 0.5f;
+  if (u > 32767.0f) return 32767;
+  if (u < -32768.0f) return -32768;
+  return static_cast<Olk16s>(_mm_cvtt_ss2si(_mm_set_ss(u)));
+}
+
 // ---- polar to Cartesian, single precision --------------------------------------------------------
 
 // re = magn cos(phase), im = magn sin(phase) from one odd polynomial after reduction by multiples of

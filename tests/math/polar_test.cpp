@@ -370,6 +370,62 @@ TEST(Phase32, AccuracyAndPaths) {
   }, o);
 }
 
+struct P16Row { int sf; Olk16sc z; int block, tail; };  // sf 99: the float result's pattern
+
+TEST(Phase16, RowsInBlockAndTailPositions) {
+  const P16Row rows[] = {
+      {99, {0, 0}, 0, 0}, {99, {0, 5}, 0x3FC90FDB, 0x3FC90FDB}, {99, {0, -5}, static_cast<int>(0xBFC90FDBu), static_cast<int>(0xBFC90FDBu)},
+      {99, {-3, 0}, 0x40490FDB, 0x40490FDB},
+      {0, {0, 0}, 0, 0}, {0, {0, 5}, 2, 2}, {0, {0, -5}, -2, -2}, {0, {-3, 0}, 3, 3}, {0, {100, 50}, 1, 0},
+      {1, {-3, 0}, 2, 2}, {1, {0, 0}, 0, 0}, {-28, {0, 1}, 32767, 32767}, {-28, {-1, 0}, 32767, 32767},
+      {-28, {0, -1}, -32768, -32768}, {3, {-1, 0}, 0, 0}, {3, {0, -1}, 0, 0}, {-29, {-1, 0}, 32767, 32767},
+      {-29, {1, 0}, 0, 0}, {-29, {0, -1}, -32768, -32768}, {-300, {1, 0}, 0, 0}, {-2, {-1, 0}, 13, 13}};
+  for (const auto& r : rows)
+    for (int n = 1; n <= 9; ++n)
+      for (int at = 0; at < n; ++at) {
+        std::vector<Olk16sc> z(n, Olk16sc{7, -3});
+        z[at] = r.z;
+        std::vector<Olk16s> re(n), im(n);
+        for (int i = 0; i < n; ++i) { re[i] = z[i].re; im[i] = z[i].im; }
+        const bool tail = at >= n / 4 * 4;
+        const int want = tail ? r.tail : r.block;
+        if (r.sf == 99) {
+          std::vector<float> d(n), d2(n);
+          ASSERT_EQ(olksPhase_16sc32f(z.data(), d.data(), n), 0);
+          ASSERT_EQ(olksPhase_16s32f(re.data(), im.data(), d2.data(), n), 0);
+          EXPECT_EQ(fb(d[at]), static_cast<std::uint32_t>(want)) << r.z.re << "," << r.z.im << " n " << n << " at " << at;
+          EXPECT_TRUE(same_bits(d[at], d2[at]));
+        } else {
+          std::vector<Olk16s> d(n), d2(n);
+          ASSERT_EQ(olksPhase_16sc_Sfs(z.data(), d.data(), n, r.sf), 0);
+          ASSERT_EQ(olksPhase_16s_Sfs(re.data(), im.data(), d2.data(), n, r.sf), 0);
+          EXPECT_EQ(d[at], want) << "sf " << r.sf << " " << r.z.re << "," << r.z.im << " n " << n << " at " << at;
+          EXPECT_EQ(d2[at], d[at]);
+        }
+      }
+}
+
+TEST(Phase16, AccuracyAndPaths) {
+  std::mt19937_64 g(12);
+  const int n = 1003;
+  std::vector<Olk16sc> z(n);
+  for (auto& c : z) c = {static_cast<Olk16s>(g()), static_cast<Olk16s>(g())};
+  std::vector<float> d(n);
+  ASSERT_EQ(olksPhase_16sc32f(z.data(), d.data(), n), 0);
+  for (int i = 0; i < n; ++i)
+    EXPECT_LE(ulp_distance(d[i], static_cast<float>(std::atan2(static_cast<double>(z[i].im), static_cast<double>(z[i].re)))), 8u);
+  check_paths_unary<Olk16sc, Olk32f>([](Path p, const Olk16sc* a, Olk32f* dd, std::ptrdiff_t k) {
+    on_path(p, [&](auto P) { m::ownsPhase_16s32f<decltype(P)::value>(m::Joint2<Olk16sc>{a}, dd, k); });
+  });
+  check_paths_unary<Olk16sc, Olk16s>([](Path p, const Olk16sc* a, Olk16s* dd, std::ptrdiff_t k) {
+    on_path(p, [&](auto P) { m::ownsPhaseCoarse_16s<decltype(P)::value>(m::Joint2<Olk16sc>{a}, dd, k); });
+  });
+  for (float mult : {0.25f, 8.0f, 0x1p28f})
+    check_paths_binary<Olk16s, Olk16s, Olk16s>([mult](Path p, const Olk16s* a, const Olk16s* b, Olk16s* dd, std::ptrdiff_t k) {
+      on_path(p, [&](auto P) { m::ownsPhase_16s_Sfs<decltype(P)::value>(m::Split2<Olk16s>{a, b}, dd, k, mult); });
+    });
+}
+
 TEST(PolarFloat, MagnitudeRowsAndMendedLanes) {
   for (int n = 1; n <= 10; ++n)
     for (int at = 0; at < n; ++at) {
