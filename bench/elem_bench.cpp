@@ -256,3 +256,48 @@ BENCHMARK(Magnitude16sc32f_volk)->Arg(1 << 16)->Arg(1 << 20);
 #endif
 
 }  // namespace
+
+// Phase and polar-to-Cartesian of complex floats beside libmvec's atan2f and a plain sin/cos loop.
+extern "C" __m128 _ZGVbN4vv_atan2f(__m128, __m128);
+
+namespace {
+
+void Phase32fc_olks(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) { olksPhase_32fc(a, d, static_cast<int>(n)); });
+}
+void Phase32fc_libmvec(benchmark::State& st) {
+  bench_cplx<Olk32fc>(st, [](const Olk32fc* a, float* d, std::size_t n) {
+    const float* p = reinterpret_cast<const float*>(a);
+    for (std::size_t i = 0; i < n; i += 4) {
+      const __m128 x = _mm_load_ps(p + 2 * i), y = _mm_load_ps(p + 2 * i + 4);
+      _mm_store_ps(d + i, _ZGVbN4vv_atan2f(_mm_shuffle_ps(x, y, _MM_SHUFFLE(3, 1, 3, 1)),
+                                            _mm_shuffle_ps(x, y, _MM_SHUFFLE(2, 0, 2, 0))));
+    }
+  });
+}
+template <class Run>
+void bench_p2c(benchmark::State& st, Run run) {
+  const auto n = static_cast<std::size_t>(st.range(0));
+  Buf<float> mg(n), ph(n);
+  Buf<Olk32fc> d(n);
+  for (std::size_t i = 0; i < n; ++i) { mg.p[i] = 1.0f + static_cast<float>(i % 13); ph.p[i] = static_cast<float>(i % 1000) * 0.00628f - 3.1f; }
+  for (auto _ : st) {
+    run(mg.p, ph.p, d.p, n);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+void PolarToCart32fc_olks(benchmark::State& st) {
+  bench_p2c(st, [](const float* m, const float* p, Olk32fc* d, std::size_t n) { olksPolarToCart_32fc(m, p, d, static_cast<int>(n)); });
+}
+void PolarToCart32fc_loop(benchmark::State& st) {
+  bench_p2c(st, [](const float* m, const float* p, Olk32fc* d, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = {m[i] * std::cos(p[i]), m[i] * std::sin(p[i])};
+  });
+}
+BENCHMARK(Phase32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Phase32fc_libmvec)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PolarToCart32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PolarToCart32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
+
+}  // namespace

@@ -403,21 +403,41 @@ inline __m128 block(__m128 re, __m128 im, bool exact) noexcept {
 }
 }  // namespace phase32
 
+// The lanes of a block that block() cannot serve (the vector form of odd()).
+inline int odd4(__m128 re, __m128 im, bool exact) noexcept {
+  const __m128 absm = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)), inf = _mm_set1_ps(HUGE_VALF);
+  const __m128 x = _mm_and_ps(re, absm), y = _mm_and_ps(im, absm);
+  const __m128 t = exact ? _mm_div_ps(y, x) : _mm_mul_ps(y, phase32::R4(x));
+  const __m128 bad = _mm_or_ps(_mm_or_ps(_mm_cmpnlt_ps(x, inf), _mm_cmpnlt_ps(y, inf)),
+                               _mm_or_ps(_mm_cmplt_ps(x, _mm_set1_ps(0x1p-126f)), _mm_cmpnle_ps(t, _mm_set1_ps(FLT_MAX))));
+  return _mm_movemask_ps(bad);
+}
+
 template <Path P = Path::Simd, class Src>
 inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+  const float big = std::bit_cast<float>(0x7B4097CEu);  // 1e36: from here (or NaN) the block divides
   std::ptrdiff_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    float re[4], im[4], r[4];
-    bool exact = false, any_odd = false;
-    for (int j = 0; j < 4; ++j) {
-      re[j] = re_of(s, i + j); im[j] = im_of(s, i + j);
-      exact |= !(std::fabs(re[j]) < std::bit_cast<float>(0x7B4097CEu));  // at least 1e36, or NaN
+    float r[4];
+    if constexpr (P == Path::Simd) {
+      __m128 re, im;
+      load4(s, i, re, im);
+      const bool exact = _mm_movemask_ps(_mm_cmpnlt_ps(_mm_and_ps(re, _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))),
+                                                       _mm_set1_ps(big))) != 0;
+      const __m128 v = phase32::block(re, im, exact);
+      const int odd = odd4(re, im, exact);
+      if (!odd) { _mm_storeu_ps(d + i, v); continue; }
+      _mm_storeu_ps(r, v);
+      for (int j = 0; j < 4; ++j)
+        if (odd >> j & 1) r[j] = phase32::fix(re_of(s, i + j), im_of(s, i + j));
+    } else {
+      bool exact = false;
+      for (int j = 0; j < 4; ++j) exact |= !(std::fabs(re_of(s, i + j)) < big);
+      for (int j = 0; j < 4; ++j) {
+        const float a = re_of(s, i + j), b = im_of(s, i + j);
+        r[j] = phase32::odd(a, b, exact) ? phase32::fix(a, b) : phase32::lane(a, b, exact);
+      }
     }
-    for (int j = 0; j < 4; ++j) any_odd |= phase32::odd(re[j], im[j], exact);
-    if constexpr (P == Path::Simd) _mm_storeu_ps(r, phase32::block(_mm_loadu_ps(re), _mm_loadu_ps(im), exact));
-    else for (int j = 0; j < 4; ++j) r[j] = phase32::lane(re[j], im[j], exact);
-    if (any_odd)
-      for (int j = 0; j < 4; ++j) if (phase32::odd(re[j], im[j], exact)) r[j] = phase32::fix(re[j], im[j]);
     for (int j = 0; j < 4; ++j) d[i + j] = r[j];
   }
   for (; i < n; ++i) d[i] = phase32::scalar(re_of(s, i), im_of(s, i));
