@@ -226,17 +226,58 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
 /* ==== end exp ==== */
 
+/* ==== arctan ==== */
+/** Arctangent: pDst[k] = atan(pSrc[k]) in [-pi/2, pi/2] (in place: pSrcDst[k] replaced).
+    32f: atan|x| with the sign of x, about 21 bits (groups of four finite nonzero elements taken from
+    the end) or from a double form (elements below a group, at most three); +-0 give +0, +-Inf give
+    +-pi/2 (0x3FC90FDB), a NaN the default quiet NaN with its sign.
+    64f: within 4 ulp; a rational form, one division per four finite elements for len >= 4, the one to
+    three finite elements left at the lowest indices by the correctly rounded libm atan; +-Inf give
+    +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared; results may depend
+    on len and on the positions of non-finite elements by the last bit.
+    Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f_I(Olk64f* pSrcDst, int len);
+/* ==== end arctan ==== */
+
 /* ==== sqrt ==== */
-/** Square roots: pDst[k] = sqrt(pSrc[k]) (in place: pSrcDst[k] replaced), correctly rounded.
-    64f: -0 gives -0; any other value with the sign bit set gives the quiet NaN 0x7FF8000000000000 and
-    makes the call return 3; +Inf and positive NaNs are copied. 32f: a negative number gives the NaN
-    0xFFC00000; any element with the sign bit set (-0 included, which gives -0) makes the call return 3;
-    the caller's MXCSR is unchanged.
+/** Square and cube roots: pDst[k] = sqrt(pSrc[k]) or cbrt(pSrc[k]) (in place: pSrcDst[k] replaced).
+    64f, 32f: correctly rounded. 64f: -0 gives -0; any other value with the sign bit set gives the
+    quiet NaN 0x7FF8000000000000 and makes the call return 3; +Inf and positive NaNs are copied.
+    32f: a negative number gives the NaN 0xFFC00000; any element with the sign bit set (-0 included,
+    which gives -0) makes the call return 3; the caller's MXCSR is unchanged.
+    Complex: the principal root (real part >= 0, imaginary part with the sign of im, a zero im counting
+    as positive); 32fc about 21 bits, 64fc from a = re/2, b = im/2 in double (x87 exponent range where
+    a^2 + b^2 needs it).
+    Integers: the nearest integer to sqrt(x) * 2^-scaleFactor, an exact half to even, saturated to the
+    type (16sc: each part of the principal root so; scaleFactor < 0 rounds by the current rounding
+    mode); 16s, 64s: a negative element gives 0 and makes the call return 3.
+    Cubrt_32f: the cube root in double rounded once (about 3e-8 relative); +-0 give +0, +-Inf give
+    +-Inf, a NaN a quiet NaN. Cubrt_32s16s: cbrt(x) * 2^-scaleFactor rounded half away from zero,
+    saturated.
     Statuses: -8 a null pointer, -6 len < 1 (nothing written); else 3 (warning, all written) or 0. */
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32f_I(Olk32f* pSrcDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f(const Olk64f* pSrc, Olk64f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64f_I(Olk64f* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_32fc_I(Olk32fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64fc_I(Olk64fc* pSrcDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_Sfs(const Olk64s* pSrc, Olk64s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_64s_ISfs(Olk64s* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16sc_ISfs(Olk16sc* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_Sfs(const Olk8u* pSrc, Olk8u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_8u_ISfs(Olk8u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_Sfs(const Olk16u* pSrc, Olk16u* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksSqrt_16u_ISfs(Olk16u* pSrcDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s* pDst, int len, int scaleFactor);
 /* ==== end sqrt ==== */
 
 /* ==== norm ==== */
@@ -394,6 +435,69 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
 /* ==== end threshold ==== */
+
+/* ==== polar ==== */
+/** Magnitude, power spectrum, phase and polar conversion of z = re + i im (complex sources interleaved,
+    or pSrcRe/pSrcIm; CartToPolar writes pDstMagn and pDstPhase, PolarToCart pDst or pDstRe/pDstIm):
+    Magnitude |z| = sqrt(re^2 + im^2) (64f: the squares' sum stored, then its correctly rounded root in
+    place); PowerSpectr re^2 + im^2; Phase atan2(im, re) in [-pi, pi] (libm, double);
+    PolarToCart (magn cos phase, magn sin phase).
+    Single-precision results: magnitudes about 21 bits (+0 for a zero element; where the float sum
+    overflows or falls below the smallest normal float, the root in double, rounded); float power spectra in single precision, the
+    len mod 8 last elements from a double sum rounded once (may differ by one ulp by position).
+    16-bit sources: the exact sum re^2 + im^2 (2^31 for (-32768, -32768)); PowerSpectr_16s(c)_Sfs
+    stores it shifted right by scaleFactor (truncating) or times 2^-scaleFactor, at most 32767;
+    Magnitude_16s(c)_Sfs stores |z| * 2^-scaleFactor to the nearest integer, an exact half to even,
+    at most 32767. Phase_32f(c): a rational arctangent in single precision (blocks of four, about
+    21 bits) or in double (the len mod 4 last elements), zero/infinite/NaN parts from a fixed table
+    (e.g. (-Inf, -Inf) gives -3pi/4, (+0, +0) gives +0, a NaN part NaN). Phase of 16-bit values: the
+    same single-precision form (last len mod 4 elements: atan2 in double); _Sfs: the phase times
+    2^-scaleFactor rounded by the current rounding mode and saturated, at scaleFactor 0 a first-order
+    angle in blocks of four (may be one off the rounded atan2 of the last elements), 0 from 3 up. PolarToCart_32f(c): one odd polynomial after reduction by multiples of pi, in
+    single precision rounded to nearest (bit-exact, independent of position; about 1e-7); an infinite
+    phase or one beyond about 6.7e9 gives NaN in both parts.
+    32sc: Magnitude |z| * 2^-scaleFactor rounded by the current rounding mode and saturated;
+    MagSquared (re^2 + im^2) * 2^-scaleFactor truncated and saturated; Phase atan2(im, re) *
+    2^-scaleFactor in single precision rounded half away from zero and saturated, at scaleFactor 0 a
+    first-order angle (error below 0.072 rad) so the results lie in -3..3.
+    Statuses: -8 a null pointer, -6 len < 1 (nothing written); CartToPolar runs Magnitude then Phase
+    and returns the first nonzero status (a null pDstMagn: the phases are written, then -8). */
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksMagSquared_32sc32s_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16sc_Sfs(const Olk16sc* pSrc, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64fc(const Olk64fc* pSrc, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPhase_32sc_Sfs(const Olk32sc* pSrc, Olk32s* pDst, int len, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32fc(const Olk32fc* pSrc, Olk32f* pDstMagn, Olk32f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstMagn, Olk32f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64fc(const Olk64fc* pSrc, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksCartToPolar_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstMagn, Olk64f* pDstPhase, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32fc(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_32f(const Olk32f* pSrcMagn, const Olk32f* pSrcPhase, Olk32f* pDstRe, Olk32f* pDstIm, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64fc* pDst, int len);
+OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64f(const Olk64f* pSrcMagn, const Olk64f* pSrcPhase, Olk64f* pDstRe, Olk64f* pDstIm, int len);
+/* ==== end polar ==== */
 
 OLKS_EXTERN_C_END
 

@@ -9,7 +9,9 @@
 // Single (ownsExp_32f): blocks of four from index 0 (Pade form, reciprocal estimate refined once, under
 // the caller's rounding), the len mod 4 last ones by libm in double. Finite through 0x42B17217 (2^n in
 // two steps where n reaches 128), +Inf from 0x42B17218; +0 at and below -87.3365021. The block and the
-// tail differ in the last bits, so the two are compared against e^x with a tolerance, not each other.
+// tail differ in the last bits, so the two are compared against e^x with a tolerance; Path::Scalar runs
+// the block formula lane by lane (the same estimate instruction on one lane), so the paths store the
+// same bits.
 //
 // 64-bit integers (ownsExp_64s_Sfs): 80-bit x87 steps at 64-bit precision, nearest, control word saved
 // and restored; 2^(n - sf) is applied as one exact power, so no scale factor leaves a range.
@@ -131,15 +133,22 @@ struct Exp64 {
   }
   static __m128d load2(const double* a) noexcept { return _mm_loadu_pd(a); }
   static __m128d load2(const float* a) noexcept {
-    return _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))));
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))));
   }
   // Two elements; the special ones are answered one by one after the block.
   template <class S>
   void sse2(const S* a, double* d) const noexcept {
     const __m128d x = load2(a);
-    double s0, s1;
-    const bool sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
-    const bool sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+    // |x| at or above the special threshold, found on the high words (both forms: the widened x)
+    const __m128i hw = _mm_and_si128(_mm_shuffle_epi32(_mm_castpd_si128(x), _MM_SHUFFLE(3, 3, 1, 1)),
+                                     _mm_set1_epi32(0x7FFFFFFF));
+    const bool odd = _mm_movemask_epi8(_mm_cmpgt_epi32(hw, _mm_set1_epi32(exp64::kSpecialHigh - 1))) != 0;
+    double s0 = 0, s1 = 0;
+    bool sp0 = false, sp1 = false;
+    if (odd) {
+      sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
+      sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+    }
     _mm_storeu_pd(d, exp64::core2(x));
     if (sp0) d[0] = s0;
     if (sp1) d[1] = s1;
@@ -177,7 +186,7 @@ inline void block(const float* a, float* d) noexcept {
   const __m128 nf = _mm_sub_ps(y, K);
   const __m128i n = _mm_sub_epi32(_mm_castps_si128(y), _mm_castps_si128(K));
   const __m128i big = _mm_cmpgt_epi32(n, _mm_set1_epi32(127));        // n = 128: 2^127 * 2
-  const __m128i n1 = _mm_add_epi32(n, big);
+  const __m128i n1 = _mm_add_epi32(n, big);                            // big is -1 there
   const __m128 scale1 = _mm_castsi128_ps(_mm_add_epi32(_mm_slli_epi32(n1, 23), _mm_set1_epi32(0x3F800000)));
   const __m128 scale2 = _mm_castsi128_ps(_mm_add_epi32(_mm_and_si128(big, _mm_set1_epi32(0x00800000)),
                                                        _mm_set1_epi32(0x3F800000)));
@@ -198,6 +207,28 @@ inline void block(const float* a, float* d) noexcept {
   _mm_storeu_ps(d, res);
 }
 
+// One lane of block(), the reference of the SSE2 body (the same estimate instruction on one lane).
+inline float lane(float x) noexcept {
+  const bool nan = x != x;
+  if (nan || !(x < std::bit_cast<float>(kHigh))) return std::bit_cast<float>(nan ? 0x7FC00000u : 0x7F800000u);
+  if (x <= std::bit_cast<float>(kLow)) return 0.0f;
+  const float K = std::bit_cast<float>(0x4B400000u);
+  const float y = detail::opaque(x * std::bit_cast<float>(0x3FB8AA3Bu)) + K;
+  const float nf = detail::opaque(y) - K;
+  const std::int32_t n = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(y) - 0x4B400000u);
+  const std::int32_t big = n > 127 ? 1 : 0;
+  const float scale1 = std::bit_cast<float>(static_cast<std::uint32_t>((n - big) << 23) + 0x3F800000u);
+  const float scale2 = big ? 2.0f : 1.0f;
+  const float r = (x + nf * std::bit_cast<float>(0xBF318000u)) + nf * std::bit_cast<float>(0x395E8083u);
+  const float w = r * r + 10.0f;
+  const float A = 12.0f * w;
+  const float B = r * (w + 50.0f);
+  const float Pn = B + A, Q = A - B;
+  const float q0 = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(Q)));
+  const float q = (2.0f - Q * q0) * q0;
+  return ((q * Pn) * scale1) * scale2;
+}
+
 inline float tail(float x) noexcept {
   const auto b = std::bit_cast<std::uint32_t>(x);
   if (static_cast<std::int32_t>(b) >= static_cast<std::int32_t>(kHigh))
@@ -212,8 +243,9 @@ inline float tail(float x) noexcept {
 template <Path P = Path::Simd>
 inline void ownsExp_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
-  if constexpr (P == Path::Simd) {
-    for (; i + 4 <= n; i += 4) exp32::block(a + i, d + i);
+  for (; i + 4 <= n; i += 4) {
+    if constexpr (P == Path::Simd) exp32::block(a + i, d + i);
+    else for (int j = 0; j < 4; ++j) d[i + j] = exp32::lane(a[i + j]);
   }
   for (; i < n; ++i) d[i] = exp32::tail(a[i]);
   const std::uint32_t csr = _mm_getcsr();

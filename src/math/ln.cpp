@@ -45,11 +45,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksLn_32f(const Olk32f* pSrc, Olk32f* pDst, int
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32f_I(Olk32f* pSrcDst, int len)
 { return ln_float<Olk32f>(pSrcDst, pSrcDst, len, ownsLn_32f<S>); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
-{ return ln_float(pSrc, pDst, len, ownsLn_64f); }
+{ return ln_float(pSrc, pDst, len, ownsLn_64f<S>); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f_I(Olk64f* pSrcDst, int len)
-{ return ln_float<Olk64f>(pSrcDst, pSrcDst, len, ownsLn_64f); }
+{ return ln_float<Olk64f>(pSrcDst, pSrcDst, len, ownsLn_64f<S>); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f32f(const Olk64f* pSrc, Olk32f* pDst, int len)
-{ return ln_float(pSrc, pDst, len, ownsLn_64f32f); }
+{ return ln_float(pSrc, pDst, len, ownsLn_64f32f<S>); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor)
 { return ln_int(pSrc, pDst, len, LnInt32<Olk32s>(scaleFactor, false)); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor)

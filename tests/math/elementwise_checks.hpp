@@ -3,6 +3,8 @@
 // factors) are passed as 1.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include <gtest/gtest.h>
 
 namespace olks::test {
+
+// Bit patterns of values for the rule tables.
+inline std::uint32_t fb(float v) { return std::bit_cast<std::uint32_t>(v); }
+inline std::uint64_t db(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 template <class S, class D, class... X>
 void expect_checks(const char* name, OlkStatus (*fn)(const S*, D*, int, X...)) {

@@ -18,8 +18,8 @@ namespace {
 
 double d_of(std::uint64_t b) { return std::bit_cast<double>(b); }
 float f_of(std::uint32_t b) { return std::bit_cast<float>(b); }
-std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint64_t bits(double x) { return db(x); }
+std::uint32_t bits(float x) { return fb(x); }
 
 TEST(ExpChecks, PointersThenLengthNothingWritten) {
   expect_checks("Exp_32f", olksExp_32f);
@@ -179,6 +179,18 @@ TEST(Exp32f, SpecialsInEveryPosition) {
       EXPECT_TRUE(same_bits(x[at], d[at]));
     });
   }
+}
+
+TEST(Exp32f, SimdEqualsScalar) {
+  check_paths_unary<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::ownsExp_32f<decltype(P)::value>(a, d, n); });
+  });
+  // the overflow threshold's neighbourhood, where n reaches 128
+  std::vector<float> x;
+  for (std::uint32_t b = 0x42B17100u; b < 0x42B17300u; ++b) x.push_back(f_of(b));
+  check_paths_input<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { olks::math::ownsExp_32f<decltype(P)::value>(a, d, n); });
+  }, x);
 }
 
 TEST(Exp32f, ZeroTailExactAndFlagsCleared) {

@@ -51,8 +51,6 @@ TEST(LnFloat, WorkedExamples) {
 // value, expected pattern in a block / one by one (0 = compare with the log), status
 // x is the source pattern (fb/db give the pattern of a value).
 struct SpecialRow { const char* name; std::uint64_t x; std::uint64_t block, single; OlkStatus st; };
-std::uint64_t fb(float v) { return std::bit_cast<std::uint32_t>(v); }
-std::uint64_t db(double v) { return std::bit_cast<std::uint64_t>(v); }
 using olks::math::bits_t;
 
 template <class S, class D, class F>
@@ -154,6 +152,13 @@ TEST(LnFloat, SimdEqualsScalarAndInPlace) {
   PathsOptions o;
   check_paths_unary<float, float>([](Path p, const float* a, float* d, std::ptrdiff_t n) {
     on_path(p, [&](auto P) { (void)olks::math::ownsLn_32f<decltype(P)::value>(a, d, n); });
+  }, o);
+  check_paths_unary<double, double>([](Path p, const double* a, double* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { (void)olks::math::ownsLn_64f<decltype(P)::value>(a, d, n); });
+  }, o);
+  o.in_place = false;
+  check_paths_unary<double, float>([](Path p, const double* a, float* d, std::ptrdiff_t n) {
+    on_path(p, [&](auto P) { (void)olks::math::ownsLn_64f32f<decltype(P)::value>(a, d, n); });
   }, o);
   const auto x = random_vec<double>(1001, 3);
   std::vector<double> out(x.size()), in = x;
