@@ -260,6 +260,7 @@ TEST(Fir32f16sDelay, RoundTripAndNextOutput) {
   ASSERT_EQ(olksFIRInitAlloc32f_16s(&p, h.data(), 5, nullptr), 0);
   ASSERT_EQ(olksFIRGetDlyLine32f_16s(p, got.data()), 0);
   EXPECT_EQ(got, std::vector<Olk16s>(5, 0));
+  EXPECT_EQ(olksFIRFree32f_16s(p), 0);
   ASSERT_EQ(olksFIRInitAlloc32f_16s(&p, h.data(), 5, a.data()), 0);
   ASSERT_EQ(olksFIRGetDlyLine32f_16s(p, got.data()), 0);
   EXPECT_EQ(got, a);
