@@ -563,6 +563,20 @@ TEST(Fir32f16sOverlapSave, OneBlockStepAndInPlaceChunks) {
     for (int k = 0; k < n; ++k) ASSERT_EQ(got[k], x[len - 1 - k]);
     EXPECT_EQ(olksFIRFree32f_16s(p), 0);
   }
+  // n = L: one transform; n = L + 1: two blocks, the second with one output (the path called directly).
+  for (int len : {193, 194}) {
+    const auto x = rand16(len, 75 + len);
+    const auto ref = direct_ref(h, x, 1);
+    OlksFIRState_32f* q = nullptr;
+    ASSERT_EQ(olksFIRInitAlloc32f_16s(&q, h.data(), n, nullptr), 0);
+    std::vector<Olk16s> y(len);
+    ASSERT_EQ(olks::fir::fftFIRSR16<Olk32f>(hd(q), x.data(), y.data(), len, 1), 0);
+    for (int j = 0; j < len; ++j) ASSERT_LE(std::abs(y[j] - ref[j]), 1) << len << " " << j;
+    std::vector<Olk16s> got(n);
+    ASSERT_EQ(olksFIRGetDlyLine32f_16s(q, got.data()), 0);
+    for (int k = 0; k < n; ++k) ASSERT_EQ(got[k], x[len - 1 - k]);
+    EXPECT_EQ(olksFIRFree32f_16s(q), 0);
+  }
   // The one-block step directly: n < N leaves the N - n newest old samples then the n new ones.
   OlksFIRState_32f* p = nullptr;
   std::vector<Olk16s> dly(n);
