@@ -640,6 +640,16 @@ TEST(Fir32f16sOverlapSave, FailingBlockZeroKeepsHistory) {
   olksFIRGetDlyLine32f_16s(p, after.data());
   EXPECT_EQ(before, after);
   EXPECT_EQ(y, std::vector<Olk16s>(1000, 7));
+  // In a region every block runs, the most negative status comes back and the history is renewed.
+  {
+    Threads pin(4);
+    const auto z = rand16(5000, 93);
+    std::vector<Olk16s> w(5000);
+    EXPECT_EQ((olks::fir::fftFIRSR16<Olk32f, FailFwd>(hd(p), z.data(), w.data(), 5000, 0)), -17);
+    EXPECT_EQ(hd(p)->dlyIdx, 0);
+    olksFIRGetDlyLine32f_16s(p, after.data());
+    for (int k = 0; k < n; ++k) ASSERT_EQ(after[k], z[4999 - k]);
+  }
   EXPECT_EQ(olksFIRFree32f_16s(p), 0);
 }
 
