@@ -70,6 +70,38 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* pState
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32f(OlksFIRState_32f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32fc(OlksFIRState_32fc* pState);
 
+/* ==== fir32f16s ==== */
+
+/** Single-precision taps on 16-bit data: the states of the 32f/32fc taps (same sizes and FFT path) with
+    16-bit samples at the interfaces, converted exactly on the way in; the history is kept in single
+    precision (pDlyLine: N samples, most recent first, null: zeros). Block forms: pDst[n] = sum_k h[k] *
+    x[n-k] in single precision (direct form in chunks of 2048 samples, overlap-save for blocks longer than
+    the state's FFT), each output times 2^-scaleFactor rounded to nearest even and saturated. One: the
+    sum times 2^-s, s the low seven bits of |scaleFactor| with its sign (127: 0), rounded in the caller's
+    rounding mode, saturated, NaN -32768. _ISfs overwrites pSrcDst. Statuses: -8 null pointer, -26
+    tapsLen < 1, -6 numIters < 1, -17 a state of another kind, -9 memory short, or a failing transform's
+    status (in place: the chunks before the failing one filtered). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc32fc_16sc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit32fc_16sc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32f_16s(const Olk32f* pTaps, OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps32fc_16sc(const Olk32fc* pTaps, OlksFIRState_32fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32f_16s(const OlksFIRState_32f* pState, Olk32f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps32fc_16sc(const OlksFIRState_32fc* pState, Olk32fc* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine32f_16s(const OlksFIRState_32f* pState, Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine32f_16s(OlksFIRState_32f* pState, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine32fc_16sc(const OlksFIRState_32fc* pState, Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine32fc_16sc(OlksFIRState_32fc* pState, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksFIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksFIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, OlksFIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32f_16s_ISfs(Olk16s* pSrcDst, int numIters, OlksFIRState_32f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, OlksFIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int numIters, OlksFIRState_32fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree32f_16s(OlksFIRState_32f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree32fc_16sc(OlksFIRState_32fc* pState);
+
 /* ==== fir32s ==== */
 
 /** FIR state with N = tapsLen integer taps on 16-bit data: applied tap = stored tap * 2^factor. Integer

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include <olks/types.h>
@@ -37,18 +38,30 @@ inline float ldf(const float* p) noexcept { float v; std::memcpy(&v, p, sizeof v
 inline void stf(float* p, float v) noexcept { std::memcpy(p, &v, sizeof v); }
 inline std::uintptr_t addr(const void* p) noexcept { return reinterpret_cast<std::uintptr_t>(p); }
 
+// Window loads: single-precision samples as they are, 16-bit samples converted exactly as they load.
+inline float ld1(const float* p) noexcept { return ldf(p); }
+inline float ld1(const Olk16s* p) noexcept { Olk16s v; std::memcpy(&v, p, sizeof v); return static_cast<float>(v); }
+inline __m128 ld4(const float* p) noexcept { return _mm_loadu_ps(p); }
+inline __m128 ld4(const Olk16s* p) noexcept {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
+}
+
 // ---- real taps -------------------------------------------------------------------------------------
 
 // Product P_j of output window x with taps te (expanded, h[k] at te[4k]).
-inline float rp(const float* te, const float* x, int N, int j) noexcept { return ldf(x + j) * te[4 * (N - 1 - j)]; }
+template <class S>
+inline float rp(const float* te, const S* x, int N, int j) noexcept { return ld1(x + j) * te[4 * (N - 1 - j)]; }
 
-inline float real_sequential(const float* te, const float* x, int N) noexcept {
+template <class S>
+inline float real_sequential(const float* te, const S* x, int N) noexcept {
   float acc = 0.0f;
   for (int j = 0; j < N; ++j) acc = acc + rp(te, x, N, j);
   return acc;
 }
 
-inline float real_grouped(const float* te, const float* x, int N) noexcept {
+template <class S>
+inline float real_grouped(const float* te, const S* x, int N) noexcept {
   float acc = 0.0f;
   const int j0 = N & ~3;
   for (int j = 0; j < j0; j += 4)
@@ -66,7 +79,8 @@ inline float real_grouped(const float* te, const float* x, int N) noexcept {
 }
 
 // alt: the N = 4 order ((P0 + P1) + P3) + P2.
-inline float real_short(const float* te, const float* x, int N, bool alt) noexcept {
+template <class S>
+inline float real_short(const float* te, const S* x, int N, bool alt) noexcept {
   switch (N) {
     case 1: return rp(te, x, N, 0);
     case 2: return rp(te, x, N, 0) + rp(te, x, N, 1);
@@ -78,10 +92,10 @@ inline float real_short(const float* te, const float* x, int N, bool alt) noexce
 }
 
 // Four outputs x[0..3] of the short form (N <= 4) or the grouped rule (N >= 5).
-template <Path P>
-inline void real_block4(const float* te, const float* x, float* d, int N, bool alt) noexcept {
+template <Path P, class S>
+inline void real_block4(const float* te, const S* x, float* d, int N, bool alt) noexcept {
   if constexpr (P == Path::Simd) {
-    auto pv = [&](int j) { return _mm_mul_ps(_mm_loadu_ps(x + j), _mm_load_ps(te + 4 * (N - 1 - j))); };
+    auto pv = [&](int j) { return _mm_mul_ps(ld4(x + j), _mm_load_ps(te + 4 * (N - 1 - j))); };
     __m128 r;
     if (N <= 4) {
       switch (N) {
@@ -117,11 +131,12 @@ inline void real_block4(const float* te, const float* x, float* d, int N, bool a
 
 // Eight outputs of the grouped rule with two accumulators (the lanes are the outputs, so the values are
 // those of two four-output blocks).
-inline void real_block8_grouped(const float* te, const float* x, float* d, int N) noexcept {
+template <class S>
+inline void real_block8_grouped(const float* te, const S* x, float* d, int N) noexcept {
   __m128 a0 = _mm_setzero_ps(), a1 = _mm_setzero_ps();
   auto step = [&](int j) {
     const __m128 t = _mm_load_ps(te + 4 * (N - 1 - j));
-    return std::pair{_mm_mul_ps(_mm_loadu_ps(x + j), t), _mm_mul_ps(_mm_loadu_ps(x + 4 + j), t)};
+    return std::pair{_mm_mul_ps(ld4(x + j), t), _mm_mul_ps(ld4(x + 4 + j), t)};
   };
   const int j0 = N & ~3;
   for (int j = 0; j < j0; j += 4) {
@@ -160,15 +175,16 @@ inline void real_block8_grouped(const float* te, const float* x, float* d, int N
   _mm_storeu_ps(d + 4, a1);
 }
 
-// ownsFIRKernel_32f: pDst[n] = sum_k h[k] * pSrc[n+N-1-k], n < len.
-template <Path P>
-void ownsFIRKernel_32f(const float* te, const float* src, float* dst, int len, int N) noexcept {
+// ownsFIRKernel_32f: pDst[n] = sum_k h[k] * pSrc[n+N-1-k], n < len. With 16-bit samples (S = Olk16s)
+// the same rules on the converted samples, without the N = 4 window exception.
+template <Path P, class S = float>
+void ownsFIRKernel_32f(const float* te, const S* src, float* dst, int len, int N) noexcept {
   int n = 0;
-  const bool word_dst = addr(dst) % 4 == 0;
+  const bool word_dst = std::is_same_v<S, float> && addr(dst) % 4 == 0;  // 16-bit windows: no head
   if (word_dst)
     for (; n < len && addr(dst + n) % 16 != 0; ++n) stf(dst + n, real_sequential(te, src + n, N));
   if (N <= 4) {
-    const bool alt = N == 4 && word_dst && addr(src + n) % 16 == 12;
+    const bool alt = std::is_same_v<S, float> && N == 4 && word_dst && addr(src + n) % 16 == 12;
     const int start = n, end8 = n + (len - n) / 8 * 8;
     for (; n + 4 <= len; n += 4) real_block4<P>(te, src + n, dst + n, N, alt && n < end8 && (n - start) % 8 == 0);
     for (; n < len; ++n) stf(dst + n, real_short(te, src + n, N, false));
@@ -185,13 +201,15 @@ void ownsFIRKernel_32f(const float* te, const float* src, float* dst, int len, i
 // Products of window sample j for one part of an output (im: the imaginary part). te: tap m = N-1-j at
 // te[8m]: hr at 8m, -hi at 8m+4, hi at 8m+5.
 struct CP { float a, b; };
-inline CP cp(const float* te, const float* x, int N, int j, bool im) noexcept {
+template <class S>
+inline CP cp(const float* te, const S* x, int N, int j, bool im) noexcept {
   const float* t = te + 8 * (N - 1 - j);
-  const float xr = ldf(x + 2 * j), xi = ldf(x + 2 * j + 1);
+  const float xr = ld1(x + 2 * j), xi = ld1(x + 2 * j + 1);
   return im ? CP{xi * t[0], xr * t[5]} : CP{xr * t[0], xi * t[4]};
 }
 
-inline float cplx_tail(const float* te, const float* x, int N, bool im) noexcept {
+template <class S>
+inline float cplx_tail(const float* te, const S* x, int N, bool im) noexcept {
   float acc = 0.0f;
   for (int j = 0; j < N; ++j) {
     const CP p = cp(te, x, N, j, im);
@@ -201,7 +219,8 @@ inline float cplx_tail(const float* te, const float* x, int N, bool im) noexcept
   return acc;
 }
 
-inline float cplx_grouped(const float* te, const float* x, int N, bool im) noexcept {
+template <class S>
+inline float cplx_grouped(const float* te, const S* x, int N, bool im) noexcept {
   float acc = 0.0f;
   const int j0 = N & ~3;
   for (int j = 0; j < j0; j += 4) {
@@ -232,23 +251,27 @@ inline float cplx_grouped(const float* te, const float* x, int N, bool im) noexc
   return acc;
 }
 
-inline float cplx_short(const float* te, const float* x, int N, bool im) noexcept {
+// alt3: the N = 3 order ((PA0 + PA1) + (PA2 + PB0)) + (PB1 + PB2) of the 16-bit kernel's two-output steps.
+template <class S>
+inline float cplx_short(const float* te, const S* x, int N, bool im, bool alt3 = false) noexcept {
   const CP p0 = cp(te, x, N, 0, im);
   if (N == 1) return p0.a + p0.b;
   const CP p1 = cp(te, x, N, 1, im);
   if (N == 2) return (p0.a + p0.b) + (p1.a + p1.b);
   const CP p2 = cp(te, x, N, 2, im);
+  if (N == 3 && alt3) return ((p0.a + p1.a) + (p2.a + p0.b)) + (p1.b + p2.b);
   if (N == 3) return ((p2.a + p0.b) + (p1.b + p2.b)) + (p0.a + p1.a);
   const CP p3 = cp(te, x, N, 3, im);
   return ((p0.a + p1.a) + (p2.a + p3.a)) + ((p0.b + p1.b) + (p2.b + p3.b));
 }
 
 // The head rule: each product pair rounded, then added to the part.
-inline void cplx_head(const float* te, const float* x, float* d, int N) noexcept {
+template <class S>
+inline void cplx_head(const float* te, const S* x, float* d, int N) noexcept {
   float re = 0.0f, im = 0.0f;
   for (int j = 0; j < N; ++j) {
     const float* t = te + 8 * (N - 1 - j);
-    const float xr = ldf(x + 2 * j), xi = ldf(x + 2 * j + 1);
+    const float xr = ld1(x + 2 * j), xi = ld1(x + 2 * j + 1);
     re = re + (t[0] * xr + t[4] * xi);
     im = im + (t[0] * xi - t[4] * xr);
   }
@@ -257,13 +280,13 @@ inline void cplx_head(const float* te, const float* x, float* d, int N) noexcept
 }
 
 // Two outputs (four floats) of the short form (N <= 4) or the grouped rule.
-template <Path P>
-inline void cplx_block2(const float* te, const float* x, float* d, int N) noexcept {
+template <Path P, class S>
+inline void cplx_block2(const float* te, const S* x, float* d, int N, bool alt3 = false) noexcept {
   if constexpr (P == Path::Simd) {
     // Window vector of sample j for both outputs, its pair swap; A = hr x4, B = (-hi, hi, -hi, hi).
-    auto pa = [&](int j) { return _mm_mul_ps(_mm_loadu_ps(x + 2 * j), _mm_load_ps(te + 8 * (N - 1 - j))); };
+    auto pa = [&](int j) { return _mm_mul_ps(ld4(x + 2 * j), _mm_load_ps(te + 8 * (N - 1 - j))); };
     auto pb = [&](int j) {
-      const __m128 v = _mm_loadu_ps(x + 2 * j);
+      const __m128 v = ld4(x + 2 * j);
       return _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)), _mm_load_ps(te + 8 * (N - 1 - j) + 4));
     };
     __m128 r;
@@ -271,6 +294,10 @@ inline void cplx_block2(const float* te, const float* x, float* d, int N) noexce
       case 1: r = _mm_add_ps(pa(0), pb(0)); break;
       case 2: r = _mm_add_ps(_mm_add_ps(pa(0), pb(0)), _mm_add_ps(pa(1), pb(1))); break;
       case 3:
+        if (alt3) {
+          r = _mm_add_ps(_mm_add_ps(_mm_add_ps(pa(0), pa(1)), _mm_add_ps(pa(2), pb(0))), _mm_add_ps(pb(1), pb(2)));
+          break;
+        }
         r = _mm_add_ps(_mm_add_ps(_mm_add_ps(pa(2), pb(0)), _mm_add_ps(pb(1), pb(2))), _mm_add_ps(pa(0), pa(1)));
         break;
       case 4:
@@ -302,25 +329,36 @@ inline void cplx_block2(const float* te, const float* x, float* d, int N) noexce
   } else {
     for (int k = 0; k < 2; ++k)
       for (int part = 0; part < 2; ++part)
-        stf(d + 2 * k + part, N <= 4 ? cplx_short(te, x + 2 * k, N, part == 1)
+        stf(d + 2 * k + part, N <= 4 ? cplx_short(te, x + 2 * k, N, part == 1, alt3)
                                      : cplx_grouped(te, x + 2 * k, N, part == 1));
   }
+}
+
+// The complex kernel over a window of interleaved parts (x) into d; alt3: the 16-bit N = 3 step order.
+template <Path P, class S>
+void cplx_kernel(const float* te, const S* x, float* d, int len, int N, bool alt3) noexcept {
+  int n = 0;
+  if (std::is_same_v<S, float> && len > 0 && addr(d) % 16 == 8) {  // 16-bit windows: no head
+    cplx_head(te, x, d, N);
+    n = 1;
+  }
+  for (; n + 2 <= len; n += 2) cplx_block2<P>(te, x + 2 * n, d + 2 * n, N, alt3);
+  if (n < len)
+    for (int part = 0; part < 2; ++part)
+      stf(d + 2 * n + part, N <= 4 ? cplx_short(te, x + 2 * n, N, part == 1) : cplx_tail(te, x + 2 * n, N, part == 1));
 }
 
 // ownsFIRKernel_32fc: the complex twin; src and dst as floats (re, im interleaved), len in complex samples.
 template <Path P>
 void ownsFIRKernel_32fc(const float* te, const Olk32fc* src, Olk32fc* dst, int len, int N) noexcept {
-  const float* x = reinterpret_cast<const float*>(src);
-  float* d = reinterpret_cast<float*>(dst);
-  int n = 0;
-  if (len > 0 && addr(d) % 16 == 8) {
-    cplx_head(te, x, d, N);
-    n = 1;
-  }
-  for (; n + 2 <= len; n += 2) cplx_block2<P>(te, x + 2 * n, d + 2 * n, N);
-  if (n < len)
-    for (int part = 0; part < 2; ++part)
-      stf(d + 2 * n + part, N <= 4 ? cplx_short(te, x + 2 * n, N, part == 1) : cplx_tail(te, x + 2 * n, N, part == 1));
+  cplx_kernel<P>(te, reinterpret_cast<const float*>(src), reinterpret_cast<float*>(dst), len, N, false);
+}
+
+// ownsFIRKernel32fc_16sc: the same rules on complex 16-bit samples converted as they load; the two-output
+// steps of N = 3 add ((PA0 + PA1) + (PA2 + PB0)) + (PB1 + PB2); single outputs keep the short form.
+template <Path P>
+void ownsFIRKernel32fc_16sc(const float* te, const Olk16sc* src, Olk32fc* dst, int len, int N) noexcept {
+  cplx_kernel<P>(te, reinterpret_cast<const Olk16s*>(src), reinterpret_cast<float*>(dst), len, N, true);
 }
 
 }  // namespace olks::fir
