@@ -32,6 +32,15 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize_32f(int tapsLen, int upFac
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit_32f(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32f* pDlyLine, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc_32f(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32f* pDlyLine);
 
+/** The same for 16-bit data ("FI07"; U = D = 1 gives "FI05"): the delay line holds ceil(L/U) 16-bit
+    samples. Outputs (olksFIR32f_16s_Sfs / _ISfs) are y * 2^-scaleFactor (the factor formed from
+    |scaleFactor| mod 128 in the exponent field), rounded to the nearest integer (ties to even in the
+    current rounding mode for outputs of whole four-output groups, half away from zero for the rest) and
+    saturated, NaN giving -32768. Statuses as above. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32f_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine);
+
 OLKS_EXTERN_C_END
 
 #endif

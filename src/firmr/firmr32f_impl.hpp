@@ -79,16 +79,16 @@ inline bool counts_fit(const FirHeader* h, std::int64_t n) noexcept {
 }
 
 template <class X>
-OlkStatus mr_filter(FirHeader* h, const X* src, X* dst, int n) noexcept {
+OlkStatus mr_filter(FirHeader* h, const X* src, X* dst, int n, int sf = 0) noexcept {
   if (h->strategy < kDir || h->strategy > kIdx) return olkStatusContextMismatch;
   if (!counts_fit(h, n)) return olkStatusBadDataSize;
-  return filter32f(h, src, dst, n);
+  return filter32f(h, src, dst, n, sf);
 }
 
 // In place: U > 1 filters from a copy of the input; U = 1 stages chunks of outputs in the work area,
 // each written back behind the inputs still to be read.
 template <class A = fir::FirLib, class X>
-OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, std::int64_t chunk) noexcept {
+OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, std::int64_t chunk, int sf = 0) noexcept {
   if (h->strategy < kDir || h->strategy > kIdx) return olkStatusContextMismatch;
   if (!counts_fit(h, n)) return olkStatusBadDataSize;
   const std::int64_t D = h->downFactor;
@@ -96,7 +96,7 @@ OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, std::int64_t chunk) noex
     auto* tmp = static_cast<X*>(A::take(D * n * static_cast<std::int64_t>(sizeof(X))));
     if (tmp == nullptr) return olkStatusNotEnoughMemory;
     std::memcpy(static_cast<void*>(tmp), sd, static_cast<std::size_t>(D * n) * sizeof(X));
-    const OlkStatus st = filter32f(h, tmp, sd, n);
+    const OlkStatus st = filter32f(h, tmp, sd, n, sf);
     A::release(tmp);
     return st;
   }
@@ -104,7 +104,7 @@ OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, std::int64_t chunk) noex
   std::int64_t rd = 0, wr = 0;
   for (std::int64_t left = n; left > 0;) {
     const std::int64_t c = std::min(left, chunk);
-    const OlkStatus st = filter32f(h, sd + rd, work, c);
+    const OlkStatus st = filter32f(h, sd + rd, work, c, sf);
     if (st != olkStatusNoError) return st;
     std::memcpy(static_cast<void*>(sd + wr), work, static_cast<std::size_t>(c) * sizeof(X));
     rd += c * D;

@@ -16,6 +16,8 @@
 #include <olks/core.h>
 #include <olks/types.h>
 
+#include <emmintrin.h>
+
 #include "core/detail/omp_region.hpp"
 #include "fir/fir_state.hpp"
 
@@ -229,17 +231,57 @@ struct Input {
   const X* at(std::int64_t p) const noexcept { return base + (p - first); }
 };
 
-// Output conversion of the single-precision forms with 32f data: the sum as computed.
-inline float to_out(float s) noexcept { return s; }
+// Output conversions. 32f data: the sum as computed.
+struct Out32f {
+  float block(float s) const noexcept { return s; }
+  float tail(float s) const noexcept { return s; }
+};
+
+// The scale multiplier 2^-sf built in the exponent field of 1.0: lowered by |sf| mod 128 for sf >= 0,
+// raised by it for sf < 0 (exact for -127 <= sf <= 126; 127 gives +0.0, 128 acts as 0).
+inline float scale_multiplier(int sf) noexcept {
+  const std::uint32_t mag = (sf >= 0 ? static_cast<std::uint32_t>(sf) : 0u - static_cast<std::uint32_t>(sf)) & 127u;
+  const std::uint32_t bits = sf >= 0 ? 0x3F800000u - (mag << 23) : 0x3F800000u + (mag << 23);
+  float m;
+  std::memcpy(&m, &bits, sizeof m);
+  return m;
+}
+
+// 16s data: v = sum * m in single precision. The block kernel rounds in the current SSE rounding mode
+// (ties to even by default); the tail rounds half away from zero. Both saturate, NaN giving -32768.
+struct Out16s {
+  float m;
+  Olk16s block(float s) const noexcept {
+    const float v = s * m;
+    if (v > 32767.0f) return 32767;
+    if (!(v >= -32768.0f)) return -32768;
+    return static_cast<Olk16s>(_mm_cvtss_si32(_mm_set_ss(v)));
+  }
+  Olk16s tail(float s) const noexcept {
+    const float v = s * m;
+    if (!(v >= -32768.0f)) return -32768;
+    if (v > 32767.0f) return 32767;
+    if (v == 0.0f) return 0;
+    const double w = v < 0.0f ? static_cast<double>(v) - 0.5 : static_cast<double>(v) + 0.5;
+    return static_cast<Olk16s>(_mm_cvttsd_si32(_mm_set_sd(w)));
+  }
+};
 
 // Four partial sums along one list (full blocks lane by lane, 2 or 3 left: two to lanes 0, 1, odd last
-// to lane 0), then (s0 + s2) + (s1 + s3); lists of 1 to 3 taps: left to right in double, rounded once.
+// to lane 0), then (s0 + s2) + (s1 + s3); lists of 1 to 3 taps: left to right, for 32f data in double
+// rounded once, for 16s data in single precision.
 template <class X>
 inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
   if (P < 4) {
-    double s = static_cast<double>(x[0]) * t[0];
-    for (std::int64_t i = 1; i < P; ++i) s += static_cast<double>(x[i]) * t[i];
-    return static_cast<float>(s);
+    if constexpr (std::is_same_v<X, Olk16s>) {
+      float s = static_cast<float>(x[0]) * t[0];
+      for (std::int64_t i = 1; i < P; ++i) s += static_cast<float>(x[i]) * t[i];
+      return s;
+    } else {
+      double s = static_cast<double>(x[0]) * t[0];
+      for (std::int64_t i = 1; i < P; ++i) s += static_cast<double>(x[i]) * t[i];
+      return static_cast<float>(s);
+    }
   }
   float s[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   const std::int64_t full = P / 4 * 4;
@@ -265,10 +307,12 @@ inline float seq_dot(const Input<X>& in, std::int64_t p, const float* t, std::in
 }
 
 // Strategy dir: each group of four outputs from one window of W samples, four tap columns.
+template <class C>
 struct Dir32f {
   const float* poly;
   const std::int32_t* phase;
   std::int64_t U, W;
+  C out;
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t p) const noexcept {
     std::int64_t g = 0;
@@ -295,7 +339,7 @@ struct Dir32f {
       }
       for (; t < W; ++t)
         for (int k = 0; k < 4; ++k) acc[k] += static_cast<float>(x[t]) * r[4 * t + k];
-      for (int k = 0; k < 4; ++k) dst[o + k] = to_out(acc[k]);
+      for (int k = 0; k < 4; ++k) dst[o + k] = out.block(acc[k]);
       if (++g == U) {
         g = 0;
         p += phase[U];
@@ -315,21 +359,23 @@ struct Dir32f {
         }
         p += phase[g];
       }
-      dst[i] = to_out(seq_dot(in, p, poly + g * W * 4 + k, W, 4, e));
+      dst[i] = out.tail(seq_dot(in, p, poly + g * W * 4 + k, W, 4, e));
     }
   }
 };
 
 // Strategy idx (and dec, its U = 1 case with the lists of the idx/dec layout): output j of a period from
 // its own list of P taps at base + phase[j].
+template <class C>
 struct Idx32f {
   const float* poly;
   const std::int32_t* phase;
   std::int64_t G, P, advance;
+  C out;
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
     for (std::int64_t o = 0; o < count; o += G, base += advance)
-      for (std::int64_t j = 0; j < G; ++j) dst[o + j] = to_out(list_dot(in.at(base + phase[j]), poly + j * P, P));
+      for (std::int64_t j = 0; j < G; ++j) dst[o + j] = out.block(list_dot(in.at(base + phase[j]), poly + j * P, P));
     return base;
   }
   template <class X>
@@ -337,23 +383,25 @@ struct Idx32f {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t j = i % G;
       if (i > 0 && j == 0) base += advance;
-      dst[i] = to_out(seq_dot(in, base + phase[j], poly + j * P, P, 1, e));
+      dst[i] = out.tail(seq_dot(in, base + phase[j], poly + j * P, P, 1, e));
     }
   }
 };
 
 // Strategy dec: U = 1, every output the whole reversed tap set over a window D samples after the last.
+template <class C>
 struct Dec32f {
   const float* poly;
   std::int64_t c0, D, L;
+  C out;
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
-    for (std::int64_t o = 0; o < count; ++o, pos += D) dst[o] = to_out(list_dot(in.at(c0 + pos), poly + (o % 4) * L, L));
+    for (std::int64_t o = 0; o < count; ++o, pos += D) dst[o] = out.block(list_dot(in.at(c0 + pos), poly + (o % 4) * L, L));
     return pos;
   }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = to_out(seq_dot(in, c0 + pos, poly, L, 1, INT64_MAX));
+    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot(in, c0 + pos, poly, L, 1, INT64_MAX));
   }
 };
 
@@ -400,18 +448,23 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
 }
 
 // The dispatcher of single-precision taps: the state's strategy picks the routines.
+// 32f data takes no scale factor (sf unused).
 template <class X>
-OlkStatus filter32f(FirHeader* h, const X* src, X* dst, std::int64_t n) noexcept {
+OlkStatus filter32f(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0) noexcept {
+  using C = std::conditional_t<std::is_same_v<X, Olk16s>, Out16s, Out32f>;
+  C out{};
+  if constexpr (std::is_same_v<X, Olk16s>) out.m = scale_multiplier(sf);
+  else (void)sf;
   const float* poly = area<float>(h, h->tapsExp);
   const auto* phase = area<std::int32_t>(h, h->word12);
   const std::int64_t U = h->upFactor;
   switch (h->strategy) {
     case kDir:
-      return run_skeleton(h, Dir32f{poly, phase, U, h->word14}, false, src, dst, n);
+      return run_skeleton(h, Dir32f<C>{poly, phase, U, h->word14, out}, false, src, dst, n);
     case kDec:
-      return run_skeleton(h, Dec32f{poly, phase[0], phase[1] - phase[0], h->dlyLen}, true, src, dst, n);
+      return run_skeleton(h, Dec32f<C>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
     case kIdx:
-      return run_skeleton(h, Idx32f{poly, phase, 4 * U, h->dlyLen, phase[4 * U]}, false, src, dst, n);
+      return run_skeleton(h, Idx32f<C>{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
     default:
       return olkStatusContextMismatch;
   }

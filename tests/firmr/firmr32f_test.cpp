@@ -253,8 +253,8 @@ void check_exact(Cfg c, std::int64_t n, const std::vector<std::int64_t>& pieces,
   std::vector<float> d1(dl), d2(dl), last(dl);
   olksFIRGetDlyLine_32f(one.s, d1.data());
   olksFIRGetDlyLine_32f(split.s, d2.data());
-  for (std::int64_t i = 0; i < dl; ++i) last[i] = x[n * c.D - 1 - i];
   if (n * c.D >= dl) {
+    for (std::int64_t i = 0; i < dl; ++i) last[i] = x[n * c.D - 1 - i];
     EXPECT_EQ(d1, last);
   }
   EXPECT_EQ(d1, d2);
