@@ -19,6 +19,7 @@
 #include <emmintrin.h>
 
 #include "core/detail/omp_region.hpp"
+#include "fir/fir_direct_kernels.hpp"
 #include "fir/fir_state.hpp"
 
 namespace olks::firmr {
@@ -239,13 +240,7 @@ struct Out32f {
 
 // The scale multiplier 2^-sf built in the exponent field of 1.0: lowered by |sf| mod 128 for sf >= 0,
 // raised by it for sf < 0 (exact for -127 <= sf <= 126; 127 gives +0.0, 128 acts as 0).
-inline float scale_multiplier(int sf) noexcept {
-  const std::uint32_t mag = (sf >= 0 ? static_cast<std::uint32_t>(sf) : 0u - static_cast<std::uint32_t>(sf)) & 127u;
-  const std::uint32_t bits = sf >= 0 ? 0x3F800000u - (mag << 23) : 0x3F800000u + (mag << 23);
-  float m;
-  std::memcpy(&m, &bits, sizeof m);
-  return m;
-}
+inline float scale_multiplier(int sf) noexcept { return fir::direct::fscale(sf); }
 
 // 16s data: v = sum * m in single precision. The block kernel rounds in the current SSE rounding mode
 // (ties to even by default); the tail rounds half away from zero. Both saturate, NaN giving -32768.
@@ -257,14 +252,7 @@ struct Out16s {
     if (!(v >= -32768.0f)) return -32768;
     return static_cast<Olk16s>(_mm_cvtss_si32(_mm_set_ss(v)));
   }
-  Olk16s tail(float s) const noexcept {
-    const float v = s * m;
-    if (!(v >= -32768.0f)) return -32768;
-    if (v > 32767.0f) return 32767;
-    if (v == 0.0f) return 0;
-    const double w = v < 0.0f ? static_cast<double>(v) - 0.5 : static_cast<double>(v) + 0.5;
-    return static_cast<Olk16s>(_mm_cvttsd_si32(_mm_set_sd(w)));
-  }
+  Olk16s tail(float s) const noexcept { return fir::direct::to_int<Olk16s>(static_cast<double>(s * m)); }
 };
 
 // Four partial sums along one list (full blocks lane by lane, 2 or 3 left: two to lanes 0, 1, odd last
