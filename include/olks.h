@@ -14,5 +14,6 @@
 #include "olks/xform.h"
 #include "olks/iir.h"
 #include "olks/fir.h"
+#include "olks/firmr.h"
 
 #endif /* OLKS_H */

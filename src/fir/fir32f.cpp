@@ -8,13 +8,29 @@
 #include <olks/fir.h>
 
 #include "fir/fir32f_state.hpp"
+#include "firmr/firmr.hpp"
 
 using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here; the multi-rate filters take them.
-OlkStatus multi_rate_filter(FirHeader*) noexcept { return olkStatusContextMismatch; }
+// Multi-rate states are handed over here: real taps to the multi-rate filters, complex taps (not yet
+// served) refused.
+template <class T>
+OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
+  else return olkStatusContextMismatch;
+}
+template <class T>
+OlkStatus mr_block(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f(h, src, dst, len);
+  else return olkStatusContextMismatch;
+}
+template <class T>
+OlkStatus mr_block_inplace(FirHeader* h, T* sd, int len) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f_I(h, sd, len);
+  else return olkStatusContextMismatch;
+}
 
 template <class T>
 constexpr std::uint32_t single_kind() noexcept { return std::is_same_v<T, Olk32f> ? kFI01 : kFI02; }
@@ -51,7 +67,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T>())) return mr_set_taps(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -69,7 +85,7 @@ OlkStatus block(const T* src, T* dst, int len, void* s) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return filter_sr<T>(h, src, dst, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block(h, src, dst, len);
   return olkStatusContextMismatch;
 }
 
@@ -79,7 +95,7 @@ OlkStatus block_inplace(T* sd, int len, void* s) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return filter_sr_inplace<T>(h, sd, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block_inplace(h, sd, len);
   return olkStatusContextMismatch;
 }
 
