@@ -24,70 +24,49 @@ namespace {
 template <Dir D>
 OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* spec, Olk8u* buf) noexcept {
   const FFTSpec32f* s = spec_of(spec);
-  if (const OlkStatus st = check_transform(s, kIdC_32fc, src, dst)) return st;
-  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
-  const auto& t = ownsFFTSmallKernelTable_32f;
-  if (s->order <= 3) {
-    if (norm) (D == Dir::Fwd ? t.fwd_scaled : t.inv_scaled)[s->order](src, dst, s->normFactor);
-    else (D == Dir::Fwd ? t.fwd : t.inv)[s->order](src, dst);
-    return olkStatusNoError;
-  }
-  const WorkBuffer wb(s->bufSize, buf);
-  if (!wb.ok()) return olkStatusNotEnoughMemory;
-  const int N = 1 << s->order;
-  if (s->order > 10) {
-    if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
-    large_32fc<D>(s, dst, s->order, wb.get());
-    return olkStatusNoError;
-  }
-  bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb.get());
-  if (norm) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
-  return olkStatusNoError;
+  return complex_frame<D>(s, kIdC_32fc, src, dst, buf, [&](Olk8u* wb) {
+    const int N = 1 << s->order;
+    if (s->order > 10) {
+      if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
+      large_32fc<D>(s, dst, s->order, wb);
+      return;
+    }
+    bitrev_passes_32fc<D>(src, dst, N, s->twiddles, s->order <= 9 ? s->bitRev : s->gatherIndex, wb);
+    if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) ownsMulC_32f_I(s->normFactor, reinterpret_cast<Olk32f*>(dst), 2 * N);
+  });
 }
 
 template <Dir D>
 OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, const OlksFFTSpec_C_32f* spec,
                     Olk8u* buf) noexcept {
   const FFTSpec32f* s = spec_of(spec);
-  if (const OlkStatus st = check_transform(s, kIdC_32f, sre, sim, dre, dim)) return st;
-  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
-  const auto& t = ownsFFTSmallKernelTable_32f;
-  if (s->order <= 3) {
-    if (norm) (D == Dir::Fwd ? t.sfwd_scaled : t.sinv_scaled)[s->order](sre, sim, dre, dim, s->normFactor);
-    else (D == Dir::Fwd ? t.sfwd : t.sinv)[s->order](sre, sim, dre, dim);
-    return olkStatusNoError;
-  }
-  const WorkBuffer wb(s->bufSize, buf);
-  if (!wb.ok()) return olkStatusNotEnoughMemory;
-  const int N = 1 << s->order;
-  if (s->order <= 8) {
-    bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb.get());
-  } else {
-    if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
-    if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
-    if (s->order > 10) {
-      large_32f<D>(s, dre, dim, s->order, wb.get());
-      return olkStatusNoError;
+  return split_frame<D>(s, kIdC_32f, sre, sim, dre, dim, buf, [&](Olk8u* wb) {
+    const int N = 1 << s->order;
+    if (s->order <= 8) {
+      bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb);
+    } else {
+      if (sre == dre) ownsBitRev_32f_I(dre, N, s->bitRev); else ownsBitRev_32f(sre, dre, N, s->bitRev);
+      if (sim == dim) ownsBitRev_32f_I(dim, N, s->bitRev); else ownsBitRev_32f(sim, dim, N, s->bitRev);
+      if (s->order > 10) {
+        large_32f<D>(s, dre, dim, s->order, wb);
+        return;
+      }
+      passes_32f<D>(dre, dim, N, s->twiddles, wb);
     }
-    passes_32f<D>(dre, dim, N, s->twiddles, wb.get());
-  }
-  if (norm) {
-    ownsMulC_32f_I(s->normFactor, dre, N);
-    ownsMulC_32f_I(s->normFactor, dim, N);
-  }
-  return olkStatusNoError;
+    if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) {
+      ownsMulC_32f_I(s->normFactor, dre, N);
+      ownsMulC_32f_I(s->normFactor, dim, N);
+    }
+  });
 }
 
 template <class Opaque>
 OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  FFTSpec32f* s = nullptr;
-  const OlkStatus st = fft_init_32f(pp ? &s : nullptr, order, flag, hint, id);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
-  return st;
+  return init_opaque<FFTSpec32f>(pp, [&](FFTSpec32f** s) { return fft_init_32f(s, order, flag, hint, id); });
 }
 
 template <class Opaque>
-OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft_free_32f(reinterpret_cast<FFTSpec32f*>(p), id); }
+OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft_free(reinterpret_cast<FFTSpec32f*>(p), id); }
 
 }  // namespace
 }  // namespace olks::fft
@@ -104,9 +83,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32fc(OlksFFTSpec_C_32fc* p) { retu
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32f(OlksFFTSpec_C_32f* p) { return release(p, kIdC_32f); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_32f(OlksFFTSpec_R_32f* p) { return release(p, kIdR_32f); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32fc(const OlksFFTSpec_C_32fc* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdC_32fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32f(const OlksFFTSpec_C_32f* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdC_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_32f(const OlksFFTSpec_R_32f* p, int* size) { return fft_bufsize_32f(spec_of(p), size, kIdR_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32fc(const OlksFFTSpec_C_32fc* p, int* size) { return fft_bufsize(spec_of(p), size, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32f(const OlksFFTSpec_C_32f* p, int* size) { return fft_bufsize(spec_of(p), size, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_32f(const OlksFFTSpec_R_32f* p, int* size) { return fft_bufsize(spec_of(p), size, kIdR_32f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer) { return cplx_32fc<Dir::Fwd>(pSrc, pDst, pSpec, pBuffer); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer) { return cplx_32fc<Dir::Inv>(pSrc, pDst, pSpec, pBuffer); }

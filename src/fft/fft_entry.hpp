@@ -8,6 +8,7 @@
 #include "core/detail/entry.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/small_kernels.hpp"
 
 namespace olks::fft {
 
@@ -15,16 +16,38 @@ template <class Opaque>
 inline const FFTSpec32f* spec_of(const Opaque* p) noexcept { return reinterpret_cast<const FFTSpec32f*>(p); }
 
 // -8 null specification, -17 another form, -8 a null data pointer.
-template <class... P>
-inline OlkStatus check_transform(const FFTSpec32f* s, std::int32_t id, const P*... data) noexcept {
+template <class S, class... P>
+inline OlkStatus check_transform(const S* s, std::int32_t id, const P*... data) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
   if (detail::any_null(data...)) return olkStatusNullPointer;
   return olkStatusNoError;
 }
 
+// Orders 0..3 of the complex forms (either precision): one straight-line kernel, scaled when the
+// direction normalises; no buffer. False for larger orders.
+template <Dir D, class S, class C>
+inline bool small_orders(const S* s, const C* src, C* dst) noexcept {
+  if (s->order > 3) return false;
+  const auto& t = small_kernel_table<decltype(s->normFactor)>();
+  if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) (D == Dir::Fwd ? t.fwd_scaled : t.inv_scaled)[s->order](src, dst, s->normFactor);
+  else (D == Dir::Fwd ? t.fwd : t.inv)[s->order](src, dst);
+  return true;
+}
+
+template <Dir D, class S, class P>
+inline bool small_orders(const S* s, const P* sre, const P* sim, P* dre, P* dim) noexcept {
+  if (s->order > 3) return false;
+  const auto& t = small_kernel_table<P>();
+  if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0)
+    (D == Dir::Fwd ? t.sfwd_scaled : t.sinv_scaled)[s->order](sre, sim, dre, dim, s->normFactor);
+  else (D == Dir::Fwd ? t.sfwd : t.sinv)[s->order](sre, sim, dre, dim);
+  return true;
+}
+
 // The call's work buffer: the caller's from its first 16-byte boundary, or bytes of our own for the
-// call (released at the end of the scope). ok() is false when that allocation failed.
+// call (released at the end of the scope). ok() is false only when that allocation failed; with no
+// bytes needed there is no buffer (get() is null) and ok() is true.
 template <class Mem = LibMem>
 class WorkBuffer {
  public:
@@ -32,17 +55,51 @@ class WorkBuffer {
     if (bytes <= 0) return;
     if (caller != nullptr) p_ = align16(caller);
     else p_ = own_ = static_cast<Olk8u*>(mem_.alloc(bytes));
+    failed_ = p_ == nullptr;
   }
   ~WorkBuffer() { mem_.release(own_); }
   WorkBuffer(const WorkBuffer&) = delete;
   WorkBuffer& operator=(const WorkBuffer&) = delete;
-  bool ok() const noexcept { return p_ != nullptr; }
+  bool ok() const noexcept { return !failed_; }
   Olk8u* get() const noexcept { return p_; }
 
  private:
   const Mem& mem_;
   Olk8u* p_ = nullptr;
   Olk8u* own_ = nullptr;
+  bool failed_ = false;
 };
+
+// The frame of the complex transforms of either precision: checks, orders 0..3, the work buffer;
+// body(buffer) does the rest on the checked arguments.
+template <Dir D, class S, class C, class Body>
+inline OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept {
+  if (const OlkStatus st = check_transform(s, id, src, dst)) return st;
+  if (small_orders<D>(s, src, dst)) return olkStatusNoError;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  body(wb.get());
+  return olkStatusNoError;
+}
+
+template <Dir D, class S, class P, class Body>
+inline OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
+                             const Body& body) noexcept {
+  if (const OlkStatus st = check_transform(s, id, sre, sim, dre, dim)) return st;
+  if (small_orders<D>(s, sre, sim, dre, dim)) return olkStatusNoError;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  body(wb.get());
+  return olkStatusNoError;
+}
+
+// InitAlloc through a builder of the internal specification type Spec, stored as the opaque type.
+template <class Spec, class Opaque, class Build>
+inline OlkStatus init_opaque(Opaque** pp, const Build& build) noexcept {
+  Spec* s = nullptr;
+  const OlkStatus st = build(pp ? &s : nullptr);
+  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  return st;
+}
 
 }  // namespace olks::fft

@@ -1,4 +1,5 @@
-// Real single-precision FFT: N = 2^order real samples to the Perm, Pack or CCS half spectrum and back.
+// Real FFT of single and double precision: N = 2^order real samples to the Perm, Pack or CCS half
+// spectrum and back.
 //
 // Checks: -8 specification, -17 identifier (6), -8 source or destination, -9 work buffer; nothing is
 // written before they pass. Orders 0..3 run the straight-line real kernels (Pack and CCS reorder
@@ -6,9 +7,12 @@
 // the complex kernel of order-1 into the destination, are normalised (forward), recombined into Perm
 // in place and reordered; the inverse reorders into Perm order, recombines, runs the inverse complex
 // kernel in place on the destination and normalises. From order 12 the complex core permutes with
-// the pairs list and runs the large-order path, which normalises each leaf itself.
+// the pairs list and runs the large-order path, which normalises each leaf itself. Double precision:
+// the core permutes first at every order, then runs the radix kernel or the large-order path, and
+// normalises inside; its recombination takes one bin per step.
 #include <olks/fft.h>
 
+#include "fft/fft64_kernels.hpp"
 #include "fft/fft_entry.hpp"
 #include "fft/large_kernels.hpp"
 #include "fft/radix_kernels.hpp"
@@ -37,55 +41,70 @@ bool complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* bu
   return false;
 }
 
-template <Pk L>
-OlkStatus forward(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec, Olk8u* buf) noexcept {
-  const FFTSpec32f* s = spec_of(spec);
-  if (const OlkStatus st = check_transform(s, kIdR_32f, src, dst)) return st;
+template <Dir D>
+bool complex_core(const FFTSpec64f* s, const Olk64f* src, Olk64f* dst, Olk8u* buf) noexcept {
+  const int m = s->order - 1, n = 1 << m;
+  const auto* cs = reinterpret_cast<const Olk64fc*>(src);
+  auto* cd = reinterpret_cast<Olk64fc*>(dst);
+  if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
+  d64::transform<D>(s, d64::Cx{dst}, m, buf);
+  return true;
+}
+
+constexpr std::int32_t real_id(const FFTSpec32f*) noexcept { return kIdR_32f; }
+constexpr std::int32_t real_id(const FFTSpec64f*) noexcept { return kIdR_64f; }
+inline void recomb_fwd(const FFTSpec32f* s, Olk32f* p, int n) noexcept { ownsRealRecombFwd_32f(p, n, s->realTables[0]); }
+inline void recomb_fwd(const FFTSpec64f* s, Olk64f* p, int n) noexcept { ownsRealRecombFwd_64f(p, n, s->realTables[0]); }
+inline void recomb_inv(const FFTSpec32f* s, const Olk32f* a, Olk32f* b, int n) noexcept { ownsRealRecombInv_32f(a, b, n, s->realTables[1]); }
+inline void recomb_inv(const FFTSpec64f* s, const Olk64f* a, Olk64f* b, int n) noexcept { ownsRealRecombInv_64f(a, b, n, s->realTables[1]); }
+
+template <Pk L, class S, class P>
+OlkStatus forward(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {
+  if (const OlkStatus st = check_transform(s, real_id(s), src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
   if (s->order <= 3) {
-    const auto& t = ownsFFTSmallKernelTable_32f;
+    const auto& t = small_kernel_table<P>();
     if (s->fwdNorm) t.rfwd_scaled[s->order](src, dst, s->normFactor);
     else t.rfwd[s->order](src, dst);
   } else {
     const WorkBuffer wb(s->bufSize, buf);
     if (!wb.ok()) return olkStatusNotEnoughMemory;
-    if (!complex_core<Dir::Fwd>(s, src, dst, wb.get()) && s->fwdNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
-    const Olk32f p = dst[0], q = dst[1];
+    if (!complex_core<Dir::Fwd>(s, src, dst, wb.get()) && s->fwdNorm) mulc_inplace(s->normFactor, dst, N);
+    const P p = dst[0], q = dst[1];
     dst[0] = p + q;
     dst[1] = p - q;
-    ownsRealRecombFwd_32f(dst, static_cast<int>(N / 2), s->realTables[0]);
+    recomb_fwd(s, dst, static_cast<int>(N / 2));
   }
   if constexpr (L == Pk::Pack) perm_to_pack(dst, N);
   if constexpr (L == Pk::Ccs) perm_to_ccs(dst, N);
   return olkStatusNoError;
 }
 
-template <Pk L>
-OlkStatus inverse(const Olk32f* src, Olk32f* dst, const OlksFFTSpec_R_32f* spec, Olk8u* buf) noexcept {
-  const FFTSpec32f* s = spec_of(spec);
-  if (const OlkStatus st = check_transform(s, kIdR_32f, src, dst)) return st;
+template <Pk L, class S, class P>
+OlkStatus inverse(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {
+  if (const OlkStatus st = check_transform(s, real_id(s), src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
   if (s->order <= 3) {
-    const Olk32f* in = src;
+    const P* in = src;
     if constexpr (L == Pk::Pack) { pack_to_perm(src, dst, N); in = dst; }
     if constexpr (L == Pk::Ccs) { ccs_to_perm(src, dst, N); in = dst; }
-    const auto& t = ownsFFTSmallKernelTable_32f;
+    const auto& t = small_kernel_table<P>();
     if (s->invNorm) t.rinv_scaled[s->order](in, dst, s->normFactor);
     else t.rinv[s->order](in, dst);
     return olkStatusNoError;
   }
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
-  const Olk32f r0 = src[0], nyq = src[L == Pk::Perm ? 1 : L == Pk::Pack ? N - 1 : N];
-  const Olk32f* bins = src;
+  const P r0 = src[0], nyq = src[L == Pk::Perm ? 1 : L == Pk::Pack ? N - 1 : N];
+  const P* bins = src;
   if constexpr (L == Pk::Pack) {
     for (std::int64_t i = N - 2; i >= 1; --i) dst[i + 1] = src[i];
     bins = dst;
   }
   dst[0] = r0 + nyq;
   dst[1] = r0 - nyq;
-  ownsRealRecombInv_32f(bins, dst, static_cast<int>(N / 2), s->realTables[1]);
-  if (!complex_core<Dir::Inv>(s, dst, dst, wb.get()) && s->invNorm) ownsMulC_32f_I(s->normFactor, dst, static_cast<int>(N));
+  recomb_inv(s, bins, dst, static_cast<int>(N / 2));
+  if (!complex_core<Dir::Inv>(s, dst, dst, wb.get()) && s->invNorm) mulc_inplace(s->normFactor, dst, N);
   return olkStatusNoError;
 }
 
@@ -96,11 +115,19 @@ using namespace olks::fft;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Perm>(pSrc, pDst, pSpec, pBuffer); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Pack>(pSrc, pDst, pSpec, pBuffer); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Ccs>(pSrc, pDst, pSpec, pBuffer); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Perm>(pSrc, pDst, pSpec, pBuffer); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Pack>(pSrc, pDst, pSpec, pBuffer); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Ccs>(pSrc, pDst, pSpec, pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Perm>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Pack>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return forward<Pk::Ccs>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Perm>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Pack>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Ccs>(pSrc, pDst, spec_of(pSpec), pBuffer); }
+
+
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return forward<Pk::Perm>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return forward<Pk::Pack>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return forward<Pk::Ccs>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Perm>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Pack>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer) { return inverse<Pk::Ccs>(pSrc, pDst, reinterpret_cast<const FFTSpec64f*>(pSpec), pBuffer); }
 
 }  // extern "C"

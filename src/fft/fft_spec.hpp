@@ -45,8 +45,9 @@ struct FFTSpec32f {
 inline constexpr std::int32_t fftSplitOrder[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,  0,  0, 5, 6, 7,
                                                    8, 8, 8, 10, 10, 10, 10, 8, 8, 10, 10, 10, 10, 10, 10};
 
-template <class Mem>
-inline void free_tables(FFTSpec32f* s, const Mem& mem) noexcept {
+// Every table of a specification (single or double precision), then the block.
+template <class S, class Mem>
+inline void free_tables(S* s, const Mem& mem) noexcept {
   mem.release(s->bitRev);
   mem.release(s->twiddles);
   mem.release(s->mergeTwiddles);
@@ -54,11 +55,11 @@ inline void free_tables(FFTSpec32f* s, const Mem& mem) noexcept {
   for (auto* p : s->realTables) mem.release(p);
   for (auto* p : s->colTwiddles) mem.release(p);
   for (auto* p : s->stepTwiddles) mem.release(p);
-  mem.release(s->gatherIndex);
+  if constexpr (requires { s->gatherIndex; }) mem.release(s->gatherIndex);
 }
 
-template <class Mem>
-inline void free_spec(FFTSpec32f* s, const Mem& mem) noexcept {
+template <class S, class Mem>
+inline void free_spec(S* s, const Mem& mem) noexcept {
   free_tables(s, mem);
   s->id = 0;
   mem.release(s);
@@ -174,15 +175,16 @@ inline OlkStatus fft_init_32f(FFTSpec32f** pp, int order, int flag, int hint, st
   return olkStatusNoError;
 }
 
-template <class Mem = LibMem>
-inline OlkStatus fft_free_32f(FFTSpec32f* s, std::int32_t id, const Mem& mem = {}) noexcept {
+template <class S, class Mem = LibMem>
+inline OlkStatus fft_free(S* s, std::int32_t id, const Mem& mem = {}) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
   free_spec(s, mem);
   return olkStatusNoError;
 }
 
-inline OlkStatus fft_bufsize_32f(const FFTSpec32f* s, int* size, std::int32_t id) noexcept {
+template <class S>
+inline OlkStatus fft_bufsize(const S* s, int* size, std::int32_t id) noexcept {
   if (s == nullptr || size == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
   *size = s->bufSize;

@@ -23,14 +23,16 @@
 
 namespace olks::fft {
 
-inline float x87_sin(long double x) noexcept {
+inline long double x87_sinl(long double x) noexcept {
   __asm__("fsin" : "+t"(x));
-  return static_cast<float>(x);
+  return x;
 }
-inline float x87_cos(long double x) noexcept {
+inline long double x87_cosl(long double x) noexcept {
   __asm__("fcos" : "+t"(x));
-  return static_cast<float>(x);
+  return x;
 }
+inline float x87_sin(long double x) noexcept { return static_cast<float>(x87_sinl(x)); }
+inline float x87_cos(long double x) noexcept { return static_cast<float>(x87_cosl(x)); }
 
 // The four-wide single-precision sine and cosine of the table groups.
 inline void sin4_32f(const float* a, float* r) noexcept {
@@ -68,12 +70,14 @@ inline Olk32f* ownsInitSinTable_32f(int t, const Mem& mem = {}) noexcept {
   return S;
 }
 
-struct SinView {
-  const Olk32f* S;
+// Twiddles from a sine table of floats or of doubles.
+template <class T>
+struct SinViewOf {
+  const T* S;
   int t;
-  struct W { Olk32f re, im; };
+  struct W { T re, im; };
   // S_M(k) for a level of M = 2^L points.
-  Olk32f s(int L, std::int64_t k) const noexcept { return S[k << (t - L)]; }
+  T s(int L, std::int64_t k) const noexcept { return S[k << (t - L)]; }
   W rule1(int L, std::int64_t m) const noexcept {
     const std::int64_t M = std::int64_t{1} << L;
     return {s(L, M / 4 - m), -s(L, m)};
@@ -104,6 +108,7 @@ struct SinView {
     return rule3(L, m);
   }
 };
+using SinView = SinViewOf<Olk32f>;
 
 // Radix-4 table of order n: levels L = 4 + n%2, L+2, ..., n; level L holds w^k, w^2k, w^3k for
 // k < M/4, in blocks of four k as 24 floats. Room for 2^n complex values; one unfilled slot for n <= 3.

@@ -6,8 +6,9 @@
 // bin's imaginary part is negated. Inverse, X[k] = (a, b), X[n-k] = (c, d): s = b + d, t = a - c,
 // U = s*D_k + t*C_k, V = t*D_k - s*C_k, Z[k] = ((a + c) + V, (b - d) + U), Z[n-k] = ((a + c) - V,
 // U - (b - d)); the middle becomes (2*re, -2*im). Every product and sum is rounded once, in that
-// order, so the four-bin SSE2 steps and the single-bin steps give the same bits. Tables hold groups
-// of four bins (k = 4g+1 .. 4g+4): four A (or C), then four B (or D). The data need no alignment.
+// order, so the four-bin SSE2 steps and the single-bin steps give the same bits. Single-precision
+// tables hold groups of four bins (k = 4g+1 .. 4g+4): four A (or C), then four B (or D); double-
+// precision tables pairs per bin from k = 0. The data need no alignment.
 #pragma once
 
 #include <emmintrin.h>
@@ -17,23 +18,25 @@
 
 namespace olks::fft {
 
-inline void recomb_fwd_bin(Olk32f* p, std::int64_t n, std::int64_t k, Olk32f A, Olk32f B) noexcept {
-  Olk32f* zk = p + 2 * k;
-  Olk32f* zm = p + 2 * (n - k);
-  const Olk32f a = zk[0], b = zk[1], c = zm[0], d = zm[1];
-  const Olk32f s = b + d, t = a - c;
-  const Olk32f P = s * A + t * B, Q = s * B - t * A;
+template <class T>
+inline void recomb_fwd_bin(T* p, std::int64_t n, std::int64_t k, T A, T B) noexcept {
+  T* zk = p + 2 * k;
+  T* zm = p + 2 * (n - k);
+  const T a = zk[0], b = zk[1], c = zm[0], d = zm[1];
+  const T s = b + d, t = a - c;
+  const T P = s * A + t * B, Q = s * B - t * A;
   zk[0] = c + P;
   zk[1] = Q - d;
   zm[0] = a - P;
   zm[1] = Q - b;
 }
 
-inline void recomb_inv_bin(const Olk32f* src, Olk32f* dst, std::int64_t n, std::int64_t k, Olk32f C, Olk32f D) noexcept {
-  const Olk32f a = src[2 * k], b = src[2 * k + 1], c = src[2 * (n - k)], d = src[2 * (n - k) + 1];
-  const Olk32f s = b + d, t = a - c;
-  const Olk32f U = s * D + t * C, V = t * D - s * C;
-  const Olk32f ac = a + c, bd = b - d;
+template <class T>
+inline void recomb_inv_bin(const T* src, T* dst, std::int64_t n, std::int64_t k, T C, T D) noexcept {
+  const T a = src[2 * k], b = src[2 * k + 1], c = src[2 * (n - k)], d = src[2 * (n - k) + 1];
+  const T s = b + d, t = a - c;
+  const T U = s * D + t * C, V = t * D - s * C;
+  const T ac = a + c, bd = b - d;
   dst[2 * k] = ac + V;
   dst[2 * k + 1] = bd + U;
   dst[2 * (n - k)] = ac - V;
@@ -117,28 +120,45 @@ inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const O
   dst[n + 1] = mim * -2.0f;
 }
 
+// Double precision: one bin per step (tables of pairs (A_k, B_k) or (C_k, D_k) for k = 0 .. N/4-1).
+inline void ownsRealRecombFwd_64f(Olk64f* p, int n, const Olk64f* tab) noexcept {
+  for (std::int64_t k = 1; k < n / 2; ++k) recomb_fwd_bin(p, n, k, tab[2 * k], tab[2 * k + 1]);
+  p[n + 1] = -p[n + 1];
+}
+
+inline void ownsRealRecombInv_64f(const Olk64f* src, Olk64f* dst, int n, const Olk64f* tab) noexcept {
+  const Olk64f mre = src[n], mim = src[n + 1];
+  for (std::int64_t k = 1; k < n / 2; ++k) recomb_inv_bin(src, dst, n, k, tab[2 * k], tab[2 * k + 1]);
+  dst[n] = mre * 2.0;
+  dst[n + 1] = mim * -2.0;
+}
+
 // The layouts: Perm to Pack and CCS inside the destination, and a Pack or CCS source read into Perm
 // order in the destination (source and destination may be one vector).
-inline void perm_to_pack(Olk32f* p, std::int64_t N) noexcept {
+template <class T>
+inline void perm_to_pack(T* p, std::int64_t N) noexcept {
   if (N <= 2) return;
-  const Olk32f nyq = p[1];
+  const T nyq = p[1];
   for (std::int64_t i = 1; i < N - 1; ++i) p[i] = p[i + 1];
   p[N - 1] = nyq;
 }
-inline void perm_to_ccs(Olk32f* p, std::int64_t N) noexcept {
+template <class T>
+inline void perm_to_ccs(T* p, std::int64_t N) noexcept {
   if (N != 1) {
     p[N] = p[1];
-    p[N + 1] = 0.0f;
+    p[N + 1] = 0;
   }
-  p[1] = 0.0f;
+  p[1] = 0;
 }
-inline void pack_to_perm(const Olk32f* s, Olk32f* d, std::int64_t N) noexcept {
-  const Olk32f r0 = s[0], nyq = s[N - 1];
+template <class T>
+inline void pack_to_perm(const T* s, T* d, std::int64_t N) noexcept {
+  const T r0 = s[0], nyq = s[N - 1];
   for (std::int64_t i = N - 2; i >= 1; --i) d[i + 1] = s[i];
   d[0] = r0;
   if (N > 1) d[1] = nyq;
 }
-inline void ccs_to_perm(const Olk32f* s, Olk32f* d, std::int64_t N) noexcept {
+template <class T>
+inline void ccs_to_perm(const T* s, T* d, std::int64_t N) noexcept {
   d[0] = s[0];
   if (N > 1) d[1] = s[N];
   for (std::int64_t i = 2; i < N; ++i) d[i] = s[i];

@@ -6,6 +6,7 @@
 
 #include "fft/fft_entry.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/failing_mem.hpp"
 #include "harness/harness.hpp"
 
 namespace olks::test {
@@ -114,46 +115,11 @@ TEST(HeavyFftSpec, Order28RefusedByTheCountRule) {
   EXPECT_EQ(s, nullptr);
 }
 
-// An allocator that fails its k-th request (or none), counts what it handed out and took back, and
-// records every request that reached the heap.
-struct FailingMem {
-  int fail_at = -1;
-  mutable int calls = 0, live = 0;
-  mutable std::int64_t largest_to_heap = 0;
-  void* alloc(std::int64_t bytes) const noexcept {
-    const int k = calls++;
-    if (k == fail_at) return nullptr;
-    void* p = LibMem{}.alloc(bytes);
-    if (bytes <= INT32_MAX) largest_to_heap = std::max(largest_to_heap, bytes);
-    if (p) ++live;
-    return p;
-  }
-  void release(void* p) const noexcept {
-    if (p) --live;
-    LibMem{}.release(p);
-  }
-};
-
 TEST(FftSpec, EveryFailedAllocationReleasesEverything) {
   for (std::int32_t id : {kIdC_32fc, kIdC_32f, kIdR_32f}) {
     for (int order : {0, 4, 5, 9, 10, 11, 12, 13, 14}) {
-      int total = 0;
-      {
-        FailingMem m;
-        FFTSpec32f* s = nullptr;
-        ASSERT_EQ(fft_init_32f(&s, order, 2, 0, id, m), 0);
-        total = m.calls;
-        EXPECT_EQ(fft_free_32f(s, id, m), 0);
-        EXPECT_EQ(m.live, 0);
-      }
-      for (int k = 0; k < total; ++k) {
-        FailingMem m;
-        m.fail_at = k;
-        FFTSpec32f* s = nullptr;
-        EXPECT_EQ(fft_init_32f(&s, order, 2, 0, id, m), olkStatusNotEnoughMemory) << order << " step " << k;
-        EXPECT_EQ(s, nullptr);
-        EXPECT_EQ(m.live, 0) << "id " << id << " order " << order << " failing step " << k;
-      }
+      check_every_failure<FFTSpec32f>([&](FFTSpec32f** s, const FailingMem& m) { return fft_init_32f(s, order, 2, 0, id, m); },
+                                      [&](FFTSpec32f* s, const FailingMem& m) { return fft_free(s, id, m); }, order);
       // A bad flag is found after the block was taken, and the block goes back.
       FailingMem m;
       FFTSpec32f* s = nullptr;
@@ -214,9 +180,9 @@ TEST(FftSpec, TableChoice) {
     EXPECT_NE(r->realTables[1], nullptr);
     EXPECT_EQ(c->realTables[0], nullptr);
     EXPECT_EQ(c->mergeTwiddles != nullptr, order == 11 || order == 12);
-    fft_free_32f(c, kIdC_32fc);
-    fft_free_32f(s, kIdC_32f);
-    fft_free_32f(r, kIdR_32f);
+    fft_free(c, kIdC_32fc);
+    fft_free(s, kIdC_32f);
+    fft_free(r, kIdR_32f);
   }
 }
 
@@ -279,8 +245,9 @@ TEST(FftSpec, WorkBuffer) {
   EXPECT_TRUE(a.ok());
   EXPECT_TRUE(aligned16(a.get()));
   EXPECT_LE(a.get() - (raw + 1), 15);
-  const WorkBuffer<> none(0, nullptr);
-  EXPECT_FALSE(none.ok());
+  const WorkBuffer<> none(0, nullptr);  // nothing needed: no buffer, and that is no failure
+  EXPECT_TRUE(none.ok());
+  EXPECT_EQ(none.get(), nullptr);
   FailingMem m;
   m.fail_at = 0;
   {
@@ -376,7 +343,7 @@ TEST(FftTables, EveryTableFollowsTheRules) {
       EXPECT_NE(s->colTwiddles[0], nullptr);
     }
     olksFree(S);
-    fft_free_32f(s, kIdC_32fc);
+    fft_free(s, kIdC_32fc);
   }
 }
 
@@ -393,7 +360,7 @@ TEST(FftTables, RealRecombinationTables) {
     EXPECT_TRUE(same_bits(s->realTables[1][8 * g + 4 + j], -S[k])) << k;
   }
   olksFree(S);
-  fft_free_32f(s, kIdR_32f);
+  fft_free(s, kIdR_32f);
 }
 
 }  // namespace

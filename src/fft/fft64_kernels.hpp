@@ -1,0 +1,204 @@
+// Double-precision complex FFT kernels (SSE2 doubles, one complex value per register), on data in
+// bit-reversed order, natural order out, in place.
+//
+// Radix kernel of N = 4..512 points: a radix-4 pass without products over every four elements, for
+// odd orders a radix-2 pass over every eight (v = exp(-i*pi/4) from record N/8), then radix-4 passes
+// of spans L = 16, 64, 256 or 32, 128, 512: a = x(k), B = x(k+S)*w^2j, C = x(k+2S)*w^j, D = x(k+3S)*w^3j
+// (S = L/4, record j = k*N/L); x(k), x(k+2S) = (a+B) +- (C+D); x(k+S), x(k+3S) = (a-B) -+ i(C-D)
+// (inverse: conjugate twiddles, the i terms exchanged).
+// Block path (1024, 2048 points): 512-point blocks (each normalised after its kernel), then radix-2
+// merges of neighbouring blocks, u = B(k)*w_2m^k, and -i*w_2m^k for the second half positions.
+// Four-step path: rows (radix kernel and normalisation, block path, or four-step again), then each
+// group of four columns through the work buffer: times the step twiddles, the K1-point kernel,
+// back to its place.
+// Views: interleaved pairs, or two arrays of real and imaginary parts.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <cstdint>
+#include <olks/types.h>
+
+#include "fft/fft64_spec.hpp"
+#include "fft/small_kernels.hpp"
+#include "fft/support.hpp"
+
+namespace olks::fft {
+namespace d64 {
+
+using V = __m128d;  // (re, im)
+
+inline V neg_hi() noexcept { return _mm_castsi128_pd(_mm_set_epi64x(INT64_MIN, 0)); }
+inline V neg_lo() noexcept { return _mm_castsi128_pd(_mm_set_epi64x(0, INT64_MIN)); }
+
+// x*w forward, x*conj(w) inverse.
+template <Dir D>
+inline V mul(V x, V w) noexcept {
+  const V wr = _mm_unpacklo_pd(w, w), wi = _mm_unpackhi_pd(w, w);
+  const V t1 = _mm_mul_pd(x, wr), t2 = _mm_mul_pd(_mm_shuffle_pd(x, x, 1), wi);
+  return _mm_add_pd(t1, _mm_xor_pd(t2, D == Dir::Fwd ? neg_lo() : neg_hi()));
+}
+// -i*x forward, +i*x inverse.
+template <Dir D>
+inline V turn(V x) noexcept {
+  return _mm_xor_pd(_mm_shuffle_pd(x, x, 1), D == Dir::Fwd ? neg_hi() : neg_lo());
+}
+
+struct Cx {
+  Olk64f* p;
+  Cx at(std::int64_t k) const noexcept { return {p + 2 * k}; }
+  V ld(std::int64_t k) const noexcept { return _mm_loadu_pd(p + 2 * k); }
+  void st(std::int64_t k, V v) const noexcept { _mm_storeu_pd(p + 2 * k, v); }
+  void scale(Olk64f f, std::int64_t n) const noexcept { ownsMulC_64f_I(f, p, static_cast<int>(2 * n)); }
+};
+struct Sx {
+  Olk64f* re;
+  Olk64f* im;
+  Sx at(std::int64_t k) const noexcept { return {re + k, im + k}; }
+  V ld(std::int64_t k) const noexcept { return _mm_set_pd(im[k], re[k]); }
+  void st(std::int64_t k, V v) const noexcept {
+    _mm_storel_pd(re + k, v);
+    _mm_storeh_pd(im + k, v);
+  }
+  void scale(Olk64f f, std::int64_t n) const noexcept {
+    ownsMulC_64f_I(f, re, static_cast<int>(n));
+    ownsMulC_64f_I(f, im, static_cast<int>(n));
+  }
+};
+
+inline V rec(const Olk64f* tw, std::int64_t j, int r) noexcept { return _mm_load_pd(tw + 6 * j + 2 * r); }
+
+template <Dir D, class X>
+inline void radix4(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
+  if (N < 4) return;
+  for (std::int64_t g = 0; g < N; g += 4) {
+    const V p0 = x.ld(g), p1 = x.ld(g + 1), p2 = x.ld(g + 2), p3 = x.ld(g + 3);
+    const V a = _mm_add_pd(p0, p1), b = _mm_sub_pd(p0, p1), c = _mm_add_pd(p2, p3), e = turn<D>(_mm_sub_pd(p2, p3));
+    x.st(g, _mm_add_pd(a, c));
+    x.st(g + 2, _mm_sub_pd(a, c));
+    x.st(g + 1, _mm_add_pd(b, e));
+    x.st(g + 3, _mm_sub_pd(b, e));
+  }
+  int n = 0;
+  while ((std::int64_t{1} << n) < N) ++n;
+  std::int64_t L = 16;
+  if (n % 2 == 1) {
+    const V v = rec(tw, N / 8, 0);
+    for (std::int64_t g = 0; g < N; g += 8) {
+      for (int k = 0; k < 4; ++k) {
+        V o = x.ld(g + 4 + k);
+        if (k == 1) o = mul<D>(o, v);
+        else if (k == 2) o = turn<D>(o);
+        else if (k == 3) o = turn<D>(mul<D>(o, v));
+        const V e = x.ld(g + k);
+        x.st(g + k, _mm_add_pd(e, o));
+        x.st(g + 4 + k, _mm_sub_pd(e, o));
+      }
+    }
+    L = 32;
+  }
+  for (; L <= N; L *= 4) {
+    const std::int64_t S = L / 4, stride = N / L;
+    for (std::int64_t g = 0; g < N; g += L) {
+      for (std::int64_t k = 0; k < S; ++k) {
+        const std::int64_t j = k * stride;
+        const V a = x.ld(g + k);
+        V b = x.ld(g + k + S), c = x.ld(g + k + 2 * S), d = x.ld(g + k + 3 * S);
+        if (k != 0) {
+          b = mul<D>(b, rec(tw, j, 1));
+          c = mul<D>(c, rec(tw, j, 0));
+          d = mul<D>(d, rec(tw, j, 2));
+        }
+        const V apb = _mm_add_pd(a, b), amb = _mm_sub_pd(a, b), cpd = _mm_add_pd(c, d), cmd = turn<D>(_mm_sub_pd(c, d));
+        x.st(g + k, _mm_add_pd(apb, cpd));
+        x.st(g + k + 2 * S, _mm_sub_pd(apb, cpd));
+        x.st(g + k + S, _mm_add_pd(amb, cmd));
+        x.st(g + k + 3 * S, _mm_sub_pd(amb, cmd));
+      }
+    }
+  }
+}
+
+template <Dir D>
+inline bool norm_of(const FFTSpec64f* s) noexcept { return (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0; }
+
+template <Dir D, class X>
+inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N) noexcept {
+  for (std::int64_t b = N - 512; b >= 0; b -= 512) {
+    radix4<D>(x.at(b), 512, s->twiddles);
+    if (norm_of<D>(s)) x.at(b).scale(s->normFactor, 512);
+  }
+  const Olk64f* t = s->mergeTwiddles;
+  for (std::int64_t m = 512; m < N; m *= 2) {
+    const std::int64_t T = N / (2 * m);
+    for (std::int64_t g = 0; g < N; g += 2 * m) {
+      for (std::int64_t k = 0; k < m; ++k) {
+        const std::int64_t q = k < m / 2 ? k : k - m / 2;
+        V u = mul<D>(x.ld(g + m + k), _mm_load_pd(t + 2 * q * T));
+        if (k >= m / 2) u = turn<D>(u);
+        const V a = x.ld(g + k);
+        x.st(g + k, _mm_add_pd(a, u));
+        x.st(g + m + k, _mm_sub_pd(a, u));
+      }
+    }
+  }
+}
+
+// Level of order n at depth Dp (0..2: order 30 is the deepest).
+template <Dir D, int Dp, class X>
+inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcept {
+  const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
+  for (std::int64_t p = 0; p < K1; ++p) {
+    const X row = x.at(p * K2);
+    if (k2 <= 9) {
+      radix4<D>(row, K2, s->twiddles);
+      if (norm_of<D>(s)) row.scale(s->normFactor, K2);
+    } else if (fftSplitOrder_64f[k2] != 0) {
+      if constexpr (Dp < 2) fourstep<D, Dp + 1>(s, row, k2, buf);
+    } else {
+      blocks<D>(s, row, K2);
+    }
+  }
+  Olk64f* cols = reinterpret_cast<Olk64f*>(buf);
+  const Olk64f* tw = s->stepTwiddles[Dp];
+  for (std::int64_t j = 0; j < K2; j += 4) {
+    for (std::int64_t p = 0; p < K1; ++p, tw += 8)
+      for (int c = 0; c < 4; ++c)
+        _mm_store_pd(cols + 2 * (c * K1 + p), mul<D>(x.ld(p * K2 + j + c), _mm_load_pd(tw + 2 * c)));
+    for (int c = 0; c < 4; ++c) radix4<D>(Cx{cols + 2 * c * K1}, K1, s->colTwiddles[Dp]);
+    for (std::int64_t p = 0; p < K1; ++p)
+      for (int c = 0; c < 4; ++c) x.st(p * K2 + j + c, _mm_load_pd(cols + 2 * (c * K1 + p)));
+  }
+}
+
+// Order n >= 10 of the whole array.
+template <Dir D, class X>
+inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcept {
+  if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf);
+  else blocks<D>(s, x, std::int64_t{1} << n);
+}
+
+// The complex transform of order >= 4 on data in bit-reversed order, normalised.
+template <Dir D, class X>
+inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb) noexcept {
+  if (order >= 10) {
+    large<D>(s, x, order, wb);
+    return;
+  }
+  radix4<D>(x, std::int64_t{1} << order, s->twiddles);
+  if (norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << order);
+}
+
+}  // namespace d64
+
+inline void ownsFFTFwdRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Fwd>(d64::Cx{&x->re}, N, tw); }
+inline void ownsFFTInvRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Inv>(d64::Cx{&x->re}, N, tw); }
+inline void ownsFFTFwdRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Fwd>(d64::Sx{re, im}, N, tw); }
+inline void ownsFFTInvRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Inv>(d64::Sx{re, im}, N, tw); }
+inline void ownsFFTFwdLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf) noexcept { d64::large<Dir::Fwd>(s, d64::Cx{&x->re}, n, buf); }
+inline void ownsFFTInvLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf) noexcept { d64::large<Dir::Inv>(s, d64::Cx{&x->re}, n, buf); }
+inline void ownsFFTFwdLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf) noexcept { d64::large<Dir::Fwd>(s, d64::Sx{re, im}, n, buf); }
+inline void ownsFFTInvLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf) noexcept { d64::large<Dir::Inv>(s, d64::Sx{re, im}, n, buf); }
+
+}  // namespace olks::fft

@@ -1,0 +1,239 @@
+// The double-precision FFT specification: layout, tables, construction.
+//
+// Same checks, flags and release rules as the single-precision form. Every table is a block of its
+// own owned by the specification. The sine table of order t holds T/4 + 1 doubles, each the x87 sine
+// (i <= T/8) or cosine of the complement (above) of i*step in extended precision, step = 2*pi/T
+// (2*pi the double nearest to it), rounded to double. Tables (complex values as (re, im) doubles):
+// - radix-4 table of order n: records j = 0..N/4 of w^j, w^2j, w^3j (w = exp(-2*pi*i/N)); a pass that
+//   builds L-point transforms reads record k*N/L;
+// - merge table of the block path (N = 1024 or 2048 points): w_N^j for j < N/4;
+// - four-step table of a level n = k1 + k2: for each group of four columns j and row position p, the
+//   four values w^((j+c)*rev(p)), in the order the column pass reads them.
+// Orders 0..3 need no tables; orders 4..9 the pairs list and the radix-4 table; from order 10 the
+// block path (10, 11) or the four-step path, whose buffer holds four columns (64*K1 bytes) + 16.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <olks/types.h>
+
+#include "fft/bitrev.hpp"
+#include "fft/fft_mem.hpp"
+#include "fft/fft_spec.hpp"
+#include "fft/fft_tables.hpp"
+
+namespace olks::fft {
+
+enum : std::int32_t { kIdC_64fc = 7, kIdC_64f = 8, kIdR_64f = 9 };
+
+struct FFTSpec64f {
+  std::int32_t id;
+  std::int32_t order;
+  std::int32_t fwdNorm;
+  std::int32_t invNorm;
+  Olk64f normFactor;
+  std::int32_t hint;
+  std::int32_t bufSize;
+  std::int32_t* bitRev;
+  Olk64f* twiddles;
+  Olk64f* mergeTwiddles;
+  void* reserved;
+  Olk64f* realTables[2];
+  Olk64f* colTwiddles[3];
+  Olk64f* stepTwiddles[3];
+};
+
+// Column order k1 of the four-step path by order (0: block path); read at orders 10..30.
+inline constexpr std::int32_t fftSplitOrder_64f[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
+                                                       7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
+
+using SinView64 = SinViewOf<Olk64f>;
+
+template <class Mem = LibMem>
+inline Olk64f* ownsInitSinTable_64f(int t, const Mem& mem = {}) noexcept {
+  const std::int64_t T = std::int64_t{1} << t, q = T / 4, e = T / 8;
+  Olk64f* S = alloc_array<Olk64f>(mem, q + 1);
+  if (S == nullptr) return nullptr;
+  const long double step = static_cast<long double>(6.283185307179586) / static_cast<long double>(T);
+  for (std::int64_t i = 0; i <= q; ++i)
+    S[i] = static_cast<Olk64f>(i <= e ? x87_sinl(static_cast<long double>(i) * step)
+                                      : x87_cosl(static_cast<long double>(q - i) * step));
+  return S;
+}
+
+template <class Mem = LibMem>
+inline Olk64f* ownsInitRadix4Twiddles_64f(int n, const SinView64& sv, const Mem& mem = {}) noexcept {
+  const std::int64_t Q = (std::int64_t{1} << n) / 4;
+  Olk64f* tw = alloc_array<Olk64f>(mem, 6 * (Q + 1));
+  if (tw == nullptr) return nullptr;
+  for (std::int64_t j = 0; j <= Q; ++j) {
+    const SinView64::W w[3] = {sv.rule1(n, j), sv.radix4(n, 2 * j), sv.radix4(n, 3 * j)};
+    for (int r = 0; r < 3; ++r) {
+      tw[6 * j + 2 * r] = w[r].re;
+      tw[6 * j + 2 * r + 1] = w[r].im;
+    }
+  }
+  return tw;
+}
+
+template <class Mem = LibMem>
+inline Olk64f* ownsInitMergeTwiddles_64f(int n, const SinView64& sv, const Mem& mem = {}) noexcept {
+  const std::int64_t Q = (std::int64_t{1} << n) / 4;
+  Olk64f* tw = alloc_array<Olk64f>(mem, 2 * Q);
+  if (tw == nullptr) return nullptr;
+  for (std::int64_t j = 0; j < Q; ++j) {
+    const SinView64::W w = sv.rule1(n, j);
+    tw[2 * j] = w.re;
+    tw[2 * j + 1] = w.im;
+  }
+  return tw;
+}
+
+template <class Mem = LibMem>
+inline Olk64f* ownsInitFourStepTwiddles_64f(int n, int k1, const SinView64& sv, const Mem& mem = {}) noexcept {
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << (n - k1);
+  Olk64fc* tab = alloc_array<Olk64fc>(mem, std::int64_t{1} << n);
+  if (tab == nullptr) return nullptr;
+  Olk64fc* cols = alloc_array<Olk64fc>(mem, 4 * K1);
+  std::int32_t* pairs = cols ? ownsInitBitRevPairs(k1, mem) : nullptr;
+  if (pairs == nullptr) {
+    mem.release(cols);
+    mem.release(tab);
+    return nullptr;
+  }
+  Olk64fc* out = tab;
+  for (std::int64_t j = 0; j < K2; j += 4) {
+    for (int c = 0; c < 4; ++c) {
+      Olk64fc* col = cols + c * K1;
+      for (std::int64_t p = 0; p < K1; ++p) {
+        const SinView64::W w = sv.any(n, (j + c) * p);
+        col[p] = {w.re, w.im};
+      }
+      bitrev_inplace(col, K1, pairs);
+    }
+    for (std::int64_t p = 0; p < K1; ++p)
+      for (int c = 0; c < 4; ++c) *out++ = cols[c * K1 + p];
+  }
+  mem.release(pairs);
+  mem.release(cols);
+  return reinterpret_cast<Olk64f*>(tab);
+}
+
+template <class Mem>
+inline OlkStatus ownsFFTInitFourStep_64f(FFTSpec64f* s, int n, const SinView64& sv, int d, const Mem& mem) noexcept {
+  const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
+  if (k2 > 9 && fftSplitOrder_64f[k2] != 0) {
+    if (const OlkStatus st = ownsFFTInitFourStep_64f(s, k2, sv, d + 1, mem)) return st;
+  } else if (k2 > 9) {
+    if ((s->mergeTwiddles = ownsInitMergeTwiddles_64f(k2, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+    if ((s->twiddles = ownsInitRadix4Twiddles_64f(9, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  } else {
+    if ((s->twiddles = ownsInitRadix4Twiddles_64f(k2, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  }
+  if ((s->colTwiddles[d] = ownsInitRadix4Twiddles_64f(k1, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  if ((s->stepTwiddles[d] = ownsInitFourStepTwiddles_64f(n, k1, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  const std::int32_t cols = 64 * (std::int32_t{1} << k1);
+  if (s->bufSize < cols) s->bufSize = cols;
+  return olkStatusNoError;
+}
+
+template <class Mem>
+inline OlkStatus ownsFFTInitLarge_64f(FFTSpec64f* s, int n, const SinView64& sv, const Mem& mem) noexcept {
+  if (fftSplitOrder_64f[n] != 0) return ownsFFTInitFourStep_64f(s, n, sv, 0, mem);
+  if ((s->mergeTwiddles = ownsInitMergeTwiddles_64f(n, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  if ((s->twiddles = ownsInitRadix4Twiddles_64f(9, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  return olkStatusNoError;
+}
+
+// The complex tables of order n >= 4, from the given sine table or one of order n built here.
+template <class Mem>
+inline OlkStatus ownsFFTInitTables_64f(FFTSpec64f* s, int n, const SinView64* given, const Mem& mem) noexcept {
+  if ((s->bitRev = ownsInitBitRevPairs(n, mem)) == nullptr) return olkStatusNotEnoughMemory;
+  Olk64f* own = nullptr;
+  SinView64 sv{};
+  if (given != nullptr) {
+    sv = *given;
+  } else {
+    if ((own = ownsInitSinTable_64f(n, mem)) == nullptr) return olkStatusNotEnoughMemory;
+    sv = {own, n};
+  }
+  OlkStatus st = olkStatusNoError;
+  s->bufSize = 0;
+  if (n <= 9) {
+    if ((s->twiddles = ownsInitRadix4Twiddles_64f(n, sv, mem)) == nullptr) st = olkStatusNotEnoughMemory;
+  } else {
+    st = ownsFFTInitLarge_64f(s, n, sv, mem);
+    if (st == olkStatusNoError) s->bufSize += 16;
+  }
+  mem.release(own);
+  return st;
+}
+
+// Recombination tables of the real form of order n (N/4 pairs, k = 0 .. N/4-1): forward
+// (0.5*s[N/4-k], 0.5 - 0.5*s[k]), inverse (s[N/4-k], -s[k]).
+template <bool Inverse, class Mem = LibMem>
+inline Olk64f* init_real_recomb_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept {
+  const std::int64_t q = (std::int64_t{1} << n) / 4;
+  Olk64f* tab = alloc_array<Olk64f>(mem, 2 * q);
+  if (tab == nullptr) return nullptr;
+  for (std::int64_t k = 0; k < q; ++k) {
+    tab[2 * k] = Inverse ? S[q - k] : 0.5 * S[q - k];
+    tab[2 * k + 1] = Inverse ? -S[k] : 0.5 - 0.5 * S[k];
+  }
+  return tab;
+}
+template <class Mem = LibMem>
+inline Olk64f* ownsInitRealRecombFwd_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<false>(n, S, mem); }
+template <class Mem = LibMem>
+inline Olk64f* ownsInitRealRecombInv_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<true>(n, S, mem); }
+
+// The real form of order n >= 4: the complex tables of order n-1 and the recombination tables, all
+// from one sine table of order n.
+template <class Mem>
+inline OlkStatus init_real_tables_64f(FFTSpec64f* s, int n, const Mem& mem) noexcept {
+  Olk64f* S = ownsInitSinTable_64f(n, mem);
+  if (S == nullptr) return olkStatusNotEnoughMemory;
+  const SinView64 sv{S, n};
+  OlkStatus st = ownsFFTInitTables_64f(s, n - 1, &sv, mem);
+  if (st == olkStatusNoError) {
+    if ((s->realTables[0] = ownsInitRealRecombFwd_64f(n, S, mem)) == nullptr ||
+        (s->realTables[1] = ownsInitRealRecombInv_64f(n, S, mem)) == nullptr)
+      st = olkStatusNotEnoughMemory;
+  }
+  mem.release(S);
+  return st;
+}
+
+// InitAlloc of the double-precision forms.
+template <class Mem = LibMem>
+inline OlkStatus fft_init_64f(FFTSpec64f** pp, int order, int flag, int hint, std::int32_t id,
+                              const Mem& mem = {}) noexcept {
+  if (pp == nullptr) return olkStatusNullPointer;
+  if (order < 0 || order > 30) return olkStatusBadFFTOrder;
+  auto* s = static_cast<FFTSpec64f*>(mem.alloc(sizeof(FFTSpec64f)));
+  if (s == nullptr) return olkStatusNotEnoughMemory;
+  std::memset(static_cast<void*>(s), 0, sizeof *s);
+  s->id = id;
+  s->order = order;
+  s->hint = hint;
+  const long double N = std::ldexp(1.0L, order);
+  switch (flag) {
+    case 8: break;
+    case 4: s->fwdNorm = s->invNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / std::sqrt(N)); break;
+    case 1: s->fwdNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / N); break;
+    case 2: s->invNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / N); break;
+    default: free_spec(s, mem); return olkStatusBadFFTFlag;
+  }
+  if (order >= 4) {
+    if (const OlkStatus st = id == kIdR_64f ? init_real_tables_64f(s, order, mem)
+                                            : ownsFFTInitTables_64f(s, order, nullptr, mem)) {
+      free_spec(s, mem);
+      return st;
+    }
+  }
+  *pp = s;
+  return olkStatusNoError;
+}
+
+}  // namespace olks::fft
