@@ -346,10 +346,10 @@ void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
 // ---- overlap-save path -----------------------------------------------------------------------------
 
 // One overlap-save call: block b gives outputs b*L .. b*L + L - 1 (L = F - N + 1) from the F inputs
-// before and up to them; thread t works in data block t and work buffer t of the state.
-template <class T, class A>
+// before and up to them; thread t works in data block t and work buffer t of the state. Spec: the
+// transform's specification (the double-tap states name theirs).
+template <class T, class A, class Spec = typename Taps32<T>::Spec>
 struct OverlapSave {
-  using Spec = typename Taps32<T>::Spec;
   FirHeader* h;
   const T* src;
   T* dst;

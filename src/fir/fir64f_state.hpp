@@ -46,6 +46,15 @@ struct FirLib64 {
   static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
     return olksFFTFwd_CToC_64fc(src, dst, s, b);
   }
+  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTInv_PermToR_64f(p, p, s, b);
+  }
+  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTInv_CToC_64fc(p, p, s, b);
+  }
+  // The spectrum product; its status is not needed (valid arguments).
+  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
+  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
   static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
   static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
 };
@@ -381,23 +390,52 @@ void direct64(FirHeader* h, const X* src, X* dst, int len) noexcept {
   });
 }
 
-// Block filtering of a single-rate state.
-template <class T, class X>
+// ---- overlap-save path (double data) ---------------------------------------------------------------
+
+// fftFIRSR_64f / _64fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
+// The first block runs in the calling thread (a failure there returns at once with history and index
+// as on entry); then the history is renewed and the remaining R = len - L outputs follow in order in the
+// calling thread up to 1600 (complex 800), returning the first failing transform's status, or
+// interleaved in a region of at most T0 threads, returning the most negative status of its blocks.
+template <class T, class A = FirLib64>
+OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  const OverlapSave<T, A, typename Taps64<T>::Spec> os(h, src, dst, len);
+  os.load_history();
+  if (const OlkStatus st = os.block(0, os.block_data(0), os.block_work(0), true)) return st;
+  os.renew_history();
+  const std::int64_t rest = len - os.L;
+  if (rest <= Taps64<T>::kRegionMin) {
+    for (std::int64_t b = 1; b * os.L < len; ++b)
+      if (const OlkStatus st = os.block(b, os.block_data(0), os.block_work(0), true)) return st;
+    return olkStatusNoError;
+  }
+  const std::int64_t blocks = (rest + os.L - 1) / os.L;
+  return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status), [&](int t, std::int64_t b) {
+    return os.block(b + 1, os.block_data(t), os.block_work(t), false);
+  });
+}
+
+// Block filtering of a single-rate state: double data by overlap-save when the state has an FFT and the
+// block is longer than it, otherwise (and for single-precision data) by the direct path.
+template <class T, class X, class A = FirLib64>
 OlkStatus filter64(FirHeader* h, const X* src, X* dst, int len) noexcept {
+  if constexpr (std::is_same_v<T, X>) {
+    if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR64<T, A>(h, src, dst, len);
+  }
   direct64<T>(h, src, dst, len);
   return olkStatusNoError;
 }
 
 // In place: pieces of at most 4096 samples are copied into the scratch and filtered from there back
 // into the caller's array (the scratch holds 4096 samples of every data type).
-template <class T, class X>
+template <class T, class X, class A = FirLib64>
 OlkStatus filter64_inplace(FirHeader* h, X* sd, int len) noexcept {
   constexpr int kPiece = 4096;
   X* copy = area<X>(h, h->scratch);
   for (int done = 0; done < len;) {
     const int piece = len - done < kPiece ? len - done : kPiece;
     std::memcpy(static_cast<void*>(copy), sd + done, sizeof(X) * static_cast<std::size_t>(piece));
-    if (const OlkStatus st = filter64<T>(h, copy, sd + done, piece)) return st;
+    if (const OlkStatus st = filter64<T, X, A>(h, copy, sd + done, piece)) return st;
     done += piece;
   }
   return olkStatusNoError;

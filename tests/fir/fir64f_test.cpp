@@ -3,6 +3,7 @@
 // reference, single samples, delay lines, in-place forms and the rounding rows of single-precision data.
 #include <omp.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -177,7 +178,8 @@ TYPED_TEST_SUITE(Fir64, Pairs);
 // Direct path = the sequential reference bit for bit, for any split into calls and any thread count.
 TYPED_TEST(Fir64, DirectEqualsSequentialReferenceAnySplitAnyThreads) {
   using X = typename TestFixture::X;
-  for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 13, 31}) {
+  for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 13, 15, 31}) {
+    if (!TestFixture::kReal && n >= 16) continue;  // InitAlloc states below the FFT thresholds
     const auto h = TestFixture::taps(n, 100 + n);
     const auto d = TestFixture::data(n, 200 + n);
     const auto x = TestFixture::data(5000, 300 + n);
@@ -268,8 +270,13 @@ TYPED_TEST(Fir64, InPlaceEqualsOutOfPlace) {
     for (int len : {4096, 4097, 8200}) {
       Threads pin(4);
       const auto x = TestFixture::data(len, 42 + len);
-      void* a = TestFixture::state(h, d);
-      void* b = TestFixture::state(h, d);
+      // Init states: the direct path at every length.
+      const int size = size_of(static_cast<const typename TestFixture::T*>(nullptr), n);
+      std::vector<Olk8u> ba(static_cast<std::size_t>(size)), bb(static_cast<std::size_t>(size));
+      void* a = nullptr;
+      void* b = nullptr;
+      ASSERT_EQ(make_in(&a, h.data(), n, d.data(), ba.data()), 0);
+      ASSERT_EQ(make_in(&b, h.data(), n, d.data(), bb.data()), 0);
       std::vector<X> y(len), z = x;
       ASSERT_EQ(run(x.data(), y.data(), len, a), 0);
       ASSERT_EQ(run_i(z.data(), len, b), 0);
@@ -278,8 +285,6 @@ TYPED_TEST(Fir64, InPlaceEqualsOutOfPlace) {
       ASSERT_EQ(get_dly(a, da.data()), 0);
       ASSERT_EQ(get_dly(b, db.data()), 0);
       EXPECT_TRUE(same_bits(da, db));
-      TestFixture::drop(a);
-      TestFixture::drop(b);
     }
   }
 }
@@ -375,6 +380,93 @@ TYPED_TEST(Fir64, ChecksInOrder) {
   EXPECT_EQ(set_dly(nullptr, static_cast<const X*>(nullptr)), -8);
   EXPECT_EQ(hdr(s)->dlyIdx, 0);
   TestFixture::drop(s);
+}
+
+// Overlap-save on double data: F samples take the direct path (bit-exact), F + 1 and longer take
+// overlap-save, within 1e-12 max|y| of the direct path, the same bits for any thread count, the region
+// threshold on the outputs after the first block; in place = out of place when one piece covers the call.
+template <class T>
+void overlap_save_rows(int n, int f) {
+  std::vector<T> h;
+  if constexpr (std::is_same_v<T, double>) h = rnd(n, 77);
+  else h = crnd(n, 77);
+  auto data = [](std::size_t len, std::uint64_t seed) {
+    if constexpr (std::is_same_v<T, double>) return rnd(len, seed);
+    else return crnd(len, seed);
+  };
+  const auto d = data(n, 78);
+  const int L = f - n + 1;
+  const int region = std::is_same_v<T, double> ? 1600 : 800;
+  for (int len : {f, f + 1, L + region, L + region + 1, 4096}) {
+    const auto x = data(len, 79 + len);
+    std::vector<T> want;
+    if constexpr (std::is_same_v<T, double>) want = ref_real(h, d, x);
+    else want = ref_cplx(h, d, x);
+    double mx = 0;
+    for (const T& v : want) {
+      if constexpr (std::is_same_v<T, double>) mx = std::max(mx, std::fabs(v));
+      else mx = std::max(mx, std::max(std::fabs(v.re), std::fabs(v.im)));
+    }
+    std::vector<T> first;
+    for (int threads : {1, 2, 4}) {
+      Threads pin(threads);
+      void* s = nullptr;
+      ASSERT_EQ(make(&s, h.data(), n, d.data()), 0);
+      ASSERT_EQ(hdr(s)->fftLen, f);
+      std::vector<T> y(len);
+      ASSERT_EQ(run(x.data(), y.data(), len, s), 0);
+      if (len == f) {
+        EXPECT_TRUE(same_bits(y, want));  // F samples: the direct path
+      }
+      for (int k = 0; k < len; ++k) {
+        if constexpr (std::is_same_v<T, double>) {
+          EXPECT_NEAR(y[k], want[k], 1e-12 * mx) << len << " " << k;  // transform rounding
+        } else {
+          EXPECT_NEAR(y[k].re, want[k].re, 1e-12 * mx) << len << " " << k;
+          EXPECT_NEAR(y[k].im, want[k].im, 1e-12 * mx) << len << " " << k;
+        }
+      }
+      if (first.empty()) first = y;
+      else EXPECT_TRUE(same_bits(y, first)) << len << " threads " << threads;
+      std::vector<T> dl(n);
+      ASSERT_EQ(get_dly(s, dl.data()), 0);
+      for (int k = 0; k < n; ++k) EXPECT_EQ(std::memcmp(&dl[k], &x[len - 1 - k], sizeof(T)), 0);
+      EXPECT_EQ(hdr(s)->dlyIdx, 0);
+      if (len <= 4096) {
+        void* b = nullptr;
+        ASSERT_EQ(make(&b, h.data(), n, d.data()), 0);
+        std::vector<T> z = x;
+        ASSERT_EQ(run_i(z.data(), len, b), 0);
+        EXPECT_TRUE(same_bits(z, y)) << len;
+        EXPECT_EQ(release(nullptr, static_cast<T*>(nullptr), b), 0);
+      }
+      EXPECT_EQ(release(nullptr, static_cast<T*>(nullptr), s), 0);
+    }
+  }
+}
+TEST(Fir64OverlapSave, RealAndComplexRows) {
+  overlap_save_rows<double>(32, 128);
+  overlap_save_rows<double>(64, 256);
+  overlap_save_rows<double>(200, 512);
+  overlap_save_rows<Olk64fc>(16, 64);
+  overlap_save_rows<Olk64fc>(40, 128);
+}
+
+// Single samples after an overlap-save call continue from its history.
+TEST(Fir64OverlapSave, SingleSamplesContinue) {
+  const int n = 40;
+  const auto h = rnd(n, 1);
+  const auto x = rnd(3000, 2);
+  const auto want = ref_real(h, std::vector<double>(n, 0.0), x);
+  OlksFIRState_64f* s = nullptr;
+  ASSERT_EQ(olksFIRInitAlloc_64f(&s, h.data(), n, nullptr), 0);
+  std::vector<double> y(x.size());
+  ASSERT_EQ(olksFIR_64f(x.data(), y.data(), 2000, s), 0);
+  for (int k = 2000; k < 2005; ++k) ASSERT_EQ(olksFIROne_64f(x[k], &y[k], s), 0);
+  ASSERT_EQ(olksFIR_64f(x.data() + 2005, y.data() + 2005, 995, s), 0);
+  for (int k = 0; k < 3000; ++k) EXPECT_NEAR(y[k], want[k], 1e-12 * 8) << k;  // transform rounding
+  for (int k = 2000; k < 2005; ++k) EXPECT_EQ(y[k], want[k]);
+  EXPECT_EQ(olksFIRFree_64f(s), 0);
 }
 
 TEST(Fir64Sizes, ReportedBytes) {
