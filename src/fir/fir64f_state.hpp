@@ -415,12 +415,66 @@ OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
   });
 }
 
-// Block filtering of a single-rate state: double data by overlap-save when the state has an FFT and the
-// block is longer than it, otherwise (and for single-precision data) by the direct path.
+// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F). Every block widens its
+// inputs into its data block, transforms in place and rounds its outputs into pDst. Up to 1600 outputs
+// (complex 800) in the calling thread (block 0 first; a failure there leaves history and index as on
+// entry); above, one region takes every block, block 0 on thread 0, which then renews the history.
+template <class T, class X, class A = FirLib64>
+OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
+  using Spec = typename Taps64<T>::Spec;
+  const std::int64_t n = h->tapsLen, f = h->fftLen, L = f - n + 1;
+  const auto* spec = static_cast<const Spec*>(h->fftSpec);
+  const T* taps = area<T>(h, h->tapsSpectrum);
+  T* data = area<T>(h, h->fftData);
+  Olk8u* work = area<Olk8u>(h, h->fftWork);
+  const std::int64_t ws = h->fftWorkSize;
+  T* d = area<T>(h, h->dly);
+  std::memcpy(static_cast<void*>(data), d + h->dlyIdx + 1, sizeof(T) * static_cast<std::size_t>(n - 1));
+  auto block = [&](std::int64_t b, int t, bool stop) noexcept -> OlkStatus {
+    T* a = data + t * f;
+    Olk8u* w = work == nullptr ? nullptr : work + t * ws;
+    const std::int64_t o = b * L, m = len - o;
+    if (b == 0) {
+      widen_n(a + (n - 1), src, L);
+    } else {
+      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
+      widen_n(a, src + (o - (n - 1)), k);
+      std::memset(static_cast<void*>(a + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
+    }
+    const OlkStatus st = A::fft_fwd(a, a, spec, w);
+    if (st != olkStatusNoError && stop) return st;
+    A::spectrum_mul(taps, a, static_cast<int>(f));
+    const OlkStatus si = A::fft_inv(a, spec, w);
+    if (si != olkStatusNoError && stop) return si;
+    store_out(a + (n - 1), dst + o, m < L ? m : L);
+    return si < st ? si : st;
+  };
+  auto renew = [&]() noexcept {
+    widen_n(d, src + (len - n), n);
+    h->dlyIdx = 0;
+  };
+  if (len <= Taps64<T>::kRegionMin) {
+    if (const OlkStatus st = block(0, 0, true)) return st;
+    renew();
+    for (std::int64_t b = 1; b * L < len; ++b)
+      if (const OlkStatus st = block(b, 0, true)) return st;
+    return olkStatusNoError;
+  }
+  return detail::region_interleaved((len + L - 1) / L, h->threads, area<OlkStatus>(h, h->status),
+                                    [&](int t, std::int64_t b) {
+                                      const OlkStatus st = block(b, t, false);
+                                      if (b == 0) renew();
+                                      return st;
+                                    });
+}
+
+// Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
+// longer than it, otherwise the direct path.
 template <class T, class X, class A = FirLib64>
 OlkStatus filter64(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  if constexpr (std::is_same_v<T, X>) {
-    if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR64<T, A>(h, src, dst, len);
+  if (h->fftLen >= 1 && h->fftLen < len) {
+    if constexpr (std::is_same_v<T, X>) return fftFIRSR64<T, A>(h, src, dst, len);
+    else return fftFIRSR64x<T, X, A>(h, src, dst, len);
   }
   direct64<T>(h, src, dst, len);
   return olkStatusNoError;

@@ -469,6 +469,68 @@ TEST(Fir64OverlapSave, SingleSamplesContinue) {
   EXPECT_EQ(olksFIRFree_64f(s), 0);
 }
 
+// Overlap-save on single-precision data: within rounding of the direct reference (one single-precision
+// rounding of each output plus the transform's), the same bits for any thread count, the region
+// threshold on len, the history widened from the last inputs.
+template <class T, class X>
+void overlap_save_32_rows(int n, int f) {
+  std::vector<T> h;
+  if constexpr (std::is_same_v<T, double>) h = rnd(n, 5);
+  else h = crnd(n, 5);
+  auto data = [](std::size_t len, std::uint64_t seed) {
+    if constexpr (std::is_same_v<T, double>) return to32(rnd(len, seed));
+    else return to32(crnd(len, seed));
+  };
+  const auto d = data(n, 6);
+  const int region = std::is_same_v<T, double> ? 1600 : 800;
+  for (int len : {f, f + 1, region, region + 1, 5000}) {
+    const auto x = data(len, 7 + len);
+    std::vector<T> want;
+    if constexpr (std::is_same_v<T, double>) want = ref_real(h, d, x);
+    else want = ref_cplx(h, d, x);
+    std::vector<X> first;
+    for (int threads : {1, 3, 4}) {
+      Threads pin(threads);
+      void* s = nullptr;
+      ASSERT_EQ(make(&s, h.data(), n, d.data()), 0);
+      ASSERT_EQ(hdr(s)->fftLen, f);
+      std::vector<X> y(len);
+      ASSERT_EQ(run(x.data(), y.data(), len, s), 0);
+      if (len == f) {
+        EXPECT_TRUE(same_bits(y, as_out(want, static_cast<X*>(nullptr))));  // the direct path
+      }
+      for (int k = 0; k < len; ++k) {
+        if constexpr (std::is_same_v<T, double>) {
+          EXPECT_NEAR(y[k], want[k], 1e-6 * (1 + std::fabs(want[k]))) << len << " " << k;  // single rounding
+        } else {
+          EXPECT_NEAR(y[k].re, want[k].re, 1e-6 * (1 + std::fabs(want[k].re))) << len << " " << k;
+          EXPECT_NEAR(y[k].im, want[k].im, 1e-6 * (1 + std::fabs(want[k].im))) << len << " " << k;
+        }
+      }
+      if (first.empty()) first = y;
+      else EXPECT_TRUE(same_bits(y, first)) << len << " threads " << threads;
+      std::vector<X> dl(n);
+      ASSERT_EQ(get_dly(s, dl.data()), 0);
+      for (int k = 0; k < n; ++k) EXPECT_EQ(std::memcmp(&dl[k], &x[len - 1 - k], sizeof(X)), 0);
+      void* b = nullptr;
+      ASSERT_EQ(make(&b, h.data(), n, d.data()), 0);
+      std::vector<X> z = x;
+      ASSERT_EQ(run_i(z.data(), len, b), 0);
+      if (len <= 4096) {
+        EXPECT_TRUE(same_bits(z, y)) << len;  // one piece: the same call
+      }
+      EXPECT_EQ(release(nullptr, static_cast<X*>(nullptr), b), 0);
+      EXPECT_EQ(release(nullptr, static_cast<X*>(nullptr), s), 0);
+    }
+  }
+}
+TEST(Fir64OverlapSave, SinglePrecisionDataRows) {
+  overlap_save_32_rows<double, float>(32, 128);
+  overlap_save_32_rows<double, float>(100, 256);
+  overlap_save_32_rows<Olk64fc, Olk32fc>(16, 64);
+  overlap_save_32_rows<Olk64fc, Olk32fc>(33, 128);
+}
+
 TEST(Fir64Sizes, ReportedBytes) {
   int z = 0;
   {
