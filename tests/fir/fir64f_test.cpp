@@ -531,6 +531,95 @@ TEST(Fir64OverlapSave, SinglePrecisionDataRows) {
   overlap_save_32_rows<Olk64fc, Olk32fc>(33, 128);
 }
 
+// Transforms that fail at a chosen forward call (counted per test, serial calls only).
+struct FailingFwd : olks::fir::FirLib64 {
+  static inline int calls = 0, fail_at = -1;
+  static OlkStatus fft_fwd(const Olk64f* a, Olk64f* b, const OlksFFTSpec_R_64f* s, Olk8u* w) noexcept {
+    if (calls++ == fail_at) return -17;
+    return olks::fir::FirLib64::fft_fwd(a, b, s, w);
+  }
+  static OlkStatus fft_fwd(const Olk64fc* a, Olk64fc* b, const OlksFFTSpec_C_64fc* s, Olk8u* w) noexcept {
+    if (calls++ == fail_at) return -17;
+    return olks::fir::FirLib64::fft_fwd(a, b, s, w);
+  }
+};
+
+// A failing first block leaves history and index as on entry; a later serial failure returns at once
+// with the history already renewed; both data types.
+TEST(Fir64OverlapSave, SerialFailures) {
+  Threads pin(1);
+  const int n = 32, len = 1000;
+  const auto h = rnd(n, 1);
+  const auto x = rnd(len, 2);
+  const auto x32 = to32(x);
+  for (int fail_at : {0, 2}) {
+    OlksFIRState_64f* s = nullptr;
+    ASSERT_EQ(olksFIRInitAlloc_64f(&s, h.data(), n, nullptr), 0);
+    double y1;
+    ASSERT_EQ(olksFIROne_64f(1.5, &y1, s), 0);
+    auto* hd = reinterpret_cast<FirHeader*>(s);
+    std::vector<double> before(n), after(n);
+    ASSERT_EQ(olksFIRGetDlyLine_64f(s, before.data()), 0);
+    FailingFwd::calls = 0;
+    FailingFwd::fail_at = fail_at;
+    std::vector<double> y(len);
+    EXPECT_EQ((olks::fir::filter64<double, double, FailingFwd>(hd, x.data(), y.data(), len)), -17);
+    EXPECT_EQ(FailingFwd::calls, fail_at + 1);  // nothing after the failing transform
+    ASSERT_EQ(olksFIRGetDlyLine_64f(s, after.data()), 0);
+    if (fail_at == 0) {
+      EXPECT_EQ(hd->dlyIdx, 1);
+      EXPECT_TRUE(same_bits(after, before));
+    } else {
+      EXPECT_EQ(hd->dlyIdx, 0);
+      for (int k = 0; k < n; ++k) EXPECT_EQ(after[k], x[len - 1 - k]);
+    }
+    EXPECT_EQ(olksFIRFree_64f(s), 0);
+
+    OlksFIRState_64f* t = nullptr;
+    ASSERT_EQ(olksFIRInitAlloc64f_32f(&t, h.data(), n, nullptr), 0);
+    ASSERT_EQ(olksFIROne64f_32f(1.5f, reinterpret_cast<float*>(&y1), t), 0);
+    auto* ht = reinterpret_cast<FirHeader*>(t);
+    std::vector<float> b32(n), a32(n), y32(len);
+    ASSERT_EQ(olksFIRGetDlyLine64f_32f(t, b32.data()), 0);
+    FailingFwd::calls = 0;
+    EXPECT_EQ((olks::fir::filter64<double, float, FailingFwd>(ht, x32.data(), y32.data(), len)), -17);
+    ASSERT_EQ(olksFIRGetDlyLine64f_32f(t, a32.data()), 0);
+    if (fail_at == 0) {
+      EXPECT_EQ(ht->dlyIdx, 1);
+      EXPECT_TRUE(same_bits(a32, b32));
+    } else {
+      for (int k = 0; k < n; ++k) EXPECT_EQ(a32[k], x32[len - 1 - k]);
+    }
+    EXPECT_EQ(olksFIRFree64f_32f(t), 0);
+  }
+}
+
+// In a region a failing block gives its status; every other block is still made.
+TEST(Fir64OverlapSave, RegionFailureGivesTheStatusAndTheOtherBlocks) {
+  Threads pin(1);  // one thread: the blocks are counted in order
+  const int n = 64, len = 6000;
+  const auto h = rnd(n, 3);
+  const auto x = rnd(len, 4);
+  OlksFIRState_64f* a = nullptr;
+  OlksFIRState_64f* b = nullptr;
+  ASSERT_EQ(olksFIRInitAlloc_64f(&a, h.data(), n, nullptr), 0);
+  ASSERT_EQ(olksFIRInitAlloc_64f(&b, h.data(), n, nullptr), 0);
+  std::vector<double> ya(len), yb(len);
+  ASSERT_EQ(olksFIR_64f(x.data(), ya.data(), len, a), 0);
+  FailingFwd::calls = 0;
+  FailingFwd::fail_at = 5;  // block 5 (the first block is call 0)
+  EXPECT_EQ((olks::fir::filter64<double, double, FailingFwd>(reinterpret_cast<FirHeader*>(b), x.data(), yb.data(), len)), -17);
+  const int L = 256 - n + 1;
+  EXPECT_EQ(FailingFwd::calls, (len + L - 1) / L);
+  for (int k = 0; k < len; ++k) {
+    if (k < 5 * L || k >= 6 * L) {
+      ASSERT_EQ(ya[k], yb[k]) << k;
+    }
+  }
+  EXPECT_EQ(olksFIRFree_64f(a), 0);
+  EXPECT_EQ(olksFIRFree_64f(b), 0);
+}
+
 TEST(Fir64Sizes, ReportedBytes) {
   int z = 0;
   {
