@@ -187,16 +187,8 @@ OlkStatus ownsFIRInitAlloc64(void** ppState, const T* pTaps, int tapsLen, const 
   if (layout64<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
   Spec* spec = nullptr;
   std::int64_t fft_len = 0, work = 0;
-  if (with_fft) {
-    if (const OlkStatus st = A::fft_init(&spec, order)) return st;
-    int w = 0;
-    if (const OlkStatus st = A::fft_buf(spec, &w)) {
-      A::fft_free(spec);
-      return st;
-    }
-    fft_len = std::int64_t{1} << order;
-    work = K::work_stride(w);
-  }
+  if (with_fft)
+    if (const OlkStatus st = make_fft<K, A>(order, &spec, &fft_len, &work)) return st;
   const Layout64 l = layout64<T>(tapsLen, threads, true, fft_len, work);
   void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
   if (block == nullptr) {
