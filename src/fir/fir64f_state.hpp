@@ -426,7 +426,14 @@ OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
     T* a = data + t * f;
     Olk8u* w = work == nullptr ? nullptr : work + t * ws;
     const std::int64_t o = b * L, m = len - o;
-    if (b == 0) {
+    if (b == 0 && len <= L) {
+      // One short block (the last in-place piece): the new history is the window's end, taken before the
+      // transform.
+      widen_n(a + (n - 1), src, len);
+      std::memcpy(static_cast<void*>(d), a + (len - 1), sizeof(T) * static_cast<std::size_t>(n));
+      h->dlyIdx = 0;
+      std::memset(static_cast<void*>(a + (n - 1 + len)), 0, sizeof(T) * static_cast<std::size_t>(f - (n - 1 + len)));
+    } else if (b == 0) {
       widen_n(a + (n - 1), src, L);
     } else {
       const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
@@ -445,6 +452,7 @@ OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
     widen_n(d, src + (len - n), n);
     h->dlyIdx = 0;
   };
+  if (len <= L) return block(0, 0, true);
   if (len <= Taps64<T>::kRegionMin) {
     if (const OlkStatus st = block(0, 0, true)) return st;
     renew();
@@ -478,6 +486,20 @@ template <class T, class X, class A = FirLib64>
 OlkStatus filter64_inplace(FirHeader* h, X* sd, int len) noexcept {
   constexpr int kPiece = 4096;
   X* copy = area<X>(h, h->scratch);
+  if constexpr (!std::is_same_v<T, X>) {
+    // Single-precision data with an FFT longer-than rule met once for the call: pieces of 8192 by
+    // overlap-save into the scratch (8192 samples fit it), the last piece too however short.
+    if (h->fftLen >= 1 && h->fftLen < len) {
+      constexpr int kFftPiece = 8192;
+      for (int done = 0; done < len;) {
+        const int piece = len - done < kFftPiece ? len - done : kFftPiece;
+        if (const OlkStatus st = fftFIRSR64x<T, X, A>(h, sd + done, copy, piece)) return st;
+        std::memcpy(static_cast<void*>(sd + done), copy, sizeof(X) * static_cast<std::size_t>(piece));
+        done += piece;
+      }
+      return olkStatusNoError;
+    }
+  }
   for (int done = 0; done < len;) {
     const int piece = len - done < kPiece ? len - done : kPiece;
     std::memcpy(static_cast<void*>(copy), sd + done, sizeof(X) * static_cast<std::size_t>(piece));

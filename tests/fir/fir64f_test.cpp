@@ -620,6 +620,40 @@ TEST(Fir64OverlapSave, RegionFailureGivesTheStatusAndTheOtherBlocks) {
   EXPECT_EQ(olksFIRFree_64f(b), 0);
 }
 
+// In place, single-precision data, FFT state: pieces of 8192 by overlap-save, the last one too (50
+// samples, shorter than the FFT and than one block): the same bits as out-of-place overlap-save calls of
+// those pieces, the short piece within rounding of the reference, the history its last inputs.
+TEST(Fir64OverlapSave, SinglePrecisionInPlacePiecesOf8192) {
+  for (int threads : {1, 4}) {
+    Threads pin(threads);
+    const int n = 32, len = 2 * 8192 + 50;
+    const auto h = rnd(n, 1);
+    const auto x = to32(rnd(len, 2));
+    const auto want = ref_real(h, std::vector<float>(n, 0.0f), x);
+    OlksFIRState_64f* a = nullptr;
+    OlksFIRState_64f* b = nullptr;
+    ASSERT_EQ(olksFIRInitAlloc64f_32f(&a, h.data(), n, nullptr), 0);
+    ASSERT_EQ(olksFIRInitAlloc64f_32f(&b, h.data(), n, nullptr), 0);
+    std::vector<float> y(len), z = x;
+    ASSERT_EQ(olksFIR64f_32f(x.data(), y.data(), 8192, a), 0);
+    ASSERT_EQ(olksFIR64f_32f(x.data() + 8192, y.data() + 8192, 8192, a), 0);
+    ASSERT_EQ(olksFIR64f_32f_I(z.data(), len, b), 0);
+    EXPECT_EQ(std::memcmp(y.data(), z.data(), sizeof(float) * 2 * 8192), 0);
+    for (int k = 0; k < len; ++k) EXPECT_NEAR(z[k], want[k], 1e-6 * (1 + std::fabs(want[k]))) << k;  // single rounding
+    std::vector<float> dl(n);
+    ASSERT_EQ(olksFIRGetDlyLine64f_32f(b, dl.data()), 0);
+    for (int k = 0; k < n; ++k) EXPECT_EQ(dl[k], x[len - 1 - k]);
+    // A piece shorter than the taps: the history keeps the older inputs.
+    float tiny[5] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(olks::fir::fftFIRSR64x<double>(reinterpret_cast<FirHeader*>(b), tiny, tiny, 5), 0);
+    ASSERT_EQ(olksFIRGetDlyLine64f_32f(b, dl.data()), 0);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(dl[k], 5.0f - k);
+    for (int k = 5; k < n; ++k) EXPECT_EQ(dl[k], x[len - 1 - (k - 5)]);
+    EXPECT_EQ(olksFIRFree64f_32f(a), 0);
+    EXPECT_EQ(olksFIRFree64f_32f(b), 0);
+  }
+}
+
 TEST(Fir64Sizes, ReportedBytes) {
   int z = 0;
   {
