@@ -10,6 +10,8 @@ OLKS_EXTERN_C_BEGIN
 /* Opaque FIR states, one per tap type; a state serves every data type of its tap type. */
 typedef struct OlksFIRState_32f OlksFIRState_32f;
 typedef struct OlksFIRState_32fc OlksFIRState_32fc;
+typedef struct OlksFIRState_64f OlksFIRState_64f;
+typedef struct OlksFIRState_64fc OlksFIRState_64fc;
 typedef struct OlksFIRState32s_16s OlksFIRState32s_16s;
 typedef struct OlksFIRState32sc_16sc OlksFIRState32sc_16sc;
 
@@ -232,6 +234,87 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64fc(Olk64fc src, Olk64fc* pDs
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne_Direct_64fc_I(Olk64fc* pSrcDst, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_Direct_64fc_I(Olk64fc* pSrcDst, int numIters, const Olk64fc* pTaps, int tapsLen, Olk64fc* pDlyLine, int* pDlyLineIndex);
+
+/* ==== fir64f ==== */
+
+/** FIR state with N = tapsLen double-precision taps h[0..N-1] (h[0] multiplies the newest sample) for
+    double (_64f, _64fc) or single-precision (64f_32f, 64fc_32fc) data, and a history of N samples
+    pDlyLine[0..N-1] of the data type, most recent first (null: zeros), held in double. InitAlloc makes the
+    state in its own block (with an FFT taps spectrum from 32 real or 16 complex taps); Init builds it in
+    pBuffer rounded up to 16 bytes (GetStateSize bytes, slack included). GetStateSize (one size for every
+    data type of a tap type) reads the runtime's thread count at each call. SetTaps replaces the taps
+    (history kept; a failing taps transform drops the FFT path and returns its status), GetTaps reads them
+    back in the caller's order. Statuses: -8 null pointer, -26 tapsLen < 1, -9 memory short or a state
+    above 2^31 - 1 bytes, -15 from 2^29 taps (FFT order above 30), -17 a state of another kind; nothing is
+    stored through ppState on failure. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_64f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_64fc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_32f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_32fc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_64f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk64f* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_64fc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk64fc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_32f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk32f* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_32fc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk32fc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_64f(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_16s(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_32f(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_32s(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_64fc(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_16sc(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_32fc(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_32sc(int tapsLen, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_64f(const Olk64f* pTaps, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_64fc(const Olk64fc* pTaps, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_32f(const Olk64f* pTaps, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_32fc(const Olk64fc* pTaps, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_64f(const OlksFIRState_64f* pState, Olk64f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_64fc(const OlksFIRState_64fc* pState, Olk64fc* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_32f(const OlksFIRState_64f* pState, Olk64f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_32fc(const OlksFIRState_64fc* pState, Olk64fc* pTaps);
+
+/** Block filtering with double-precision taps: pDst[n] = sum over j < N of h[j]*x[n-j], x[-1], x[-2], ...
+    from the history, which then holds the last N inputs. Sums in double, each output one running sum
+    from 0.0 in tap order (complex: re = (re + hr*xr) - hi*xi, im = (im + hi*xr) + hr*xi), so outputs do
+    not depend on how a signal is split into calls or among threads; single-precision data are widened
+    exactly and each output rounded once: real 64f_32f outputs beyond the single range become +-FLT_MAX and
+    NaN becomes -FLT_MAX, complex 64fc_32fc parts round to nearest (+-inf, NaN kept). Calls of more than
+    1600 outputs (complex 800) split among OpenMP threads. _I forms overwrite pSrcDst with the outputs;
+    pSrc and pDst must not overlap. Statuses: -8 null pointer, -6 numIters < 1, -17 a state of another
+    kind (nothing changed). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64f(const Olk64f* pSrc, Olk64f* pDst, int numIters, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64f_I(Olk64f* pSrcDst, int numIters, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int numIters, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64fc_I(Olk64fc* pSrcDst, int numIters, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32f(const Olk32f* pSrc, Olk32f* pDst, int numIters, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32f_I(Olk32f* pSrcDst, int numIters, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int numIters, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32fc_I(Olk32fc* pSrcDst, int numIters, OlksFIRState_64fc* pState);
+
+/** Single sample with double-precision taps: *pDstVal = sum over j < N of h[j]*x[n-j] with src as x[n]
+    (real: the same sum as the block forms, bit for bit; complex: re = re + hr*xr - hi*xi, im = im + hr*xi +
+    hi*xr). Single-precision forms round to nearest. Statuses: -8 null pointer, -17 another kind (also a
+    multi-rate state). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_64f(Olk64f src, Olk64f* pDstVal, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_64fc(Olk64fc src, Olk64fc* pDstVal, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_32f(Olk32f src, Olk32f* pDstVal, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_32fc(Olk32fc src, Olk32fc* pDstVal, OlksFIRState_64fc* pState);
+
+/** Delay line of N samples of the data type, most recent first: GetDlyLine reads it (single-precision
+    forms round the double history to nearest, which gives back single-precision inputs exactly),
+    SetDlyLine writes it (null: zeros) and resets the single-sample index. Free releases an InitAlloc state
+    (an Init state is left alone). Statuses: -8 null pointer, -17 another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_64f(const OlksFIRState_64f* pState, Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_64f(OlksFIRState_64f* pState, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_64fc(const OlksFIRState_64fc* pState, Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_64fc(OlksFIRState_64fc* pState, const Olk64fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_32f(const OlksFIRState_64f* pState, Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_32f(OlksFIRState_64f* pState, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_32fc(const OlksFIRState_64fc* pState, Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_32fc(OlksFIRState_64fc* pState, const Olk32fc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_64f(OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_64fc(OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_32f(OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_32fc(OlksFIRState_64fc* pState);
 
 OLKS_EXTERN_C_END
 

@@ -118,6 +118,22 @@ inline int fft_order(int n) noexcept {
   return m + 2;
 }
 
+// The FFT of an InitAlloc state: the specification (inverse divided by the length), its length and the
+// stride of one work buffer; a failing size query releases the specification. K: the tap traits.
+template <class K, class A, class Spec>
+OlkStatus make_fft(int order, Spec** spec, std::int64_t* fft_len, std::int64_t* work) noexcept {
+  if (const OlkStatus st = A::fft_init(spec, order)) return st;
+  int w = 0;
+  if (const OlkStatus st = A::fft_buf(*spec, &w)) {
+    A::fft_free(*spec);
+    *spec = nullptr;
+    return st;
+  }
+  *fft_len = std::int64_t{1} << order;
+  *work = K::work_stride(w);
+  return olkStatusNoError;
+}
+
 // Reversed taps and expanded taps from the caller's taps.
 inline void write_taps(FirHeader* h, const Olk32f* taps) noexcept {
   const int n = h->tapsLen;
@@ -205,16 +221,8 @@ OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X*
   if (layout32<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
   Spec* spec = nullptr;
   std::int64_t fft_len = 0, work = 0;
-  if (with_fft) {
-    if (const OlkStatus st = A::fft_init(&spec, order)) return st;
-    int w = 0;
-    if (const OlkStatus st = A::fft_buf(spec, &w)) {
-      A::fft_free(spec);
-      return st;
-    }
-    fft_len = std::int64_t{1} << order;
-    work = K::work_stride(w);
-  }
+  if (with_fft)
+    if (const OlkStatus st = make_fft<K, A>(order, &spec, &fft_len, &work)) return st;
   const Layout32 l = layout32<T>(tapsLen, threads, true, fft_len, work);
   void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
   if (block == nullptr) {
@@ -346,10 +354,10 @@ void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
 // ---- overlap-save path -----------------------------------------------------------------------------
 
 // One overlap-save call: block b gives outputs b*L .. b*L + L - 1 (L = F - N + 1) from the F inputs
-// before and up to them; thread t works in data block t and work buffer t of the state.
-template <class T, class A>
+// before and up to them; thread t works in data block t and work buffer t of the state. Spec: the
+// transform's specification (the double-tap states name theirs).
+template <class T, class A, class Spec = typename Taps32<T>::Spec>
 struct OverlapSave {
-  using Spec = typename Taps32<T>::Spec;
   FirHeader* h;
   const T* src;
   T* dst;

@@ -1,0 +1,192 @@
+// Exported FIR functions with double-precision taps on double data ("FI13" real, "FI14" complex) and on
+// single-precision data ("FI17", "FI18"); their multi-rate kinds are two above each.
+//
+// Checks, in order: pointers (-8), then lengths (-6 block length, -26 tap count), then the kind (-17);
+// nothing is written on a failed check. Block filtering and SetTaps hand the multi-rate kind to the
+// multi-rate filters; taps reading, delay-line access and release serve both kinds from the common header
+// words; single samples take the single-rate kind only.
+#include <olks/fir.h>
+
+#include "fir/fir64f_state.hpp"
+
+using namespace olks::fir;
+
+namespace {
+
+// Multi-rate states are handed over here; the multi-rate filters take them.
+OlkStatus multi_rate_filter(FirHeader*) noexcept { return olkStatusContextMismatch; }
+
+// Tap type T, data type X: the single-rate kind.
+template <class T, class X>
+constexpr std::uint32_t single_kind() noexcept {
+  if constexpr (std::is_same_v<X, Olk64f>) return kFI13;
+  else if constexpr (std::is_same_v<X, Olk64fc>) return kFI14;
+  else if constexpr (std::is_same_v<X, Olk32f>) return kFI17;
+  else return kFI18;
+}
+
+template <class T, class X>
+bool ours(const void* s) noexcept {
+  const std::uint32_t k = kind_of(s);
+  return k == single_kind<T, X>() || k == multi_rate_kind(single_kind<T, X>());
+}
+
+template <class T, class X>
+OlkStatus init_alloc(void* pp, const T* taps, int n, const X* dly) noexcept {
+  if (pp == nullptr || taps == nullptr) return olkStatusNullPointer;
+  if (n < 1) return olkStatusBadFIRLength;
+  return ownsFIRInitAlloc64<T>(static_cast<void**>(pp), taps, n, dly, single_kind<T, X>());
+}
+
+template <class T, class X>
+OlkStatus init(void* pp, const T* taps, int n, const X* dly, Olk8u* buf) noexcept {
+  if (pp == nullptr || taps == nullptr || buf == nullptr) return olkStatusNullPointer;
+  if (n < 1) return olkStatusBadFIRLength;
+  return ownsFIRInit64<T>(static_cast<void**>(pp), taps, n, dly, buf, single_kind<T, X>());
+}
+
+template <class T>
+OlkStatus state_size(int n, int* size) noexcept {
+  if (size == nullptr) return olkStatusNullPointer;
+  if (n < 1) return olkStatusBadFIRLength;
+  return ownsFIRGetStateSize64<T>(n, size);
+}
+
+template <class T, class X>
+OlkStatus set_taps(const T* taps, void* s) noexcept {
+  if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
+  auto* h = static_cast<FirHeader*>(s);
+  if (h->id == single_kind<T, X>()) return ownsFIRSetTaps64<T>(taps, h);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  return olkStatusContextMismatch;
+}
+
+template <class T, class X>
+OlkStatus taps_of(const void* s, T* taps) noexcept {
+  if (s == nullptr || taps == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  get_taps(static_cast<const FirHeader*>(s), taps);
+  return olkStatusNoError;
+}
+
+template <class T, class X>
+OlkStatus block(const X* src, X* dst, int len, void* s) noexcept {
+  if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
+  if (len < 1) return olkStatusBadDataSize;
+  auto* h = static_cast<FirHeader*>(s);
+  if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  return olkStatusContextMismatch;
+}
+
+template <class T, class X>
+OlkStatus block_inplace(X* sd, int len, void* s) noexcept {
+  if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
+  if (len < 1) return olkStatusBadDataSize;
+  auto* h = static_cast<FirHeader*>(s);
+  if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  return olkStatusContextMismatch;
+}
+
+template <class T, class X>
+OlkStatus one(X x, X* out, void* s) noexcept {
+  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
+  auto* h = static_cast<FirHeader*>(s);
+  if (h->id != single_kind<T, X>()) return olkStatusContextMismatch;
+  X y;
+  if constexpr (std::is_same_v<X, Olk64f>) y = one64(h, x);
+  else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(one64(h, x));
+  else if constexpr (std::is_same_v<X, Olk64fc>) y = one64c(h, x);
+  else {
+    const Olk64fc r = one64c(h, Olk64fc{x.re, x.im});
+    y = Olk32fc{static_cast<float>(r.re), static_cast<float>(r.im)};
+  }
+  std::memcpy(static_cast<void*>(out), &y, sizeof y);
+  return olkStatusNoError;
+}
+
+// The multi-rate kinds of single-precision data keep single-precision delay lines.
+template <class T, class X>
+OlkStatus dly_get(const void* s, X* out) noexcept {
+  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  const auto* h = static_cast<const FirHeader*>(s);
+  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) get_dly(h, out);
+  else get_dly64<T>(h, out);
+  return olkStatusNoError;
+}
+
+template <class T, class X>
+OlkStatus dly_set(void* s, const X* in) noexcept {
+  if (s == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  auto* h = static_cast<FirHeader*>(s);
+  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) set_dly(h, in);
+  else set_dly64<T>(h, in);
+  return olkStatusNoError;
+}
+
+template <class T, class X>
+OlkStatus release(void* s) noexcept {
+  if (s == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  release_state<typename Taps64<T>::Spec, FirLib64>(static_cast<FirHeader*>(s));
+  return olkStatusNoError;
+}
+
+using R = Olk64f;
+using C = Olk64fc;
+
+}  // namespace
+
+extern "C" {
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_64f(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk64f* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc_64fc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk64fc* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_32f(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk32f* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_32fc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk32fc* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_64f(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk64f* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit_64fc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk64fc* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_32f(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk32f* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_32fc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk32fc* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_64f(int n, int* size) { return state_size<R>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_16s(int n, int* size) { return state_size<R>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_32f(int n, int* size) { return state_size<R>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64f_32s(int n, int* size) { return state_size<R>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_64fc(int n, int* size) { return state_size<C>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_16sc(int n, int* size) { return state_size<C>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_32fc(int n, int* size) { return state_size<C>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize64fc_32sc(int n, int* size) { return state_size<C>(n, size); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_64f(const Olk64f* t, OlksFIRState_64f* s) { return set_taps<R, R>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_64fc(const Olk64fc* t, OlksFIRState_64fc* s) { return set_taps<C, C>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_32f(const Olk64f* t, OlksFIRState_64f* s) { return set_taps<R, Olk32f>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_32fc(const Olk64fc* t, OlksFIRState_64fc* s) { return set_taps<C, Olk32fc>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_64f(const OlksFIRState_64f* s, Olk64f* t) { return taps_of<R, R>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_64fc(const OlksFIRState_64fc* s, Olk64fc* t) { return taps_of<C, C>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_32f(const OlksFIRState_64f* s, Olk64f* t) { return taps_of<R, Olk32f>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_32fc(const OlksFIRState_64fc* s, Olk64fc* t) { return taps_of<C, Olk32fc>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_64f(OlksFIRState_64f* s) { return release<R, R>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_64fc(OlksFIRState_64fc* s) { return release<C, C>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_32f(OlksFIRState_64f* s) { return release<R, Olk32f>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_32fc(OlksFIRState_64fc* s) { return release<C, Olk32fc>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64f(const Olk64f* x, Olk64f* y, int n, OlksFIRState_64f* s) { return block<R>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64f_I(Olk64f* xy, int n, OlksFIRState_64f* s) { return block_inplace<R>(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64fc(const Olk64fc* x, Olk64fc* y, int n, OlksFIRState_64fc* s) { return block<C>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_64fc_I(Olk64fc* xy, int n, OlksFIRState_64fc* s) { return block_inplace<C>(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32f(const Olk32f* x, Olk32f* y, int n, OlksFIRState_64f* s) { return block<R>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32f_I(Olk32f* xy, int n, OlksFIRState_64f* s) { return block_inplace<R>(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32fc(const Olk32fc* x, Olk32fc* y, int n, OlksFIRState_64fc* s) { return block<C>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32fc_I(Olk32fc* xy, int n, OlksFIRState_64fc* s) { return block_inplace<C>(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_64f(Olk64f x, Olk64f* y, OlksFIRState_64f* s) { return one<R>(x, y, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne_64fc(Olk64fc x, Olk64fc* y, OlksFIRState_64fc* s) { return one<C>(x, y, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_32f(Olk32f x, Olk32f* y, OlksFIRState_64f* s) { return one<R>(x, y, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_32fc(Olk32fc x, Olk32fc* y, OlksFIRState_64fc* s) { return one<C>(x, y, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_64f(const OlksFIRState_64f* s, Olk64f* d) { return dly_get<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_64f(OlksFIRState_64f* s, const Olk64f* d) { return dly_set<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_64fc(const OlksFIRState_64fc* s, Olk64fc* d) { return dly_get<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_64fc(OlksFIRState_64fc* s, const Olk64fc* d) { return dly_set<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_32f(const OlksFIRState_64f* s, Olk32f* d) { return dly_get<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_32f(OlksFIRState_64f* s, const Olk32f* d) { return dly_set<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_32fc(const OlksFIRState_64fc* s, Olk32fc* d) { return dly_get<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_32fc(OlksFIRState_64fc* s, const Olk32fc* d) { return dly_set<C>(s, d); }
+}

@@ -1,0 +1,569 @@
+// States with double-precision taps (real "FI13" double data / "FI17" single-precision data, complex
+// "FI14" / "FI18"; the 16-bit and 32-bit integer data kinds reuse the same workers with their own kind):
+// sizes, construction, taps, delay lines, the direct path and single samples. Internal.
+//
+// Layout after the 112-byte header (bytes): reversed taps, delay buffer (3N+4 doubles or complex
+// doubles), per-thread statuses (InitAlloc), taps spectrum, per-thread FFT work buffers and per-thread
+// FFT data (both only with an FFT), scratch (real 32752 + 16T, complex 65536). Taps and history are held
+// in double whatever the data type; the data are widened on the way in and rounded on the way out.
+// An InitAlloc state has an FFT of order floor(log2 N) + 2 from N >= 32 real (16 complex) taps.
+#pragma once
+
+#include <emmintrin.h>
+#include <omp.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include <olks/arith.h>
+#include <olks/core.h>
+#include <olks/fft.h>
+#include <olks/types.h>
+
+#include "core/detail/omp_region.hpp"
+#include "fir/fir32f_state.hpp"
+#include "fir/fir_state.hpp"
+
+namespace olks::fir {
+
+// The library's allocator, thread count and double-precision transforms.
+struct FirLib64 {
+  static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
+  static void release(void* p) noexcept { olksFree(p); }
+  static int threads() noexcept { return omp_get_max_threads(); }
+  static OlkStatus fft_init(OlksFFTSpec_R_64f** pp, int order) noexcept {
+    return olksFFTInitAlloc_R_64f(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_init(OlksFFTSpec_C_64fc** pp, int order) noexcept {
+    return olksFFTInitAlloc_C_64fc(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_buf(const OlksFFTSpec_R_64f* s, int* n) noexcept { return olksFFTGetBufSize_R_64f(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_C_64fc* s, int* n) noexcept { return olksFFTGetBufSize_C_64fc(s, n); }
+  static OlkStatus fft_fwd(const Olk64f* src, Olk64f* dst, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTFwd_RToPerm_64f(src, dst, s, b);
+  }
+  static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTFwd_CToC_64fc(src, dst, s, b);
+  }
+  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTInv_PermToR_64f(p, p, s, b);
+  }
+  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTInv_CToC_64fc(p, p, s, b);
+  }
+  // The spectrum product; its status is not needed (valid arguments).
+  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
+  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
+  static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
+  static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
+};
+
+// What differs between real and complex double-precision taps.
+template <class T> struct Taps64;
+template <> struct Taps64<Olk64f> {
+  using Spec = OlksFFTSpec_R_64f;
+  static constexpr std::int64_t kElem = 8, kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16,
+                                kRegionMin = 1600;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
+  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
+};
+template <> struct Taps64<Olk64fc> {
+  using Spec = OlksFFTSpec_C_64fc;
+  static constexpr std::int64_t kElem = 16, kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0,
+                                kRegionMin = 800;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return 16 * n; }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (48 * n + 79) & ~std::int64_t{15}; }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
+  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
+};
+
+// Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas).
+struct Layout64 {
+  std::int64_t taps, dly, status, spectrum, work, data, scratch, total;
+};
+template <class T>
+Layout64 layout64(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t fft_len, std::int64_t work) noexcept {
+  using K = Taps64<T>;
+  Layout64 l{};
+  l.taps = sizeof(FirHeader);
+  l.dly = l.taps + K::taps_bytes(n);
+  l.status = l.dly + K::dly_bytes(n);
+  l.spectrum = l.status + (alloc ? round16(4 * threads) : 0);
+  const std::int64_t p = fft_len > 0 ? round16(K::kElem * fft_len) : 0;
+  l.work = l.spectrum + p;
+  l.data = l.work + (fft_len > 0 ? threads * K::work_stride(work) : 0);
+  l.scratch = l.data + threads * p;
+  l.total = l.scratch + K::kScratchBase + K::kScratchPerThread * threads;
+  return l;
+}
+
+// ownsFIRGetStateSize_64f / _64fc: bytes Init needs, with 15 bytes of alignment slack.
+template <class T, class A = FirLib64>
+OlkStatus ownsFIRGetStateSize64(int tapsLen, int* pSize) noexcept {
+  const std::int64_t size = layout64<T>(tapsLen, A::threads(), false, 0, 0).total + 15;
+  if (size > kMaxBlock) return olkStatusNotEnoughMemory;
+  *pSize = static_cast<int>(size);
+  return olkStatusNoError;
+}
+
+// One data element widened to the state's element (exact for every data type).
+template <class T, class X>
+inline T widen(const X& v) noexcept {
+  if constexpr (std::is_same_v<T, Olk64f>) return static_cast<double>(v);
+  else return T{static_cast<double>(v.re), static_cast<double>(v.im)};
+}
+template <class T, class X>
+inline void widen_n(T* to, const X* from, std::int64_t k) noexcept {
+  if constexpr (std::is_same_v<T, X>) {
+    std::memmove(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(k));
+  } else {
+    for (std::int64_t j = 0; j < k; ++j) {
+      X v;
+      std::memcpy(&v, from + j, sizeof v);
+      to[j] = widen<T>(v);
+    }
+  }
+}
+
+// Caller's delay line (most recent first) into d[0 .. n-1], oldest first, or zeros.
+template <class T, class X>
+void fill_history64(T* d, const X* dly, std::int64_t n) noexcept {
+  if (dly == nullptr) {
+    std::memset(static_cast<void*>(d), 0, sizeof(T) * static_cast<std::size_t>(n));
+    return;
+  }
+  for (std::int64_t k = 0; k < n; ++k) {
+    X v;
+    std::memcpy(&v, dly + k, sizeof v);
+    d[n - 1 - k] = widen<T>(v);
+  }
+}
+
+template <class T>
+void write_taps64(FirHeader* h, const T* taps) noexcept {
+  const std::int64_t n = h->tapsLen;
+  T* rev = area<T>(h, h->taps);
+  for (std::int64_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(rev + (n - 1 - i)), taps + i, sizeof(T));
+}
+
+// The taps in the caller's order, zero-padded to F, transformed in place into the spectrum area.
+template <class T, class A>
+OlkStatus taps_spectrum64(FirHeader* h, const T* taps) noexcept {
+  const std::int64_t n = h->tapsLen, f = h->fftLen;
+  T* s = area<T>(h, h->tapsSpectrum);
+  std::memcpy(static_cast<void*>(s), taps, sizeof(T) * static_cast<std::size_t>(n));
+  std::memset(static_cast<void*>(s + n), 0, sizeof(T) * static_cast<std::size_t>(f - n));
+  return A::fft_fwd(s, s, static_cast<const typename Taps64<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
+}
+
+template <class T, class X>
+void fill_state64(FirHeader* h, const Layout64& l, const T* taps, int n, const X* dly, std::uint32_t id) noexcept {
+  h->id = id;
+  h->taps = static_cast<std::uint32_t>(l.taps);
+  h->dly = static_cast<std::uint32_t>(l.dly);
+  h->scratch = static_cast<std::uint32_t>(l.scratch);
+  h->tapsLen = n;
+  h->dlyLen = n;
+  h->headLen = Taps64<T>::head_len(n);
+  h->dlyIdx = 0;
+  h->word12 = 0;
+  h->tapsExp = 0;
+  write_taps64(h, taps);
+  fill_history64(area<T>(h, h->dly), dly, n);
+}
+
+// ownsFIRInitAlloc_64f / _64fc. X: the caller's delay-line element (the data type of the kind).
+template <class T, class A = FirLib64, class X>
+OlkStatus ownsFIRInitAlloc64(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
+  using K = Taps64<T>;
+  using Spec = typename K::Spec;
+  const std::int64_t threads = A::threads();
+  const bool with_fft = tapsLen >= K::kFftMin;
+  const int order = with_fft ? fft_order(tapsLen) : 0;
+  if (order > 30) return olkStatusBadFFTOrder;
+  if (layout64<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
+  Spec* spec = nullptr;
+  std::int64_t fft_len = 0, work = 0;
+  if (with_fft)
+    if (const OlkStatus st = make_fft<K, A>(order, &spec, &fft_len, &work)) return st;
+  const Layout64 l = layout64<T>(tapsLen, threads, true, fft_len, work);
+  void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
+  if (block == nullptr) {
+    if (spec) A::fft_free(spec);
+    return olkStatusNotEnoughMemory;
+  }
+  std::memset(block, 0, static_cast<std::size_t>(l.total));
+  auto* h = static_cast<FirHeader*>(block);
+  fill_state64(h, l, pTaps, tapsLen, pDlyLine, id);
+  h->status = static_cast<std::uint32_t>(l.status);
+  h->owned = 1;
+  h->threads = static_cast<std::int32_t>(threads);
+  h->fftSpec = spec;
+  h->fftLen = with_fft ? static_cast<std::int32_t>(fft_len) : -1;
+  h->tapsSpectrum = with_fft ? static_cast<std::uint32_t>(l.spectrum) : 0;
+  h->fftWork = with_fft && work > 0 ? static_cast<std::uint32_t>(l.work) : 0;
+  h->fftWorkSize = static_cast<std::int32_t>(work);
+  h->fftData = static_cast<std::uint32_t>(l.data);
+  if (with_fft) {
+    if (const OlkStatus st = taps_spectrum64<T, A>(h, pTaps)) {
+      A::fft_free(spec);
+      A::release(block);
+      return st;
+    }
+  }
+  *ppState = block;
+  return olkStatusNoError;
+}
+
+// ownsFIRInit_64f / _64fc: the state at pBuffer rounded up to 16 bytes, never with an FFT.
+template <class T, class X>
+OlkStatus ownsFIRInit64(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, void* pBuffer,
+                        std::uint32_t id) noexcept {
+  const Layout64 l = layout64<T>(tapsLen, 1, false, 0, 0);
+  if (l.total + 15 > kMaxBlock) return olkStatusNotEnoughMemory;
+  auto* h = static_cast<FirHeader*>(align16(pBuffer));
+  std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
+  fill_state64(h, l, pTaps, tapsLen, pDlyLine, id);
+  h->fftSpec = nullptr;
+  h->fftLen = -1;
+  h->fftData = h->scratch;
+  h->threads = 1;
+  *ppState = h;
+  return olkStatusNoError;
+}
+
+// ownsFIRSetTaps_64f / _64fc: new taps; a failing spectrum transform drops the FFT path.
+template <class T, class A = FirLib64>
+OlkStatus ownsFIRSetTaps64(const T* pTaps, FirHeader* h) noexcept {
+  write_taps64(h, pTaps);
+  if (h->fftSpec == nullptr) return olkStatusNoError;
+  if (const OlkStatus st = taps_spectrum64<T, A>(h, pTaps)) {
+    A::fft_free(static_cast<typename Taps64<T>::Spec*>(h->fftSpec));
+    h->fftSpec = nullptr;
+    h->tapsSpectrum = 0;
+    h->fftLen = -1;
+    return st;
+  }
+  return olkStatusNoError;
+}
+
+// ---- rounding of results to the data type ---------------------------------------------------------
+
+// Real single-precision data: at or beyond the range -> +-largest finite single, NaN -> -largest.
+inline void store_out(const Olk64f* r, Olk32f* out, std::int64_t k) noexcept {
+  olksConvert_64f32f(r, out, static_cast<int>(k));
+}
+// Complex single-precision data: each part to the nearest single (overflow -> +-inf, NaN kept).
+inline void store_out(const Olk64fc* r, Olk32fc* out, std::int64_t k) noexcept {
+  for (std::int64_t j = 0; j < k; ++j) {
+    const Olk32fc v{static_cast<float>(r[j].re), static_cast<float>(r[j].im)};
+    std::memcpy(static_cast<void*>(out + j), &v, sizeof v);
+  }
+}
+template <class T>
+inline void store_out(const T* r, T* out, std::int64_t k) noexcept {
+  std::memcpy(static_cast<void*>(out), r, sizeof(T) * static_cast<std::size_t>(k));
+}
+
+// ---- kernels ---------------------------------------------------------------------------------------
+
+// Two consecutive window values as doubles.
+inline __m128d ld2(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
+inline __m128d ld2(const Olk32f* p) noexcept {
+  return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+}
+inline double ld1(const Olk64f* p) noexcept { double v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ld1(const Olk32f* p) noexcept { float v; std::memcpy(&v, p, sizeof v); return v; }
+// One complex window value as (re, im).
+inline __m128d ldc(const Olk64fc* p) noexcept { return _mm_loadu_pd(reinterpret_cast<const double*>(p)); }
+inline __m128d ldc(const Olk32fc* p) noexcept { return ld2(reinterpret_cast<const float*>(p)); }
+
+// ownsFIRKernel_64f (and its single-precision-window twin): out[i] = sum over k of R_k * w[i+k], one
+// running sum per output from 0.0 with the products added in tap order; SSE2 lanes hold outputs.
+template <class W>
+void ownsFIRKernel64(const double* R, const W* w, double* out, std::int64_t count, int n) noexcept {
+  std::int64_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128d a = _mm_setzero_pd(), b = _mm_setzero_pd();
+    const W* x = w + i;
+    for (int k = 0; k < n; ++k) {
+      const __m128d t = _mm_set1_pd(R[k]);
+      a = _mm_add_pd(a, _mm_mul_pd(t, ld2(x + k)));
+      b = _mm_add_pd(b, _mm_mul_pd(t, ld2(x + k + 2)));
+    }
+    _mm_storeu_pd(out + i, a);
+    _mm_storeu_pd(out + i + 2, b);
+  }
+  for (; i < count; ++i) {
+    double s = 0.0;
+    for (int k = 0; k < n; ++k) s = s + R[k] * ld1(w + i + k);
+    out[i] = s;
+  }
+}
+
+// ownsFIRKernel_64fc (and its twin): re = (re + Re(R)Re(w)) - Im(R)Im(w), im = (im + Im(R)Re(w)) +
+// Re(R)Im(w), taps in order from 0.0; one output per SSE2 register (re, im).
+template <class W>
+void ownsFIRKernel64c(const Olk64fc* R, const W* w, Olk64fc* out, std::int64_t count, int n) noexcept {
+  const __m128d neg_re = _mm_set_pd(0.0, -0.0);
+  for (std::int64_t i = 0; i < count; ++i) {
+    __m128d s = _mm_setzero_pd();
+    for (int k = 0; k < n; ++k) {
+      const __m128d t = _mm_loadu_pd(reinterpret_cast<const double*>(R + k));  // (Rr, Ri)
+      const __m128d x = ldc(w + i + k);                                         // (wr, wi)
+      const __m128d ts = _mm_shuffle_pd(t, t, 1);                               // (Ri, Rr)
+      s = _mm_add_pd(s, _mm_mul_pd(t, _mm_unpacklo_pd(x, x)));                  // + (Rr wr, Ri wr)
+      s = _mm_add_pd(s, _mm_xor_pd(_mm_mul_pd(ts, _mm_unpackhi_pd(x, x)), neg_re));  // (-Ri wi, +Rr wi)
+    }
+    _mm_storeu_pd(reinterpret_cast<double*>(out + i), s);
+  }
+}
+
+template <class W>
+inline void kernel64(const Olk64f* R, const W* w, Olk64f* out, std::int64_t count, int n) noexcept {
+  ownsFIRKernel64(R, w, out, count, n);
+}
+template <class W>
+inline void kernel64(const Olk64fc* R, const W* w, Olk64fc* out, std::int64_t count, int n) noexcept {
+  ownsFIRKernel64c(R, w, out, count, n);
+}
+
+// count outputs over window w into out of the data type (double results rounded through a temporary).
+template <class T, class W, class X>
+void run64(const T* R, const W* w, X* out, std::int64_t count, int n) noexcept {
+  if constexpr (std::is_same_v<X, T>) {
+    kernel64(R, w, out, count, n);
+  } else {
+    constexpr std::int64_t kPiece = 256;
+    alignas(16) T tmp[kPiece];
+    for (std::int64_t done = 0; done < count; done += kPiece) {
+      const std::int64_t k = count - done < kPiece ? count - done : kPiece;
+      kernel64(R, w + done, tmp, k, n);
+      store_out(tmp, out + done, k);
+    }
+  }
+}
+
+// ---- direct path -----------------------------------------------------------------------------------
+
+// olksFIRSR_64f / _64fc and the single-precision-data twins: len >= 1 outputs from the history and pSrc
+// (separate from pDst); the history becomes the last N inputs, widened, at d[0] with index 0. Outputs
+// past the head come straight from the source; above 1600 outputs (complex 800) they split into
+// contiguous slices among the threads of a region. Every output is position-independent, so the split
+// does not change any bit.
+template <class T, class X>
+void direct64(FirHeader* h, const X* src, X* dst, int len) noexcept {
+  const int n = h->tapsLen, h0 = (n + 3) & ~3, e = h->headLen;
+  const int i = h->dlyIdx;
+  h->dlyIdx = 0;
+  T* d = area<T>(h, h->dly);
+  const T* R = area<T>(h, h->taps);
+  if (len <= e) {
+    widen_n(d + i + n, src, len);
+    run64(R, d + i + 1, dst, len, n);
+    std::memmove(static_cast<void*>(d), d + i + len, sizeof(T) * static_cast<std::size_t>(n));
+    return;
+  }
+  widen_n(d + i + n, src, e);
+  run64(R, d + i + 1, dst, h0, n);
+  widen_n(d, src + (len - n), n);
+  const X* w = src + (h0 + 1 - n);
+  X* out = dst + h0;
+  const std::int64_t rest = len - h0;
+  if (len <= Taps64<T>::kRegionMin) {
+    run64(R, w, out, rest, n);
+    return;
+  }
+  detail::region_contiguous(rest, 0, true, [&](std::int64_t begin, std::int64_t count) {
+    run64(R, w + begin, out + begin, count, n);
+  });
+}
+
+// ---- overlap-save path (double data) ---------------------------------------------------------------
+
+// fftFIRSR_64f / _64fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
+// The first block runs in the calling thread (a failure there returns at once with history and index
+// as on entry); then the history is renewed and the remaining R = len - L outputs follow in order in the
+// calling thread up to 1600 (complex 800), returning the first failing transform's status, or
+// interleaved in a region of at most T0 threads, returning the most negative status of its blocks.
+template <class T, class A = FirLib64>
+OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
+  const OverlapSave<T, A, typename Taps64<T>::Spec> os(h, src, dst, len);
+  os.load_history();
+  if (const OlkStatus st = os.block(0, os.block_data(0), os.block_work(0), true)) return st;
+  os.renew_history();
+  const std::int64_t rest = len - os.L;
+  if (rest <= Taps64<T>::kRegionMin) {
+    for (std::int64_t b = 1; b * os.L < len; ++b)
+      if (const OlkStatus st = os.block(b, os.block_data(0), os.block_work(0), true)) return st;
+    return olkStatusNoError;
+  }
+  const std::int64_t blocks = (rest + os.L - 1) / os.L;
+  return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status), [&](int t, std::int64_t b) {
+    return os.block(b + 1, os.block_data(t), os.block_work(t), false);
+  });
+}
+
+// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F). Every block widens its
+// inputs into its data block, transforms in place and rounds its outputs into pDst. Up to 1600 outputs
+// (complex 800) in the calling thread (block 0 first; a failure there leaves history and index as on
+// entry); above, one region takes every block, block 0 on thread 0, which then renews the history.
+template <class T, class X, class A = FirLib64>
+OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
+  using Spec = typename Taps64<T>::Spec;
+  const std::int64_t n = h->tapsLen, f = h->fftLen, L = f - n + 1;
+  const auto* spec = static_cast<const Spec*>(h->fftSpec);
+  const T* taps = area<T>(h, h->tapsSpectrum);
+  T* data = area<T>(h, h->fftData);
+  Olk8u* work = area<Olk8u>(h, h->fftWork);
+  const std::int64_t ws = h->fftWorkSize;
+  T* d = area<T>(h, h->dly);
+  std::memcpy(static_cast<void*>(data), d + h->dlyIdx + 1, sizeof(T) * static_cast<std::size_t>(n - 1));
+  auto block = [&](std::int64_t b, int t, bool stop) noexcept -> OlkStatus {
+    T* a = data + t * f;
+    Olk8u* w = work == nullptr ? nullptr : work + t * ws;
+    const std::int64_t o = b * L, m = len - o;
+    if (b == 0 && len <= L) {
+      // One short block (the last in-place piece): the new history is the window's end, taken before the
+      // transform.
+      widen_n(a + (n - 1), src, len);
+      std::memcpy(static_cast<void*>(d), a + (len - 1), sizeof(T) * static_cast<std::size_t>(n));
+      h->dlyIdx = 0;
+      std::memset(static_cast<void*>(a + (n - 1 + len)), 0, sizeof(T) * static_cast<std::size_t>(f - (n - 1 + len)));
+    } else if (b == 0) {
+      widen_n(a + (n - 1), src, L);
+    } else {
+      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
+      widen_n(a, src + (o - (n - 1)), k);
+      std::memset(static_cast<void*>(a + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
+    }
+    const OlkStatus st = A::fft_fwd(a, a, spec, w);
+    if (st != olkStatusNoError && stop) return st;
+    A::spectrum_mul(taps, a, static_cast<int>(f));
+    const OlkStatus si = A::fft_inv(a, spec, w);
+    if (si != olkStatusNoError && stop) return si;
+    store_out(a + (n - 1), dst + o, m < L ? m : L);
+    return si < st ? si : st;
+  };
+  auto renew = [&]() noexcept {
+    widen_n(d, src + (len - n), n);
+    h->dlyIdx = 0;
+  };
+  if (len <= L) return block(0, 0, true);
+  if (len <= Taps64<T>::kRegionMin) {
+    if (const OlkStatus st = block(0, 0, true)) return st;
+    renew();
+    for (std::int64_t b = 1; b * L < len; ++b)
+      if (const OlkStatus st = block(b, 0, true)) return st;
+    return olkStatusNoError;
+  }
+  return detail::region_interleaved((len + L - 1) / L, h->threads, area<OlkStatus>(h, h->status),
+                                    [&](int t, std::int64_t b) {
+                                      const OlkStatus st = block(b, t, false);
+                                      if (b == 0) renew();
+                                      return st;
+                                    });
+}
+
+// Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
+// longer than it, otherwise the direct path.
+template <class T, class X, class A = FirLib64>
+OlkStatus filter64(FirHeader* h, const X* src, X* dst, int len) noexcept {
+  if (h->fftLen >= 1 && h->fftLen < len) {
+    if constexpr (std::is_same_v<T, X>) return fftFIRSR64<T, A>(h, src, dst, len);
+    else return fftFIRSR64x<T, X, A>(h, src, dst, len);
+  }
+  direct64<T>(h, src, dst, len);
+  return olkStatusNoError;
+}
+
+// In place: pieces of at most 4096 samples are copied into the scratch and filtered from there back
+// into the caller's array (the scratch holds 4096 samples of every data type).
+template <class T, class X, class A = FirLib64>
+OlkStatus filter64_inplace(FirHeader* h, X* sd, int len) noexcept {
+  constexpr int kPiece = 4096;
+  X* copy = area<X>(h, h->scratch);
+  if constexpr (!std::is_same_v<T, X>) {
+    // Single-precision data with an FFT longer-than rule met once for the call: pieces of 8192 by
+    // overlap-save into the scratch (8192 samples fit it), the last piece too however short.
+    if (h->fftLen >= 1 && h->fftLen < len) {
+      constexpr int kFftPiece = 8192;
+      for (int done = 0; done < len;) {
+        const int piece = len - done < kFftPiece ? len - done : kFftPiece;
+        if (const OlkStatus st = fftFIRSR64x<T, X, A>(h, sd + done, copy, piece)) return st;
+        std::memcpy(static_cast<void*>(sd + done), copy, sizeof(X) * static_cast<std::size_t>(piece));
+        done += piece;
+      }
+      return olkStatusNoError;
+    }
+  }
+  for (int done = 0; done < len;) {
+    const int piece = len - done < kPiece ? len - done : kPiece;
+    std::memcpy(static_cast<void*>(copy), sd + done, sizeof(X) * static_cast<std::size_t>(piece));
+    if (const OlkStatus st = filter64<T, X, A>(h, copy, sd + done, piece)) return st;
+    done += piece;
+  }
+  return olkStatusNoError;
+}
+
+// ---- single samples --------------------------------------------------------------------------------
+
+// ownsFIROne_64f: x into d[i] and d[i+N], the index advanced, one running sum in tap order.
+inline double one64(FirHeader* h, double x) noexcept {
+  const int n = h->tapsLen, i = h->dlyIdx;
+  double* d = area<double>(h, h->dly);
+  d[i] = x;
+  d[i + n] = x;
+  const int k = i + 1 < n ? i + 1 : 0;
+  h->dlyIdx = k;
+  const double* R = area<double>(h, h->taps);
+  double s = 0.0;
+  for (int j = 0; j < n; ++j) s = s + R[j] * d[k + j];
+  return s;
+}
+
+// ownsFIROne_64fc: re = re + Re(R)Re(d) - Im(R)Im(d), im = im + Re(R)Im(d) + Im(R)Re(d), left to right.
+inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
+  const int n = h->tapsLen, i = h->dlyIdx;
+  auto* d = area<Olk64fc>(h, h->dly);
+  d[i] = x;
+  d[i + n] = x;
+  const int k = i + 1 < n ? i + 1 : 0;
+  h->dlyIdx = k;
+  const auto* R = area<Olk64fc>(h, h->taps);
+  double re = 0.0, im = 0.0;
+  for (int j = 0; j < n; ++j) {
+    const Olk64fc t = R[j], v = d[k + j];
+    re = re + t.re * v.re - t.im * v.im;
+    im = im + t.re * v.im + t.im * v.re;
+  }
+  return Olk64fc{re, im};
+}
+
+// ---- delay lines -----------------------------------------------------------------------------------
+
+// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value.
+template <class T, class X>
+void get_dly64(const FirHeader* h, X* out) noexcept {
+  const std::int64_t len = h->dlyLen;
+  const T* d = area<T>(h, h->dly) + h->dlyIdx;
+  for (std::int64_t k = 0; k < len; ++k) {
+    const T v = d[len - 1 - k];
+    X y;
+    if constexpr (std::is_same_v<X, T>) y = v;
+    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<float>(v);
+    else y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
+    std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
+  }
+}
+template <class T, class X>
+void set_dly64(FirHeader* h, const X* in) noexcept {
+  h->dlyIdx = 0;
+  if (h->dlyLen < 1) return;
+  fill_history64(area<T>(h, h->dly), in, h->dlyLen);
+}
+
+}  // namespace olks::fir
