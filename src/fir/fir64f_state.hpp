@@ -275,8 +275,8 @@ inline __m128d ld2(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
 inline __m128d ld2(const Olk32f* p) noexcept {
   return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
-inline double ld1(const Olk64f* p) noexcept { double v; std::memcpy(&v, p, sizeof v); return v; }
-inline double ld1(const Olk32f* p) noexcept { float v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk64f* p) noexcept { double v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk32f* p) noexcept { float v; std::memcpy(&v, p, sizeof v); return v; }
 // One complex window value as (re, im).
 inline __m128d ldc(const Olk64fc* p) noexcept { return _mm_loadu_pd(reinterpret_cast<const double*>(p)); }
 inline __m128d ldc(const Olk32fc* p) noexcept { return ld2(reinterpret_cast<const float*>(p)); }
@@ -299,7 +299,7 @@ void ownsFIRKernel64(const double* R, const W* w, double* out, std::int64_t coun
   }
   for (; i < count; ++i) {
     double s = 0.0;
-    for (int k = 0; k < n; ++k) s = s + R[k] * ld1(w + i + k);
+    for (int k = 0; k < n; ++k) s = s + R[k] * ldd(w + i + k);
     out[i] = s;
   }
 }
