@@ -410,7 +410,8 @@ struct Clamp16sc {
 // Reciprocals and magnitude factors from the SSE reciprocal (square-root) approximation refined by one
 // Newton step, four lanes at a time. A group of four runs as a whole: a group holding a special value
 // divides, or is computed in double precision, as a whole. Groups start at the first element; a tail
-// of three is a pair (each value twice) then a single element (four times). Results are within a few
+// of three is a pair (each value twice) then a single element (four times); the real inverse tests
+// blocks of eight. Results are within a few
 // units in the last place of the exact ones, not pinned to the bit.
 namespace olks::math {
 
@@ -439,18 +440,44 @@ inline __m128 inv_group_zero_32f(__m128 x) noexcept {
   return _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), t));
 }
 
+// Blocks of eight: one test for the eight lanes, and the whole block divides when it fails.
+template <bool Zero>
+inline void inv_blocks_32f(const Olk32f* s, Olk32f* d, std::ptrdiff_t n8, __m128 level) noexcept {
+  const __m128 two = _mm_set1_ps(2.0f);
+  for (std::ptrdiff_t i = 0; i < n8; i += 8) {
+    __m128 y0 = _mm_loadu_ps(s + i), y1 = _mm_loadu_ps(s + i + 4);
+    if constexpr (!Zero) {
+      y0 = _mm_or_ps(_mm_max_ps(abs_ps(y0), level), sign_ps(y0));
+      y1 = _mm_or_ps(_mm_max_ps(abs_ps(y1), level), sign_ps(y1));
+    }
+    const __m128 r0 = _mm_rcp_ps(y0), r1 = _mm_rcp_ps(y1);
+    const __m128 t0 = _mm_mul_ps(y0, r0), t1 = _mm_mul_ps(y1, r1);
+    if (_mm_movemask_ps(_mm_and_ps(finite_ps(t0), finite_ps(t1))) != 0xF) {
+      _mm_storeu_ps(d + i, _mm_div_ps(_mm_set1_ps(1.0f), y0));
+      _mm_storeu_ps(d + i + 4, _mm_div_ps(_mm_set1_ps(1.0f), y1));
+      continue;
+    }
+    _mm_storeu_ps(d + i, _mm_mul_ps(r0, _mm_sub_ps(two, t0)));
+    _mm_storeu_ps(d + i + 4, _mm_mul_ps(r1, _mm_sub_ps(two, t1)));
+  }
+}
+
 // Returns true when level 0 met a zero (the division-by-zero flag of the run). The caller's MXCSR,
-// control bits and flags, is exactly as before at the end; exceptions are masked for the run.
+// control bits and flags, is exactly as before at the end; exceptions are masked for the run. Blocks
+// of eight, then a group of four, a pair (each value twice) and a single element (four times).
 inline bool ownsThreshold_LTInv_32f(float level, const Olk32f* s, Olk32f* d, std::ptrdiff_t n) noexcept {
   const std::uint32_t caller = _mm_getcsr();
   _mm_setcsr((caller | 0x1F80u) & ~0x3Fu);
   __asm__ __volatile__("" : : : "memory");
   const bool zero = level == 0;
   const __m128 lv = _mm_set1_ps(level);
+  const std::ptrdiff_t n8 = n & ~std::ptrdiff_t{7};
+  if (zero) inv_blocks_32f<true>(s, d, n8, lv);
+  else inv_blocks_32f<false>(s, d, n8, lv);
   auto group = [&](__m128 x) { return zero ? inv_group_zero_32f(x) : inv_group_32f(x, lv); };
-  std::ptrdiff_t i = 0;
-  for (; i + 4 <= n; i += 4) _mm_storeu_ps(d + i, group(_mm_loadu_ps(s + i)));
-  if (n - i >= 2) {  // a pair, each value twice
+  std::ptrdiff_t i = n8;
+  if (n - i >= 4) { _mm_storeu_ps(d + i, group(_mm_loadu_ps(s + i))); i += 4; }
+  if (n - i >= 2) {
     const __m128 r = group(_mm_setr_ps(s[i], s[i + 1], s[i], s[i + 1]));
     _mm_storel_pi(reinterpret_cast<__m64*>(d + i), r);
     i += 2;
