@@ -103,6 +103,23 @@ TEST(ThresholdInv32f, LengthsAndRanges) {
   }
 }
 
+// Blocks of eight and the groups of four compute each lane alike: a vector of 16 gives the bits of
+// its quarters (the pair and the single element too, each value repeated).
+TEST(ThresholdInv32f, BlocksEqualGroups) {
+  std::mt19937 g(3);
+  std::uniform_real_distribution<float> u(-9.0f, 9.0f);
+  for (float level : {0.0f, 1.5f}) {
+    std::vector<float> v(16), whole(16), parts(16);
+    for (auto& x : v) { x = u(g); if (x == 0) x = 1; }
+    olksThreshold_LTInv_32f(v.data(), whole.data(), 16, level);
+    for (int i = 0; i < 16; i += 4) olksThreshold_LTInv_32f(v.data() + i, parts.data() + i, 4, level);
+    EXPECT_EQ(std::memcmp(whole.data(), parts.data(), sizeof(float) * 16), 0);
+    olksThreshold_LTInv_32f(v.data(), parts.data(), 2, level);
+    olksThreshold_LTInv_32f(v.data() + 2, parts.data() + 2, 1, level);
+    EXPECT_EQ(std::memcmp(whole.data(), parts.data(), sizeof(float) * 3), 0);
+  }
+}
+
 using C = Olk32fc;
 
 TEST(ThresholdInv32fc, Rows) {
@@ -135,6 +152,11 @@ TEST(ThresholdInv32fc, Rows) {
            [](const C* s, C* d, int n) { return olksThreshold_LTInv_32fc(s, d, n, 0.0f); },
            [](C* d, int n) { return olksThreshold_LTInv_32fc_I(d, n, 0.0f); });
   near(1.0, r[1].im, "im", 1);
+  // From |z| about 2^63 the estimate of 1/p is zero: zeros.
+  r = both(std::vector<C>{{1e19f, 0}, {0, 1.5e19f}}, 0,
+           [](const C* s, C* d, int n) { return olksThreshold_LTInv_32fc(s, d, n, 2.0f); },
+           [](C* d, int n) { return olksThreshold_LTInv_32fc_I(d, n, 2.0f); });
+  EXPECT_TRUE(r[0].re == 0 && r[0].im == 0 && r[1].re == 0 && r[1].im == 0);
 }
 
 // Finite elements whose single-precision p overflows or is subnormal are computed in double: no NaN.
