@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -92,6 +93,33 @@ void ThresholdLT16s_loop(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * st.range(0));
 }
+void ThresholdLTInv32f_olks(benchmark::State& st) { scan(st, [](const float* a, float* d, int n) { olksThreshold_LTInv_32f(a, d, n, 10.0f); }); }
+void ThresholdLTInv32f_loop(benchmark::State& st) {
+  scan(st, [](const float* a, float* d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = 1.0f / (std::fabs(a[i]) > 10.0f ? a[i] : std::copysign(10.0f, a[i]));
+  });
+}
+// Complex: st.range(0) complex elements.
+template <class F>
+void cscan(benchmark::State& st, F f) {
+  const auto v = floats(2 * static_cast<std::size_t>(st.range(0)));
+  std::vector<float> d = floats(v.size());
+  for (auto _ : st) {
+    f(reinterpret_cast<const Olk32fc*>(v.data()), reinterpret_cast<Olk32fc*>(d.data()), static_cast<int>(st.range(0)));
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+void ThresholdGT32fc_olks(benchmark::State& st) { cscan(st, [](const Olk32fc* a, Olk32fc* d, int n) { olksThreshold_GT_32fc(a, d, n, 10.0f); }); }
+void ThresholdGT32fc_loop(benchmark::State& st) {
+  cscan(st, [](const Olk32fc* a, Olk32fc* d, int n) {
+    for (int i = 0; i < n; ++i) {
+      const float p = a[i].re * a[i].re + a[i].im * a[i].im;
+      const float f = p > 100.0f ? 10.0f / std::sqrt(p) : 1.0f;
+      d[i] = Olk32fc{a[i].re * f, a[i].im * f};
+    }
+  });
+}
 
 #ifdef OLKS_HAVE_VOLK
 void MaxIndx32f_volk(benchmark::State& st) {
@@ -161,6 +189,10 @@ BENCHMARK(ThresholdGTVal32f_olks) OLKS_EXT_SIZES;
 BENCHMARK(ThresholdGTVal32f_loop) OLKS_EXT_SIZES;
 BENCHMARK(ThresholdLT16s_olks) OLKS_EXT_SIZES;
 BENCHMARK(ThresholdLT16s_loop) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLTInv32f_olks) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdLTInv32f_loop) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdGT32fc_olks) OLKS_EXT_SIZES;
+BENCHMARK(ThresholdGT32fc_loop) OLKS_EXT_SIZES;
 #ifdef OLKS_HAVE_VOLK
 BENCHMARK(MaxIndx32f_volk) OLKS_EXT_SIZES;
 BENCHMARK(MaxEvery32f_volk) OLKS_EXT_SIZES;

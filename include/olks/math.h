@@ -434,6 +434,28 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc(const Olk32fc* pSrc, Ol
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value);
+/** Single-precision complex clamp (relOp 4 alone selects greater): p = re^2 + im^2 > level^2 (greater)
+    or < level^2 (less) takes the magnitude level, both parts times level / sqrt(p) from an estimate
+    refined by one Newton step (a few units in the last place); other elements of a group of four
+    holding a replaced one are multiplied by the same expression at level^2, 1 within that accuracy;
+    under less (0, 0) becomes (level, 0). Level 0: greater gives (0, 0), less copies. Statuses: -8 a
+    null pointer, -6 len < 1, -19 a negative or NaN level. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, OlkCompareOp relOp);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level);
+/** Single-precision inverse with a magnitude floor, from reciprocal estimates refined by one Newton
+    step (a few units in the last place). Real: 1/x for |x| > level, +-1/level (sign of x, a NaN by its
+    sign bit) otherwise; level 0: 1/x, +-Inf for +-0. Complex: |z| > level gives conj(z) / |z|^2,
+    0 < |z| <= level conj(z) / (|z| level), (+-0, im 0) gives (+-1/level, +0); level 0: (0, 0) gives
+    (+-Inf, +0). The caller's MXCSR is unchanged. Statuses: -8 a null pointer, -6 len < 1, -19 a
+    negative or NaN level, 4 (result complete) when level 0 met a zero, else 0. */
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32f_I(Olk32f* pSrcDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level);
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level);
 /* ==== end threshold ==== */
 
 /* ==== polar ==== */

@@ -106,6 +106,29 @@ OlkStatus clamp_16sc(const Olk16sc* s, Olk16sc* d, int len, Olk16s level, bool g
   });
 }
 
+OlkStatus clamp_32fc(const Olk32fc* s, Olk32fc* d, int len, Olk32f level, bool gt) noexcept {
+  return checked_level(s, d, len, level, [&] {
+    if (level == 0) {
+      for (int i = 0; i < len; ++i) d[i] = gt ? Olk32fc{0.0f, 0.0f} : s[i];
+      return olkStatusNoError;
+    }
+    ownsThreshold_32fc(s, d, len, level, gt);
+    return olkStatusNoError;
+  });
+}
+
+OlkStatus inv_32f(const Olk32f* s, Olk32f* d, int len, Olk32f level) noexcept {
+  if (const OlkStatus st = olks::detail::check(len, s, d)) return st;
+  if (!(level >= 0)) return olkStatusNegativeThresholdLevel;
+  return ownsThreshold_LTInv_32f(level, s, d, len) ? olkStatusInvThreshInfResult : olkStatusNoError;
+}
+
+OlkStatus inv_32fc(const Olk32fc* s, Olk32fc* d, int len, Olk32f level) noexcept {
+  return checked_level(s, d, len, level, [&] {
+    return ownsThreshold_LTInv_32fc(level, s, d, len) ? olkStatusInvThreshInfResult : olkStatusNoError;
+  });
+}
+
 }  // namespace
 
 extern "C" {
@@ -182,5 +205,16 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc(const Olk32fc* pSrc, Ol
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrcDst, pSrcDst, len, level, false, level * level, value); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrc, pDst, len, level, true, level * level, value); }
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GTVal_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, Olk32fc value) { return scalar_rule<Val32fc>(pSrcDst, pSrcDst, len, level, true, level * level, value); }
+
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level, OlkCompareOp relOp) { return clamp_32fc(pSrc, pDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level, OlkCompareOp relOp) { return clamp_32fc(pSrcDst, pSrcDst, len, level, greater(relOp)); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level) { return olksThreshold_32fc(pSrc, pDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level) { return olksThreshold_32fc_I(pSrcDst, len, level, olkCompareLess); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level) { return olksThreshold_32fc(pSrc, pDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_GT_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level) { return olksThreshold_32fc_I(pSrcDst, len, level, olkCompareGreater); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32f(const Olk32f* pSrc, Olk32f* pDst, int len, Olk32f level) { return inv_32f(pSrc, pDst, len, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32f_I(Olk32f* pSrcDst, int len, Olk32f level) { return inv_32f(pSrcDst, pSrcDst, len, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Olk32f level) { return inv_32fc(pSrc, pDst, len, level); }
+OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32fc_I(Olk32fc* pSrcDst, int len, Olk32f level) { return inv_32fc(pSrcDst, pSrcDst, len, level); }
 
 }  // extern "C"

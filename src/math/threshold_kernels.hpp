@@ -405,3 +405,255 @@ struct Clamp16sc {
 };
 
 }  // namespace olks::math
+
+// ---- single precision by estimates -------------------------------------------------------------------
+// Reciprocals and magnitude factors from the SSE reciprocal (square-root) approximation refined by one
+// Newton step, four lanes at a time. A group of four runs as a whole: a group holding a special value
+// divides, or is computed in double precision, as a whole. Groups start at the first element; a tail
+// of three is a pair (each value twice) then a single element (four times); the real inverse tests
+// blocks of eight. Results are within a few
+// units in the last place of the exact ones, not pinned to the bit.
+namespace olks::math {
+
+inline __m128 abs_ps(__m128 x) noexcept { return _mm_and_ps(x, _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))); }
+inline __m128 sign_ps(__m128 x) noexcept { return _mm_and_ps(x, _mm_castsi128_ps(_mm_set1_epi32(int(0x80000000u)))); }
+inline __m128 blend_ps(__m128 m, __m128 a, __m128 b) noexcept { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); }
+// Lanes of x that are finite.
+inline __m128 finite_ps(__m128 x) noexcept { return _mm_cmplt_ps(abs_ps(x), _mm_set1_ps(INFINITY)); }
+
+// Real inverse, level > 0: y = max(|x|, level) with the sign of x (a NaN gives +-level), then
+// r (2 - y r); a group with an infinite y or a y whose estimate is infinite (a subnormal level)
+// divides 1 / y instead. An estimate of zero (|y| from about 2^126) gives a zero of the sign of y.
+inline __m128 inv_group_32f(__m128 x, __m128 level) noexcept {
+  const __m128 y = _mm_or_ps(_mm_max_ps(abs_ps(x), level), sign_ps(x));
+  const __m128 r = _mm_rcp_ps(y);
+  const __m128 t = _mm_mul_ps(y, r);
+  if (_mm_movemask_ps(finite_ps(t)) != 0xF) return _mm_div_ps(_mm_set1_ps(1.0f), y);
+  return _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), t));
+}
+// Level 0: r (2 - x r); a group with a lane whose x r is not finite (a zero, an infinity, a NaN or a
+// subnormal element) divides 1 / x, which gives +-Inf for +-0 and raises the division-by-zero flag.
+inline __m128 inv_group_zero_32f(__m128 x) noexcept {
+  const __m128 r = _mm_rcp_ps(x);
+  const __m128 t = _mm_mul_ps(x, r);
+  if (_mm_movemask_ps(finite_ps(t)) != 0xF) return _mm_div_ps(_mm_set1_ps(1.0f), x);
+  return _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), t));
+}
+
+// Blocks of eight: one test for the eight lanes, and the whole block divides when it fails.
+template <bool Zero>
+inline void inv_blocks_32f(const Olk32f* s, Olk32f* d, std::ptrdiff_t n8, __m128 level) noexcept {
+  const __m128 two = _mm_set1_ps(2.0f);
+  for (std::ptrdiff_t i = 0; i < n8; i += 8) {
+    __m128 y0 = _mm_loadu_ps(s + i), y1 = _mm_loadu_ps(s + i + 4);
+    if constexpr (!Zero) {
+      y0 = _mm_or_ps(_mm_max_ps(abs_ps(y0), level), sign_ps(y0));
+      y1 = _mm_or_ps(_mm_max_ps(abs_ps(y1), level), sign_ps(y1));
+    }
+    const __m128 r0 = _mm_rcp_ps(y0), r1 = _mm_rcp_ps(y1);
+    const __m128 t0 = _mm_mul_ps(y0, r0), t1 = _mm_mul_ps(y1, r1);
+    if (_mm_movemask_ps(_mm_and_ps(finite_ps(t0), finite_ps(t1))) != 0xF) {
+      _mm_storeu_ps(d + i, _mm_div_ps(_mm_set1_ps(1.0f), y0));
+      _mm_storeu_ps(d + i + 4, _mm_div_ps(_mm_set1_ps(1.0f), y1));
+      continue;
+    }
+    _mm_storeu_ps(d + i, _mm_mul_ps(r0, _mm_sub_ps(two, t0)));
+    _mm_storeu_ps(d + i + 4, _mm_mul_ps(r1, _mm_sub_ps(two, t1)));
+  }
+}
+
+// Returns true when level 0 met a zero (the division-by-zero flag of the run). The caller's MXCSR,
+// control bits and flags, is exactly as before at the end; exceptions are masked for the run. Blocks
+// of eight, then a group of four, a pair (each value twice) and a single element (four times).
+inline bool ownsThreshold_LTInv_32f(float level, const Olk32f* s, Olk32f* d, std::ptrdiff_t n) noexcept {
+  const std::uint32_t caller = _mm_getcsr();
+  _mm_setcsr((caller | 0x1F80u) & ~0x3Fu);
+  __asm__ __volatile__("" : : : "memory");
+  const bool zero = level == 0;
+  const __m128 lv = _mm_set1_ps(level);
+  const std::ptrdiff_t n8 = n & ~std::ptrdiff_t{7};
+  if (zero) inv_blocks_32f<true>(s, d, n8, lv);
+  else inv_blocks_32f<false>(s, d, n8, lv);
+  auto group = [&](__m128 x) { return zero ? inv_group_zero_32f(x) : inv_group_32f(x, lv); };
+  std::ptrdiff_t i = n8;
+  if (n - i >= 4) { _mm_storeu_ps(d + i, group(_mm_loadu_ps(s + i))); i += 4; }
+  if (n - i >= 2) {
+    const __m128 r = group(_mm_setr_ps(s[i], s[i + 1], s[i], s[i + 1]));
+    _mm_storel_pi(reinterpret_cast<__m64*>(d + i), r);
+    i += 2;
+  }
+  if (i < n) _mm_store_ss(d + i, group(_mm_set1_ps(s[i])));
+  __asm__ __volatile__("" : : : "memory");
+  const bool met = (_mm_getcsr() & 0x4u) != 0;
+  _mm_setcsr(caller);
+  return met;
+}
+
+// Four complex values as four real and four imaginary parts.
+struct CGroup { __m128 re, im; };
+
+template <class Group>  // Group: (CGroup&) -> bool, true when the values changed
+inline void complex_groups_32f(const Olk32fc* s, Olk32fc* d, std::ptrdiff_t n, Group&& group) noexcept {
+  const float* sf = reinterpret_cast<const float*>(s);
+  float* df = reinterpret_cast<float*>(d);
+  const bool copy = s != d;
+  std::ptrdiff_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128 a = _mm_loadu_ps(sf + 2 * i), b = _mm_loadu_ps(sf + 2 * i + 4);
+    CGroup g{_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+    if (group(g) || copy) {
+      _mm_storeu_ps(df + 2 * i, _mm_unpacklo_ps(g.re, g.im));
+      _mm_storeu_ps(df + 2 * i + 4, _mm_unpackhi_ps(g.re, g.im));
+    }
+  }
+  if (n - i >= 2) {  // a pair, each value twice
+    CGroup g{_mm_setr_ps(s[i].re, s[i + 1].re, s[i].re, s[i + 1].re), _mm_setr_ps(s[i].im, s[i + 1].im, s[i].im, s[i + 1].im)};
+    group(g);
+    _mm_storeu_ps(df + 2 * i, _mm_unpacklo_ps(g.re, g.im));
+    i += 2;
+  }
+  if (i < n) {
+    CGroup g{_mm_set1_ps(s[i].re), _mm_set1_ps(s[i].im)};
+    group(g);
+    _mm_storel_pi(reinterpret_cast<__m64*>(df + 2 * i), _mm_unpacklo_ps(g.re, g.im));
+  }
+}
+
+// Lanes whose parts are both finite but whose single-precision p (or another operand of the estimate)
+// lies outside the normal range: these groups are computed in double precision instead.
+inline bool off_range(__m128 finite_in, __m128 v) noexcept {
+  const __m128 av = abs_ps(v);
+  const __m128 bad = _mm_or_ps(_mm_cmpeq_ps(av, _mm_set1_ps(INFINITY)),
+                               _mm_and_ps(_mm_cmpgt_ps(av, _mm_setzero_ps()), _mm_cmplt_ps(av, _mm_set1_ps(1.17549435e-38f))));
+  return _mm_movemask_ps(_mm_and_ps(finite_in, bad)) != 0;
+}
+inline __m128 finite_parts(const CGroup& g) noexcept { return _mm_and_ps(finite_ps(g.re), finite_ps(g.im)); }
+
+template <class PerLane>  // PerLane: (double re, double im, float& ore, float& oim)
+inline void group_in_double(CGroup& g, PerLane&& lane) noexcept {
+  alignas(16) float re[4], im[4];
+  _mm_store_ps(re, g.re);
+  _mm_store_ps(im, g.im);
+  for (int l = 0; l < 4; ++l) lane(double{re[l]}, double{im[l]}, re[l], im[l]);
+  g.re = _mm_load_ps(re);
+  g.im = _mm_load_ps(im);
+}
+
+inline __m128 mag2_ps(const CGroup& g) noexcept { return _mm_add_ps(_mm_mul_ps(g.re, g.re), _mm_mul_ps(g.im, g.im)); }
+
+// Complex clamp, level > 0, l2 = fl(level^2), h = fl(level / 2). Selected: greater L2 < p, less
+// !(L2 <= p) (NaN); under less, p = 0 leaves the selection and its real part gets level added. The
+// factor is (y h)(3 - (q y) y), y the estimate of 1/sqrt(q), q = p where selected and L2 elsewhere.
+template <bool IsGreater>
+inline bool clamp_group_32fc(CGroup& g, float level, float l2, float h) noexcept {
+  const __m128 L2 = _mm_set1_ps(l2);
+  const __m128 p = mag2_ps(g);
+  __m128 sel = IsGreater ? _mm_cmplt_ps(L2, p) : _mm_xor_ps(_mm_cmple_ps(L2, p), _mm_castsi128_ps(_mm_set1_epi32(-1)));
+  if (_mm_movemask_ps(sel) == 0) return false;
+  const __m128 fin = finite_parts(g);
+  if (off_range(fin, p) || !(l2 >= 1.17549435e-38f && l2 < INFINITY)) {
+    const double lv = level, lv2 = lv * lv;
+    group_in_double(g, [&](double re, double im, float& ore, float& oim) {
+      const double pd = re * re + im * im;
+      const bool s = IsGreater ? pd > lv2 : !(lv2 <= pd);
+      if (!s) return;
+      if (pd == 0) { ore = static_cast<float>(lv); return; }  // less only: (level, 0) (imaginary +-0 kept)
+      const double f = lv / std::sqrt(pd);
+      ore = static_cast<float>(re * f);
+      oim = static_cast<float>(im * f);
+    });
+    return true;
+  }
+  if constexpr (!IsGreater) {
+    const __m128 z = _mm_and_ps(sel, _mm_cmpeq_ps(p, _mm_setzero_ps()));
+    sel = _mm_andnot_ps(z, sel);
+    g.re = _mm_add_ps(g.re, _mm_and_ps(z, _mm_set1_ps(level)));
+  }
+  const __m128 q = blend_ps(sel, p, L2);
+  const __m128 y = _mm_rsqrt_ps(q);
+  const __m128 t = _mm_mul_ps(_mm_mul_ps(q, y), y);
+  const __m128 f = _mm_mul_ps(_mm_mul_ps(y, _mm_set1_ps(h)), _mm_sub_ps(_mm_set1_ps(3.0f), t));
+  g.re = _mm_mul_ps(g.re, f);
+  g.im = _mm_mul_ps(g.im, f);
+  return true;
+}
+
+// Level 0 is the caller's: greater sets every element to (0, 0), less leaves (copies) them.
+inline void ownsThreshold_32fc(const Olk32fc* s, Olk32fc* d, std::ptrdiff_t n, float level, bool greater) noexcept {
+  const float l2 = level * level, h = 0.5f * level;
+  if (greater) complex_groups_32f(s, d, n, [&](CGroup& g) { return clamp_group_32fc<true>(g, level, l2, h); });
+  else complex_groups_32f(s, d, n, [&](CGroup& g) { return clamp_group_32fc<false>(g, level, l2, h); });
+}
+
+// Complex inverse, level > 0: not below (L2 <= p): conj(z) r (2 - p r), r the estimate of 1/p; below:
+// conj(z) s with s = t (3 - (p L2) t t) / 2, t the estimate of 1/sqrt(p L2), a zero taking p = 1 and
+// re = +-1. The imaginary part is negated as 0 - im.
+inline void inv_group_32fc(CGroup& g, float level, float l2) noexcept {
+  const __m128 L2 = _mm_set1_ps(l2), one = _mm_set1_ps(1.0f);
+  __m128 p = mag2_ps(g);
+  const __m128 below = _mm_xor_ps(_mm_cmple_ps(L2, p), _mm_castsi128_ps(_mm_set1_epi32(-1)));
+  const __m128 zero = _mm_cmpeq_ps(p, _mm_setzero_ps());
+  p = blend_ps(zero, one, p);
+  const __m128 re = blend_ps(zero, _mm_or_ps(one, sign_ps(g.re)), g.re);
+  const __m128 pl = _mm_mul_ps(p, L2);
+  const __m128 fin = finite_parts(g);
+  if (off_range(fin, p) || off_range(_mm_and_ps(fin, below), pl) || (_mm_movemask_ps(_mm_and_ps(_mm_and_ps(fin, below), _mm_cmpeq_ps(pl, _mm_setzero_ps()))) != 0)) {
+    const double lv = level;
+    group_in_double(g, [&](double r, double i, float& ore, float& oim) {
+      const double pd = r * r + i * i;
+      double f;
+      if (pd == 0) { ore = static_cast<float>(std::copysign(1.0, r) / lv); oim = 0.0f; return; }
+      f = (lv * lv <= pd) ? 1.0 / pd : 1.0 / (std::sqrt(pd) * lv);
+      ore = static_cast<float>(r * f);
+      oim = static_cast<float>((0.0 - i) * f);
+    });
+    return;
+  }
+  const __m128 r = _mm_rcp_ps(p);
+  const __m128 q = _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(p, r)));
+  __m128 f = q;
+  if (_mm_movemask_ps(below) != 0) {
+    const __m128 t = _mm_rsqrt_ps(pl);
+    const __m128 s = _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.5f), t), _mm_sub_ps(_mm_set1_ps(3.0f), _mm_mul_ps(_mm_mul_ps(pl, t), t)));
+    f = blend_ps(below, s, q);
+  }
+  g.re = _mm_mul_ps(re, f);
+  g.im = _mm_mul_ps(_mm_sub_ps(_mm_setzero_ps(), g.im), f);
+}
+
+// Level 0: conj(z) r (2 - p r); p = 0 takes 2 for the estimate and its real result becomes an
+// infinity of the sign of re (imaginary +0); returns true when such a lane was met.
+inline bool inv_group_zero_32fc(CGroup& g) noexcept {
+  const __m128 p0 = mag2_ps(g);
+  const __m128 zero = _mm_cmpeq_ps(p0, _mm_setzero_ps());
+  if (off_range(finite_parts(g), p0)) {
+    bool met = false;
+    group_in_double(g, [&](double r, double i, float& ore, float& oim) {
+      const double pd = r * r + i * i;
+      if (pd == 0) { ore = std::copysign(INFINITY, static_cast<float>(r)); oim = 0.0f; met = true; return; }
+      ore = static_cast<float>(r / pd);
+      oim = static_cast<float>((0.0 - i) / pd);
+    });
+    return met;
+  }
+  const __m128 p = blend_ps(zero, _mm_set1_ps(2.0f), p0);
+  const __m128 r = _mm_rcp_ps(p);
+  const __m128 q = _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(p, r)));
+  const __m128 inf = _mm_or_ps(_mm_set1_ps(INFINITY), sign_ps(g.re));
+  g.re = blend_ps(zero, inf, _mm_mul_ps(g.re, q));
+  g.im = _mm_mul_ps(_mm_sub_ps(_mm_setzero_ps(), g.im), q);
+  return _mm_movemask_ps(zero) != 0;
+}
+
+inline bool ownsThreshold_LTInv_32fc(float level, const Olk32fc* s, Olk32fc* d, std::ptrdiff_t n) noexcept {
+  bool met = false;
+  if (level == 0) {
+    complex_groups_32f(s, d, n, [&](CGroup& g) { met |= inv_group_zero_32fc(g); return true; });
+  } else {
+    const float l2 = level * level;
+    complex_groups_32f(s, d, n, [&](CGroup& g) { inv_group_32fc(g, level, l2); return true; });
+  }
+  return met;
+}
+
+}  // namespace olks::math
