@@ -1,5 +1,6 @@
 // Exported FIR functions with single-precision taps on 16-bit data ("FI05" real, "FI06" complex; their
-// multi-rate kinds "FI07", "FI08").
+// multi-rate kinds "FI07", "FI08"; the real one is served by the multi-rate filters, the complex one
+// is refused until complex multi-rate states exist).
 //
 // Checks, in order: pointers (-8), then lengths (-6 block length, -26 tap count), then the kind (-17);
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
@@ -8,13 +9,29 @@
 #include <olks/fir.h>
 
 #include "fir/fir32f16s_state.hpp"
+#include "firmr/firmr.hpp"
 
 using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here; the multi-rate filters take them.
-OlkStatus multi_rate_filter16(FirHeader*) noexcept { return olkStatusContextMismatch; }
+// Multi-rate states are handed over here: real taps to the multi-rate filters, complex taps (not yet
+// served) refused.
+template <class T>
+OlkStatus mr_set_taps16(const T* taps, FirHeader* h) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
+  else return olkStatusContextMismatch;
+}
+template <class T, class X>
+OlkStatus mr_block16(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_Sfs(h, src, dst, len, sf);
+  else return olkStatusContextMismatch;
+}
+template <class T, class X>
+OlkStatus mr_block16_inplace(FirHeader* h, X* sd, int len, int sf) noexcept {
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_ISfs(h, sd, len, sf);
+  else return olkStatusContextMismatch;
+}
 
 template <class T>
 constexpr std::uint32_t kind16() noexcept { return std::is_same_v<T, Olk32f> ? kFI05 : kFI06; }
@@ -44,7 +61,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(kind16<T>())) return multi_rate_filter16(h);
+  if (h->id == multi_rate_kind(kind16<T>())) return mr_set_taps16(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -62,7 +79,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return filter16<T>(h, src, dst, len, sf);
-  if (h->id == multi_rate_kind(kind16<T>())) return multi_rate_filter16(h);
+  if (h->id == multi_rate_kind(kind16<T>())) return mr_block16<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
 
@@ -72,7 +89,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return filter16_inplace<T>(h, sd, len, sf);
-  if (h->id == multi_rate_kind(kind16<T>())) return multi_rate_filter16(h);
+  if (h->id == multi_rate_kind(kind16<T>())) return mr_block16_inplace<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }
 

@@ -137,4 +137,36 @@ TEST(FirMR32f16sInit, SizesKindsAndShortcut) {
   olksFree(s);
 }
 
+// The single-rate 16-bit entry points hand "FI07" states to the multi-rate filters: the same outputs,
+// in place too, and new taps act as a state built with them (the delay line carried over).
+TEST(FirMR32f16sEntry, SingleRateEntryPointsServeTheMultiRateKind) {
+  const std::vector<float> h = {1, -2, 3, 0.5f, -1, 2, 4, -3, 1};
+  const std::vector<Olk16s> dly = {5, -7, 9, 11, -13};
+  const int n = 2100, U = 2, D = 7;
+  std::vector<Olk16s> x(n * D);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<Olk16s>(static_cast<int>((i * 37) % 211) - 105);
+  State16 a(h, U, 1, D, 3, dly), b(h, U, 1, D, 3, dly);
+  std::vector<Olk16s> ya(n * U), yb(n * U);
+  ASSERT_EQ(olksFIR32f_16s_Sfs(x.data(), ya.data(), n, a.s, 1), 0);
+  ASSERT_EQ(mr_filter(b.h(), x.data(), yb.data(), n, 1), 0);
+  EXPECT_EQ(ya, yb);
+  std::vector<Olk16s> ia(n * D), ib(n * D);
+  std::copy(x.begin(), x.end(), ia.begin());
+  std::copy(x.begin(), x.end(), ib.begin());
+  ASSERT_EQ(olksFIR32f_16s_ISfs(ia.data(), n, a.s, 0), 0);
+  ASSERT_EQ(mr_filter_inplace(b.h(), ib.data(), n, 8192, 0), 0);
+  EXPECT_EQ(0, std::memcmp(ia.data(), ib.data(), 2 * static_cast<std::size_t>(n) * U));
+  const std::vector<float> t2 = {2, 1, 0, -1, -2, 3, 1, 1, 5};
+  ASSERT_EQ(olksFIRSetTaps32f_16s(t2.data(), a.s), 0);
+  State16 c(t2, U, 1, D, 3);
+  std::vector<Olk16s> line(16);
+  ASSERT_EQ(olksFIRGetDlyLine32f_16s(a.s, line.data()), 0);
+  ASSERT_EQ(olksFIRSetDlyLine32f_16s(c.s, line.data()), 0);
+  ASSERT_EQ(olksFIR32f_16s_Sfs(x.data(), ya.data(), 300, a.s, 0), 0);
+  ASSERT_EQ(olksFIR32f_16s_Sfs(x.data(), yb.data(), 300, c.s, 0), 0);
+  EXPECT_EQ(ya, yb);
+  Olk16s one = 0;
+  EXPECT_EQ(olksFIROne32f_16s_Sfs(1, &one, a.s, 0), olkStatusContextMismatch);
+}
+
 }  // namespace
