@@ -209,21 +209,22 @@ void fill_state(FirHeader* h, const Layout32& l, const T* taps, int n, const X* 
   fill_history(area<T>(h, h->dly), dly, n);
 }
 
-// ownsFIRInitAlloc_32f / _32fc. X: the caller's delay-line element (the data type of the kind).
-template <class T, class A = FirLib, class X>
-OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
-  using K = Taps32<T>;
+// The library-memory construction of every floating-point-tap state: the taps spectrum's FFT from
+// K::kFftMin taps, one zero-filled block laid out by layout(threads, fft_len, work), filled by fill,
+// then the spectrum by spectrum; a failed step releases what was taken. K names the tap traits (its Spec).
+template <class K, class A, class Layout, class Fill, class Spectrum>
+OlkStatus init_alloc_state(void** ppState, int tapsLen, Layout layout, Fill fill, Spectrum spectrum) noexcept {
   using Spec = typename K::Spec;
   const std::int64_t threads = A::threads();
   const bool with_fft = tapsLen >= K::kFftMin;
   const int order = with_fft ? fft_order(tapsLen) : 0;
   if (order > 30) return olkStatusBadFFTOrder;
-  if (layout32<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
+  if (layout(threads, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
   Spec* spec = nullptr;
   std::int64_t fft_len = 0, work = 0;
   if (with_fft)
     if (const OlkStatus st = make_fft<K, A>(order, &spec, &fft_len, &work)) return st;
-  const Layout32 l = layout32<T>(tapsLen, threads, true, fft_len, work);
+  const auto l = layout(threads, fft_len, work);
   void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
   if (block == nullptr) {
     if (spec) A::fft_free(spec);
@@ -231,7 +232,7 @@ OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X*
   }
   std::memset(block, 0, static_cast<std::size_t>(l.total));
   auto* h = static_cast<FirHeader*>(block);
-  fill_state(h, l, pTaps, tapsLen, pDlyLine, id);
+  fill(h, l);
   h->status = static_cast<std::uint32_t>(l.status);
   h->owned = 1;
   h->threads = static_cast<std::int32_t>(threads);
@@ -242,7 +243,7 @@ OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X*
   h->fftWorkSize = static_cast<std::int32_t>(work);
   h->fftData = static_cast<std::uint32_t>(l.data);
   if (with_fft) {
-    if (const OlkStatus st = taps_spectrum<T, A>(h, pTaps)) {
+    if (const OlkStatus st = spectrum(h)) {
       A::fft_free(spec);
       A::release(block);
       return st;
@@ -250,6 +251,30 @@ OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X*
   }
   *ppState = block;
   return olkStatusNoError;
+}
+
+// After new taps: a failed spectrum transform (st) drops the FFT path, leaving direct filtering.
+template <class Spec, class A>
+OlkStatus keep_spectrum_or_drop_fft(FirHeader* h, OlkStatus st) noexcept {
+  if (st != olkStatusNoError) {
+    A::fft_free(static_cast<Spec*>(h->fftSpec));
+    h->fftSpec = nullptr;
+    h->tapsSpectrum = 0;
+    h->fftLen = -1;
+  }
+  return st;
+}
+
+// ownsFIRInitAlloc_32f / _32fc. X: the caller's delay-line element (the data type of the kind).
+template <class T, class A = FirLib, class X>
+OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
+  return init_alloc_state<Taps32<T>, A>(
+      ppState, tapsLen,
+      [&](std::int64_t threads, std::int64_t fft_len, std::int64_t work) {
+        return layout32<T>(tapsLen, threads, true, fft_len, work);
+      },
+      [&](FirHeader* h, const Layout32& l) { fill_state(h, l, pTaps, tapsLen, pDlyLine, id); },
+      [&](FirHeader* h) { return taps_spectrum<T, A>(h, pTaps); });
 }
 
 // ownsFIRInit_32f / _32fc: the state at pBuffer rounded up to 16 bytes, never with an FFT. Init states
@@ -276,14 +301,7 @@ template <class T, class A = FirLib>
 OlkStatus ownsFIRSetTaps(const T* pTaps, FirHeader* h) noexcept {
   write_taps(h, pTaps);
   if (h->fftSpec == nullptr) return olkStatusNoError;
-  if (const OlkStatus st = taps_spectrum<T, A>(h, pTaps)) {
-    A::fft_free(static_cast<typename Taps32<T>::Spec*>(h->fftSpec));
-    h->fftSpec = nullptr;
-    h->tapsSpectrum = 0;
-    h->fftLen = -1;
-    return st;
-  }
-  return olkStatusNoError;
+  return keep_spectrum_or_drop_fft<typename Taps32<T>::Spec, A>(h, taps_spectrum<T, A>(h, pTaps));
 }
 
 // Taps in the caller's order from the reversed taps.

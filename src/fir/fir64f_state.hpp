@@ -178,44 +178,13 @@ void fill_state64(FirHeader* h, const Layout64& l, const T* taps, int n, const X
 // ownsFIRInitAlloc_64f / _64fc. X: the caller's delay-line element (the data type of the kind).
 template <class T, class A = FirLib64, class X>
 OlkStatus ownsFIRInitAlloc64(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
-  using K = Taps64<T>;
-  using Spec = typename K::Spec;
-  const std::int64_t threads = A::threads();
-  const bool with_fft = tapsLen >= K::kFftMin;
-  const int order = with_fft ? fft_order(tapsLen) : 0;
-  if (order > 30) return olkStatusBadFFTOrder;
-  if (layout64<T>(tapsLen, threads, true, 0, 0).total > kMaxBlock) return olkStatusNotEnoughMemory;
-  Spec* spec = nullptr;
-  std::int64_t fft_len = 0, work = 0;
-  if (with_fft)
-    if (const OlkStatus st = make_fft<K, A>(order, &spec, &fft_len, &work)) return st;
-  const Layout64 l = layout64<T>(tapsLen, threads, true, fft_len, work);
-  void* block = l.total > kMaxBlock ? nullptr : A::take(l.total);
-  if (block == nullptr) {
-    if (spec) A::fft_free(spec);
-    return olkStatusNotEnoughMemory;
-  }
-  std::memset(block, 0, static_cast<std::size_t>(l.total));
-  auto* h = static_cast<FirHeader*>(block);
-  fill_state64(h, l, pTaps, tapsLen, pDlyLine, id);
-  h->status = static_cast<std::uint32_t>(l.status);
-  h->owned = 1;
-  h->threads = static_cast<std::int32_t>(threads);
-  h->fftSpec = spec;
-  h->fftLen = with_fft ? static_cast<std::int32_t>(fft_len) : -1;
-  h->tapsSpectrum = with_fft ? static_cast<std::uint32_t>(l.spectrum) : 0;
-  h->fftWork = with_fft && work > 0 ? static_cast<std::uint32_t>(l.work) : 0;
-  h->fftWorkSize = static_cast<std::int32_t>(work);
-  h->fftData = static_cast<std::uint32_t>(l.data);
-  if (with_fft) {
-    if (const OlkStatus st = taps_spectrum64<T, A>(h, pTaps)) {
-      A::fft_free(spec);
-      A::release(block);
-      return st;
-    }
-  }
-  *ppState = block;
-  return olkStatusNoError;
+  return init_alloc_state<Taps64<T>, A>(
+      ppState, tapsLen,
+      [&](std::int64_t threads, std::int64_t fft_len, std::int64_t work) {
+        return layout64<T>(tapsLen, threads, true, fft_len, work);
+      },
+      [&](FirHeader* h, const Layout64& l) { fill_state64(h, l, pTaps, tapsLen, pDlyLine, id); },
+      [&](FirHeader* h) { return taps_spectrum64<T, A>(h, pTaps); });
 }
 
 // ownsFIRInit_64f / _64fc: the state at pBuffer rounded up to 16 bytes, never with an FFT.
@@ -240,14 +209,7 @@ template <class T, class A = FirLib64>
 OlkStatus ownsFIRSetTaps64(const T* pTaps, FirHeader* h) noexcept {
   write_taps64(h, pTaps);
   if (h->fftSpec == nullptr) return olkStatusNoError;
-  if (const OlkStatus st = taps_spectrum64<T, A>(h, pTaps)) {
-    A::fft_free(static_cast<typename Taps64<T>::Spec*>(h->fftSpec));
-    h->fftSpec = nullptr;
-    h->tapsSpectrum = 0;
-    h->fftLen = -1;
-    return st;
-  }
-  return olkStatusNoError;
+  return keep_spectrum_or_drop_fft<typename Taps64<T>::Spec, A>(h, taps_spectrum64<T, A>(h, pTaps));
 }
 
 // ---- rounding of results to the data type ---------------------------------------------------------
