@@ -20,10 +20,14 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "dft/dft64_plan.hpp"
+#include "core/detail/cpu_level.hpp"
+#include "dft/dft64_wide.hpp"
 #include "fft/fft64_kernels.hpp"
 
 namespace olks::dft {
@@ -116,7 +120,7 @@ inline void bfly_general(std::int64_t r, const In& in, const Out& out, const Olk
 // Prime pass, q = 3 or 5: group t < G, s < rm: the q-point DFT of src[perm[t] + s*Pm + n*Pm*rm]
 // (perm null: one group at offset 0) written at dst[(t*rm + s)*q + n].
 template <Dir D, int Q, class S, class T>
-inline void prime_pass(const S& src, std::int64_t Pm, const T& dst, std::int64_t rm, std::int64_t G,
+inline void prime_pass(S src, std::int64_t Pm, T dst, std::int64_t rm, std::int64_t G,
                        const std::int32_t* perm) noexcept {
   const std::int64_t step = Pm * rm;
   for (std::int64_t t = 0; t < G; ++t) {
@@ -132,7 +136,7 @@ inline void prime_pass(const S& src, std::int64_t Pm, const T& dst, std::int64_t
 }
 
 template <Dir D, class S, class T>
-inline void prime_pass_general(const S& src, std::int64_t Pm, const T& dst, std::int64_t q, std::int64_t rm,
+inline void prime_pass_general(S src, std::int64_t Pm, T dst, std::int64_t q, std::int64_t rm,
                                std::int64_t G, const std::int32_t* perm, const Olk64fc* R, V* scr) noexcept {
   const std::int64_t step = Pm * rm;
   for (std::int64_t t = 0; t < G; ++t) {
@@ -148,7 +152,7 @@ inline void prime_pass_general(const S& src, std::int64_t Pm, const T& dst, std:
 
 // Twiddle pass, radix 2..5: G groups of R*L elements; column j of group g combines sub-blocks n*L.
 template <Dir D, int R, class S, class T>
-inline void twiddle_pass(const S& src, const T& dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+inline void twiddle_pass(S src, T dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
   for (std::int64_t g = 0; g < G; ++g) {
     const std::int64_t base = g * R * L;
     {
@@ -169,7 +173,7 @@ inline void twiddle_pass(const S& src, const T& dst, std::int64_t L, std::int64_
 }
 
 template <Dir D, class S, class T>
-inline void twiddle_pass_general(const S& src, const T& dst, std::int64_t r, std::int64_t L, std::int64_t G,
+inline void twiddle_pass_general(S src, T dst, std::int64_t r, std::int64_t L, std::int64_t G,
                                  const Olk64fc* R, const Olk64fc* tw, V* scr) noexcept {
   for (std::int64_t g = 0; g < G; ++g) {
     const std::int64_t base = g * r * L;
@@ -198,11 +202,16 @@ struct MixedPlan {
   const Olk64fc* tw[20];
   const Olk64fc* tab[21];
   const std::int32_t* perm;
+  detail::Level level;
 };
 
+// The level the passes run at: the lower of the machine's and the highest with kernels here.
+inline detail::Level dft64_level() noexcept { return std::min(detail::cpu_level(), kDFT64TopLevel); }
+
 template <class Spec>
-inline MixedPlan read_plan(const Spec& s, std::int64_t N) noexcept {
+inline MixedPlan read_plan(const Spec& s, std::int64_t N, detail::Level lv) noexcept {
   MixedPlan p{};
+  p.level = lv;
   p.m = s.lastFactor;
   p.N = N;
   for (int i = 0; i <= p.m; ++i) {
@@ -221,7 +230,7 @@ inline MixedPlan read_plan(const Spec& s, std::int64_t N) noexcept {
 }
 
 template <Dir D, class S, class T>
-inline void prime(const MixedPlan& p, const S& src, const T& dst, std::int64_t G, const std::int32_t* perm,
+inline void prime(const MixedPlan& p, S src, T dst, std::int64_t G, const std::int32_t* perm,
                   V* scr) noexcept {
   const int m = p.m;
   if (p.q == 3) prime_pass<D, 3>(src, p.P[m], dst, p.r[m], G, perm);
@@ -230,8 +239,15 @@ inline void prime(const MixedPlan& p, const S& src, const T& dst, std::int64_t G
 }
 
 template <Dir D, class S, class T>
-inline void pass(const MixedPlan& p, int c, const S& src, const T& dst, std::int64_t G, V* scr) noexcept {
+inline void pass(const MixedPlan& p, int c, S src, T dst, std::int64_t G, V* scr) noexcept {
   const std::int64_t L = p.L[c];
+  if constexpr (std::is_same_v<S, Cx> && std::is_same_v<T, Cx>) {
+    if (p.level >= detail::Level::Avx2 && p.r[c] <= 5) {
+      wide::twiddle_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.r[c]), src.p, dst.p, L,
+                                                         G, p.tw[c]);
+      return;
+    }
+  }
   switch (p.r[c]) {
     case 2: twiddle_pass<D, 2>(src, dst, L, G, p.tw[c]); break;
     case 3: twiddle_pass<D, 3>(src, dst, L, G, p.tw[c]); break;
@@ -243,7 +259,7 @@ inline void pass(const MixedPlan& p, int c, const S& src, const T& dst, std::int
 
 // Recursive step of level c: the sub-transform of the source elements o + k*P_c into the block D.
 template <Dir D, class S>
-inline void mixed_step(const MixedPlan& p, int c, const S& src, std::int64_t o, const Cx& blk, V* scr) noexcept {
+inline void mixed_step(const MixedPlan& p, int c, S src, std::int64_t o, Cx blk, V* scr) noexcept {
   const int m = p.m;
   if (p.r[c] * p.L[c] <= kIterMax_64f && c < m) {
     prime<D>(p, src.at(o), blk, p.block[m], p.perm, scr);
@@ -260,7 +276,7 @@ inline void mixed_step(const MixedPlan& p, int c, const S& src, std::int64_t o, 
 
 // The whole transform: src -> work (N interleaved points) -> dst by the record-0 pass.
 template <Dir D, class S, class T>
-inline void mixed_run(const MixedPlan& p, const S& src, const T& dst, const Cx& work, V* scr) noexcept {
+inline void mixed_run(const MixedPlan& p, S src, T dst, Cx work, V* scr) noexcept {
   const int m = p.m;
   if (p.N <= kIterMax_64f && m >= 1) {
     prime<D>(p, src, work, p.block[m], p.perm, scr);
@@ -281,8 +297,9 @@ inline void mixed_run(const MixedPlan& p, const S& src, const T& dst, const Cx& 
 // Interleaved: in the destination when it differs from the source (scratch at the buffer start), else
 // in the buffer (scratch at buffer + 16N).
 template <Dir D, class Spec>
-inline void mixed_cx_64fc(const Spec& s, std::int64_t N, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, N);
+inline void mixed_cx_64fc(const Spec& s, std::int64_t N, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf,
+                          detail::Level lv = k64::dft64_level()) noexcept {
+  const k64::MixedPlan p = k64::read_plan(s, N, lv);
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, T{reinterpret_cast<Olk64f*>(dst)};
   if (src != dst) {
     k64::mixed_run<D>(p, S, T, T, reinterpret_cast<V*>(buf));
@@ -295,8 +312,8 @@ inline void mixed_cx_64fc(const Spec& s, std::int64_t N, const Olk64fc* src, Olk
 // Separate arrays: always through the buffer.
 template <Dir D, class Spec>
 inline void mixed_cx_64f(const Spec& s, std::int64_t N, const Olk64f* sre, const Olk64f* sim, Olk64f* dre,
-                         Olk64f* dim, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, N);
+                         Olk64f* dim, std::uint8_t* buf, detail::Level lv = k64::dft64_level()) noexcept {
+  const k64::MixedPlan p = k64::read_plan(s, N, lv);
   const Sx S{const_cast<Olk64f*>(sre), const_cast<Olk64f*>(sim)}, T{dre, dim};
   const Cx W{reinterpret_cast<Olk64f*>(buf)};
   k64::mixed_run<D>(p, S, T, W, reinterpret_cast<V*>(buf + 16 * N));

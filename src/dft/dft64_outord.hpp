@@ -15,7 +15,7 @@ namespace k64 {
 
 // The q-point DFTs of the elements n + j*span, n < span, written back to the same places.
 template <Dir D, class S, class T>
-inline void first_pass(const S& src, const T& dst, std::int64_t span, std::int64_t q, const Olk64fc* R,
+inline void first_pass(S src, T dst, std::int64_t span, std::int64_t q, const Olk64fc* R,
                        V* scr) noexcept {
   for (std::int64_t n = 0; n < span; ++n) {
     if (q == 3 || q == 5) {
@@ -34,7 +34,7 @@ inline void first_pass(const S& src, const T& dst, std::int64_t span, std::int64
 
 // Groups g0 .. g0+G-1 of R*S elements: column j combines the elements g*R*S + n*S + j.
 template <Dir D, int R, class S, class T>
-inline void group_pass(const S& src, const T& dst, std::int64_t span, std::int64_t g0, std::int64_t G,
+inline void group_pass(S src, T dst, std::int64_t span, std::int64_t g0, std::int64_t G,
                        const Olk64fc* tw) noexcept {
   for (std::int64_t g = g0; g < g0 + G; ++g) {
     const Olk64fc* w = tw + g * (R - 1);
@@ -56,7 +56,7 @@ inline void group_pass(const S& src, const T& dst, std::int64_t span, std::int64
 }
 
 template <Dir D, class S, class T>
-inline void group_pass_general(const S& src, const T& dst, std::int64_t r, std::int64_t span, std::int64_t g,
+inline void group_pass_general(S src, T dst, std::int64_t r, std::int64_t span, std::int64_t g,
                                const Olk64fc* R, const Olk64fc* tw, V* scr) noexcept {
   const Olk64fc* w = tw + g * r;
   const std::int64_t base = g * r * span;
@@ -78,9 +78,14 @@ inline void group_pass_general(const S& src, const T& dst, std::int64_t r, std::
 }
 
 template <Dir D, class S, class T>
-inline void group(const MixedPlan& p, int c, const S& src, const T& dst, std::int64_t g0, std::int64_t G,
+inline void group(const MixedPlan& p, int c, S src, T dst, std::int64_t g0, std::int64_t G,
                   V* scr) noexcept {
   const std::int64_t span = p.P[c];
+  if (p.level >= detail::Level::Avx2 && p.r[c] <= 5 && src.p == dst.p) {
+    wide::group_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.r[c]), dst.p, span, g0, G,
+                                                      p.tw[c]);
+    return;
+  }
   switch (p.r[c]) {
     case 2: group_pass<D, 2>(src, dst, span, g0, G, p.tw[c]); break;
     case 3: group_pass<D, 3>(src, dst, span, g0, G, p.tw[c]); break;
@@ -92,7 +97,7 @@ inline void group(const MixedPlan& p, int c, const S& src, const T& dst, std::in
   }
 }
 
-inline void outord_fwd_step(const MixedPlan& p, int c, std::int64_t g, const Cx& x, V* scr) noexcept {
+inline void outord_fwd_step(const MixedPlan& p, int c, std::int64_t g, Cx x, V* scr) noexcept {
   const std::int64_t Z = p.r[c] * p.P[c];
   if (Z > kIterMax_64f && c > 1) {
     group<Dir::Fwd>(p, c, x, x, g, 1, scr);
@@ -102,7 +107,7 @@ inline void outord_fwd_step(const MixedPlan& p, int c, std::int64_t g, const Cx&
   for (int i = c; i >= 0; --i) group<Dir::Fwd>(p, i, x, x, g * p.block[i], p.block[i], scr);
 }
 
-inline void outord_inv_step(const MixedPlan& p, int c, std::int64_t g, const Cx& src, const Cx& x, V* scr) noexcept {
+inline void outord_inv_step(const MixedPlan& p, int c, std::int64_t g, const Cx& src, Cx x, V* scr) noexcept {
   const std::int64_t Z = p.r[c] * p.P[c];
   if (Z > kIterMax_64f && c > 1) {
     for (std::int64_t t = 0; t < p.r[c]; ++t) outord_inv_step(p, c - 1, g * p.r[c] + t, src, x, scr);
@@ -116,8 +121,9 @@ inline void outord_inv_step(const MixedPlan& p, int c, std::int64_t g, const Cx&
 
 // Natural order in, digit-reversed spectrum out; the buffer holds only the general radices' scratch.
 template <class Spec>
-inline void outord_fwd_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, s.len);
+inline void outord_fwd_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf,
+                         detail::Level lv = k64::dft64_level()) noexcept {
+  const k64::MixedPlan p = k64::read_plan(s, s.len, lv);
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, X{reinterpret_cast<Olk64f*>(dst)};
   V* scr = reinterpret_cast<V*>(buf);
   k64::first_pass<Dir::Fwd>(S, X, p.N / p.q, p.q, p.tab[p.m + 1], scr);
@@ -130,8 +136,9 @@ inline void outord_fwd_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std
 
 // Digit-reversed spectrum in, N times the signal in natural order out.
 template <class Spec>
-inline void outord_inv_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, s.len);
+inline void outord_inv_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std::uint8_t* buf,
+                         detail::Level lv = k64::dft64_level()) noexcept {
+  const k64::MixedPlan p = k64::read_plan(s, s.len, lv);
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, X{reinterpret_cast<Olk64f*>(dst)};
   V* scr = reinterpret_cast<V*>(buf);
   if (p.N <= kIterMax_64f || p.m < 2) {

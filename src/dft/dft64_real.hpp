@@ -268,7 +268,7 @@ inline void step_inv(const MixedPlan& p, int c, double* S, double* dst, double* 
 template <class Spec>
 inline void mixed_fwd_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::uint8_t* buf) noexcept {
   using namespace r64;
-  const MixedPlan p = read_plan(s, s.len);
+  const MixedPlan p = read_plan(s, s.len, detail::Level::Sse2);
   const std::int64_t N = p.N;
   double* B = reinterpret_cast<double*>(buf);
   if (N <= kIterMax_64f && p.m >= 1) {
@@ -304,7 +304,7 @@ inline void mixed_fwd_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::
 template <class Spec>
 inline void mixed_inv_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::uint8_t* buf) noexcept {
   using namespace r64;
-  const MixedPlan p = read_plan(s, s.len);
+  const MixedPlan p = read_plan(s, s.len, detail::Level::Sse2);
   const std::int64_t N = p.N;
   double* B = reinterpret_cast<double*>(buf);
   if (N <= kIterMax_64f && p.m >= 1) {

@@ -8,14 +8,16 @@ namespace olks::test {
 namespace {
 
 using fft::Dir;
+using detail::kLevels;
 
 template <Dir D>
-std::vector<Olk64fc> run(const Plan64& p, const std::vector<Olk64fc>& x, bool in_place) {
+std::vector<Olk64fc> run(const Plan64& p, const std::vector<Olk64fc>& x, bool in_place,
+                         detail::Level lv = detail::Level::Sse2) {
   const int n = p.s.len;
   std::vector<std::uint8_t> buf(p.s.bufSize + 16);
   std::uint8_t* b = fft::align16(buf.data());
   std::vector<Olk64fc> src = x, dst(n, Olk64fc{-7, -7});
-  dft::mixed_cx_64fc<D>(p.s, n, src.data(), in_place ? src.data() : dst.data(), b);
+  dft::mixed_cx_64fc<D>(p.s, n, src.data(), in_place ? src.data() : dst.data(), b, lv);
   if (!in_place) {
     EXPECT_TRUE(std::memcmp(src.data(), x.data(), n * sizeof(Olk64fc)) == 0) << "source written";
   }
@@ -52,6 +54,12 @@ TEST(Dft64Mixed, AgainstDirectSums) {
     EXPECT_TRUE(same_bits(i, run<Dir::Inv>(p, x, true))) << n;
     EXPECT_TRUE(same_bits(f, run_split<Dir::Fwd>(p, x))) << n;
     EXPECT_TRUE(same_bits(i, run_split<Dir::Inv>(p, x))) << n;
+    for (const auto lv : kLevels) {
+      if (lv <= dft::kDFT64TopLevel && lv <= detail::cpu_level()) {
+        EXPECT_TRUE(same_bits(f, run<Dir::Fwd>(p, x, false, lv))) << n << " level " << static_cast<int>(lv);
+        EXPECT_TRUE(same_bits(i, run<Dir::Inv>(p, x, true, lv))) << n << " level " << static_cast<int>(lv);
+      }
+    }
     const auto back = run<Dir::Inv>(p, f, false);
     std::vector<LD> want(n);
     for (int k = 0; k < n; ++k) want[k] = {static_cast<long double>(x[k].re) * n, static_cast<long double>(x[k].im) * n};

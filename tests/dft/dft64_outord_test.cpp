@@ -23,11 +23,12 @@ std::vector<std::int64_t> freq_at(const Spec64m& s) {
   return k;
 }
 
-std::vector<Olk64fc> run(const Plan64& p, const std::vector<Olk64fc>& x, bool inv, bool in_place) {
+std::vector<Olk64fc> run(const Plan64& p, const std::vector<Olk64fc>& x, bool inv, bool in_place,
+                         detail::Level lv = detail::Level::Sse2) {
   std::vector<std::uint8_t> buf(p.s.bufSize + 16);
   std::vector<Olk64fc> src = x, dst(x.size(), Olk64fc{-7, -7});
   Olk64fc* d = in_place ? src.data() : dst.data();
-  (inv ? dft::outord_inv_64fc<Spec64m> : dft::outord_fwd_64fc<Spec64m>)(p.s, src.data(), d, fft::align16(buf.data()));
+  (inv ? dft::outord_inv_64fc<Spec64m> : dft::outord_fwd_64fc<Spec64m>)(p.s, src.data(), d, fft::align16(buf.data()), lv);
   return in_place ? src : dst;
 }
 
@@ -53,6 +54,13 @@ TEST(Dft64OutOrd, DigitReversedSpectra) {
     const auto yi = run(p, x, false, true);
     EXPECT_EQ(std::memcmp(y.data(), yi.data(), n * sizeof(Olk64fc)), 0) << n;
     const auto back = run(p, y, true, false), backi = run(p, y, true, true);
+    for (const auto lv : detail::kLevels) {
+      if (lv <= dft::kDFT64TopLevel && lv <= detail::cpu_level()) {
+        const auto yl = run(p, x, false, true, lv), bl = run(p, y, true, true, lv);
+        EXPECT_EQ(std::memcmp(y.data(), yl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
+        EXPECT_EQ(std::memcmp(back.data(), bl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
+      }
+    }
     EXPECT_EQ(std::memcmp(back.data(), backi.data(), n * sizeof(Olk64fc)), 0) << n;
     std::vector<LD> nx(n);
     for (int j = 0; j < n; ++j) nx[j] = {static_cast<long double>(x[j].re) * n, static_cast<long double>(x[j].im) * n};

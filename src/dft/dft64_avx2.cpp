@@ -1,0 +1,208 @@
+// The double-precision mixed-radix passes at AVX2 (compiled with -mavx2 alone, no FMA): two columns per
+// 256-bit register, the same operations per lane as the SSE2 passes, so the same bits.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <olks/types.h>
+
+#include "dft/dft64_wide.hpp"
+
+namespace olks::dft::wide {
+namespace {
+
+using detail::Level;
+
+// One set of names for one complex value (128 bits) and two (256 bits).
+struct R1 {
+  using T = __m128d;
+  static T ld(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
+  static void st(Olk64f* p, T v) noexcept { _mm_storeu_pd(p, v); }
+  static T add(T a, T b) noexcept { return _mm_add_pd(a, b); }
+  static T sub(T a, T b) noexcept { return _mm_sub_pd(a, b); }
+  static T mulr(T a, double c) noexcept { return _mm_mul_pd(a, _mm_set1_pd(c)); }
+  static T swap(T a) noexcept { return _mm_shuffle_pd(a, a, 1); }
+  static T neg_hi() noexcept { return _mm_castsi128_pd(_mm_set_epi64x(INT64_MIN, 0)); }
+  static T neg_lo() noexcept { return _mm_castsi128_pd(_mm_set_epi64x(0, INT64_MIN)); }
+  static T dup_re(T w) noexcept { return _mm_unpacklo_pd(w, w); }
+  static T dup_im(T w) noexcept { return _mm_unpackhi_pd(w, w); }
+  static T xr(T a, T m) noexcept { return _mm_xor_pd(a, m); }
+  static T mul(T a, T b) noexcept { return _mm_mul_pd(a, b); }
+};
+struct R2 {
+  using T = __m256d;
+  static T ld(const Olk64f* p) noexcept { return _mm256_loadu_pd(p); }
+  static void st(Olk64f* p, T v) noexcept { _mm256_storeu_pd(p, v); }
+  static T add(T a, T b) noexcept { return _mm256_add_pd(a, b); }
+  static T sub(T a, T b) noexcept { return _mm256_sub_pd(a, b); }
+  static T mulr(T a, double c) noexcept { return _mm256_mul_pd(a, _mm256_set1_pd(c)); }
+  static T swap(T a) noexcept { return _mm256_permute_pd(a, 0x5); }
+  static T neg_hi() noexcept { return _mm256_castsi256_pd(_mm256_set_epi64x(INT64_MIN, 0, INT64_MIN, 0)); }
+  static T neg_lo() noexcept { return _mm256_castsi256_pd(_mm256_set_epi64x(0, INT64_MIN, 0, INT64_MIN)); }
+  static T dup_re(T w) noexcept { return _mm256_movedup_pd(w); }
+  static T dup_im(T w) noexcept { return _mm256_permute_pd(w, 0xF); }
+  static T xr(T a, T m) noexcept { return _mm256_xor_pd(a, m); }
+  static T mul(T a, T b) noexcept { return _mm256_mul_pd(a, b); }
+};
+
+constexpr double c1 = 0.30901699437494745, c2 = -0.8090169943749473, s1 = 0.9510565162951535,
+                 s2 = 0.5877852522924732, s3 = 0.8660254037844386;
+
+// -i*x forward, +i*x inverse.
+template <bool I, class R>
+[[gnu::always_inline]] inline typename R::T turn(typename R::T x) noexcept {
+  return R::xr(R::swap(x), I ? R::neg_lo() : R::neg_hi());
+}
+// x*w forward, x*conj(w) inverse.
+template <bool I, class R>
+[[gnu::always_inline]] inline typename R::T cmul(typename R::T x, typename R::T w) noexcept {
+  const auto t1 = R::mul(x, R::dup_re(w)), t2 = R::mul(R::swap(x), R::dup_im(w));
+  return R::add(t1, R::xr(t2, I ? R::neg_hi() : R::neg_lo()));
+}
+
+template <bool I, int N, class R>
+[[gnu::always_inline]] inline void bfly(typename R::T* b) noexcept {
+  using T = typename R::T;
+  if constexpr (N == 2) {
+    const T y0 = R::add(b[0], b[1]), y1 = R::sub(b[0], b[1]);
+    b[0] = y0;
+    b[1] = y1;
+  } else if constexpr (N == 3) {
+    const T S = R::add(b[1], b[2]), D = R::sub(b[1], b[2]);
+    const T A = R::sub(b[0], R::mulr(S, 0.5)), B = turn<I, R>(R::mulr(D, s3));
+    b[0] = R::add(b[0], S);
+    b[1] = R::add(A, B);
+    b[2] = R::sub(A, B);
+  } else if constexpr (N == 4) {
+    const T a = R::add(b[0], b[2]), c = R::add(b[1], b[3]), d = R::sub(b[0], b[2]), e = turn<I, R>(R::sub(b[1], b[3]));
+    b[0] = R::add(a, c);
+    b[2] = R::sub(a, c);
+    b[1] = R::add(d, e);
+    b[3] = R::sub(d, e);
+  } else {
+    const T S1 = R::add(b[1], b[4]), D1 = R::sub(b[1], b[4]), S2 = R::add(b[2], b[3]), D2 = R::sub(b[2], b[3]);
+    const T y0 = R::add(R::add(b[0], S1), S2);
+    const T A1 = R::add(R::add(b[0], R::mulr(S1, c1)), R::mulr(S2, c2));
+    const T A2 = R::add(R::add(b[0], R::mulr(S1, c2)), R::mulr(S2, c1));
+    const T B1 = turn<I, R>(R::add(R::mulr(D1, s1), R::mulr(D2, s2)));
+    const T B2 = turn<I, R>(R::sub(R::mulr(D1, s2), R::mulr(D2, s1)));
+    b[0] = y0;
+    b[1] = R::add(A1, B1);
+    b[4] = R::sub(A1, B1);
+    b[2] = R::add(A2, B2);
+    b[3] = R::sub(A2, B2);
+  }
+}
+
+template <bool I, int N>
+void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+  for (std::int64_t g = 0; g < G; ++g) {
+    const Olk64f* s = src + 2 * g * N * L;
+    Olk64f* d = dst + 2 * g * N * L;
+    {
+      __m128d b[N];
+      for (int n = 0; n < N; ++n) b[n] = R1::ld(s + 2 * n * L);
+      bfly<I, N, R1>(b);
+      for (int n = 0; n < N; ++n) R1::st(d + 2 * n * L, b[n]);
+    }
+    std::int64_t j = 1;
+    for (; j + 1 < L; j += 2) {
+      const Olk64fc* w0 = tw + j * (N - 1);
+      const Olk64fc* w1 = w0 + (N - 1);
+      __m256d b[N];
+      b[0] = R2::ld(s + 2 * j);
+      for (int n = 1; n < N; ++n) {
+        const __m256d w = _mm256_set_m128d(_mm_loadu_pd(&w1[n - 1].re), _mm_loadu_pd(&w0[n - 1].re));
+        b[n] = cmul<I, R2>(R2::ld(s + 2 * (n * L + j)), w);
+      }
+      bfly<I, N, R2>(b);
+      for (int n = 0; n < N; ++n) R2::st(d + 2 * (n * L + j), b[n]);
+    }
+    for (; j < L; ++j) {
+      const Olk64fc* w0 = tw + j * (N - 1);
+      __m128d b[N];
+      b[0] = R1::ld(s + 2 * j);
+      for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(R1::ld(s + 2 * (n * L + j)), _mm_loadu_pd(&w0[n - 1].re));
+      bfly<I, N, R1>(b);
+      for (int n = 0; n < N; ++n) R1::st(d + 2 * (n * L + j), b[n]);
+    }
+  }
+}
+
+template <bool I, int N>
+void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw) noexcept {
+  for (std::int64_t g = g0; g < g0 + G; ++g) {
+    const Olk64fc* w = tw + g * (N - 1);
+    __m256d wv[N];
+    for (int n = 1; n < N; ++n) wv[n] = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(&w[n - 1].re));
+    Olk64f* p = x + 2 * g * N * S;
+    std::int64_t j = 0;
+    for (; j + 1 < S; j += 2) {
+      __m256d b[N];
+      b[0] = R2::ld(p + 2 * j);
+      if constexpr (!I) {
+        for (int n = 1; n < N; ++n) b[n] = cmul<I, R2>(R2::ld(p + 2 * (n * S + j)), wv[n]);
+        bfly<I, N, R2>(b);
+      } else {
+        for (int n = 1; n < N; ++n) b[n] = R2::ld(p + 2 * (n * S + j));
+        bfly<I, N, R2>(b);
+        for (int n = 1; n < N; ++n) b[n] = cmul<I, R2>(b[n], wv[n]);
+      }
+      for (int n = 0; n < N; ++n) R2::st(p + 2 * (n * S + j), b[n]);
+    }
+    for (; j < S; ++j) {
+      __m128d b[N];
+      b[0] = R1::ld(p + 2 * j);
+      const auto wn = [&](int n) { return _mm_loadu_pd(&w[n - 1].re); };
+      if constexpr (!I) {
+        for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(R1::ld(p + 2 * (n * S + j)), wn(n));
+        bfly<I, N, R1>(b);
+      } else {
+        for (int n = 1; n < N; ++n) b[n] = R1::ld(p + 2 * (n * S + j));
+        bfly<I, N, R1>(b);
+        for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(b[n], wn(n));
+      }
+      for (int n = 0; n < N; ++n) R1::st(p + 2 * (n * S + j), b[n]);
+    }
+  }
+}
+
+template <bool I>
+void twiddle_any(int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+  switch (r) {
+    case 2: twiddle_pass<I, 2>(src, dst, L, G, tw); break;
+    case 3: twiddle_pass<I, 3>(src, dst, L, G, tw); break;
+    case 4: twiddle_pass<I, 4>(src, dst, L, G, tw); break;
+    default: twiddle_pass<I, 5>(src, dst, L, G, tw); break;
+  }
+}
+template <bool I>
+void group_any(int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw) noexcept {
+  switch (r) {
+    case 2: group_pass<I, 2>(x, S, g0, G, tw); break;
+    case 3: group_pass<I, 3>(x, S, g0, G, tw); break;
+    case 4: group_pass<I, 4>(x, S, g0, G, tw); break;
+    default: group_pass<I, 5>(x, S, g0, G, tw); break;
+  }
+}
+
+}  // namespace
+
+template <Level Lv>
+void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G,
+                              const Olk64fc* tw) noexcept {
+  if (inv) twiddle_any<true>(r, src, dst, L, G, tw);
+  else twiddle_any<false>(r, src, dst, L, G, tw);
+}
+template <Level Lv>
+void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G,
+                            const Olk64fc* tw) noexcept {
+  if (inv) group_any<true>(r, x, S, g0, G, tw);
+  else group_any<false>(r, x, S, g0, G, tw);
+}
+
+template void twiddle_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t, std::int64_t,
+                                                    const Olk64fc*) noexcept;
+template void group_pass_64fc_blocks<Level::Avx2>(bool, int, Olk64f*, std::int64_t, std::int64_t, std::int64_t,
+                                                  const Olk64fc*) noexcept;
+
+}  // namespace olks::dft::wide

@@ -1,0 +1,30 @@
+// The wider blocks of the double-precision mixed-radix passes (declarations only; the bodies are in
+// dft64_avx2.cpp). Each stores the same bits as the SSE2 pass of dft64_kernels.hpp / dft64_outord.hpp
+// with the same arguments: two neighbouring columns share a 256-bit register, every lane runs the same
+// operations in the same order, and column 0 of a natural-order pass (no products) stays 128 bits wide.
+#pragma once
+
+#include <cstdint>
+#include <olks/types.h>
+
+#include "core/detail/level.hpp"
+
+namespace olks::dft {
+
+// The highest level with kernels of its own here.
+inline constexpr detail::Level kDFT64TopLevel = detail::Level::Avx2;
+
+namespace wide {
+
+// Natural-order twiddle pass of radix r (2..5): G groups of r*L interleaved points, rows of r-1 twiddles.
+template <detail::Level Lv>
+void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G,
+                              const Olk64fc* tw) noexcept;
+
+// Out-of-order group pass of radix r (2..5) on groups g0 .. g0+G-1 of span S, in place.
+template <detail::Level Lv>
+void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G,
+                            const Olk64fc* tw) noexcept;
+
+}  // namespace wide
+}  // namespace olks::dft
