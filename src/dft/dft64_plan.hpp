@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "dft/dft_tables.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::dft {
@@ -41,11 +42,9 @@ inline void fill_pass_rows(Olk64fc* rows, std::int64_t r, std::int64_t nrows, st
   }
 }
 
-// The mixed-radix plan of n points from the t-point twiddle table tw (t a multiple of n). direct(L,
-// tw, t) builds an L-point radix table (entry j = tw[j*t/L]) or returns null.
-template <class Spec, class Direct, class Mem = LibMem>
-inline OlkStatus init_mixed_64f(Spec* s, int n, const Olk64fc* tw, int t, const Direct& direct,
-                                const Mem& mem = {}) noexcept {
+// The mixed-radix plan of n points from the t-point twiddle table tw (t a multiple of n).
+template <class Spec, class Mem = LibMem>
+inline OlkStatus init_mixed_64f(Spec* s, int n, const Olk64fc* tw, int t, const Mem& mem = {}) noexcept {
   using Tab = decltype(s->factors[0].radixTable);
   using Rows = decltype(s->factors[0].passTwiddles);
   const std::int64_t N = n, stride = t / n;
@@ -60,7 +59,7 @@ inline OlkStatus init_mixed_64f(Spec* s, int n, const Olk64fc* tw, int t, const 
     f[i].block = static_cast<std::int32_t>(b);
     if (r > 5) {
       if (r != rho) {
-        tab = direct(static_cast<int>(r), tw, t, mem);
+        tab = ownsDFTInitDirect_64fc(static_cast<int>(r), tw, t, mem);
         if (tab == nullptr) return olkStatusNotEnoughMemory;
         rho = r;
       }
@@ -69,7 +68,7 @@ inline OlkStatus init_mixed_64f(Spec* s, int n, const Olk64fc* tw, int t, const 
     if (i == m && q > 5) {
       Olk64fc* qt = tab;
       if (q != rho) {
-        qt = direct(static_cast<int>(q), tw, t, mem);
+        qt = ownsDFTInitDirect_64fc(static_cast<int>(q), tw, t, mem);
         if (qt == nullptr) return olkStatusNotEnoughMemory;
       }
       f[m + 1].radixTable = reinterpret_cast<Tab>(qt);

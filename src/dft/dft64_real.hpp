@@ -361,6 +361,16 @@ inline Olk64fc* init_recomb_inv_64f(int n, const Olk64fc* tw, const Mem& mem = {
   return t;
 }
 
+// Even real N: recombFwd, then recombInv, from the N-point table (-9 when either allocation fails; what
+// was stored stays for the common release).
+template <class Spec, class Mem = LibMem>
+inline OlkStatus plan_recomb_64f(Spec* s, int n, const Olk64fc* tw, const Mem& mem = {}) noexcept {
+  s->recombFwd = init_recomb_fwd_64f(n, tw, mem);
+  if (s->recombFwd == nullptr) return olkStatusNotEnoughMemory;
+  s->recombInv = init_recomb_inv_64f(n, tw, mem);
+  return s->recombInv == nullptr ? olkStatusNotEnoughMemory : olkStatusNoError;
+}
+
 inline void recomb_fwd_64f(Olk64f* x, std::int64_t M, const Olk64fc* A) noexcept {
   const double r0 = x[0], i0 = x[1];
   x[0] = r0 + i0;

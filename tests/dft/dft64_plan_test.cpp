@@ -1,7 +1,9 @@
 // The double-precision mixed-radix plan: the worked tables (records, blocks, index table, buffer size,
 // shared radix tables), every pass-twiddle row against the twiddle table, the out-of-order rows and
 // blocks, and every failed allocation leaving a record that the common release frees completely.
+#include "dft/dft64_real.hpp"
 #include "dft/dft64_support.hpp"
+#include "dft/dft_init.hpp"
 
 namespace olks::test {
 namespace {
@@ -39,8 +41,11 @@ TEST(Dft64Plan, WorkedTables) {
     const Olk64fc* qt = s.factors[s.lastFactor + 1].radixTable;
     if (row.q > 5) {
       ASSERT_NE(qt, nullptr);
-      const auto tw = twiddles(row.q);
-      for (int k = 0; k < row.q; ++k) EXPECT_TRUE(qt[k].re == tw[k].re && qt[k].im == tw[k].im);
+      const auto tw = twiddles(row.n);  // entry k*N/q of the N-point table
+      for (int k = 0; k < row.q; ++k) {
+        const Olk64fc e = tw[k * (row.n / row.q)];
+        EXPECT_TRUE(qt[k].re == e.re && qt[k].im == e.im) << k;
+      }
     } else {
       EXPECT_EQ(qt, nullptr);
     }
@@ -57,15 +62,13 @@ TEST(Dft64Plan, SharedSevenPointTable) {
   EXPECT_NE(s.factors[0].radixTable, nullptr);
   EXPECT_EQ(s.factors[1].radixTable, s.factors[0].radixTable);
   EXPECT_EQ(s.factors[2].radixTable, s.factors[0].radixTable);
-  // One table counted once by the release: the count of live blocks after the build.
+  // One table, counted once by the release: the live blocks after the build.
   FailingMem m;
-  Spec64m t;
-  t.len = 343;
-  ASSERT_TRUE(factorize(t, 343));
+  Spec64m* t = new_record(343, false, m);
   const auto tw = twiddles(343);
-  ASSERT_EQ(dft::init_mixed_64f(&t, 343, tw.data(), 343, DirectTab{}, m), 0);
-  EXPECT_EQ(m.live, 4);  // one table, two twiddle blocks, the index table
-  free_spec(t, m);
+  ASSERT_EQ(dft::init_mixed_64f(t, 343, tw.data(), 343, m), 0);
+  EXPECT_EQ(m.live, 5);  // the record, one table, two twiddle blocks, the index table
+  dft::ownsDFTFreeSpec(t, m);
   EXPECT_EQ(m.live, 0);
 }
 
@@ -128,30 +131,31 @@ TEST(Dft64Plan, OutOfOrderBlocksAndRows) {
   }
 }
 
+// The constructors with an allocator that fails each of their requests in turn: -9, nothing stored,
+// nothing left allocated (twiddle table, radix tables, pass twiddles, index or digit tables, the
+// recombination tables of an even real length).
+struct EnginesWithMem {
+  template <class Mem>
+  static OlkStatus mixed(dft::DFTSpec64f* s, int L, const Olk64fc* t, int T, const Mem& mem) noexcept {
+    return dft::init_mixed_64f(s, L, t, T, mem);
+  }
+  template <class Mem>
+  static OlkStatus recomb(dft::DFTSpec64f* s, int N, const Olk64fc* t, const Mem& mem) noexcept {
+    return dft::plan_recomb_64f(s, N, t, mem);
+  }
+};
+
 TEST(Dft64Plan, EveryFailedAllocation) {
-  for (auto [n, ord] : {std::pair{343, false}, {504, false}, {1043, false}, {5040, true}, {6006, true}, {24, false}}) {
-    const auto tw = twiddles(n);
-    int total = 0;
-    {
-      FailingMem m;
-      Spec64m s;
-      s.outOrd = ord;
-      ASSERT_TRUE(factorize(s, n));
-      ASSERT_EQ(dft::init_mixed_64f(&s, n, tw.data(), n, DirectTab{}, m), 0);
-      total = m.calls;
-      free_spec(s, m);
-      EXPECT_EQ(m.live, 0);
-    }
-    for (int k = 0; k < total; ++k) {
-      FailingMem m;
-      m.fail_at = k;
-      Spec64m s;
-      s.outOrd = ord;
-      ASSERT_TRUE(factorize(s, n));
-      EXPECT_EQ(dft::init_mixed_64f(&s, n, tw.data(), n, DirectTab{}, m), olkStatusNotEnoughMemory) << n << " " << k;
-      free_spec(s, m);
-      EXPECT_EQ(m.live, 0) << n << " step " << k;
-    }
+  const std::vector<std::pair<int, std::int32_t>> cases = {
+      {343, dft::kIdC_64fc}, {504, dft::kIdC_64f},      {1043, dft::kIdC_64fc}, {5040, dft::kIdOutOrd_64fc},
+      {6006, dft::kIdOutOrd_64fc}, {24, dft::kIdC_64fc}, {4620, dft::kIdOutOrd_64fc}, {1005, dft::kIdR_64f},
+      {12, dft::kIdR_64f},  {298, dft::kIdR_64f},        {2 * 343, dft::kIdR_64f}};
+  for (auto [n, id] : cases) {
+    const auto build = [&](dft::DFTSpec64f** pp, const FailingMem& m) {
+      return dft::dft_init<Olk64f, FailingMem, EnginesWithMem>(pp, n, 2, 0, id, m);
+    };
+    const auto release = [&](dft::DFTSpec64f* s, const FailingMem& m) { return dft::dft_free(s, id, m); };
+    check_every_failure<dft::DFTSpec64f>(build, release, n);
   }
 }
 

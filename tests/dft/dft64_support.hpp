@@ -8,85 +8,44 @@
 #include <vector>
 
 #include "dft/dft64_plan.hpp"
+#include "dft/dft_spec.hpp"
+#include "dft/dft_tables.hpp"
 #include "fft/failing_mem.hpp"
 #include "fft/fft_ref.hpp"
 
 namespace olks::test {
 
-struct Rec64 {
-  std::int32_t radix, remain, before, block;
-  Olk64fc* radixTable;
-  Olk64fc* passTwiddles;
-};
-struct Spec64m {
-  std::int32_t len = 0, bufSize = 0, outOrd = 0, lastFactor = 0;
-  std::int32_t* permTable = nullptr;
-  Rec64 factors[20] = {};
-};
+using Spec64m = dft::DFTSpec64f;
 
-inline bool factorize(Spec64m& s, int len) {
-  int L = len, n = 0;
-  while (L % 4 == 0) { s.factors[n++].radix = 4; L /= 4; }
-  if (L % 2 == 0) { s.factors[n++].radix = 4; s.factors[0].radix = 2; L /= 2; }
-  if (L >= 9) {
-    int d = 3;
-    do {
-      if (L % d == 0) { s.factors[n++].radix = d; L /= d; }
-      else if ((d += 2) > 150) return false;
-    } while (L >= d * d);
-  }
-  if (n == 0 || L > 150) return false;
-  s.lastFactor = n - 1;
-  std::int64_t prod = 1;
-  for (int i = 0; i < n; ++i) {
-    s.factors[i].before = static_cast<std::int32_t>(prod);
-    prod *= s.factors[i].radix;
-    s.factors[i].remain = static_cast<std::int32_t>(len / prod);
-  }
-  return true;
+// A zero-filled record with the factor records of n points (the mixed-radix plan not yet built).
+template <class Mem = LibMem>
+inline Spec64m* new_record(int n, bool ord, const Mem& mem = {}) {
+  auto* s = static_cast<Spec64m*>(mem.alloc(sizeof(Spec64m)));
+  std::memset(static_cast<void*>(s), 0, sizeof *s);
+  s->id = ord ? dft::kIdOutOrd_64fc : dft::kIdC_64fc;
+  s->len = n;
+  s->isMixed = 1;
+  s->outOrd = ord;
+  EXPECT_TRUE(dft::ownsDFTFactorize(s, n)) << n;
+  return s;
 }
 
+// The library's T-point twiddle table, as a vector.
 inline std::vector<Olk64fc> twiddles(int T) {
-  std::vector<Olk64fc> w(T);
-  const long double st = 2.0L * 3.14159265358979323846264338327950288L / T;
-  for (int k = 0; k < T; ++k) w[k] = {static_cast<double>(std::cos(st * k)), static_cast<double>(-std::sin(st * k))};
+  Olk64fc* t = dft::ownsInitTwiddle_64fc(T);
+  std::vector<Olk64fc> w(t, t + T);
+  olksFree(t);
   return w;
 }
 
-struct DirectTab {
-  template <class Mem>
-  Olk64fc* operator()(int L, const Olk64fc* tw, int T, const Mem& mem) const noexcept {
-    Olk64fc* d = fft::alloc_array<Olk64fc>(mem, L);
-    if (d) for (int j = 0; j < L; ++j) d[j] = tw[static_cast<std::int64_t>(j) * (T / L)];
-    return d;
-  }
-};
-
-template <class Mem>
-inline void free_spec(Spec64m& s, const Mem& mem) {
-  mem.release(s.permTable);
-  const Olk64fc* last = nullptr;
-  for (int i = 0; i <= s.lastFactor + 1; ++i) {
-    mem.release(s.factors[i].passTwiddles);
-    if (s.factors[i].radixTable && s.factors[i].radixTable != last) {
-      last = s.factors[i].radixTable;
-      mem.release(s.factors[i].radixTable);
-    }
-  }
-  s = Spec64m{};
-}
-
-// A built plan of n points (out of order when ord), from a t-point table.
+// A built plan of n points (out of order when ord), from an (n*mult)-point table.
 struct Plan64 {
-  Spec64m s;
-  explicit Plan64(int n, bool ord = false, int mult = 1) {
-    s.len = n;
-    s.outOrd = ord;
-    EXPECT_TRUE(factorize(s, n));
+  Spec64m& s;
+  explicit Plan64(int n, bool ord = false, int mult = 1) : s(*new_record(n, ord)) {
     const auto tw = twiddles(n * mult);
-    EXPECT_EQ(dft::init_mixed_64f(&s, n, tw.data(), n * mult, DirectTab{}), 0);
+    EXPECT_EQ(dft::init_mixed_64f(&s, n, tw.data(), n * mult), 0);
   }
-  ~Plan64() { free_spec(s, LibMem{}); }
+  ~Plan64() { dft::ownsDFTFreeSpec(&s); }
   Plan64(const Plan64&) = delete;
 };
 
