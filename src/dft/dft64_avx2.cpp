@@ -93,8 +93,65 @@ template <bool I, int N, class R>
   }
 }
 
+// Two complex values, lo at p and hi at p + 2*d doubles.
+[[gnu::always_inline]] inline __m256d ld2(const Olk64f* p, std::int64_t d) noexcept {
+  return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(p)), _mm_loadu_pd(p + 2 * d), 1);
+}
+[[gnu::always_inline]] inline void st2(Olk64f* p, std::int64_t d, __m256d v) noexcept {
+  _mm_storeu_pd(p, _mm256_castpd256_pd128(v));
+  _mm_storeu_pd(p + 2 * d, _mm256_extractf128_pd(v, 1));
+}
+// x*w with the parts of w already spread over the lanes (the same operations as cmul).
+template <bool I>
+[[gnu::always_inline]] inline __m256d cmul_spread(__m256d x, __m256d wr, __m256d wi) noexcept {
+  const __m256d t1 = R2::mul(x, wr), t2 = R2::mul(R2::swap(x), wi);
+  return R2::add(t1, R2::xr(t2, I ? R2::neg_hi() : R2::neg_lo()));
+}
+
+// Two groups at a time, column by column: one twiddle row serves both.
+template <bool I, int N>
+void twiddle_pass_groups(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+  const std::int64_t Z = N * L, G2 = G & ~std::int64_t{1};
+  for (std::int64_t j = 0; j < L; ++j) {
+    const Olk64fc* w = tw + j * (N - 1);
+    __m256d wr[N], wi[N];
+    for (int n = 1; n < N; ++n) {
+      wr[n] = _mm256_broadcast_sd(&w[n - 1].re);
+      wi[n] = _mm256_broadcast_sd(&w[n - 1].im);
+    }
+    for (std::int64_t g = 0; g < G2; g += 2) {
+      const Olk64f* s = src + 2 * (g * Z + j);
+      Olk64f* d = dst + 2 * (g * Z + j);
+      __m256d b[N];
+      b[0] = ld2(s, Z);
+      for (int n = 1; n < N; ++n) {
+        const __m256d x = ld2(s + 2 * n * L, Z);
+        b[n] = j == 0 ? x : cmul_spread<I>(x, wr[n], wi[n]);
+      }
+      bfly<I, N, R2>(b);
+      for (int n = 0; n < N; ++n) st2(d + 2 * n * L, Z, b[n]);
+    }
+    if (G2 < G) {
+      const Olk64f* s = src + 2 * (G2 * Z + j);
+      Olk64f* d = dst + 2 * (G2 * Z + j);
+      __m128d b[N];
+      b[0] = R1::ld(s);
+      for (int n = 1; n < N; ++n) {
+        const __m128d x = R1::ld(s + 2 * n * L);
+        b[n] = j == 0 ? x : cmul<I, R1>(x, _mm_loadu_pd(&w[n - 1].re));
+      }
+      bfly<I, N, R1>(b);
+      for (int n = 0; n < N; ++n) R1::st(d + 2 * n * L, b[n]);
+    }
+  }
+}
+
 template <bool I, int N>
 void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+  if (G >= 2) {
+    twiddle_pass_groups<I, N>(src, dst, L, G, tw);
+    return;
+  }
   for (std::int64_t g = 0; g < G; ++g) {
     const Olk64f* s = src + 2 * g * N * L;
     Olk64f* d = dst + 2 * g * N * L;
@@ -166,6 +223,31 @@ void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, cons
   }
 }
 
+// Prime pass, q = 3 or 5: two neighbouring s at a time (sources P apart, destinations q apart).
+template <bool I, int Q>
+void prime_pass(const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm, std::int64_t G,
+                const std::int32_t* perm) noexcept {
+  const std::int64_t step = P * rm, r2 = rm & ~std::int64_t{1};
+  for (std::int64_t t = 0; t < G; ++t) {
+    const std::int64_t o = perm ? perm[t] : 0;
+    std::int64_t s = 0;
+    for (; s < r2; s += 2) {
+      __m256d b[Q];
+      for (int n = 0; n < Q; ++n) b[n] = ld2(src + 2 * (o + s * P + n * step), P);
+      bfly<I, Q, R2>(b);
+      Olk64f* d = dst + 2 * (t * rm + s) * Q;
+      for (int n = 0; n < Q; ++n) st2(d + 2 * n, Q, b[n]);
+    }
+    for (; s < rm; ++s) {
+      __m128d b[Q];
+      for (int n = 0; n < Q; ++n) b[n] = R1::ld(src + 2 * (o + s * P + n * step));
+      bfly<I, Q, R1>(b);
+      Olk64f* d = dst + 2 * (t * rm + s) * Q;
+      for (int n = 0; n < Q; ++n) R1::st(d + 2 * n, b[n]);
+    }
+  }
+}
+
 template <bool I>
 void twiddle_any(int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
   switch (r) {
@@ -200,6 +282,20 @@ void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int
   else group_any<false>(r, x, S, g0, G, tw);
 }
 
+template <Level Lv>
+void prime_pass_64fc_blocks(bool inv, int q, const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
+                            std::int64_t G, const std::int32_t* perm) noexcept {
+  if (q == 3) {
+    if (inv) prime_pass<true, 3>(src, P, dst, rm, G, perm);
+    else prime_pass<false, 3>(src, P, dst, rm, G, perm);
+  } else {
+    if (inv) prime_pass<true, 5>(src, P, dst, rm, G, perm);
+    else prime_pass<false, 5>(src, P, dst, rm, G, perm);
+  }
+}
+
+template void prime_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, std::int64_t, Olk64f*, std::int64_t,
+                                                  std::int64_t, const std::int32_t*) noexcept;
 template void twiddle_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t, std::int64_t,
                                                     const Olk64fc*) noexcept;
 template void group_pass_64fc_blocks<Level::Avx2>(bool, int, Olk64f*, std::int64_t, std::int64_t, std::int64_t,

@@ -233,6 +233,13 @@ template <Dir D, class S, class T>
 inline void prime(const MixedPlan& p, S src, T dst, std::int64_t G, const std::int32_t* perm,
                   V* scr) noexcept {
   const int m = p.m;
+  if constexpr (std::is_same_v<S, Cx> && std::is_same_v<T, Cx>) {
+    if (p.level >= detail::Level::Avx2 && p.q <= 5) {
+      wide::prime_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.q), src.p, p.P[m], dst.p,
+                                                       p.r[m], G, perm);
+      return;
+    }
+  }
   if (p.q == 3) prime_pass<D, 3>(src, p.P[m], dst, p.r[m], G, perm);
   else if (p.q == 5) prime_pass<D, 5>(src, p.P[m], dst, p.r[m], G, perm);
   else prime_pass_general<D>(src, p.P[m], dst, p.q, p.r[m], G, perm, p.tab[m + 1], scr);
