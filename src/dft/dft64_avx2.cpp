@@ -27,6 +27,7 @@ struct R1 {
   static T dup_im(T w) noexcept { return _mm_unpackhi_pd(w, w); }
   static T xr(T a, T m) noexcept { return _mm_xor_pd(a, m); }
   static T mul(T a, T b) noexcept { return _mm_mul_pd(a, b); }
+  static T zero() noexcept { return _mm_setzero_pd(); }
 };
 struct R2 {
   using T = __m256d;
@@ -42,6 +43,7 @@ struct R2 {
   static T dup_im(T w) noexcept { return _mm256_permute_pd(w, 0xF); }
   static T xr(T a, T m) noexcept { return _mm256_xor_pd(a, m); }
   static T mul(T a, T b) noexcept { return _mm256_mul_pd(a, b); }
+  static T zero() noexcept { return _mm256_setzero_pd(); }
 };
 
 constexpr double c1 = 0.30901699437494745, c2 = -0.8090169943749473, s1 = 0.9510565162951535,
@@ -223,10 +225,45 @@ void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, cons
   }
 }
 
-// Prime pass, q = 3 or 5: two neighbouring s at a time (sources P apart, destinations q apart).
+// The pair method of an odd prime Q > 5 with the Q-point table T, in place on b.
+template <bool I, int Q, class R>
+[[gnu::always_inline]] inline void bfly_pairs(typename R::T* b, const Olk64fc* T) noexcept {
+  using V = typename R::T;
+  constexpr int h = (Q + 1) / 2;
+  V S[h], D[h];
+  V y0 = b[0];
+  for (int n = 1; n < h; ++n) {
+    S[n] = R::add(b[n], b[Q - n]);
+    D[n] = R::sub(b[n], b[Q - n]);
+    y0 = R::add(y0, S[n]);
+  }
+  const V b0 = b[0];
+  b[0] = y0;
+  for (int k = 1; k < h; ++k) {
+    V C = b0, E = R::zero();
+    int idx = k;
+    for (int n = 1; n < h; ++n) {
+      C = R::add(C, R::mulr(S[n], T[idx].re));
+      E = R::add(E, R::mulr(D[n], T[idx].im));
+      idx += k;
+      if (idx >= Q) idx -= Q;
+    }
+    const V t = turn<I, R>(E);
+    b[k] = R::sub(C, t);
+    b[Q - k] = R::add(C, t);
+  }
+}
+
+template <bool I, int Q, class R>
+[[gnu::always_inline]] inline void bfly_any(typename R::T* b, const Olk64fc* T) noexcept {
+  if constexpr (Q <= 5) bfly<I, Q, R>(b);
+  else bfly_pairs<I, Q, R>(b, T);
+}
+
+// Prime pass: two neighbouring s at a time (sources P apart, destinations q apart).
 template <bool I, int Q>
 void prime_pass(const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm, std::int64_t G,
-                const std::int32_t* perm) noexcept {
+                const std::int32_t* perm, const Olk64fc* T) noexcept {
   const std::int64_t step = P * rm, r2 = rm & ~std::int64_t{1};
   for (std::int64_t t = 0; t < G; ++t) {
     const std::int64_t o = perm ? perm[t] : 0;
@@ -234,14 +271,14 @@ void prime_pass(const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
     for (; s < r2; s += 2) {
       __m256d b[Q];
       for (int n = 0; n < Q; ++n) b[n] = ld2(src + 2 * (o + s * P + n * step), P);
-      bfly<I, Q, R2>(b);
+      bfly_any<I, Q, R2>(b, T);
       Olk64f* d = dst + 2 * (t * rm + s) * Q;
       for (int n = 0; n < Q; ++n) st2(d + 2 * n, Q, b[n]);
     }
     for (; s < rm; ++s) {
       __m128d b[Q];
       for (int n = 0; n < Q; ++n) b[n] = R1::ld(src + 2 * (o + s * P + n * step));
-      bfly<I, Q, R1>(b);
+      bfly_any<I, Q, R1>(b, T);
       Olk64f* d = dst + 2 * (t * rm + s) * Q;
       for (int n = 0; n < Q; ++n) R1::st(d + 2 * n, b[n]);
     }
@@ -284,18 +321,25 @@ void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int
 
 template <Level Lv>
 void prime_pass_64fc_blocks(bool inv, int q, const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
-                            std::int64_t G, const std::int32_t* perm) noexcept {
-  if (q == 3) {
-    if (inv) prime_pass<true, 3>(src, P, dst, rm, G, perm);
-    else prime_pass<false, 3>(src, P, dst, rm, G, perm);
-  } else {
-    if (inv) prime_pass<true, 5>(src, P, dst, rm, G, perm);
-    else prime_pass<false, 5>(src, P, dst, rm, G, perm);
+                            std::int64_t G, const std::int32_t* perm, const Olk64fc* T) noexcept {
+  switch (q) {
+#define OLKS_DFT64_PRIME(Q) \
+    case Q: \
+      if (inv) prime_pass<true, Q>(src, P, dst, rm, G, perm, T); \
+      else prime_pass<false, Q>(src, P, dst, rm, G, perm, T); \
+      break;
+    OLKS_DFT64_PRIME(3)
+    OLKS_DFT64_PRIME(5)
+    OLKS_DFT64_PRIME(7)
+    OLKS_DFT64_PRIME(11)
+    OLKS_DFT64_PRIME(13)
+#undef OLKS_DFT64_PRIME
+    default: break;
   }
 }
 
 template void prime_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, std::int64_t, Olk64f*, std::int64_t,
-                                                  std::int64_t, const std::int32_t*) noexcept;
+                                                  std::int64_t, const std::int32_t*, const Olk64fc*) noexcept;
 template void twiddle_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t, std::int64_t,
                                                     const Olk64fc*) noexcept;
 template void group_pass_64fc_blocks<Level::Avx2>(bool, int, Olk64f*, std::int64_t, std::int64_t, std::int64_t,

@@ -87,8 +87,13 @@ inline void bfly(V* b) noexcept {
 }
 
 // The pair method for an odd prime r > 5 with the r-point table R: in(n) gives b_n, out(k, y) stores.
-template <Dir D, class In, class Out>
-inline void bfly_general(std::int64_t r, const In& in, const Out& out, const Olk64fc* R, V* scr) noexcept {
+// RC > 0: the radix known when compiled (the pairs then live in locals instead of the scratch).
+template <Dir D, int RC = 0, class In, class Out>
+inline void bfly_general(std::int64_t r_run, const In& in, const Out& out, const Olk64fc* R, V* scr_run) noexcept {
+  constexpr int kLoc = RC > 0 ? RC - 1 : 1;
+  V loc[kLoc];
+  V* scr = RC > 0 ? loc : scr_run;
+  const std::int64_t r = RC > 0 ? RC : r_run;
   const std::int64_t h = (r + 1) / 2;
   const V b0 = in(0);
   V y0 = b0;
@@ -143,9 +148,14 @@ inline void prime_pass_general(S src, std::int64_t Pm, T dst, std::int64_t q, st
     const std::int64_t o = perm ? perm[t] : 0;
     for (std::int64_t s = 0; s < rm; ++s) {
       const std::int64_t a = o + s * Pm, d = (t * rm + s) * q;
-      bfly_general<D>(
-          q, [&](std::int64_t n) { return src.ld(a + n * step); },
-          [&](std::int64_t k, V y) { dst.st(d + k, y); }, R, scr);
+      const auto in = [&](std::int64_t n) { return src.ld(a + n * step); };
+      const auto out = [&](std::int64_t k, V y) { dst.st(d + k, y); };
+      switch (q) {
+        case 7: bfly_general<D, 7>(q, in, out, R, scr); break;
+        case 11: bfly_general<D, 11>(q, in, out, R, scr); break;
+        case 13: bfly_general<D, 13>(q, in, out, R, scr); break;
+        default: bfly_general<D>(q, in, out, R, scr); break;
+      }
     }
   }
 }
@@ -180,16 +190,16 @@ inline void twiddle_pass_general(S src, T dst, std::int64_t r, std::int64_t L, s
     for (std::int64_t j = 0; j < L; ++j) {
       const Olk64fc* w = tw + j * r;
       const auto out = [&](std::int64_t k, V y) { dst.st(base + k * L + j, y); };
-      if (j == 0)
-        bfly_general<D>(r, [&](std::int64_t n) { return src.ld(base + n * L); }, out, R, scr);
-      else
-        bfly_general<D>(
-            r,
-            [&](std::int64_t n) {
-              const V x = src.ld(base + n * L + j);
-              return n == 0 ? x : mul<D>(x, w[n]);
-            },
-            out, R, scr);
+      const auto in = [&](std::int64_t n) {
+        const V x = src.ld(base + n * L + j);
+        return n == 0 || j == 0 ? x : mul<D>(x, w[n]);
+      };
+      switch (r) {
+        case 7: bfly_general<D, 7>(r, in, out, R, scr); break;
+        case 11: bfly_general<D, 11>(r, in, out, R, scr); break;
+        case 13: bfly_general<D, 13>(r, in, out, R, scr); break;
+        default: bfly_general<D>(r, in, out, R, scr); break;
+      }
     }
   }
 }
@@ -234,9 +244,9 @@ inline void prime(const MixedPlan& p, S src, T dst, std::int64_t G, const std::i
                   V* scr) noexcept {
   const int m = p.m;
   if constexpr (std::is_same_v<S, Cx> && std::is_same_v<T, Cx>) {
-    if (p.level >= detail::Level::Avx2 && p.q <= 5) {
+    if (p.level >= detail::Level::Avx2 && (p.q <= 7 || p.q == 11 || p.q == 13)) {
       wide::prime_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.q), src.p, p.P[m], dst.p,
-                                                       p.r[m], G, perm);
+                                                       p.r[m], G, perm, p.tab[m + 1]);
       return;
     }
   }

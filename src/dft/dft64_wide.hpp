@@ -21,10 +21,11 @@ template <detail::Level Lv>
 void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G,
                               const Olk64fc* tw) noexcept;
 
-// Natural-order prime pass, q = 3 or 5: G groups (perm offsets, or one group at 0 when perm is null).
+// Natural-order prime pass of q = 3, 5, 7, 11 or 13 points: G groups (perm offsets, or one group at 0
+// when perm is null); T the q-point table (q above 5).
 template <detail::Level Lv>
 void prime_pass_64fc_blocks(bool inv, int q, const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
-                            std::int64_t G, const std::int32_t* perm) noexcept;
+                            std::int64_t G, const std::int32_t* perm, const Olk64fc* T) noexcept;
 
 // Out-of-order group pass of radix r (2..5) on groups g0 .. g0+G-1 of span S, in place.
 template <detail::Level Lv>
