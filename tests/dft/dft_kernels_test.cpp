@@ -320,3 +320,24 @@ TEST(DftSmall, OnePointScaled) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// The SSE2 sums of the direct kernel give the scalar rule's bits, every odd length to 151.
+TEST(DftDirect, Sse2SumsEqualScalarRule) {
+  for (int L = 3; L <= 151; L += 2) {
+    Olk64fc* T = ownsInitTwiddle_64fc(L);
+    const auto x = random_complex<Olk64fc>(L, 40 + L);
+    std::vector<Olk64fc> a(L), b(L), w(L);
+    for (const int dir : {1, -1}) {
+      direct_c64<Path::Scalar>(L, dir, T, w.data(), [&](int k) { return x[k]; }, [&](int k, Olk64fc v) { a[k] = v; });
+      direct_c64<Path::Simd>(L, dir, T, w.data(), [&](int k) { return x[k]; }, [&](int k, Olk64fc v) { b[k] = v; });
+      for (int k = 0; k < L; ++k) expect_bits(b[k], a[k], "paths", L * 1000 + k);
+    }
+    olksFree(T);
+  }
+}
+
+}  // namespace
+}  // namespace olks::test

@@ -72,6 +72,31 @@ TEST(DftPlan, ChoiceTable) {
   }
 }
 
+// Real lengths 151 to 181: odd lengths that do not factor are direct up to 180 and chirp-z above; even
+// lengths plan N/2 points behind the recombination.
+TEST(DftPlan, RealLengths151To181) {
+  for (int N = 151; N <= 181; ++N) {
+    DFTSpec64f s{};
+    const PlanChoice pc = choose_plan(Form::R, N, &s);
+    DFTSpec64f f{};
+    if (N % 2 != 0) {
+      EXPECT_FALSE(pc.recomb);
+      EXPECT_EQ(pc.length, N);
+      if (!ownsDFTFactorize(&f, N)) { EXPECT_EQ(pc.plan, N <= 180 ? Plan::Direct : Plan::Chirp) << N; }
+      else { EXPECT_EQ(pc.plan, Plan::Mixed) << N; }
+    } else {
+      EXPECT_TRUE(pc.recomb);
+      EXPECT_EQ(pc.length, N / 2);
+      EXPECT_EQ(pc.plan, ownsDFTFactorize(&f, N / 2) ? Plan::Mixed : Plan::Direct) << N;
+    }
+  }
+  for (const int N : {151, 157, 163, 167, 173, 179}) {
+    DFTSpec64f s{};
+    EXPECT_EQ(choose_plan(Form::R, N, &s).plan, Plan::Direct) << N;
+    EXPECT_EQ(choose_plan(Form::C, N, &s).plan, Plan::Chirp) << N;
+  }
+}
+
 // Every length to 5000 of the complex rule: mixed exactly when not prime with all prime factors at
 // most 150; the innermost length is then the largest prime factor.
 TEST(DftPlan, FactorableExactlyWhenSmoothAndComposite) {
