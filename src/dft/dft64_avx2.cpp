@@ -110,11 +110,12 @@ template <bool I>
   return R2::add(t1, R2::xr(t2, I ? R2::neg_hi() : R2::neg_lo()));
 }
 
-// Two groups at a time, column by column: one twiddle row serves both.
+// Column pairs (j, j+1), j odd, over every group with one set of twiddle registers; column 0 and an
+// unpaired last column two groups at a time (the same row serves both).
 template <bool I, int N>
-void twiddle_pass_groups(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
   const std::int64_t Z = N * L, G2 = G & ~std::int64_t{1};
-  for (std::int64_t j = 0; j < L; ++j) {
+  const auto single_col = [&](std::int64_t j) {
     const Olk64fc* w = tw + j * (N - 1);
     __m256d wr[N], wi[N];
     for (int n = 1; n < N; ++n) {
@@ -145,46 +146,29 @@ void twiddle_pass_groups(const Olk64f* src, Olk64f* dst, std::int64_t L, std::in
       bfly<I, N, R1>(b);
       for (int n = 0; n < N; ++n) R1::st(d + 2 * n * L, b[n]);
     }
-  }
-}
-
-template <bool I, int N>
-void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
-  if (G >= 2) {
-    twiddle_pass_groups<I, N>(src, dst, L, G, tw);
-    return;
-  }
-  for (std::int64_t g = 0; g < G; ++g) {
-    const Olk64f* s = src + 2 * g * N * L;
-    Olk64f* d = dst + 2 * g * N * L;
-    {
-      __m128d b[N];
-      for (int n = 0; n < N; ++n) b[n] = R1::ld(s + 2 * n * L);
-      bfly<I, N, R1>(b);
-      for (int n = 0; n < N; ++n) R1::st(d + 2 * n * L, b[n]);
+  };
+  single_col(0);
+  std::int64_t j = 1;
+  for (; j + 1 < L; j += 2) {
+    const Olk64fc* w0 = tw + j * (N - 1);
+    const Olk64fc* w1 = w0 + (N - 1);
+    __m256d wr[N], wi[N];
+    for (int n = 1; n < N; ++n) {
+      const __m256d w = _mm256_set_m128d(_mm_loadu_pd(&w1[n - 1].re), _mm_loadu_pd(&w0[n - 1].re));
+      wr[n] = R2::dup_re(w);
+      wi[n] = R2::dup_im(w);
     }
-    std::int64_t j = 1;
-    for (; j + 1 < L; j += 2) {
-      const Olk64fc* w0 = tw + j * (N - 1);
-      const Olk64fc* w1 = w0 + (N - 1);
+    for (std::int64_t g = 0; g < G; ++g) {
+      const Olk64f* s = src + 2 * (g * Z + j);
+      Olk64f* d = dst + 2 * (g * Z + j);
       __m256d b[N];
-      b[0] = R2::ld(s + 2 * j);
-      for (int n = 1; n < N; ++n) {
-        const __m256d w = _mm256_set_m128d(_mm_loadu_pd(&w1[n - 1].re), _mm_loadu_pd(&w0[n - 1].re));
-        b[n] = cmul<I, R2>(R2::ld(s + 2 * (n * L + j)), w);
-      }
+      b[0] = R2::ld(s);
+      for (int n = 1; n < N; ++n) b[n] = cmul_spread<I>(R2::ld(s + 2 * n * L), wr[n], wi[n]);
       bfly<I, N, R2>(b);
-      for (int n = 0; n < N; ++n) R2::st(d + 2 * (n * L + j), b[n]);
-    }
-    for (; j < L; ++j) {
-      const Olk64fc* w0 = tw + j * (N - 1);
-      __m128d b[N];
-      b[0] = R1::ld(s + 2 * j);
-      for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(R1::ld(s + 2 * (n * L + j)), _mm_loadu_pd(&w0[n - 1].re));
-      bfly<I, N, R1>(b);
-      for (int n = 0; n < N; ++n) R1::st(d + 2 * (n * L + j), b[n]);
+      for (int n = 0; n < N; ++n) R2::st(d + 2 * n * L, b[n]);
     }
   }
+  if (j < L) single_col(j);
 }
 
 template <bool I, int N>
