@@ -110,17 +110,55 @@ template <bool I>
   return R2::add(t1, R2::xr(t2, I ? R2::neg_hi() : R2::neg_lo()));
 }
 
+// The pair method of an odd prime Q > 5 with the Q-point table T, in place on b.
+template <bool I, int Q, class R>
+[[gnu::always_inline]] inline void bfly_pairs(typename R::T* b, const Olk64fc* T) noexcept {
+  using V = typename R::T;
+  constexpr int h = (Q + 1) / 2;
+  V S[h], D[h];
+  V y0 = b[0];
+  for (int n = 1; n < h; ++n) {
+    S[n] = R::add(b[n], b[Q - n]);
+    D[n] = R::sub(b[n], b[Q - n]);
+    y0 = R::add(y0, S[n]);
+  }
+  const V b0 = b[0];
+  b[0] = y0;
+  for (int k = 1; k < h; ++k) {
+    V C = b0, E = R::zero();
+    int idx = k;
+    for (int n = 1; n < h; ++n) {
+      C = R::add(C, R::mulr(S[n], T[idx].re));
+      E = R::add(E, R::mulr(D[n], T[idx].im));
+      idx += k;
+      if (idx >= Q) idx -= Q;
+    }
+    const V t = turn<I, R>(E);
+    b[k] = R::sub(C, t);
+    b[Q - k] = R::add(C, t);
+  }
+}
+
+template <bool I, int Q, class R>
+[[gnu::always_inline]] inline void bfly_any(typename R::T* b, const Olk64fc* T) noexcept {
+  if constexpr (Q <= 5) bfly<I, Q, R>(b);
+  else bfly_pairs<I, Q, R>(b, T);
+}
+
 // Column pairs (j, j+1), j odd, over every group with one set of twiddle registers; column 0 and an
 // unpaired last column two groups at a time (the same row serves both).
 template <bool I, int N>
-void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw,
+                  const Olk64fc* T) noexcept {
+  // Rows of radices up to 5 omit the unit entry; above 5 entry n belongs to input n.
+  constexpr int K0 = N > 5 ? 0 : 1, W = N - K0;
   const std::int64_t Z = N * L, G2 = G & ~std::int64_t{1};
   const auto single_col = [&](std::int64_t j) {
-    const Olk64fc* w = tw + j * (N - 1);
+    const Olk64fc* w = tw + j * W;
     __m256d wr[N], wi[N];
     for (int n = 1; n < N; ++n) {
-      wr[n] = _mm256_broadcast_sd(&w[n - 1].re);
-      wi[n] = _mm256_broadcast_sd(&w[n - 1].im);
+      wr[n] = _mm256_broadcast_sd(&w[n - K0].re);
+      wi[n] = _mm256_broadcast_sd(&w[n - K0].im);
     }
     for (std::int64_t g = 0; g < G2; g += 2) {
       const Olk64f* s = src + 2 * (g * Z + j);
@@ -131,7 +169,7 @@ void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G
         const __m256d x = ld2(s + 2 * n * L, Z);
         b[n] = j == 0 ? x : cmul_spread<I>(x, wr[n], wi[n]);
       }
-      bfly<I, N, R2>(b);
+      bfly_any<I, N, R2>(b, T);
       for (int n = 0; n < N; ++n) st2(d + 2 * n * L, Z, b[n]);
     }
     if (G2 < G) {
@@ -141,20 +179,20 @@ void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G
       b[0] = R1::ld(s);
       for (int n = 1; n < N; ++n) {
         const __m128d x = R1::ld(s + 2 * n * L);
-        b[n] = j == 0 ? x : cmul<I, R1>(x, _mm_loadu_pd(&w[n - 1].re));
+        b[n] = j == 0 ? x : cmul<I, R1>(x, _mm_loadu_pd(&w[n - K0].re));
       }
-      bfly<I, N, R1>(b);
+      bfly_any<I, N, R1>(b, T);
       for (int n = 0; n < N; ++n) R1::st(d + 2 * n * L, b[n]);
     }
   };
   single_col(0);
   std::int64_t j = 1;
   for (; j + 1 < L; j += 2) {
-    const Olk64fc* w0 = tw + j * (N - 1);
-    const Olk64fc* w1 = w0 + (N - 1);
+    const Olk64fc* w0 = tw + j * W;
+    const Olk64fc* w1 = w0 + W;
     __m256d wr[N], wi[N];
     for (int n = 1; n < N; ++n) {
-      const __m256d w = _mm256_set_m128d(_mm_loadu_pd(&w1[n - 1].re), _mm_loadu_pd(&w0[n - 1].re));
+      const __m256d w = _mm256_set_m128d(_mm_loadu_pd(&w1[n - K0].re), _mm_loadu_pd(&w0[n - K0].re));
       wr[n] = R2::dup_re(w);
       wi[n] = R2::dup_im(w);
     }
@@ -164,7 +202,7 @@ void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G
       __m256d b[N];
       b[0] = R2::ld(s);
       for (int n = 1; n < N; ++n) b[n] = cmul_spread<I>(R2::ld(s + 2 * n * L), wr[n], wi[n]);
-      bfly<I, N, R2>(b);
+      bfly_any<I, N, R2>(b, T);
       for (int n = 0; n < N; ++n) R2::st(d + 2 * n * L, b[n]);
     }
   }
@@ -209,41 +247,6 @@ void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, cons
   }
 }
 
-// The pair method of an odd prime Q > 5 with the Q-point table T, in place on b.
-template <bool I, int Q, class R>
-[[gnu::always_inline]] inline void bfly_pairs(typename R::T* b, const Olk64fc* T) noexcept {
-  using V = typename R::T;
-  constexpr int h = (Q + 1) / 2;
-  V S[h], D[h];
-  V y0 = b[0];
-  for (int n = 1; n < h; ++n) {
-    S[n] = R::add(b[n], b[Q - n]);
-    D[n] = R::sub(b[n], b[Q - n]);
-    y0 = R::add(y0, S[n]);
-  }
-  const V b0 = b[0];
-  b[0] = y0;
-  for (int k = 1; k < h; ++k) {
-    V C = b0, E = R::zero();
-    int idx = k;
-    for (int n = 1; n < h; ++n) {
-      C = R::add(C, R::mulr(S[n], T[idx].re));
-      E = R::add(E, R::mulr(D[n], T[idx].im));
-      idx += k;
-      if (idx >= Q) idx -= Q;
-    }
-    const V t = turn<I, R>(E);
-    b[k] = R::sub(C, t);
-    b[Q - k] = R::add(C, t);
-  }
-}
-
-template <bool I, int Q, class R>
-[[gnu::always_inline]] inline void bfly_any(typename R::T* b, const Olk64fc* T) noexcept {
-  if constexpr (Q <= 5) bfly<I, Q, R>(b);
-  else bfly_pairs<I, Q, R>(b, T);
-}
-
 // Prime pass: two neighbouring s at a time (sources P apart, destinations q apart).
 template <bool I, int Q>
 void prime_pass(const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm, std::int64_t G,
@@ -270,12 +273,16 @@ void prime_pass(const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
 }
 
 template <bool I>
-void twiddle_any(int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw) noexcept {
+void twiddle_any(int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G, const Olk64fc* tw,
+                 const Olk64fc* T) noexcept {
   switch (r) {
-    case 2: twiddle_pass<I, 2>(src, dst, L, G, tw); break;
-    case 3: twiddle_pass<I, 3>(src, dst, L, G, tw); break;
-    case 4: twiddle_pass<I, 4>(src, dst, L, G, tw); break;
-    default: twiddle_pass<I, 5>(src, dst, L, G, tw); break;
+    case 2: twiddle_pass<I, 2>(src, dst, L, G, tw, T); break;
+    case 3: twiddle_pass<I, 3>(src, dst, L, G, tw, T); break;
+    case 4: twiddle_pass<I, 4>(src, dst, L, G, tw, T); break;
+    case 5: twiddle_pass<I, 5>(src, dst, L, G, tw, T); break;
+    case 7: twiddle_pass<I, 7>(src, dst, L, G, tw, T); break;
+    case 11: twiddle_pass<I, 11>(src, dst, L, G, tw, T); break;
+    default: twiddle_pass<I, 13>(src, dst, L, G, tw, T); break;
   }
 }
 template <bool I>
@@ -292,9 +299,9 @@ void group_any(int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G
 
 template <Level Lv>
 void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G,
-                              const Olk64fc* tw) noexcept {
-  if (inv) twiddle_any<true>(r, src, dst, L, G, tw);
-  else twiddle_any<false>(r, src, dst, L, G, tw);
+                              const Olk64fc* tw, const Olk64fc* T) noexcept {
+  if (inv) twiddle_any<true>(r, src, dst, L, G, tw, T);
+  else twiddle_any<false>(r, src, dst, L, G, tw, T);
 }
 template <Level Lv>
 void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G,
@@ -325,7 +332,7 @@ void prime_pass_64fc_blocks(bool inv, int q, const Olk64f* src, std::int64_t P, 
 template void prime_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, std::int64_t, Olk64f*, std::int64_t,
                                                   std::int64_t, const std::int32_t*, const Olk64fc*) noexcept;
 template void twiddle_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t, std::int64_t,
-                                                    const Olk64fc*) noexcept;
+                                                    const Olk64fc*, const Olk64fc*) noexcept;
 template void group_pass_64fc_blocks<Level::Avx2>(bool, int, Olk64f*, std::int64_t, std::int64_t, std::int64_t,
                                                   const Olk64fc*) noexcept;
 

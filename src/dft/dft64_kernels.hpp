@@ -259,9 +259,10 @@ template <Dir D, class S, class T>
 inline void pass(const MixedPlan& p, int c, S src, T dst, std::int64_t G, V* scr) noexcept {
   const std::int64_t L = p.L[c];
   if constexpr (std::is_same_v<S, Cx> && std::is_same_v<T, Cx>) {
-    if (p.level >= detail::Level::Avx2 && p.r[c] <= 5) {
-      wide::twiddle_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.r[c]), src.p, dst.p, L,
-                                                         G, p.tw[c]);
+    const std::int64_t r = p.r[c];
+    if (p.level >= detail::Level::Avx2 && (r <= 7 || r == 11 || r == 13)) {
+      wide::twiddle_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(r), src.p, dst.p, L, G,
+                                                         p.tw[c], p.tab[c]);
       return;
     }
   }

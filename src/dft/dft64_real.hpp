@@ -23,6 +23,8 @@
 // Out_(M-k) = ((Re a + Re b) - p, u - (Im a - Im b)); even M: Out_(M/2) = (2 Re X, -2 Im X).
 #pragma once
 
+#include <utility>
+
 #include "dft/dft64_kernels.hpp"
 
 namespace olks::dft {

@@ -16,10 +16,11 @@ inline constexpr detail::Level kDFT64TopLevel = detail::Level::Avx2;
 
 namespace wide {
 
-// Natural-order twiddle pass of radix r (2..5): G groups of r*L interleaved points, rows of r-1 twiddles.
+// Natural-order twiddle pass of radix r (2, 3, 4, 5, 7, 11 or 13): G groups of r*L interleaved points; T
+// the r-point table (r above 5).
 template <detail::Level Lv>
 void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G,
-                              const Olk64fc* tw) noexcept;
+                              const Olk64fc* tw, const Olk64fc* T) noexcept;
 
 // Natural-order prime pass of q = 3, 5, 7, 11 or 13 points: G groups (perm offsets, or one group at 0
 // when perm is null); T the q-point table (q above 5).

@@ -44,7 +44,7 @@ bool same_bits(const std::vector<Olk64fc>& a, const std::vector<Olk64fc>& b) {
 constexpr double kTol = 1e-14;
 
 TEST(Dft64Mixed, AgainstDirectSums) {
-  for (int n : {6, 15, 12, 18, 24, 360, 500, 504, 343, 1043, 1000, 2001, 2000, 4620}) {
+  for (int n : {6, 15, 12, 18, 24, 360, 500, 504, 343, 1043, 1000, 2001, 2000, 4620, 507, 5005, 11 * 11 * 3}) {
     Plan64 p(n);
     const auto x = random64c(n, 100 + n);
     const auto f = run<Dir::Fwd>(p, x, false), i = run<Dir::Inv>(p, x, false);
