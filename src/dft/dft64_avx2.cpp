@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "dft/dft64_wide.hpp"
@@ -209,42 +210,56 @@ void twiddle_pass(const Olk64f* src, Olk64f* dst, std::int64_t L, std::int64_t G
   if (j < L) single_col(j);
 }
 
+// One group of radix N, span S, with the twiddles of its row (w[n - K0] for input n); forward: inputs
+// n >= 1 times the twiddles, then the butterfly (above radix 5 group 0 multiplies nothing); inverse:
+// the butterfly, then outputs n >= 1 times the conjugate twiddles.
 template <bool I, int N>
-void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw) noexcept {
+void group_pass(Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw,
+                const Olk64fc* T) noexcept {
+  constexpr int K0 = N > 5 ? 0 : 1, W = N - K0;
   for (std::int64_t g = g0; g < g0 + G; ++g) {
-    const Olk64fc* w = tw + g * (N - 1);
+    const Olk64fc* w = tw + g * W;
+    const bool twiddled = I || N <= 5 || g != 0;
     __m256d wv[N];
-    for (int n = 1; n < N; ++n) wv[n] = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(&w[n - 1].re));
+    for (int n = 1; n < N; ++n) wv[n] = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(&w[n - K0].re));
     Olk64f* p = x + 2 * g * N * S;
+    const auto run = [&](auto R, std::int64_t j) {
+      using Rg = decltype(R);
+      typename Rg::T b[N];
+      const auto wn = [&](int n) {
+        if constexpr (std::is_same_v<Rg, R2>) return wv[n];
+        else return _mm_loadu_pd(&w[n - K0].re);
+      };
+      for (int n = 0; n < N; ++n) b[n] = Rg::ld(p + 2 * (n * S + j));
+      if constexpr (!I) {
+        if (twiddled)
+          for (int n = 1; n < N; ++n) b[n] = cmul<I, Rg>(b[n], wn(n));
+        bfly_any<I, N, Rg>(b, T);
+      } else {
+        bfly_any<I, N, Rg>(b, T);
+        for (int n = 1; n < N; ++n) b[n] = cmul<I, Rg>(b[n], wn(n));
+      }
+      for (int n = 0; n < N; ++n) Rg::st(p + 2 * (n * S + j), b[n]);
+    };
     std::int64_t j = 0;
-    for (; j + 1 < S; j += 2) {
-      __m256d b[N];
-      b[0] = R2::ld(p + 2 * j);
-      if constexpr (!I) {
-        for (int n = 1; n < N; ++n) b[n] = cmul<I, R2>(R2::ld(p + 2 * (n * S + j)), wv[n]);
-        bfly<I, N, R2>(b);
-      } else {
-        for (int n = 1; n < N; ++n) b[n] = R2::ld(p + 2 * (n * S + j));
-        bfly<I, N, R2>(b);
-        for (int n = 1; n < N; ++n) b[n] = cmul<I, R2>(b[n], wv[n]);
-      }
-      for (int n = 0; n < N; ++n) R2::st(p + 2 * (n * S + j), b[n]);
-    }
-    for (; j < S; ++j) {
-      __m128d b[N];
-      b[0] = R1::ld(p + 2 * j);
-      const auto wn = [&](int n) { return _mm_loadu_pd(&w[n - 1].re); };
-      if constexpr (!I) {
-        for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(R1::ld(p + 2 * (n * S + j)), wn(n));
-        bfly<I, N, R1>(b);
-      } else {
-        for (int n = 1; n < N; ++n) b[n] = R1::ld(p + 2 * (n * S + j));
-        bfly<I, N, R1>(b);
-        for (int n = 1; n < N; ++n) b[n] = cmul<I, R1>(b[n], wn(n));
-      }
-      for (int n = 0; n < N; ++n) R1::st(p + 2 * (n * S + j), b[n]);
-    }
+    for (; j + 1 < S; j += 2) run(R2{}, j);
+    for (; j < S; ++j) run(R1{}, j);
   }
+}
+
+// The out-of-order first pass: the Q-point DFTs of the elements n + k*span, two n at a time.
+template <bool I, int Q>
+void first_pass(const Olk64f* src, Olk64f* dst, std::int64_t span, const Olk64fc* T) noexcept {
+  const auto run = [&](auto R, std::int64_t n) {
+    using Rg = decltype(R);
+    typename Rg::T b[Q];
+    for (int k = 0; k < Q; ++k) b[k] = Rg::ld(src + 2 * (n + k * span));
+    bfly_any<I, Q, Rg>(b, T);
+    for (int k = 0; k < Q; ++k) Rg::st(dst + 2 * (n + k * span), b[k]);
+  };
+  std::int64_t n = 0;
+  for (; n + 1 < span; n += 2) run(R2{}, n);
+  for (; n < span; ++n) run(R1{}, n);
 }
 
 // Prime pass: two neighbouring s at a time (sources P apart, destinations q apart).
@@ -286,12 +301,26 @@ void twiddle_any(int r, const Olk64f* src, Olk64f* dst, std::int64_t L, std::int
   }
 }
 template <bool I>
-void group_any(int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw) noexcept {
+void group_any(int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G, const Olk64fc* tw,
+               const Olk64fc* T) noexcept {
   switch (r) {
-    case 2: group_pass<I, 2>(x, S, g0, G, tw); break;
-    case 3: group_pass<I, 3>(x, S, g0, G, tw); break;
-    case 4: group_pass<I, 4>(x, S, g0, G, tw); break;
-    default: group_pass<I, 5>(x, S, g0, G, tw); break;
+    case 2: group_pass<I, 2>(x, S, g0, G, tw, T); break;
+    case 3: group_pass<I, 3>(x, S, g0, G, tw, T); break;
+    case 4: group_pass<I, 4>(x, S, g0, G, tw, T); break;
+    case 5: group_pass<I, 5>(x, S, g0, G, tw, T); break;
+    case 7: group_pass<I, 7>(x, S, g0, G, tw, T); break;
+    case 11: group_pass<I, 11>(x, S, g0, G, tw, T); break;
+    default: group_pass<I, 13>(x, S, g0, G, tw, T); break;
+  }
+}
+template <bool I>
+void first_any(int q, const Olk64f* src, Olk64f* dst, std::int64_t span, const Olk64fc* T) noexcept {
+  switch (q) {
+    case 3: first_pass<I, 3>(src, dst, span, T); break;
+    case 5: first_pass<I, 5>(src, dst, span, T); break;
+    case 7: first_pass<I, 7>(src, dst, span, T); break;
+    case 11: first_pass<I, 11>(src, dst, span, T); break;
+    default: first_pass<I, 13>(src, dst, span, T); break;
   }
 }
 
@@ -305,9 +334,15 @@ void twiddle_pass_64fc_blocks(bool inv, int r, const Olk64f* src, Olk64f* dst, s
 }
 template <Level Lv>
 void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G,
-                            const Olk64fc* tw) noexcept {
-  if (inv) group_any<true>(r, x, S, g0, G, tw);
-  else group_any<false>(r, x, S, g0, G, tw);
+                            const Olk64fc* tw, const Olk64fc* T) noexcept {
+  if (inv) group_any<true>(r, x, S, g0, G, tw, T);
+  else group_any<false>(r, x, S, g0, G, tw, T);
+}
+template <Level Lv>
+void first_pass_64fc_blocks(bool inv, int q, const Olk64f* src, Olk64f* dst, std::int64_t span,
+                            const Olk64fc* T) noexcept {
+  if (inv) first_any<true>(q, src, dst, span, T);
+  else first_any<false>(q, src, dst, span, T);
 }
 
 template <Level Lv>
@@ -334,6 +369,8 @@ template void prime_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, std:
 template void twiddle_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t, std::int64_t,
                                                     const Olk64fc*, const Olk64fc*) noexcept;
 template void group_pass_64fc_blocks<Level::Avx2>(bool, int, Olk64f*, std::int64_t, std::int64_t, std::int64_t,
+                                                  const Olk64fc*, const Olk64fc*) noexcept;
+template void first_pass_64fc_blocks<Level::Avx2>(bool, int, const Olk64f*, Olk64f*, std::int64_t,
                                                   const Olk64fc*) noexcept;
 
 }  // namespace olks::dft::wide

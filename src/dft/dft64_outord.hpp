@@ -15,8 +15,12 @@ namespace k64 {
 
 // The q-point DFTs of the elements n + j*span, n < span, written back to the same places.
 template <Dir D, class S, class T>
-inline void first_pass(S src, T dst, std::int64_t span, std::int64_t q, const Olk64fc* R,
-                       V* scr) noexcept {
+inline void first_pass(S src, T dst, std::int64_t span, std::int64_t q, const Olk64fc* R, V* scr,
+                       detail::Level lv) noexcept {
+  if (lv >= detail::Level::Avx2 && (q <= 7 || q == 11 || q == 13)) {
+    wide::first_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(q), src.p, dst.p, span, R);
+    return;
+  }
   for (std::int64_t n = 0; n < span; ++n) {
     if (q == 3 || q == 5) {
       V b[5];
@@ -81,9 +85,10 @@ template <Dir D, class S, class T>
 inline void group(const MixedPlan& p, int c, S src, T dst, std::int64_t g0, std::int64_t G,
                   V* scr) noexcept {
   const std::int64_t span = p.P[c];
-  if (p.level >= detail::Level::Avx2 && p.r[c] <= 5 && src.p == dst.p) {
-    wide::group_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(p.r[c]), dst.p, span, g0, G,
-                                                      p.tw[c]);
+  const std::int64_t r = p.r[c];
+  if (p.level >= detail::Level::Avx2 && (r <= 7 || r == 11 || r == 13) && src.p == dst.p) {
+    wide::group_pass_64fc_blocks<detail::Level::Avx2>(D == Dir::Inv, static_cast<int>(r), dst.p, span, g0, G, p.tw[c],
+                                                      p.tab[c]);
     return;
   }
   switch (p.r[c]) {
@@ -126,7 +131,7 @@ inline void outord_fwd_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std
   const k64::MixedPlan p = k64::read_plan(s, s.len, lv);
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, X{reinterpret_cast<Olk64f*>(dst)};
   V* scr = reinterpret_cast<V*>(buf);
-  k64::first_pass<Dir::Fwd>(S, X, p.N / p.q, p.q, p.tab[p.m + 1], scr);
+  k64::first_pass<Dir::Fwd>(S, X, p.N / p.q, p.q, p.tab[p.m + 1], scr, p.level);
   if (p.N <= kIterMax_64f || p.m < 2) {
     for (int c = p.m; c >= 0; --c) k64::group<Dir::Fwd>(p, c, X, X, 0, p.L[c], scr);
   } else {
@@ -146,7 +151,7 @@ inline void outord_inv_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std
   } else {
     for (std::int64_t t = 0; t < p.q; ++t) k64::outord_inv_step(p, p.m, t, S, X, scr);
   }
-  k64::first_pass<Dir::Inv>(X, X, p.N / p.q, p.q, p.tab[p.m + 1], scr);
+  k64::first_pass<Dir::Inv>(X, X, p.N / p.q, p.q, p.tab[p.m + 1], scr, p.level);
 }
 
 }  // namespace olks::dft

@@ -28,10 +28,16 @@ template <detail::Level Lv>
 void prime_pass_64fc_blocks(bool inv, int q, const Olk64f* src, std::int64_t P, Olk64f* dst, std::int64_t rm,
                             std::int64_t G, const std::int32_t* perm, const Olk64fc* T) noexcept;
 
-// Out-of-order group pass of radix r (2..5) on groups g0 .. g0+G-1 of span S, in place.
+// Out-of-order group pass of radix r (2, 3, 4, 5, 7, 11 or 13) on groups g0 .. g0+G-1 of span S, in place;
+// T the r-point table (r above 5).
 template <detail::Level Lv>
 void group_pass_64fc_blocks(bool inv, int r, Olk64f* x, std::int64_t S, std::int64_t g0, std::int64_t G,
-                            const Olk64fc* tw) noexcept;
+                            const Olk64fc* tw, const Olk64fc* T) noexcept;
+
+// Out-of-order first pass of q = 3, 5, 7, 11 or 13 points (span N/q); src may be dst.
+template <detail::Level Lv>
+void first_pass_64fc_blocks(bool inv, int q, const Olk64f* src, Olk64f* dst, std::int64_t span,
+                            const Olk64fc* T) noexcept;
 
 }  // namespace wide
 }  // namespace olks::dft

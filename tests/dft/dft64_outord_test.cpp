@@ -41,7 +41,7 @@ TEST(Dft64OutOrd, WorkedPositions5040) {
 }
 
 TEST(Dft64OutOrd, DigitReversedSpectra) {
-  for (int n : {5040, 6006, 5005, 9999, 5215, 8748, 10240}) {
+  for (int n : {5040, 6006, 5005, 9999, 5215, 8748, 10240, 13 * 13 * 31}) {
     Plan64 p(n, true);
     ASSERT_EQ(p.s.outOrd, 1) << n;
     const auto x = random64c(n, n);
@@ -56,9 +56,11 @@ TEST(Dft64OutOrd, DigitReversedSpectra) {
     const auto back = run(p, y, true, false), backi = run(p, y, true, true);
     for (const auto lv : detail::kLevels) {
       if (lv <= dft::kDFT64TopLevel && lv <= detail::cpu_level()) {
-        const auto yl = run(p, x, false, true, lv), bl = run(p, y, true, true, lv);
-        EXPECT_EQ(std::memcmp(y.data(), yl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
-        EXPECT_EQ(std::memcmp(back.data(), bl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
+        for (bool in_place : {false, true}) {
+          const auto yl = run(p, x, false, in_place, lv), bl = run(p, y, true, in_place, lv);
+          EXPECT_EQ(std::memcmp(y.data(), yl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
+          EXPECT_EQ(std::memcmp(back.data(), bl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);
+        }
       }
     }
     EXPECT_EQ(std::memcmp(back.data(), backi.data(), n * sizeof(Olk64fc)), 0) << n;
