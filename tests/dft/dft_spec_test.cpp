@@ -388,3 +388,33 @@ TEST(DftSpec, CountsAboveInt32MaxAreMemoryShort) {
 
 }  // namespace
 }  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// The common release walks the records 0 .. lastFactor + 1 of a mixed-radix plan: every pass table,
+// and a radix table shared by consecutive records (and the innermost length) once.
+TEST(DftSpec, ReleaseFreesSharedRadixTableOnce) {
+  FailingMem m;
+  auto* s = static_cast<DFTSpec64f*>(m.alloc(sizeof(DFTSpec64f)));
+  ASSERT_NE(s, nullptr);
+  std::memset(static_cast<void*>(s), 0, sizeof *s);
+  s->id = kIdC_64fc;
+  s->isMixed = 1;
+  s->lastFactor = 2;
+  auto* shared = static_cast<Olk64fc*>(m.alloc(7 * sizeof(Olk64fc)));
+  auto* other = static_cast<Olk64fc*>(m.alloc(11 * sizeof(Olk64fc)));
+  s->factors[0].radixTable = nullptr;
+  s->factors[1].radixTable = shared;
+  s->factors[2].radixTable = shared;
+  s->factors[3].radixTable = other;
+  for (int i = 0; i <= 2; ++i) s->factors[i].passTwiddles = static_cast<Olk64fc*>(m.alloc(64));
+  s->permTable = static_cast<std::int32_t*>(m.alloc(16));
+  s->directTable = static_cast<Olk64fc*>(m.alloc(16));
+  EXPECT_EQ(m.live, 8);
+  EXPECT_EQ(dft_free(s, kIdC_64fc, m), 0);
+  EXPECT_EQ(m.live, 0);
+}
+
+}  // namespace
+}  // namespace olks::test
