@@ -15,7 +15,7 @@ namespace {
 
 void lengths(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(5040); }
 
-void BM_olksDFTFwd_CToC_64fc(benchmark::State& st) {
+void BM_olksDFTFwd_CToC_64fc_mixed(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   OlksDFTSpec_C_64fc* spec = nullptr;
   olksDFTInitAlloc_C_64fc(&spec, n, 8, 0);
@@ -35,10 +35,10 @@ void BM_olksDFTFwd_CToC_64fc(benchmark::State& st) {
   olksFree(buf);
   olksDFTFree_C_64fc(spec);
 }
-BENCHMARK(BM_olksDFTFwd_CToC_64fc)->Apply(lengths);
+BENCHMARK(BM_olksDFTFwd_CToC_64fc_mixed)->Apply(lengths);
 
 #ifdef OLKS_HAVE_FFTW_DOUBLE
-void BM_fftw_dft_1d_any_measure(benchmark::State& st) {
+void BM_fftw_dft_1d_mixed_measure(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto* src = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
   auto* dst = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
@@ -56,7 +56,7 @@ void BM_fftw_dft_1d_any_measure(benchmark::State& st) {
   fftw_free(src);
   fftw_free(dst);
 }
-BENCHMARK(BM_fftw_dft_1d_any_measure)->Apply(lengths);
+BENCHMARK(BM_fftw_dft_1d_mixed_measure)->Apply(lengths);
 #endif
 
 }  // namespace
