@@ -15,7 +15,10 @@
 //      y_k = C + iE, y_(r-k) = C - iE.
 // Every butterfly reads all its inputs before it writes, so a pass may run in place. Column 0 of a
 // twiddle pass multiplies nothing. Sub-transforms of at most 500 points run level by level over the
-// whole sub-transform; longer ones are split by recursion first.
+// whole sub-transform; longer ones are split by recursion first. For radices 7, 11 and 13 the pairs
+// live in locals instead of the scratch. Interleaved passes of the radices and prime lengths up to 13
+// run at AVX2 where the machine has it (dft64_avx2.cpp: two values per register, the same operations
+// per lane, so the same bits); the level is the lower of the machine's and kDFT64TopLevel.
 #pragma once
 
 #include <emmintrin.h>
@@ -25,8 +28,8 @@
 #include <type_traits>
 #include <olks/types.h>
 
-#include "dft/dft64_plan.hpp"
 #include "core/detail/cpu_level.hpp"
+#include "dft/dft64_plan.hpp"
 #include "dft/dft64_wide.hpp"
 #include "fft/fft64_kernels.hpp"
 
