@@ -237,11 +237,25 @@ inline __m128d ld2(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
 inline __m128d ld2(const Olk32f* p) noexcept {
   return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
+// Integer samples convert exactly as they load.
+inline __m128d ld2(const Olk32s* p) noexcept {
+  return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+inline __m128d ld2(const Olk16s* p) noexcept {
+  std::int32_t v;
+  std::memcpy(&v, p, sizeof v);
+  const __m128i x = _mm_cvtsi32_si128(v);
+  return _mm_cvtepi32_pd(_mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16));
+}
 inline double ldd(const Olk64f* p) noexcept { double v; std::memcpy(&v, p, sizeof v); return v; }
 inline double ldd(const Olk32f* p) noexcept { float v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk32s* p) noexcept { Olk32s v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk16s* p) noexcept { Olk16s v; std::memcpy(&v, p, sizeof v); return v; }
 // One complex window value as (re, im).
 inline __m128d ldc(const Olk64fc* p) noexcept { return _mm_loadu_pd(reinterpret_cast<const double*>(p)); }
 inline __m128d ldc(const Olk32fc* p) noexcept { return ld2(reinterpret_cast<const float*>(p)); }
+inline __m128d ldc(const Olk32sc* p) noexcept { return ld2(reinterpret_cast<const Olk32s*>(p)); }
+inline __m128d ldc(const Olk16sc* p) noexcept { return ld2(reinterpret_cast<const Olk16s*>(p)); }
 
 // ownsFIRKernel_64f (and its single-precision-window twin): out[i] = sum over k of R_k * w[i+k], one
 // running sum per output from 0.0 with the products added in tap order; SSE2 lanes hold outputs.
@@ -507,7 +521,8 @@ inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
 
 // ---- delay lines -----------------------------------------------------------------------------------
 
-// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value.
+// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value (integer data:
+// truncated, which gives back the whole numbers the history holds).
 template <class T, class X>
 void get_dly64(const FirHeader* h, X* out) noexcept {
   const std::int64_t len = h->dlyLen;
@@ -516,8 +531,11 @@ void get_dly64(const FirHeader* h, X* out) noexcept {
     const T v = d[len - 1 - k];
     X y;
     if constexpr (std::is_same_v<X, T>) y = v;
-    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<float>(v);
-    else y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(v);
+    else if constexpr (std::is_same_v<X, Olk32fc>) y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<X>(_mm_cvttsd_si32(_mm_set_sd(v)));
+    else y = X{static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.re))),
+               static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.im)))};
     std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
   }
 }
