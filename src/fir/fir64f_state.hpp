@@ -262,6 +262,21 @@ inline __m128d ldc(const Olk16sc* p) noexcept { return ld2(reinterpret_cast<cons
 template <class W>
 void ownsFIRKernel64(const double* R, const W* w, double* out, std::int64_t count, int n) noexcept {
   std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {  // four independent sums in flight hide the add latency
+    __m128d a = _mm_setzero_pd(), b = _mm_setzero_pd(), c = _mm_setzero_pd(), e = _mm_setzero_pd();
+    const W* x = w + i;
+    for (int k = 0; k < n; ++k) {
+      const __m128d t = _mm_set1_pd(R[k]);
+      a = _mm_add_pd(a, _mm_mul_pd(t, ld2(x + k)));
+      b = _mm_add_pd(b, _mm_mul_pd(t, ld2(x + k + 2)));
+      c = _mm_add_pd(c, _mm_mul_pd(t, ld2(x + k + 4)));
+      e = _mm_add_pd(e, _mm_mul_pd(t, ld2(x + k + 6)));
+    }
+    _mm_storeu_pd(out + i, a);
+    _mm_storeu_pd(out + i + 2, b);
+    _mm_storeu_pd(out + i + 4, c);
+    _mm_storeu_pd(out + i + 6, e);
+  }
   for (; i + 4 <= count; i += 4) {
     __m128d a = _mm_setzero_pd(), b = _mm_setzero_pd();
     const W* x = w + i;
