@@ -23,6 +23,7 @@
 
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
+#include "fir/fir_int_paths.hpp"
 #include "fir/fir_state.hpp"
 
 namespace olks::fir {
@@ -398,65 +399,23 @@ OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
   });
 }
 
-// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F). Every block widens its
-// inputs into its data block, transforms in place and rounds its outputs into pDst. Up to 1600 outputs
-// (complex 800) in the calling thread (block 0 first; a failure there leaves history and index as on
-// entry); above, one region takes every block, block 0 on thread 0, which then renews the history.
+// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F), the integer-data path
+// (fir_int_paths.hpp) with exact widening and rounding to single precision: up to 1600 outputs (complex
+// 800) in the calling thread (a failure in block 0 leaves history and index as on entry); above, one
+// region takes every block, block 0 on thread 0, which then renews the history.
+template <class TT, class XX>
+struct Data64Float {
+  using T = TT;
+  using X = XX;
+  using Spec = typename Taps64<T>::Spec;
+  using Lib = FirLib64;
+  static constexpr std::int64_t kRegionMin = Taps64<T>::kRegionMin;
+  static void widen(const X* x, T* d, std::int64_t count) noexcept { widen_n(d, x, count); }
+  static void narrow(const T* r, X* y, std::int64_t count, int) noexcept { store_out(r, y, count); }
+};
 template <class T, class X, class A = FirLib64>
 OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  using Spec = typename Taps64<T>::Spec;
-  const std::int64_t n = h->tapsLen, f = h->fftLen, L = f - n + 1;
-  const auto* spec = static_cast<const Spec*>(h->fftSpec);
-  const T* taps = area<T>(h, h->tapsSpectrum);
-  T* data = area<T>(h, h->fftData);
-  Olk8u* work = area<Olk8u>(h, h->fftWork);
-  const std::int64_t ws = h->fftWorkSize;
-  T* d = area<T>(h, h->dly);
-  std::memcpy(static_cast<void*>(data), d + h->dlyIdx + 1, sizeof(T) * static_cast<std::size_t>(n - 1));
-  auto block = [&](std::int64_t b, int t, bool stop) noexcept -> OlkStatus {
-    T* a = data + t * f;
-    Olk8u* w = work == nullptr ? nullptr : work + t * ws;
-    const std::int64_t o = b * L, m = len - o;
-    if (b == 0 && len <= L) {
-      // One short block (the last in-place piece): the new history is the window's end, taken before the
-      // transform.
-      widen_n(a + (n - 1), src, len);
-      std::memcpy(static_cast<void*>(d), a + (len - 1), sizeof(T) * static_cast<std::size_t>(n));
-      h->dlyIdx = 0;
-      std::memset(static_cast<void*>(a + (n - 1 + len)), 0, sizeof(T) * static_cast<std::size_t>(f - (n - 1 + len)));
-    } else if (b == 0) {
-      widen_n(a + (n - 1), src, L);
-    } else {
-      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
-      widen_n(a, src + (o - (n - 1)), k);
-      std::memset(static_cast<void*>(a + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
-    }
-    const OlkStatus st = A::fft_fwd(a, a, spec, w);
-    if (st != olkStatusNoError && stop) return st;
-    A::spectrum_mul(taps, a, static_cast<int>(f));
-    const OlkStatus si = A::fft_inv(a, spec, w);
-    if (si != olkStatusNoError && stop) return si;
-    store_out(a + (n - 1), dst + o, m < L ? m : L);
-    return si < st ? si : st;
-  };
-  auto renew = [&]() noexcept {
-    widen_n(d, src + (len - n), n);
-    h->dlyIdx = 0;
-  };
-  if (len <= L) return block(0, 0, true);
-  if (len <= Taps64<T>::kRegionMin) {
-    if (const OlkStatus st = block(0, 0, true)) return st;
-    renew();
-    for (std::int64_t b = 1; b * L < len; ++b)
-      if (const OlkStatus st = block(b, 0, true)) return st;
-    return olkStatusNoError;
-  }
-  return detail::region_interleaved((len + L - 1) / L, h->threads, area<OlkStatus>(h, h->status),
-                                    [&](int t, std::int64_t b) {
-                                      const OlkStatus st = block(b, t, false);
-                                      if (b == 0) renew();
-                                      return st;
-                                    });
+  return fft_int<Data64Float<T, X>, A>(h, src, dst, len, 0);
 }
 
 // Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is

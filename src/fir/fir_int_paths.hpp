@@ -1,6 +1,8 @@
 // Block paths of integer data through a floating-point-tap state: the direct form in chunks, overlap-save
 // with the windows converted straight into the transform buffers, and the in-place forms. Internal;
-// shared by single-precision taps on 16-bit data and double-precision taps on 16-bit and 32-bit data.
+// shared by single-precision taps on 16-bit data and double-precision taps on 16-bit and 32-bit data;
+// the overlap-save path also serves double-precision taps on single-precision data (a family that
+// supplies only what that path uses: T, X, Spec, Lib, widen, narrow, kRegionMin).
 //
 // A data family D names the state element T, the sample X, the transforms (Spec, Lib) and supplies
 //   widen(x, d, count)          samples to state elements, exact;
