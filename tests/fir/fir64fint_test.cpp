@@ -482,18 +482,22 @@ TYPED_TEST(Fir64Int, OverlapSaveAgainstDirect) {
       const auto d = data_for<X>(n, 52, amp);
       const int sf = integer ? 0 : 1;  // integer sums: no ties for the transforms' rounding to tip over
       const auto want = block_out<X>(ref_sums(h, d, x), sf);
-      std::vector<X> y1(len), y4(len);
-      for (int threads : {1, 4}) {
+      std::vector<X> y1(len);
+      for (int threads : {1, 4, 15}) {  // 15 threads: more than the blocks of 1601 samples
         Threads pin(threads);
         State<X> s(h, d);
         ASSERT_EQ(hd(s.s)->fftLen, f);
-        if (len <= L + 1) ASSERT_EQ(olks::fir::fftFIRSR64i<Tap<X>>(hd(s.s), x.data(), (threads == 1 ? y1 : y4).data(), len, sf), 0);
-        else ASSERT_EQ(run(x.data(), (threads == 1 ? y1 : y4).data(), len, s.s, sf), 0);
+        std::vector<X> yt(len);
+        std::vector<X>& y = threads == 1 ? y1 : yt;
+        if (len <= L + 1) ASSERT_EQ(olks::fir::fftFIRSR64i<Tap<X>>(hd(s.s), x.data(), y.data(), len, sf), 0);
+        else ASSERT_EQ(run(x.data(), y.data(), len, s.s, sf), 0);
+        if (threads > 1) {
+          EXPECT_TRUE(same(y1, yt)) << len << " threads " << threads;
+        }
         std::vector<X> dl(n);
         ASSERT_EQ(get_dly(s.s, dl.data()), 0);
         for (int k = 0; k < n; ++k) ASSERT_EQ(std::memcmp(&dl[k], &x[len - 1 - k], sizeof(X)), 0);
       }
-      EXPECT_TRUE(same(y1, y4)) << len;
       if (integer || len == f) {
         EXPECT_TRUE(same(y1, want)) << len << (integer ? " integer sums" : " direct form");
         continue;
@@ -656,6 +660,7 @@ TYPED_TEST(Fir64Int, CheckOrderAndKinds) {
                                                                                     : olks::fir::fir_kind(own == olks::fir::kFI25 ? 26 : 25);
   for (std::uint32_t k : {other, olks::fir::kFI13, olks::fir::kFI17, olks::fir::multi_rate_kind(other)}) {
     hh->id = k;
+    EXPECT_EQ(run(x.data(), y.data(), 0, s.s, 0), -6);  // the length before the kind
     EXPECT_EQ(run(x.data(), y.data(), 8, s.s, 0), -17);
     EXPECT_EQ(run_i(x.data(), 8, s.s, 0), -17);
     X o{};
