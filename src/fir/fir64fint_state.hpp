@@ -86,9 +86,22 @@ struct Data64Of {
   static void head(const FirHeader* h, const T* w, T* S, int count, int n) noexcept {
     kernel64(area<T>(h, h->taps), w, S, count, n);
   }
+  // Up to kWidenTaps taps the samples are widened in pieces into a buffer on the stack (the SIMD
+  // conversion beats converting in every tap's load); the sums are the same either way.
+  static constexpr int kWidenPiece = 512, kWidenTaps = 1024;
   template <Path>
   static void rest(const FirHeader* h, const X* x, T* S, int count, int n) noexcept {
-    kernel64(area<T>(h, h->taps), x, S, count, n);
+    const T* R = area<T>(h, h->taps);
+    if (n > kWidenTaps) {
+      kernel64(R, x, S, count, n);
+      return;
+    }
+    alignas(16) T buf[kWidenPiece + kWidenTaps - 1];
+    for (int done = 0; done < count; done += kWidenPiece) {
+      const int k = count - done < kWidenPiece ? count - done : kWidenPiece;
+      widen(x + done, buf, k + n - 1);
+      kernel64(R, buf, S + done, k, n);
+    }
   }
 };
 template <class T, class X> struct Data64;

@@ -422,6 +422,16 @@ TYPED_TEST(Fir64Int, ChunksAndHeadLengths) {
     ASSERT_EQ(run(x.data(), y.data(), 2048, s.s, 0), 0);
     EXPECT_TRUE(same(y, block_out<X>(ref_sums(h, d, x), 0)));
   }
+  // The rest of a chunk widened in pieces (up to 1024 taps) or as the kernel loads (above).
+  for (int n : {1024, 1025}) {
+    const auto h = taps_for<X>(n, 12);
+    const auto d = data_for<X>(n, 13, 100);
+    const auto x = data_for<X>(4000, 14, 100);
+    State<X> s(h, d, true);
+    std::vector<X> y(4000);
+    ASSERT_EQ(run(x.data(), y.data(), 4000, s.s, 0), 0);
+    EXPECT_TRUE(same(y, block_out<X>(ref_sums(h, d, x), 0))) << n;
+  }
 }
 
 // Real 16-bit data: single samples give the direct block's bits (sf 127 aside); 32-bit data agree
