@@ -30,6 +30,17 @@ template <class T> void check_type(double tol) {
   for (const auto& L : lens) {
     const int l1 = L[0], l2 = L[1];
     const int lows[] = {-(l1 + 5), -(l1 - 1), -(l1 / 2), 0, l2 / 3, l2 - 1, l2 + 2};
+    // the transform's rounding is spread over all lags: bound relative to the largest sum |products|
+    double top = 0;
+    {
+      const auto a1 = uniform<T>(l1, l1 * 7 + 1), b1 = uniform<T>(l2, l2 * 5 + 2);
+      for (int k = 1 - l1; k < l2; ++k) {
+        std::complex<double> v;
+        double mag;
+        xcorr_ref(a1, b1, k, v, mag);
+        top = std::max(top, mag);
+      }
+    }
     for (int low : lows)
       for (int dl : {1, 3, 8, l1 + l2 - 1, l1 + l2 + 9, 700}) {
         const auto a0 = small_ints<T>(l1, l1 * 7 + 1), b0 = small_ints<T>(l2, l2 * 5 + 2);
@@ -44,14 +55,6 @@ template <class T> void check_type(double tol) {
         const auto& a = fft0 ? a1 : a0;
         const auto& b = fft0 ? b1 : b0;
         ASSERT_EQ(call(a, b, d, low), 0);
-        // the transform's rounding is spread over all lags: bound relative to the largest sum |products|
-        double top = 0;
-        for (int k = 1 - l1; k < l2; ++k) {
-          std::complex<double> v;
-          double mag;
-          xcorr_ref(a, b, k, v, mag);
-          top = std::max(top, mag);
-        }
         for (int i = 0; i < dl; ++i) {
           std::complex<double> v;
           double mag;
