@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <complex>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -41,7 +42,7 @@ void BM_olksConv_32f(benchmark::State& st) {
   omp_set_num_threads(saved);
   st.SetItemsProcessed(st.iterations() * (lx + lh - 1));
 }
-BENCHMARK(BM_olksConv_32f)->Args({4096, 4096, 1})->Args({4096, 4096, 0})->Args({1 << 20, 64, 1})->Args({1 << 20, 64, 0})
+BENCHMARK(BM_olksConv_32f)->Args({4096, 4096, 1})->Args({4096, 4096, 0})->Args({1 << 20, 64, 1})->Args({1 << 20, 64, 4})->Args({1 << 20, 64, 0})
     ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_olksCrossCorr_32f_full(benchmark::State& st) {
@@ -100,7 +101,7 @@ struct FftwOs {
     std::fill(buf, buf + N, 0.0f);
     std::copy(h, h + lh, buf);
     fftwf_execute(fwd);
-    std::copy(spec, spec + N / 2 + 1, hs);
+    std::memcpy(hs, spec, sizeof(fftwf_complex) * (N / 2 + 1));
     const long dstLen = long(lx) + lh - 1, L = N + 1 - lh;
     for (long p = 0; p < dstLen; p += L) {
       const long o = p == 0 ? 0 : lh - 1, s = p - o, q = std::min(L + o, long(lx) - s);
@@ -144,7 +145,7 @@ void BM_fftwCrossCorr_32f_full(benchmark::State& st) {
     std::copy(a.begin(), a.end(), os.buf);
     std::fill(os.buf + n, os.buf + N, 0.0f);
     fftwf_execute(os.fwd);
-    std::copy(os.spec, os.spec + N / 2 + 1, reinterpret_cast<fftwf_complex*>(sa.data()));
+    std::memcpy(static_cast<void*>(sa.data()), os.spec, sizeof(fftwf_complex) * (N / 2 + 1));
     std::fill(os.buf, os.buf + n - 1, 0.0f);
     std::copy(b.begin(), b.end(), os.buf + n - 1);
     std::fill(os.buf + 2 * n - 1, os.buf + N, 0.0f);

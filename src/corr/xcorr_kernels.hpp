@@ -22,11 +22,13 @@
 //    in double, rounded once. Otherwise exact integer pair sums c[j]p[j] + c[j+1]p[j+1] (j even; up to
 //    2^31, held in 64 bits) and single last products, each rounded to single and added in increasing
 //    j; the alignment step puts pair q into partial q mod 4.
+// The SSE2 bodies (four real or 16-bit outputs, two complex ones at a time) keep each output's order.
 #pragma once
 
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/detail/drive.hpp"
 
@@ -89,10 +91,9 @@ template <> struct XRule<Olk32fc> {
   using R = Olk32fc;
   static constexpr std::int64_t kMinN = 3, kMinCount = 3;
   static constexpr bool kAlign = false;
-  static R seq(const Olk32fc* c, const Olk32fc* p, std::int64_t cnt) noexcept {
-    float re = 0.0f, im = 0.0f;
-    cmac_sum<float>(c, p, cnt, re, im);
-    return {re, im};
+  static R seq(const Olk32fc* c, const Olk32fc* p, std::int64_t cnt, R v = {0.0f, 0.0f}) noexcept {
+    cmac_sum<float>(c, p, cnt, v.re, v.im);
+    return v;
   }
   static R small(const Olk32fc* c, const Olk32fc* p, std::int64_t cnt) noexcept {
     double re = 0.0, im = 0.0;
@@ -126,9 +127,9 @@ template <> struct XRule<Olk16s> {
     if (j + 1 < cnt) s += std::int64_t{c[j + 1]} * p[j + 1];
     return static_cast<float>(s);
   }
-  static R seq(const Olk16s* c, const Olk16s* p, std::int64_t cnt) noexcept {
-    float v = 0.0f;
-    for (std::int64_t q = 0; 2 * q < cnt; ++q) v = v + term(c, p, cnt, q);
+  // From pair q0 on, continuing the running value v.
+  static R seq(const Olk16s* c, const Olk16s* p, std::int64_t cnt, float v = 0.0f, std::int64_t q0 = 0) noexcept {
+    for (std::int64_t q = q0; 2 * q < cnt; ++q) v = v + term(c, p, cnt, q);
     return v;
   }
   static R small(const Olk16s* c, const Olk16s* p, std::int64_t cnt) noexcept {
@@ -161,17 +162,32 @@ inline XOut<S> x_out(XKind k, const S* x, const S* y, std::int64_t n, std::int64
 // Address of output i.
 template <class R> inline R* x_addr(XKind k, R* dst, std::int64_t i) noexcept { return k == XKind::Incr ? dst - i : dst + i; }
 
+// Four outputs from i in a block: the first address, the output of each lane (ascending addresses;
+// the rising kind writes backwards) and the term count every lane has.
+struct Lanes4 {
+  float* at;
+  std::int64_t out[4];
+  std::int64_t common;
+};
+template <class S>
+inline Lanes4 lanes4(XKind k, const S* x, const S* y, std::int64_t n, float* dst, std::int64_t i) noexcept {
+  const bool rev_out = k == XKind::Incr;
+  Lanes4 g{rev_out ? dst - i - 3 : dst + i, {}, 0};
+  for (int l = 0; l < 4; ++l) {
+    g.out[l] = rev_out ? i + 3 - l : i + l;
+    const std::int64_t c = x_out(k, x, y, n, g.out[l]).cnt;
+    g.common = l == 0 || c < g.common ? c : g.common;
+  }
+  return g;
+}
+
 inline __m128 reverse4(__m128 v) noexcept { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)); }
 
 // Four outputs i .. i+3 of a single-precision real kernel in the main rule, stored at ascending
 // addresses: lane l is output i + l (falling, full, reversed full) or i + 3 - l (rising).
 inline void x_sse2_four(XKind k, const float* x, const float* y, std::int64_t n, float* dst, std::int64_t i) noexcept {
-  const bool rev_out = k == XKind::Incr;
-  float* at = rev_out ? dst - i - 3 : dst + i;
-  std::int64_t cnt[4];
-  for (int l = 0; l < 4; ++l) cnt[l] = x_out(k, x, y, n, rev_out ? i + 3 - l : i + l).cnt;
-  std::int64_t common = cnt[0];
-  for (int l = 1; l < 4; ++l) common = cnt[l] < common ? cnt[l] : common;
+  const auto g = lanes4(k, x, y, n, dst, i);
+  const std::int64_t common = g.common;
   __m128 acc = _mm_setzero_ps();
   std::int64_t j = 0;
   switch (k) {
@@ -189,8 +205,73 @@ inline void x_sse2_four(XKind k, const float* x, const float* y, std::int64_t n,
   alignas(16) float v[4];
   _mm_store_ps(v, acc);
   for (int l = 0; l < 4; ++l) {
-    const auto o = x_out(k, x, y, n, rev_out ? i + 3 - l : i + l);
-    at[l] = XRule<Olk32f>::seq(o.c + common, o.p + common, o.cnt - common, v[l]);
+    const auto o = x_out(k, x, y, n, g.out[l]);
+    g.at[l] = XRule<Olk32f>::seq(o.c + common, o.p + common, o.cnt - common, v[l]);
+  }
+}
+
+// Two outputs i, i+1 of a complex single-precision kernel, stored at ascending addresses (rising:
+// output i+1 first). Lanes re, im, re, im; per lane the main rule re += a.re*b.re, re += a.im*b.im,
+// im += a.im*b.re, im -= a.re*b.im, the subtraction as the addition of the negated product.
+inline void x_sse2_two(XKind k, const Olk32fc* x, const Olk32fc* y, std::int64_t n, Olk32fc* dst, std::int64_t i) noexcept {
+  const bool rev_out = k == XKind::Incr;
+  Olk32fc* at = rev_out ? dst - i - 1 : dst + i;
+  const std::int64_t o0 = rev_out ? i + 1 : i, o1 = rev_out ? i : i + 1;
+  const std::int64_t c0 = x_out(k, x, y, n, o0).cnt, c1 = x_out(k, x, y, n, o1).cnt;
+  const std::int64_t common = c0 < c1 ? c0 : c1;
+  const __m128 odd_sign = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+  const auto* xf = reinterpret_cast<const float*>(x);
+  __m128 acc = _mm_setzero_ps();
+  for (std::int64_t j = 0; j < common; ++j) {
+    __m128 a, br, bi;
+    if (k == XKind::Decr || k == XKind::Full) {  // a = x[i + l + j] per lane, b = y[j]
+      a = _mm_loadu_ps(xf + 2 * (i + j));
+      br = _mm_set1_ps(y[j].re);
+      bi = _mm_set1_ps(y[j].im);
+    } else {  // a = y[j], b = x[...] per lane (two complex values in descending order)
+      const std::int64_t base = k == XKind::Incr ? i + j : j - i - 1;
+      const __m128 b = _mm_shuffle_ps(_mm_loadu_ps(xf + 2 * base), _mm_loadu_ps(xf + 2 * base), _MM_SHUFFLE(1, 0, 3, 2));
+      a = _mm_setr_ps(y[j].re, y[j].im, y[j].re, y[j].im);
+      br = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 2, 0, 0));
+      bi = _mm_shuffle_ps(b, b, _MM_SHUFFLE(3, 3, 1, 1));
+    }
+    acc = _mm_add_ps(acc, _mm_mul_ps(a, br));
+    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)), _mm_xor_ps(bi, odd_sign)));
+  }
+  alignas(16) Olk32fc v[2];
+  _mm_store_ps(reinterpret_cast<float*>(v), acc);
+  const std::int64_t outs[2] = {o0, o1};
+  for (int l = 0; l < 2; ++l) {
+    const auto o = x_out(k, x, y, n, outs[l]);
+    at[l] = XRule<Olk32fc>::seq(o.c + common, o.p + common, o.cnt - common, v[l]);
+  }
+}
+
+// Four outputs of a 16-bit kernel (lanes as in x_sse2_four): the exact pair sums by pmaddwd, whose one
+// overflow (2^31, all four samples -32768) reads as -2^31 and is turned back; each rounded to single.
+inline void x_sse2_four_16s(XKind k, const Olk16s* x, const Olk16s* y, std::int64_t n, float* dst, std::int64_t i) noexcept {
+  const auto g = lanes4(k, x, y, n, dst, i);
+  const std::int64_t common = g.common;
+  const __m128i wrap = _mm_set1_epi32(INT32_MIN);
+  __m128 acc = _mm_setzero_ps();
+  std::int64_t q = 0;
+  for (; 2 * q + 1 < common; ++q) {
+    const std::int64_t j = 2 * q;
+    const Olk16s* b = k == XKind::FullRev ? x + j - i - 3 : x + i + j;
+    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+    const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 1));
+    __m128i xv = _mm_unpacklo_epi16(lo, hi);  // (b0, b1), (b1, b2), (b2, b3), (b3, b4)
+    if (k == XKind::Incr || k == XKind::FullRev) xv = _mm_shuffle_epi32(xv, _MM_SHUFFLE(0, 1, 2, 3));
+    const __m128i yv = _mm_set1_epi32(static_cast<int>(static_cast<std::uint16_t>(y[j]) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y[j + 1])) << 16)));
+    const __m128i s = _mm_madd_epi16(xv, yv);
+    const __m128 f = _mm_xor_ps(_mm_cvtepi32_ps(s), _mm_castsi128_ps(_mm_and_si128(_mm_cmpeq_epi32(s, wrap), wrap)));
+    acc = _mm_add_ps(acc, f);
+  }
+  alignas(16) float v[4];
+  _mm_store_ps(v, acc);
+  for (int l = 0; l < 4; ++l) {
+    const auto o = x_out(k, x, y, n, g.out[l]);
+    g.at[l] = XRule<Olk16s>::seq(o.c, o.p, o.cnt, v[l], q);
   }
 }
 
@@ -234,6 +315,10 @@ void x_kernel(XKind k, const S* x, const S* y, std::int64_t n, typename XRule<S>
   std::int64_t i = 0;
   if constexpr (P == Path::Simd && std::is_same_v<S, Olk32f>)
     for (; i + 4 <= count; i += 4) x_sse2_four(k, x, y, n, dst, i);
+  if constexpr (P == Path::Simd && std::is_same_v<S, Olk32fc>)
+    for (; i + 2 <= count; i += 2) x_sse2_two(k, x, y, n, dst, i);
+  if constexpr (P == Path::Simd && std::is_same_v<S, Olk16s>)
+    for (; i + 4 <= count; i += 4) x_sse2_four_16s(k, x, y, n, dst, i);
   for (; i < count; ++i) {
     const auto o = x_out(k, x, y, n, i);
     *x_addr(k, dst, i) = Rule::seq(o.c, o.p, o.cnt);

@@ -29,7 +29,9 @@ TEST(CorrFpEnv, RegionThreadsUseCallersRounding) {
       with_mxcsr(mode, [&] { ASSERT_EQ(olksConv_32f(x.data(), 9000, h.data(), 100, four.data()), 0); });
     }
     EXPECT_TRUE(same_bits(one, four)) << std::hex << mode;
-    if (mode != olks::test::kMxcsrFtzDaz) EXPECT_FALSE(same_bits(one, near)) << std::hex << mode;
+    if (mode != olks::test::kMxcsrFtzDaz) {
+      EXPECT_FALSE(same_bits(one, near)) << std::hex << mode;
+    }
   }
 }
 

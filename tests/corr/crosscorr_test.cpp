@@ -209,23 +209,36 @@ TEST(CrossCorr, AlignmentStep) {
   EXPECT_EQ(dst[0], 2.0f);  // (1 + 2^24 + 1 - 2^24 in double)
 }
 
-// Scalar rule == SSE2 body for the real single-precision kernels, every kind, lengths, counts and
-// destination offsets.
-TEST(CrossCorr, KernelScalarEqualsSimd) {
-  const auto x = uniform<Olk32f>(200, 1), y = uniform<Olk32f>(80, 2);
+// Scalar rule == SSE2 body for the 32f, 32fc and 16s kernels: every kind, lengths, counts and
+// destination offsets; 16-bit sources include runs of -32768 (pair sums of 2^31).
+template <class S> void kernels_agree() {
+  using R = typename olks::corr::XRule<S>::R;
+  std::vector<S> x, y;
+  if constexpr (std::is_same_v<S, Olk16s>) {
+    x = small_ints<S>(200, 1, -32768, 32767);
+    y = small_ints<S>(80, 2, -32768, 32767);
+    for (int i = 0; i < 200; i += 7) x[i] = x[i + 1 < 200 ? i + 1 : i] = -32768;
+    for (int i = 0; i < 80; i += 5) y[i] = y[i + 1 < 80 ? i + 1 : i] = -32768;
+  } else {
+    x = uniform<S>(200, 1);
+    y = uniform<S>(80, 2);
+  }
   const XKind kinds[] = {XKind::Decr, XKind::Incr, XKind::Full, XKind::FullRev};
   for (XKind k : kinds)
     for (int n = 1; n <= 40; ++n)
       for (int count = 1; count <= (k == XKind::Decr || k == XKind::Incr ? n : 30); ++count)
         for (int off = 0; off < 4; ++off) {
-          alignas(16) float a[80] = {}, b[80] = {};
-          const float* xp = k == XKind::FullRev ? x.data() + 60 : x.data();
+          alignas(16) R a[80] = {}, b[80] = {};
+          const S* xp = k == XKind::FullRev ? x.data() + 60 : x.data();
           const int base = k == XKind::Incr ? 40 + off : off;
-          olks::corr::x_kernel<Olk32f, olks::detail::Path::Scalar>(k, xp, y.data(), n, a + base, count);
-          olks::corr::x_kernel<Olk32f, olks::detail::Path::Simd>(k, xp, y.data(), n, b + base, count);
+          olks::corr::x_kernel<S, olks::detail::Path::Scalar>(k, xp, y.data(), n, a + base, count);
+          olks::corr::x_kernel<S, olks::detail::Path::Simd>(k, xp, y.data(), n, b + base, count);
           ASSERT_EQ(std::memcmp(a, b, sizeof a), 0) << int(k) << " n " << n << " count " << count << " off " << off;
         }
 }
+TEST(CrossCorr, KernelScalarEqualsSimd32f) { kernels_agree<Olk32f>(); }
+TEST(CrossCorr, KernelScalarEqualsSimd32fc) { kernels_agree<Olk32fc>(); }
+TEST(CrossCorr, KernelScalarEqualsSimd16s) { kernels_agree<Olk16s>(); }
 
 TEST(CrossCorr, ErrorsAndFailures) {
   std::vector<Olk32f> a(1000, 1.0f), d(2000, -1.0f);
