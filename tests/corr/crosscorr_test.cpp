@@ -84,6 +84,14 @@ TEST(CrossCorr, WorkedRows) {
       for (float v : d) ASSERT_EQ(v, 0.0f);
     }
   }
+  {  // lags at the ends of the 32-bit range: counted in 64 bits, zeros
+    std::vector<Olk64f> a(3, 1.0), d(100, 9.0);
+    for (long low : {long(INT32_MIN), long(INT32_MIN) + 1, long(INT32_MAX) - 50, long(INT32_MAX)}) {
+      std::fill(d.begin(), d.end(), 9.0);
+      ASSERT_EQ(call(a, a, d, (int)low), 0);
+      for (double v : d) ASSERT_EQ(v, 0.0) << low;
+    }
+  }
   {  // length 1
     std::vector<Olk32fc> a = {{0, 1}}, b = {{1, 0}}, d(3, {9, 9});
     ASSERT_EQ(call(a, b, d, 0), 0);
