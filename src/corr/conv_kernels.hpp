@@ -78,15 +78,18 @@ void dirConv_32f(const float* x, std::int64_t xLen, const float* h, std::int64_t
   }
 }
 
-// Double precision: for each tap, for each sample, dst[i + j] += x[i] * h[j].
-inline void dir_conv_64f(const double* x, std::int64_t xLen, const double* h, std::int64_t hLen, double* dst) noexcept {
+// Double precision: for each tap, for each sample, dst[i + j] += x[i] * h[j] (SSE2: two samples).
+template <Path P>
+void dir_conv_64f(const double* x, std::int64_t xLen, const double* h, std::int64_t hLen, double* dst) noexcept {
   for (std::int64_t j = 0; j < hLen; ++j) {
     const double hj = h[j];
     double* d = dst + j;
     std::int64_t i = 0;
-    const __m128d hv = _mm_set1_pd(hj);
-    for (; i + 2 <= xLen; i += 2)
-      _mm_storeu_pd(d + i, _mm_add_pd(_mm_loadu_pd(d + i), _mm_mul_pd(_mm_loadu_pd(x + i), hv)));
+    if constexpr (P == Path::Simd) {
+      const __m128d hv = _mm_set1_pd(hj);
+      for (; i + 2 <= xLen; i += 2)
+        _mm_storeu_pd(d + i, _mm_add_pd(_mm_loadu_pd(d + i), _mm_mul_pd(_mm_loadu_pd(x + i), hv)));
+    }
     for (; i < xLen; ++i) d[i] = d[i] + x[i] * hj;
   }
 }
@@ -104,7 +107,7 @@ template <> struct ConvIo<Olk16s, float> {
 template <class T, Path P>
 void conv_add(const T* x, std::int64_t xLen, const T* h, std::int64_t hLen, T* dst) noexcept {
   if constexpr (sizeof(T) == 4) dirConv_32f<P>(x, xLen, h, hLen, dst);
-  else dir_conv_64f(x, xLen, h, hLen, dst);
+  else dir_conv_64f<P>(x, xLen, h, hLen, dst);
 }
 
 // Direct path of the floating-point forms, straight into the destination.

@@ -224,6 +224,17 @@ TEST(Conv, DirConvScalarEqualsSimd) {
       }
 }
 
+TEST(Conv, DirConv64fScalarEqualsSimd) {
+  for (int xl = 1; xl <= 21; ++xl)
+    for (int hl = 1; hl <= 9; ++hl) {
+      const auto x = uniform<double>(xl, 400 + xl), h = uniform<double>(hl, 500 + hl);
+      auto a = uniform<double>(xl + hl, 600), b = a;
+      olks::corr::dir_conv_64f<olks::detail::Path::Scalar>(x.data(), xl, h.data(), hl, a.data() + 1);
+      olks::corr::dir_conv_64f<olks::detail::Path::Simd>(x.data(), xl, h.data(), hl, b.data() + 1);
+      ASSERT_TRUE(same_bits(a, b)) << xl << " " << hl;
+    }
+}
+
 TEST(Conv, ErrorsInOrderNothingWritten) {
   float a[4] = {1, 2, 3, 4}, d[8];
   std::fill(d, d + 8, -1.0f);
