@@ -41,6 +41,29 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32f_16s(int tapsLen, int up
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32f_16s(OlksFIRState_32f** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine);
 
+/* ==== firmr64f ==== */
+
+/** Multi-rate FIR state with L = tapsLen double-precision taps, y[m] = sum_i h[i] * u[m*D + downPhase - i]
+    as for the single-precision taps above, on double ("FI15"), single-precision ("FI19"), 32-bit integer
+    ("FI23") or 16-bit ("FI27") data, filtered through olksFIR_64f, olksFIR64f_32f, olksFIR64f_32s_Sfs,
+    olksFIR64f_16s_Sfs and their in-place forms; U = D = 1 builds the single-rate state ("FI13", "FI17",
+    "FI21", "FI25", its size). Sums are double; 32f outputs are rounded to single, integer outputs are
+    y * 2^-scaleFactor (the factor formed from |scaleFactor| mod 128 in the exponent field of
+    single-precision 1.0) rounded half away from zero and saturated, NaN giving the type's minimum. The
+    four size functions report the same size. Statuses as for the single-precision taps. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize_64f(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize64f_32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize64f_32s(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize64f_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit_64f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk64f* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit64f_32f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32f* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit64f_32s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit64f_16s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc_64f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk64f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc64f_32f(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32f* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc64f_32s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc64f_16s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine);
+
 OLKS_EXTERN_C_END
 
 #endif
