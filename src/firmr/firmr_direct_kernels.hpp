@@ -21,6 +21,8 @@
 
 #include <olks/types.h>
 
+#include <emmintrin.h>
+
 #include "core/detail/drive.hpp"
 #include "fir/fir32f_state.hpp"
 #include "fir/fir_direct_kernels.hpp"
@@ -68,23 +70,49 @@ inline X output(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std:
   }
 }
 
-// Four real outputs with the same taps, their newest inputs at x0, x0 + D, x0 + 2D, x0 + 3D.
+// Four real outputs with the same taps, their newest inputs at x0, x0 + D, x0 + 2D, x0 + 3D: the four
+// sums as lanes (double sums in two SSE2 double vectors, single sums in one float vector, 32-bit integer
+// sums in scalar code), each in ascending k.
 template <class Cls, class T, class X>
 inline void output4(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std::int64_t cnt, const X* x0,
                     std::int64_t D, X* y, std::int64_t ystride) noexcept {
   using A = typename Cls::Acc;
-  A a0 = A{}, a1 = A{}, a2 = A{}, a3 = A{};
-  for (std::int64_t k = 0; k < cnt; ++k) {
-    const T t = ld(h + u + k * U);
-    a0 = a0 + Cls::mul(t, ld(x0 - k));
-    a1 = a1 + Cls::mul(t, ld(x0 + D - k));
-    a2 = a2 + Cls::mul(t, ld(x0 + 2 * D - k));
-    a3 = a3 + Cls::mul(t, ld(x0 + 3 * D - k));
+  alignas(16) A a[4] = {A{}, A{}, A{}, A{}};
+  auto xv = [&](int l, std::int64_t k) { return ld(x0 + l * D - k); };
+  if constexpr (std::is_same_v<A, double>) {
+    __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+    if (D == 1 && std::is_same_v<X, Olk32f>) {  // the four samples side by side
+      const auto* xf = reinterpret_cast<const float*>(x0);
+      for (std::int64_t k = 0; k < cnt; ++k) {
+        const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
+        const __m128 v = _mm_loadu_ps(xf - k);
+        a01 = _mm_add_pd(a01, _mm_mul_pd(t, _mm_cvtps_pd(v)));
+        a23 = _mm_add_pd(a23, _mm_mul_pd(t, _mm_cvtps_pd(_mm_movehl_ps(v, v))));
+      }
+    } else {
+      for (std::int64_t k = 0; k < cnt; ++k) {
+        const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
+        a01 = _mm_add_pd(a01, _mm_mul_pd(t, _mm_set_pd(static_cast<double>(xv(1, k)), static_cast<double>(xv(0, k)))));
+        a23 = _mm_add_pd(a23, _mm_mul_pd(t, _mm_set_pd(static_cast<double>(xv(3, k)), static_cast<double>(xv(2, k)))));
+      }
+    }
+    _mm_store_pd(a, a01);
+    _mm_store_pd(a + 2, a23);
+  } else if constexpr (std::is_same_v<A, float>) {
+    __m128 v = _mm_setzero_ps();
+    for (std::int64_t k = 0; k < cnt; ++k) {
+      const __m128 t = _mm_set1_ps(ld(h + u + k * U));
+      v = _mm_add_ps(v, _mm_mul_ps(t, _mm_set_ps(static_cast<float>(xv(3, k)), static_cast<float>(xv(2, k)),
+                                                  static_cast<float>(xv(1, k)), static_cast<float>(xv(0, k)))));
+    }
+    _mm_store_ps(a, v);
+  } else {
+    for (std::int64_t k = 0; k < cnt; ++k) {
+      const T t = ld(h + u + k * U);
+      for (int l = 0; l < 4; ++l) a[l] = a[l] + Cls::mul(t, xv(l, k));
+    }
   }
-  st(y, cls.template out<X>(a0));
-  st(y + ystride, cls.template out<X>(a1));
-  st(y + 2 * ystride, cls.template out<X>(a2));
-  st(y + 3 * ystride, cls.template out<X>(a3));
+  for (int l = 0; l < 4; ++l) st(y + l * ystride, cls.template out<X>(a[l]));
 }
 
 // n iterations: D*n inputs from src, U*n outputs to dst, the delay line dly (dl samples, newest first)
