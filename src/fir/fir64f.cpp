@@ -14,23 +14,27 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19") there, complex
-// taps ("FI16", "FI20") not yet built.
+// Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19", "FI23", "FI27")
+// there, complex taps ("FI16", "FI20") not yet built. Integer data pass their scale factor on.
 template <class T>
 OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
   if constexpr (std::is_same_v<T, Olk64f>) return olks::firmr::ownsFIRMRSetTaps_64f(taps, h);
   else return olkStatusContextMismatch;
 }
 template <class T, class X>
-OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len) noexcept {
+OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
   if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f(h, src, dst, len);
   else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_Sfs(h, src, dst, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_Sfs(h, src, dst, len, sf);
   else return olkStatusContextMismatch;
 }
 template <class T, class X>
-OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len) noexcept {
+OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
   if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f_I(h, sd, len);
   else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_ISfs(h, sd, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_ISfs(h, sd, len, sf);
   else return olkStatusContextMismatch;
 }
 
