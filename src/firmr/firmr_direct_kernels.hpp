@@ -11,8 +11,8 @@
 // (re = (re + hr xr) - hi xi, im = (im + hr xi) + hi xr) except 32fc taps on 32fc data, order B
 // (re += hr xr - hi xi, im += hr xi + hi xr), in double.
 //
-// Outputs whose taps all meet the call's own inputs are computed four at a time (outputs m, m + U,
-// m + 2U, m + 3U share the taps; their inputs lie D apart), each with the same ascending sum.
+// Outputs whose taps all meet the call's own inputs are computed eight or four at a time (outputs m,
+// m + U, m + 2U, .. share the taps; their inputs lie D apart), each with the same ascending sum.
 #pragma once
 
 #include <cstdint>
@@ -70,49 +70,54 @@ inline X output(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std:
   }
 }
 
-// Four real outputs with the same taps, their newest inputs at x0, x0 + D, x0 + 2D, x0 + 3D: the four
-// sums as lanes (double sums in two SSE2 double vectors, single sums in one float vector, 32-bit integer
-// sums in scalar code), each in ascending k.
-template <class Cls, class T, class X>
-inline void output4(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std::int64_t cnt, const X* x0,
-                    std::int64_t D, X* y, std::int64_t ystride) noexcept {
+// G (4 or 8) real outputs with the same taps, their newest inputs at x0, x0 + D, .., x0 + (G-1)D: the
+// G sums as lanes (double sums in SSE2 double vectors, single sums in float vectors, 32-bit integer sums
+// in scalar code), each in ascending k; G independent chains hide the latency of the additions.
+template <int G, class Cls, class T, class X>
+inline void output_lanes(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std::int64_t cnt, const X* x0,
+                         std::int64_t D, X* y, std::int64_t ystride) noexcept {
   using A = typename Cls::Acc;
-  alignas(16) A a[4] = {A{}, A{}, A{}, A{}};
+  alignas(16) A a[G] = {};
   auto xv = [&](int l, std::int64_t k) { return ld(x0 + l * D - k); };
   if constexpr (std::is_same_v<A, double>) {
-    __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
-    if (D == 1 && std::is_same_v<X, Olk32f>) {  // the four samples side by side
+    __m128d v[G / 2];
+    for (int i = 0; i < G / 2; ++i) v[i] = _mm_setzero_pd();
+    if (D == 1 && std::is_same_v<X, Olk32f>) {  // the samples side by side
       const auto* xf = reinterpret_cast<const float*>(x0);
       for (std::int64_t k = 0; k < cnt; ++k) {
         const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
-        const __m128 v = _mm_loadu_ps(xf - k);
-        a01 = _mm_add_pd(a01, _mm_mul_pd(t, _mm_cvtps_pd(v)));
-        a23 = _mm_add_pd(a23, _mm_mul_pd(t, _mm_cvtps_pd(_mm_movehl_ps(v, v))));
+        for (int i = 0; i < G / 4; ++i) {
+          const __m128 q = _mm_loadu_ps(xf + 4 * i - k);
+          v[2 * i] = _mm_add_pd(v[2 * i], _mm_mul_pd(t, _mm_cvtps_pd(q)));
+          v[2 * i + 1] = _mm_add_pd(v[2 * i + 1], _mm_mul_pd(t, _mm_cvtps_pd(_mm_movehl_ps(q, q))));
+        }
       }
     } else {
       for (std::int64_t k = 0; k < cnt; ++k) {
         const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
-        a01 = _mm_add_pd(a01, _mm_mul_pd(t, _mm_set_pd(static_cast<double>(xv(1, k)), static_cast<double>(xv(0, k)))));
-        a23 = _mm_add_pd(a23, _mm_mul_pd(t, _mm_set_pd(static_cast<double>(xv(3, k)), static_cast<double>(xv(2, k)))));
+        for (int i = 0; i < G / 2; ++i)
+          v[i] = _mm_add_pd(v[i], _mm_mul_pd(t, _mm_set_pd(static_cast<double>(xv(2 * i + 1, k)),
+                                                            static_cast<double>(xv(2 * i, k)))));
       }
     }
-    _mm_store_pd(a, a01);
-    _mm_store_pd(a + 2, a23);
+    for (int i = 0; i < G / 2; ++i) _mm_store_pd(a + 2 * i, v[i]);
   } else if constexpr (std::is_same_v<A, float>) {
-    __m128 v = _mm_setzero_ps();
+    __m128 v[G / 4];
+    for (int i = 0; i < G / 4; ++i) v[i] = _mm_setzero_ps();
     for (std::int64_t k = 0; k < cnt; ++k) {
       const __m128 t = _mm_set1_ps(ld(h + u + k * U));
-      v = _mm_add_ps(v, _mm_mul_ps(t, _mm_set_ps(static_cast<float>(xv(3, k)), static_cast<float>(xv(2, k)),
-                                                  static_cast<float>(xv(1, k)), static_cast<float>(xv(0, k)))));
+      for (int i = 0; i < G / 4; ++i)
+        v[i] = _mm_add_ps(v[i], _mm_mul_ps(t, _mm_set_ps(static_cast<float>(xv(4 * i + 3, k)), static_cast<float>(xv(4 * i + 2, k)),
+                                                         static_cast<float>(xv(4 * i + 1, k)), static_cast<float>(xv(4 * i, k)))));
     }
-    _mm_store_ps(a, v);
+    for (int i = 0; i < G / 4; ++i) _mm_store_ps(a + 4 * i, v[i]);
   } else {
     for (std::int64_t k = 0; k < cnt; ++k) {
       const T t = ld(h + u + k * U);
-      for (int l = 0; l < 4; ++l) a[l] = a[l] + Cls::mul(t, xv(l, k));
+      for (int l = 0; l < G; ++l) a[l] = a[l] + Cls::mul(t, xv(l, k));
     }
   }
-  for (int l = 0; l < 4; ++l) st(y + l * ystride, cls.template out<X>(a[l]));
+  for (int l = 0; l < G; ++l) st(y + l * ystride, cls.template out<X>(a[l]));
 }
 
 // n iterations: D*n inputs from src, U*n outputs to dst, the delay line dly (dl samples, newest first)
@@ -122,6 +127,7 @@ template <Path Pa = Path::Simd, class Cls, class T, class X>
 void filter(const Cls& cls, const X* src, X* dst, std::int64_t n, const T* h, std::int64_t L, std::int64_t U,
             std::int64_t up, std::int64_t D, std::int64_t down, X* dly) noexcept {
   const std::int64_t dl = (L + U - 1) / U, in = D * n, outs = U * n;
+  const std::int64_t quo = L / U, rem = L % U;  // taps at phase u: quo + 1 when u < rem, else quo
   auto n0_of = [&](std::int64_t m) {
     const std::int64_t q = down + m * D - up;  // > -U
     return q >= 0 ? q / U : -1;
@@ -144,13 +150,24 @@ void filter(const Cls& cls, const X* src, X* dst, std::int64_t n, const T* h, st
   };
   for (; m < m1; ++m) one(m);
   if constexpr (Pa == Path::Simd && !Parts<X>::kComplex) {
-    // Blocks of 4U outputs from m1: output j + l*U of a block has the phase of j and its inputs l*D later.
-    for (; m + 4 * U <= outs; m += 4 * U)
-      for (std::int64_t j = m; j < m + U; ++j) {
-        const std::int64_t n0 = n0_of(j), u = down + j * D - up - n0 * U;
-        const std::int64_t cnt = u < L ? (L - u + U - 1) / U : 0;
-        output4(cls, h, u, U, cnt, src + n0, D, dst + j, U);
+    // Blocks of G*U outputs from m1: output j + l*U of a block has the phase of j and its inputs l*D later.
+    auto blocks = [&](auto lanes) {
+      constexpr int G = decltype(lanes)::value;
+      for (; m + G * U <= outs; m += G * U) {
+        // n0 and u walk from output to output: u grows by D, each U carried into n0.
+        std::int64_t n0 = n0_of(m), u = down + m * D - up - n0 * U;
+        for (std::int64_t j = m; j < m + U; ++j) {
+          output_lanes<G>(cls, h, u, U, u < rem ? quo + 1 : quo, src + n0, D, dst + j, U);
+          u += D;
+          if (u >= U) {
+            n0 += u / U;
+            u %= U;
+          }
+        }
       }
+    };
+    blocks(std::integral_constant<int, 8>{});
+    blocks(std::integral_constant<int, 4>{});
   }
   for (; m < outs; ++m) one(m);
   // The new delay line, newest first.
