@@ -503,3 +503,34 @@ TEST(FirMR64fEntry, SingleRateEntryPointsServeTheMultiRateKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A short call stages its inputs behind the delay line; the block kernel's windows may reach past them
+// with zero taps. Samples an earlier call left there (an infinity) must not reach the outputs.
+TEST(FirMR64fFilter, StaleStagedSamplesDoNotReachShortCalls) {
+  for (Cfg c : kCases) {
+    if (c.U == 1 && c.D == 1) continue;
+    const std::int64_t dl = (c.L + c.U - 1) / c.U;
+    const std::int64_t headIn = derive<Olk64f>(c.L, c.U, c.D).headInLen;
+    const std::int64_t n1 = headIn / c.D;  // the longest short call (dec: strictly below)
+    const auto h = ints<double>(c.L, 1, 4, 3);
+    for (std::int64_t n2 = 1; n2 < n1; ++n2) {
+      if (c.D * n1 - dl <= c.D * n2) continue;
+      std::vector<double> x1(c.D * n1, 1.0);
+      for (std::int64_t i = c.D * n2; i < c.D * n1 - dl; ++i) x1[i] = HUGE_VAL;
+      State<Olk64f> a(h, c), b(h, c);
+      std::vector<double> y1(n1 * c.U), y2(n2 * c.U), z2(n2 * c.U);
+      ASSERT_EQ(run(a.s, x1.data(), y1.data(), c.D * n1 < headIn ? n1 : n1 - 1), 0);
+      if (c.D * n1 >= headIn) continue;
+      // b: the same delay line, a clean staging area.
+      std::memcpy(area<double>(b.s, b.s->dly), area<double>(a.s, a.s->dly), 8 * dl);
+      const auto x2 = ints<double>(c.D * n2, -3, 3, 4);
+      ASSERT_EQ(run(a.s, x2.data(), y2.data(), n2), 0);
+      ASSERT_EQ(run(b.s, x2.data(), z2.data(), n2), 0);
+      for (std::int64_t m = 0; m < n2 * c.U; ++m) ASSERT_EQ(y2[m], z2[m]) << c.L << " " << c.U << " " << c.D << " n2 " << n2 << " m " << m;
+    }
+  }
+}
+
+}  // namespace
