@@ -19,12 +19,12 @@
 #include <cstring>
 #include <type_traits>
 
+#include <olks/core.h>
 #include <olks/types.h>
 
 #include <emmintrin.h>
 
 #include "core/detail/drive.hpp"
-#include "fir/fir32f_state.hpp"
 #include "fir/fir_direct_kernels.hpp"
 #include "fir/fir_state.hpp"
 
@@ -203,15 +203,29 @@ OlkStatus run(const Cls& cls, const X* src, X* dst, int n, const T* h, int L, in
   return olkStatusNoError;
 }
 
+// The temporary of the in-place forms: n samples of the data type from the library's allocator of that
+// element size (counts, not bytes, so a temporary above 2^31 - 1 bytes is still had when memory allows).
+struct DirectLib {
+  template <class X>
+  static X* take(std::int64_t n) noexcept {
+    const int c = static_cast<int>(n);
+    if constexpr (sizeof(X) == 2) return reinterpret_cast<X*>(olksMalloc_16s(c));
+    else if constexpr (sizeof(X) == 4) return reinterpret_cast<X*>(olksMalloc_32f(c));
+    else if constexpr (sizeof(X) == 8) return reinterpret_cast<X*>(olksMalloc_64f(c));
+    else return reinterpret_cast<X*>(olksMalloc_64fc(c));
+  }
+  static void release(void* p) noexcept { olksFree(p); }
+};
+
 // In place: the D*n inputs copied to a temporary, the outputs written over pSrcDst from its start.
-template <class A = fir::FirLib, class Cls, class T, class X>
+template <class A = DirectLib, class Cls, class T, class X>
 OlkStatus run_inplace(const Cls& cls, X* sd, int n, const T* h, int L, int U, int up, int D, int down,
                       X* dly) noexcept {
   if (const OlkStatus s = check(sd, sd, n, h, L, U, up, D, down, dly)) return s;
-  const std::int64_t bytes = std::int64_t{D} * n * static_cast<std::int64_t>(sizeof(X));
-  void* tmp = bytes <= fir::kMaxBlock ? A::take(bytes) : nullptr;
+  const std::int64_t count = std::int64_t{D} * n;
+  X* tmp = A::template take<X>(count);
   if (tmp == nullptr) return olkStatusNotEnoughMemory;
-  std::memcpy(tmp, sd, static_cast<std::size_t>(bytes));
+  std::memcpy(static_cast<void*>(tmp), sd, static_cast<std::size_t>(count) * sizeof(X));
   filter(cls, static_cast<const X*>(tmp), sd, n, h, L, U, up, D, down, dly);
   A::release(tmp);
   return olkStatusNoError;

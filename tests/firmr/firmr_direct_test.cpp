@@ -357,8 +357,8 @@ TEST(FirMRDirect, DelayLineMatchesStreamingState) {
   }
 }
 
-struct Failing : olks::fir::FirLib {
-  static void* take(std::int64_t) noexcept { return nullptr; }
+struct Failing : olks::firmr::direct::DirectLib {
+  template <class X> static X* take(std::int64_t) noexcept { return nullptr; }
 };
 
 TEST(FirMRDirect, InPlaceTemporaryFailureWritesNothing) {
