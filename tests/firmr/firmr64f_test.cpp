@@ -534,3 +534,53 @@ TEST(FirMR64fFilter, StaleStagedSamplesDoNotReachShortCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 16-bit and 32-bit entry points hand "FI27" and "FI23" states to the multi-rate filters: block and
+// in place equal the dispatcher, the delay line is read and set as stored, taps setting and release.
+TEST(FirMR64fEntry, IntegerDataEntryPointsServeTheMultiRateKinds) {
+  const std::vector<double> h = {1, -2, 3, 1, 2, 0.5, 1, 1, -1, 2};
+  const Olk16s dly[4] = {1, 2, 3, 4};
+  OlksFIRState_64f *a = nullptr, *c = nullptr;
+  ASSERT_EQ(olksFIRMRInitAlloc64f_16s(&a, h.data(), 10, 3, 1, 2, 1, dly), 0);
+  ASSERT_EQ(olksFIRMRInitAlloc64f_16s(&c, h.data(), 10, 3, 1, 2, 1, dly), 0);
+  State<Olk16s> b(h, {10, 3, 2, 1, 1}, std::vector<Olk16s>(dly, dly + 4));
+  std::vector<Olk16s> x(2 * 500), y(3 * 500), z(3 * 500);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<Olk16s>(static_cast<int>(i * 37 % 101) - 50);
+  ASSERT_EQ(olksFIR64f_16s_Sfs(x.data(), y.data(), 500, a, 1), 0);
+  ASSERT_EQ(run(b.s, x.data(), z.data(), 500, 1), 0);
+  EXPECT_EQ(y, z);
+  Olk16s d1[5] = {0, 0, 0, 0, 99};
+  ASSERT_EQ(olksFIRGetDlyLine64f_16s(a, d1), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d1[i], x[999 - i]);
+  EXPECT_EQ(d1[4], 99);
+  std::vector<Olk16s> io(x);
+  io.resize(1500);
+  ASSERT_EQ(olksFIR64f_16s_ISfs(io.data(), 500, c, 1), 0);
+  EXPECT_EQ(io, y);
+  ASSERT_EQ(olksFIRSetDlyLine64f_16s(c, dly), 0);
+  ASSERT_EQ(olksFIRGetDlyLine64f_16s(c, d1), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d1[i], dly[i]);
+  EXPECT_EQ(olksFIRSetTaps64f_16s(h.data(), a), 0);
+  EXPECT_EQ(olksFIRFree64f_16s(a), 0);
+  EXPECT_EQ(olksFIRFree64f_16s(c), 0);
+  OlksFIRState_64f* s = nullptr;
+  const Olk32s d32[4] = {1, 2, 3, 4};
+  ASSERT_EQ(olksFIRMRInitAlloc64f_32s(&s, h.data(), 10, 3, 1, 2, 1, d32), 0);
+  std::vector<Olk32s> x32(x.begin(), x.end()), y32(1500);
+  ASSERT_EQ(olksFIR64f_32s_Sfs(x32.data(), y32.data(), 500, s, 1), 0);
+  for (int i = 0; i < 1500; ++i) ASSERT_EQ(y32[i], y[i]) << i;
+  Olk32s g[4];
+  ASSERT_EQ(olksFIRGetDlyLine64f_32s(s, g), 0);
+  EXPECT_EQ(g[0], x32[999]);
+  std::vector<Olk32s> io32(x32);
+  io32.resize(1500);
+  ASSERT_EQ(olksFIRSetDlyLine64f_32s(s, d32), 0);
+  ASSERT_EQ(olksFIR64f_32s_ISfs(io32.data(), 500, s, 1), 0);
+  EXPECT_EQ(io32, y32);
+  EXPECT_EQ(olksFIRSetTaps64f_32s(h.data(), s), 0);
+  EXPECT_EQ(olksFIRFree64f_32s(s), 0);
+}
+
+}  // namespace
