@@ -359,6 +359,21 @@ TEST(FirMR64fFilter, RealDataBitIdenticalAcrossSplitsThreadsAndPaths) {
       ASSERT_EQ(run(f1.s, xf.data(), yf.data(), n), 0);
       ASSERT_EQ((run<Olk32f, Path::Scalar>(f2.s, xf.data(), yfs.data(), n)), 0);
       EXPECT_EQ(0, std::memcmp(yf.data(), yfs.data(), 4 * yf.size()));
+      // 16-bit and 32-bit data with a scale factor: SIMD = scalar.
+      std::vector<Olk16s> x16(n * c.D), y16(n * c.U), z16(n * c.U);
+      std::vector<Olk32s> x32(n * c.D), y32(n * c.U), z32(n * c.U);
+      for (std::size_t i = 0; i < x16.size(); ++i) {
+        x16[i] = static_cast<Olk16s>(x[i] * 30000);
+        x32[i] = static_cast<Olk32s>(x[i] * 2e9);
+      }
+      State<Olk16s> g1(h, c), g2(h, c);
+      ASSERT_EQ(run(g1.s, x16.data(), y16.data(), n, 2), 0);
+      ASSERT_EQ((run<Olk16s, Path::Scalar>(g2.s, x16.data(), z16.data(), n, 2)), 0);
+      EXPECT_EQ(y16, z16);
+      State<Olk32s> i1(h, c), i2(h, c);
+      ASSERT_EQ(run(i1.s, x32.data(), y32.data(), n, 3), 0);
+      ASSERT_EQ((run<Olk32s, Path::Scalar>(i2.s, x32.data(), z32.data(), n, 3)), 0);
+      EXPECT_EQ(y32, z32);
     }
   }
   omp_set_num_threads(keep);
