@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <emmintrin.h>
 #include <olks/types.h>
 
 namespace olks::dft32 {
@@ -18,12 +19,56 @@ namespace olks::dft32 {
 using C = Olk32fc;
 using Idx = std::ptrdiff_t;
 
-inline C cadd(C a, C b) noexcept { return {a.re + b.re, a.im + b.im}; }
-inline C csub(C a, C b) noexcept { return {a.re - b.re, a.im - b.im}; }
+// Four lanes of single precision with the scalar operators: the butterflies below are written once for
+// float parts (Olk32fc) and for four values per part (V4), one IEEE operation per lane either way.
+struct F4 {
+  __m128 v;
+};
+inline F4 operator+(F4 a, F4 b) noexcept { return {_mm_add_ps(a.v, b.v)}; }
+inline F4 operator-(F4 a, F4 b) noexcept { return {_mm_sub_ps(a.v, b.v)}; }
+inline F4 operator*(F4 a, F4 b) noexcept { return {_mm_mul_ps(a.v, b.v)}; }
+inline F4 operator*(float c, F4 a) noexcept { return {_mm_mul_ps(_mm_set1_ps(c), a.v)}; }
+inline F4 operator-(F4 a) noexcept { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
+struct V4 {
+  F4 re, im;
+};
+
+template <class Z>
+inline Z cadd(Z a, Z b) noexcept { return {a.re + b.re, a.im + b.im}; }
+template <class Z>
+inline Z csub(Z a, Z b) noexcept { return {a.re - b.re, a.im - b.im}; }
+
+// Four consecutive complex values split into their parts, and back.
+inline V4 load4(const C* p) noexcept {
+  const __m128 a = _mm_loadu_ps(&p[0].re), b = _mm_loadu_ps(&p[2].re);
+  return {{_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))}};
+}
+inline void store4(C* p, V4 z) noexcept {
+  _mm_storeu_ps(&p[0].re, _mm_unpacklo_ps(z.re.v, z.im.v));
+  _mm_storeu_ps(&p[2].re, _mm_unpackhi_ps(z.re.v, z.im.v));
+}
+// Elements p[0], p[st], p[2·st], p[3·st].
+inline V4 gather4(const C* p, Idx st) noexcept {
+  __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+  lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + st));
+  __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + 2 * st));
+  hi = _mm_loadh_pi(hi, reinterpret_cast<const __m64*>(p + 3 * st));
+  return {{_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))}};
+}
+
+// Lanes to p[0], p[st], p[2·st], p[3·st].
+inline void scatter4(C* p, Idx st, V4 z) noexcept {
+  const __m128 lo = _mm_unpacklo_ps(z.re.v, z.im.v), hi = _mm_unpackhi_ps(z.re.v, z.im.v);
+  _mm_storel_pi(reinterpret_cast<__m64*>(p), lo);
+  _mm_storeh_pi(reinterpret_cast<__m64*>(p + st), lo);
+  _mm_storel_pi(reinterpret_cast<__m64*>(p + 2 * st), hi);
+  _mm_storeh_pi(reinterpret_cast<__m64*>(p + 3 * st), hi);
+}
+inline V4 splat(C w) noexcept { return {{_mm_set1_ps(w.re)}, {_mm_set1_ps(w.im)}}; }
 
 // x·w forward, x·conj(w) inverse.
-template <bool Inv>
-inline C twiddle(C x, C w) noexcept {
+template <bool Inv, class Z>
+inline Z twiddle(Z x, Z w) noexcept {
   if constexpr (!Inv) return {x.re * w.re - x.im * w.im, x.im * w.re + x.re * w.im};
   else return {x.re * w.re + x.im * w.im, x.im * w.re - x.re * w.im};
 }
@@ -35,23 +80,48 @@ inline constexpr float kC51 = 0.309017f, kC52 = -0.809017f, kS51 = -0.95105654f,
 struct InC {
   const C* p;
   C operator[](Idx i) const noexcept { return p[i]; }
+  V4 load4(Idx i) const noexcept { return dft32::load4(p + i); }
+  V4 gather(const Idx* o, Idx d) const noexcept {
+    __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + o[0] + d));
+    lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + o[1] + d));
+    __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + o[2] + d));
+    hi = _mm_loadh_pi(hi, reinterpret_cast<const __m64*>(p + o[3] + d));
+    return {{_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))}};
+  }
   InC at(Idx o) const noexcept { return {p + o}; }
 };
 struct InS {
   const float* re;
   const float* im;
   C operator[](Idx i) const noexcept { return {re[i], im[i]}; }
+  V4 load4(Idx i) const noexcept { return {{_mm_loadu_ps(re + i)}, {_mm_loadu_ps(im + i)}}; }
+  V4 gather(const Idx* o, Idx d) const noexcept {
+    return {{_mm_setr_ps(re[o[0] + d], re[o[1] + d], re[o[2] + d], re[o[3] + d])},
+            {_mm_setr_ps(im[o[0] + d], im[o[1] + d], im[o[2] + d], im[o[3] + d])}};
+  }
   InS at(Idx o) const noexcept { return {re + o, im + o}; }
 };
 struct OutC {
   C* p;
   void put(Idx i, C v) const noexcept { p[i] = v; }
+  void put4(Idx i, V4 v) const noexcept { store4(p + i, v); }
+  void scatter4(Idx i, Idx st, V4 v) const noexcept { dft32::scatter4(p + i, st, v); }
   OutC at(Idx o) const noexcept { return {p + o}; }
 };
 struct OutS {
   float* re;
   float* im;
   void put(Idx i, C v) const noexcept { re[i] = v.re; im[i] = v.im; }
+  void put4(Idx i, V4 v) const noexcept {
+    _mm_storeu_ps(re + i, v.re.v);
+    _mm_storeu_ps(im + i, v.im.v);
+  }
+  void scatter4(Idx i, Idx st, V4 v) const noexcept {
+    alignas(16) float r[4], m[4];
+    _mm_store_ps(r, v.re.v);
+    _mm_store_ps(m, v.im.v);
+    for (int l = 0; l < 4; ++l) put(i + l * st, C{r[l], m[l]});
+  }
   OutS at(Idx o) const noexcept { return {re + o, im + o}; }
 };
 
@@ -62,17 +132,17 @@ inline const std::int32_t* dir_index(const void* t, int m) noexcept {
 }
 
 // ---- butterflies on a[0..R-1] -> y[0..R-1] --------------------------------------------------------
-template <int R, bool Inv>
-inline void bfly(const C* a, C* y) noexcept {
+template <int R, bool Inv, class Z>
+inline void bfly(const Z* a, Z* y) noexcept {
   if constexpr (R == 2) {
-    const C y0 = cadd(a[0], a[1]), y1 = csub(a[0], a[1]);
+    const Z y0 = cadd(a[0], a[1]), y1 = csub(a[0], a[1]);
     y[0] = y0;
     y[1] = y1;
   } else if constexpr (R == 3) {
-    const C S = cadd(a[1], a[2]), D = csub(a[1], a[2]);
-    const C T = {a[0].re + kC3 * S.re, a[0].im + kC3 * S.im};
-    const C y0 = cadd(a[0], S);
-    C y1, y2;
+    const Z S = cadd(a[1], a[2]), D = csub(a[1], a[2]);
+    const Z T = {a[0].re + kC3 * S.re, a[0].im + kC3 * S.im};
+    const Z y0 = cadd(a[0], S);
+    Z y1, y2;
     if constexpr (!Inv) {
       y1 = {T.re - kS3 * D.im, T.im + kS3 * D.re};
       y2 = {T.re + kS3 * D.im, T.im - kS3 * D.re};
@@ -84,20 +154,20 @@ inline void bfly(const C* a, C* y) noexcept {
     y[1] = y1;
     y[2] = y2;
   } else if constexpr (R == 4) {
-    const C A = cadd(a[0], a[2]), B = csub(a[0], a[2]), Cc = cadd(a[1], a[3]), E = csub(a[1], a[3]);
-    const C p = {B.re + E.im, B.im - E.re}, m = {B.re - E.im, B.im + E.re};
+    const Z A = cadd(a[0], a[2]), B = csub(a[0], a[2]), Cc = cadd(a[1], a[3]), E = csub(a[1], a[3]);
+    const Z p = {B.re + E.im, B.im - E.re}, m = {B.re - E.im, B.im + E.re};
     y[0] = cadd(A, Cc);
     y[2] = csub(A, Cc);
     y[1] = Inv ? m : p;
     y[3] = Inv ? p : m;
   } else {
     static_assert(R == 5);
-    const C S1 = cadd(a[1], a[4]), D1 = csub(a[1], a[4]), S2 = cadd(a[2], a[3]), D2 = csub(a[2], a[3]);
-    const C y0 = {a[0].re + S1.re + S2.re, a[0].im + S1.im + S2.im};
-    const C T1 = {a[0].re + kC51 * S1.re + kC52 * S2.re, a[0].im + kC51 * S1.im + kC52 * S2.im};
-    const C T2 = {a[0].re + kC52 * S1.re + kC51 * S2.re, a[0].im + kC52 * S1.im + kC51 * S2.im};
-    C U1 = {kS51 * D1.re + kS52 * D2.re, kS51 * D1.im + kS52 * D2.im};
-    C U2 = {kS52 * D1.re - kS51 * D2.re, kS52 * D1.im - kS51 * D2.im};
+    const Z S1 = cadd(a[1], a[4]), D1 = csub(a[1], a[4]), S2 = cadd(a[2], a[3]), D2 = csub(a[2], a[3]);
+    const Z y0 = {a[0].re + S1.re + S2.re, a[0].im + S1.im + S2.im};
+    const Z T1 = {a[0].re + kC51 * S1.re + kC52 * S2.re, a[0].im + kC51 * S1.im + kC52 * S2.im};
+    const Z T2 = {a[0].re + kC52 * S1.re + kC51 * S2.re, a[0].im + kC52 * S1.im + kC51 * S2.im};
+    Z U1 = {kS51 * D1.re + kS52 * D2.re, kS51 * D1.im + kS52 * D2.im};
+    Z U2 = {kS52 * D1.re - kS51 * D2.re, kS52 * D1.im - kS51 * D2.im};
     if constexpr (Inv) {
       U1 = {-U1.re, -U1.im};
       U2 = {-U2.re, -U2.im};
@@ -168,15 +238,27 @@ inline Idx tw_index(int r, Idx q, int j) noexcept {
 // the M outputs at (g·r + j)·M.
 template <int M, bool Inv, class In>
 inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int32_t* digit) noexcept {
-  for (int g = 0; g < count; ++g) {
-    const Idx b = digit ? digit[g] : 0;
-    for (int j = 0; j < r; ++j) {
-      C a[M], y[M];
-      for (int n = 0; n < M; ++n) a[n] = src[b + j * s + n * r * s];
-      bfly<M, Inv>(a, y);
-      C* d = dst + (static_cast<Idx>(g) * r + j) * M;
-      for (int q = 0; q < M; ++q) d[q] = y[q];
+  const Idx U = static_cast<Idx>(count) * r, rs = r * s;
+  Idx u = 0;
+  int g = 0, j = 0;  // u = g·r + j
+  for (; u + 4 <= U; u += 4) {  // four sub-transforms at once, the same operations per lane
+    Idx o[4];
+    for (int l = 0; l < 4; ++l) {
+      o[l] = (digit ? digit[g] : 0) + j * s;
+      if (++j == r) j = 0, ++g;
     }
+    V4 a[M], y[M];
+    for (int n = 0; n < M; ++n) a[n] = src.gather(o, n * rs);
+    bfly<M, Inv>(a, y);
+    for (int q = 0; q < M; ++q) scatter4(dst + u * M + q, M, y[q]);
+  }
+  for (; u < U; ++u) {
+    const Idx b = (digit ? digit[g] : 0) + j * s;
+    C a[M], y[M];
+    for (int n = 0; n < M; ++n) a[n] = src[b + n * rs];
+    bfly<M, Inv>(a, y);
+    for (int q = 0; q < M; ++q) dst[u * M + q] = y[q];
+    if (++j == r) j = 0, ++g;
   }
 }
 
@@ -193,20 +275,53 @@ inline void prime_odd(In src, Idx s, C* dst, int m, int r, const C* tbl, float* 
 
 // ---- radix passes -----------------------------------------------------------------------------------
 // count groups of r·m elements; element q + j·m of a group is output q of sub-transform j.
-template <int R, bool Inv, class In, class Out>
-inline void radix_pass(In src, Out dst, Idx m, int count, const C* W) noexcept {
-  for (int g = 0; g < count; ++g) {
-    const Idx base = static_cast<Idx>(g) * R * m;
-    for (Idx q = 0; q < m; ++q) {
-      C a[R], y[R];
-      a[0] = src[base + q];
-      for (int j = 1; j < R; ++j) {
-        const C x = src[base + q + j * m];
-        a[j] = q == 0 ? x : twiddle<Inv>(x, W[tw_index(R, q, j)]);
-      }
-      bfly<R, Inv>(a, y);
-      for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
+// Positions q >= 1 go four at a time within a group; position 0 and the positions left over go four
+// groups at a time (the twiddle is the same for all four); what remains is scalar.
+template <int R, bool Inv, class Out>
+inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noexcept {
+  constexpr Idx st = R == 2 ? 1 : R - 1;  // twiddle entries from q to q+1
+  const Idx gl = R * m, qv = 1 + (m - 1) / 4 * 4;  // positions 1 … qv-1 go by q blocks
+  const auto one = [&](Idx base, Idx q) {
+    C a[R], y[R];
+    a[0] = src[base + q];
+    for (int j = 1; j < R; ++j) {
+      const C x = src[base + q + j * m];
+      a[j] = q == 0 ? x : twiddle<Inv>(x, W[tw_index(R, q, j)]);
     }
+    bfly<R, Inv>(a, y);
+    for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
+  };
+  const auto qblocks = [&](Idx base) {
+    for (Idx q = 1; q < qv; q += 4) {
+      V4 a[R], y[R];
+      a[0] = load4(src + base + q);
+      for (int j = 1; j < R; ++j) a[j] = twiddle<Inv>(load4(src + base + q + j * m), gather4(W + tw_index(R, q, j), st));
+      bfly<R, Inv>(a, y);
+      for (int p = 0; p < R; ++p) dst.put4(base + q + p * m, y[p]);
+    }
+  };
+  const auto column = [&](Idx base, Idx q) {
+    V4 a[R], y[R];
+    a[0] = gather4(src + base + q, gl);
+    for (int j = 1; j < R; ++j) {
+      const V4 x = gather4(src + base + q + j * m, gl);
+      a[j] = q == 0 ? x : twiddle<Inv>(x, splat(W[tw_index(R, q, j)]));
+    }
+    bfly<R, Inv>(a, y);
+    for (int p = 0; p < R; ++p) dst.scatter4(base + q + p * m, gl, y[p]);
+  };
+  int g = 0;
+  for (; g + 4 <= count; g += 4) {
+    const Idx base = g * gl;
+    column(base, 0);
+    for (Idx q = qv; q < m; ++q) column(base, q);
+    for (int k = 0; k < 4; ++k) qblocks(base + k * gl);
+  }
+  for (; g < count; ++g) {
+    const Idx base = g * gl;
+    one(base, 0);
+    qblocks(base);
+    for (Idx q = qv; q < m; ++q) one(base, q);
   }
 }
 

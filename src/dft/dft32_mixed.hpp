@@ -39,10 +39,10 @@ struct Mixed {
     const auto& f = s->factors[k];
     const Idx m = f.remain;
     switch (f.radix) {
-      case 2: radix_pass<2, Inv>(src, dst, m, groups, tw(k)); break;
-      case 3: radix_pass<3, Inv>(src, dst, m, groups, tw(k)); break;
-      case 4: radix_pass<4, Inv>(src, dst, m, groups, tw(k)); break;
-      case 5: radix_pass<5, Inv>(src, dst, m, groups, tw(k)); break;
+      case 2: radix_pass<2, Inv>(src.p, dst, m, groups, tw(k)); break;
+      case 3: radix_pass<3, Inv>(src.p, dst, m, groups, tw(k)); break;
+      case 4: radix_pass<4, Inv>(src.p, dst, m, groups, tw(k)); break;
+      case 5: radix_pass<5, Inv>(src.p, dst, m, groups, tw(k)); break;
       default:
         for (int g = 0; g < groups; ++g)
           radix_odd<Inv>(src.at(g * L(k)), dst.at(g * L(k)), f.radix, m, rt(k), tw(k), scr);

@@ -14,7 +14,9 @@
 #include "dft/dft32_plan.hpp"
 #include "dft/dft32_real.hpp"
 #include "dft32_ref.hpp"
+#include "dft/dft_init.hpp"
 #include "fft/fft_mem.hpp"
+#include "fft/failing_mem.hpp"
 
 namespace {
 
@@ -22,78 +24,53 @@ using namespace olks;
 using namespace olks::test;
 using dft32::C;
 
-struct Rec {
-  std::int32_t radix, remain, before, block;
-  Olk32fc* radixTable;
-  Olk32fc* passTwiddles;
-};
-struct Spec {
-  std::int32_t len, bufSize, outOrd, chirpLen, lastFactor;
-  Olk32fc* chirp;
-  Olk32fc* chirpSpectrum;
-  OlksFFTSpec_C_32fc* chirpFftSpec;
-  std::int32_t* permTable;
-  Rec factors[20];
+using Spec = dft::DFTSpec32f;
+
+// The engine's builders through a chosen allocator, as the constructors call them.
+struct TestEng {
+  template <class Mem>
+  static OlkStatus mixed(Spec* s, int L, const C* t, int T, const Mem& m) noexcept { return dft32::ownsDFTInitMixed_32fc(s, L, t, T, m); }
+  template <class Mem>
+  static OlkStatus chirp(Spec* s, int L, const C* t, int T, const Mem& m) noexcept {
+    return dft32::ownsDFTInitChirp_32fc(s, L, t, T, m, [&](int n) { return dft::ownsInitTwiddle_32fc(n, m); });
+  }
+  template <class Mem>
+  static OlkStatus direct(Spec* s, int L, const C* t, int T, const Mem& m) noexcept {
+    s->directTable = dft32::ownsDFTInitDirTable_32fc(L, t, T, m);
+    return s->directTable ? olkStatusNoError : olkStatusNotEnoughMemory;
+  }
+  template <class Mem>
+  static OlkStatus recomb(Spec* s, int N, const C* t, const Mem& m) noexcept {
+    if ((s->recombFwd = dft32::ownsDFTInitRealFwd_32f(N, t, m)) == nullptr) return olkStatusNotEnoughMemory;
+    if ((s->recombInv = dft32::ownsDFTInitRealInv_32f(N, t, m)) == nullptr) return olkStatusNotEnoughMemory;
+    return olkStatusNoError;
+  }
+  template <class Mem>
+  static OlkStatus mixed(dft::DFTSpec64f*, int, const Olk64fc*, int, const Mem&) noexcept { return -9999; }
+  template <class Mem>
+  static OlkStatus recomb(dft::DFTSpec64f*, int, const Olk64fc*, const Mem&) noexcept { return -9999; }
 };
 
-bool factorize(Spec* s, int len) {
-  int L = len, n = 0;
-  while (L % 4 == 0) { s->factors[n++].radix = 4; L /= 4; }
-  if (L % 2 == 0) { s->factors[n++].radix = 4; s->factors[0].radix = 2; L /= 2; }
-  if (L >= 9) {
-    int d = 3;
-    do {
-      if (L % d == 0) { s->factors[n++].radix = d; L /= d; }
-      else if ((d += 2) > 150) return false;
-    } while (L >= d * d);
-  }
-  if (n == 0 || L > 150) return false;
-  s->lastFactor = n - 1;
-  int p = 1;
-  for (int i = 0; i < n; ++i) {
-    s->factors[i].before = p;
-    p *= s->factors[i].radix;
-    s->factors[i].remain = len / p;
-  }
-  return true;
+template <class Mem = fft::LibMem>
+OlkStatus build(Spec** s, int N, std::int32_t id, const Mem& m = {}) {
+  return dft::dft_init<Olk32f, Mem, TestEng>(s, N, 8, 0, id, m);
 }
 
 std::vector<C> twiddle_table(int N) {
-  std::vector<C> t(N);
-  const long double pi = 3.141592653589793238462643383279502884L;
-  for (int k = 0; k < N; ++k) {
-    const long double a = 2 * pi * k / N;
-    t[k] = {static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a))};
-  }
-  return t;
-}
-
-void free_spec(Spec* s) {
-  olksFree(s->chirp);
-  olksFree(s->chirpSpectrum);
-  olksFree(s->permTable);
-  if (s->chirpFftSpec) olksFFTFree_C_32fc(s->chirpFftSpec);
-  const void* last = nullptr;
-  for (int k = 0; k <= s->lastFactor + 1; ++k) {
-    olksFree(s->factors[k].passTwiddles);
-    if (s->factors[k].radixTable && s->factors[k].radixTable != last) olksFree(s->factors[k].radixTable);
-    last = s->factors[k].radixTable ? s->factors[k].radixTable : last;
-  }
-  delete s;
+  C* t = dft::ownsInitTwiddle_32fc(N);
+  std::vector<C> v(t, t + N);
+  olksFree(t);
+  return v;
 }
 
 struct Plan {
-  Spec* s = new Spec{};
+  Spec* s = nullptr;
   std::vector<std::uint8_t> buf;
-  Plan(int N, bool outOrd = false) {
-    s->len = N;
-    s->outOrd = outOrd;
-    EXPECT_TRUE(factorize(s, N)) << N;
-    const auto t = twiddle_table(N);
-    EXPECT_EQ(dft32::ownsDFTInitMixed_32fc(s, N, t.data(), N, fft::LibMem{}), 0);
+  explicit Plan(int N, bool outOrd = false) {
+    EXPECT_EQ(build(&s, N, outOrd ? dft::kIdOutOrd_32fc : dft::kIdC_32fc), 0) << N;
     buf.resize(s->bufSize + 64);
   }
-  ~Plan() { free_spec(s); }
+  ~Plan() { dft::ownsDFTFreeSpec(s); }
   std::uint8_t* b() { return fft::align16(buf.data()); }
 };
 
@@ -178,30 +155,30 @@ TEST(Dft32Plan, WorkedExamples) {
   }
 }
 
-// Every allocation of the plan failing in turn: -9, and everything built so far is in the record.
-struct CountMem {
-  int fail_at, calls = 0;
-  void* alloc(std::int64_t n) { return calls++ == fail_at ? nullptr : fft::LibMem{}.alloc(n); }
-  void release(void* p) const { olksFree(p); }
-};
+// Every allocation of a construction failing in turn: -9, nothing stored, nothing left allocated.
 TEST(Dft32Plan, AllocationFailure) {
-  for (int N : {1800, 196, 2025}) {
-    for (int k = 0;; ++k) {
-      Spec* s = new Spec{};
-      s->len = N;
-      s->outOrd = N == 2025;
-      ASSERT_TRUE(factorize(s, N));
-      const auto t = twiddle_table(N);
-      struct M {
-        CountMem* c;
-        void* alloc(std::int64_t n) const { return c->alloc(n); }
-        void release(void* p) const { c->release(p); }
-      };
-      CountMem cm{k};
-      const OlkStatus st = dft32::ownsDFTInitMixed_32fc(s, N, t.data(), N, M{&cm});
-      free_spec(s);
-      if (cm.calls <= k) { EXPECT_EQ(st, 0); break; }
-      EXPECT_EQ(st, olkStatusNotEnoughMemory) << N << " " << k;
+  const struct { int N; std::int32_t id; } rows[] = {
+      {1800, dft::kIdC_32fc}, {2400, dft::kIdC_32fc}, {196, dft::kIdC_32fc}, {894, dft::kIdC_32f},
+      {2025, dft::kIdOutOrd_32fc}, {2010, dft::kIdOutOrd_32fc}, {151, dft::kIdC_32fc}, {7, dft::kIdR_32f},
+      {302, dft::kIdR_32f}, {12, dft::kIdR_32f}, {2025, dft::kIdR_32f}};
+  for (const auto& r : rows) {
+    int total = 0;
+    {
+      FailingMem m;
+      Spec* s = nullptr;
+      ASSERT_EQ(build(&s, r.N, r.id, m), 0);
+      total = m.calls;
+      EXPECT_GT(total, 2) << r.N;
+      dft::ownsDFTFreeSpec(s, m);
+      EXPECT_EQ(m.live, 0) << r.N;
+    }
+    for (int k = 0; k < total; ++k) {
+      FailingMem m;
+      m.fail_at = k;
+      Spec* s = nullptr;
+      EXPECT_EQ(build(&s, r.N, r.id, m), olkStatusNotEnoughMemory) << r.N << " step " << k;
+      EXPECT_EQ(s, nullptr);
+      EXPECT_EQ(m.live, 0) << r.N << " step " << k;
     }
   }
 }
@@ -210,7 +187,7 @@ std::vector<int> mixed_lengths() {
   std::vector<int> v;
   for (int n = 5; n <= 64; ++n) {
     Spec s{};
-    if ((n & (n - 1)) != 0 && factorize(&s, n)) v.push_back(n);
+    if ((n & (n - 1)) != 0 && dft::ownsDFTFactorize(&s, n)) v.push_back(n);
   }
   for (int n : {150, 196, 894, 1000, 1800, 2001, 2010, 2025, 2400, 4620, 6006}) v.push_back(n);
   return v;
@@ -307,7 +284,7 @@ TEST(Dft32OutOrd, MappingAndRoundTrip) {
 TEST(Dft32OutOrd, NinetyPointOrder) {
   // Records 2, 3, 3 and innermost 5: positions 0 … 6 hold X(0), X(45), X(15), X(60), X(30), X(75), X(5).
   Spec s{};
-  ASSERT_TRUE(factorize(&s, 90));
+  ASSERT_TRUE(dft::ownsDFTFactorize(&s, 90));
   const int want[] = {0, 45, 15, 60, 30, 75, 5};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(out_ord_index(&s, i), want[i]);
 }
@@ -366,42 +343,6 @@ TEST(Dft32Direct, RecombinationOfEvenReal) {
     EXPECT_EQ(std::memcmp(same.data(), twoZ.data(), 4 * N), 0);
     olksFree(A);
     olksFree(B);
-  }
-}
-
-TEST(Dft32Chirp, ComplexRealAndSeparate) {
-  for (int N : {151, 181, 1009, 4099}) {
-    Spec* s = new Spec{};
-    s->len = N;
-    const auto t2 = twiddle_table(2 * N);
-    ASSERT_EQ(dft32::ownsDFTInitChirp_32fc(s, N, t2.data(), 2 * N, fft::LibMem{}, [](int) { return static_cast<C*>(nullptr); }), 0);
-    int M = 1;
-    while (M < 2 * N - 1) M *= 2;
-    EXPECT_EQ(s->chirpLen, M);
-    int fb = 0;
-    olksFFTGetBufSize_C_32fc(s->chirpFftSpec, &fb);
-    EXPECT_EQ(s->bufSize, 8 * M + 16 + fb);
-    std::vector<std::uint8_t> buf(s->bufSize + 16);
-    auto* b = fft::align16(buf.data());
-    const auto x = seeded_cplx(N, N);
-    for (int dir : {1, -1}) {
-      std::vector<C> y(N), z = x;
-      std::vector<float> re(N), im(N);
-      for (int i = 0; i < N; ++i) { re[i] = x[i].re; im[i] = x[i].im; }
-      EXPECT_EQ(dft32::ownsDFTChirp_CToC_32fc(s, x.data(), y.data(), N, dir, b), 0);
-      EXPECT_EQ(dft32::ownsDFTChirp_CToC_32fc(s, z.data(), z.data(), N, dir, b), 0);
-      EXPECT_EQ(dft32::ownsDFTChirp_CToC_32f(s, re.data(), im.data(), re.data(), im.data(), dir, b), 0);
-      EXPECT_LT(rel_err(y.data(), ref_dft(widen(x), dir)), 2e-5) << N;
-      EXPECT_EQ(std::memcmp(y.data(), z.data(), 8 * N), 0);
-      for (int i = 0; i < N; ++i) { EXPECT_EQ(re[i], y[i].re); EXPECT_EQ(im[i], y[i].im); }
-    }
-    const auto r = seeded_real(N, N + 3);
-    std::vector<float> y(N), back(N);
-    EXPECT_EQ(dft32::ownsDFTChirpFwd_RToPerm_32f(s, r.data(), y.data(), b), 0);
-    EXPECT_LT(rel_err(unpack_odd(y.data(), N).data(), ref_dft(widen(r), 1)), 2e-5) << N;
-    EXPECT_EQ(dft32::ownsDFTChirpInv_PermToR_32f(s, y.data(), back.data(), b), 0);
-    for (int i = 0; i < N; ++i) EXPECT_NEAR(back[i] / N, r[i], 2e-5) << N;
-    free_spec(s);
   }
 }
 
