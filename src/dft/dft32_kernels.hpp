@@ -14,7 +14,13 @@
 #include <emmintrin.h>
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
+
 namespace olks::dft32 {
+
+using detail::Path;
+
+#define OLKS_DFT32_INLINE [[gnu::always_inline]] inline
 
 using C = Olk32fc;
 using Idx = std::ptrdiff_t;
@@ -24,31 +30,31 @@ using Idx = std::ptrdiff_t;
 struct F4 {
   __m128 v;
 };
-inline F4 operator+(F4 a, F4 b) noexcept { return {_mm_add_ps(a.v, b.v)}; }
-inline F4 operator-(F4 a, F4 b) noexcept { return {_mm_sub_ps(a.v, b.v)}; }
-inline F4 operator*(F4 a, F4 b) noexcept { return {_mm_mul_ps(a.v, b.v)}; }
-inline F4 operator*(float c, F4 a) noexcept { return {_mm_mul_ps(_mm_set1_ps(c), a.v)}; }
-inline F4 operator-(F4 a) noexcept { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
+OLKS_DFT32_INLINE F4 operator+(F4 a, F4 b) noexcept { return {_mm_add_ps(a.v, b.v)}; }
+OLKS_DFT32_INLINE F4 operator-(F4 a, F4 b) noexcept { return {_mm_sub_ps(a.v, b.v)}; }
+OLKS_DFT32_INLINE F4 operator*(F4 a, F4 b) noexcept { return {_mm_mul_ps(a.v, b.v)}; }
+OLKS_DFT32_INLINE F4 operator*(float c, F4 a) noexcept { return {_mm_mul_ps(_mm_set1_ps(c), a.v)}; }
+OLKS_DFT32_INLINE F4 operator-(F4 a) noexcept { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
 struct V4 {
   F4 re, im;
 };
 
 template <class Z>
-inline Z cadd(Z a, Z b) noexcept { return {a.re + b.re, a.im + b.im}; }
+OLKS_DFT32_INLINE Z cadd(Z a, Z b) noexcept { return {a.re + b.re, a.im + b.im}; }
 template <class Z>
-inline Z csub(Z a, Z b) noexcept { return {a.re - b.re, a.im - b.im}; }
+OLKS_DFT32_INLINE Z csub(Z a, Z b) noexcept { return {a.re - b.re, a.im - b.im}; }
 
 // Four consecutive complex values split into their parts, and back.
-inline V4 load4(const C* p) noexcept {
+OLKS_DFT32_INLINE V4 load4(const C* p) noexcept {
   const __m128 a = _mm_loadu_ps(&p[0].re), b = _mm_loadu_ps(&p[2].re);
   return {{_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))}};
 }
-inline void store4(C* p, V4 z) noexcept {
+OLKS_DFT32_INLINE void store4(C* p, V4 z) noexcept {
   _mm_storeu_ps(&p[0].re, _mm_unpacklo_ps(z.re.v, z.im.v));
   _mm_storeu_ps(&p[2].re, _mm_unpackhi_ps(z.re.v, z.im.v));
 }
 // Elements p[0], p[st], p[2·st], p[3·st].
-inline V4 gather4(const C* p, Idx st) noexcept {
+OLKS_DFT32_INLINE V4 gather4(const C* p, Idx st) noexcept {
   __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
   lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + st));
   __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + 2 * st));
@@ -57,18 +63,18 @@ inline V4 gather4(const C* p, Idx st) noexcept {
 }
 
 // Lanes to p[0], p[st], p[2·st], p[3·st].
-inline void scatter4(C* p, Idx st, V4 z) noexcept {
+OLKS_DFT32_INLINE void scatter4(C* p, Idx st, V4 z) noexcept {
   const __m128 lo = _mm_unpacklo_ps(z.re.v, z.im.v), hi = _mm_unpackhi_ps(z.re.v, z.im.v);
   _mm_storel_pi(reinterpret_cast<__m64*>(p), lo);
   _mm_storeh_pi(reinterpret_cast<__m64*>(p + st), lo);
   _mm_storel_pi(reinterpret_cast<__m64*>(p + 2 * st), hi);
   _mm_storeh_pi(reinterpret_cast<__m64*>(p + 3 * st), hi);
 }
-inline V4 splat(C w) noexcept { return {{_mm_set1_ps(w.re)}, {_mm_set1_ps(w.im)}}; }
+OLKS_DFT32_INLINE V4 splat(C w) noexcept { return {{_mm_set1_ps(w.re)}, {_mm_set1_ps(w.im)}}; }
 
 // x·w forward, x·conj(w) inverse.
 template <bool Inv, class Z>
-inline Z twiddle(Z x, Z w) noexcept {
+OLKS_DFT32_INLINE Z twiddle(Z x, Z w) noexcept {
   if constexpr (!Inv) return {x.re * w.re - x.im * w.im, x.im * w.re + x.re * w.im};
   else return {x.re * w.re + x.im * w.im, x.im * w.re - x.re * w.im};
 }
@@ -133,7 +139,7 @@ inline const std::int32_t* dir_index(const void* t, int m) noexcept {
 
 // ---- butterflies on a[0..R-1] -> y[0..R-1] --------------------------------------------------------
 template <int R, bool Inv, class Z>
-inline void bfly(const Z* a, Z* y) noexcept {
+OLKS_DFT32_INLINE void bfly(const Z* a, Z* y) noexcept {
   if constexpr (R == 2) {
     const Z y0 = cadd(a[0], a[1]), y1 = csub(a[0], a[1]);
     y[0] = y0;
@@ -236,12 +242,12 @@ inline Idx tw_index(int r, Idx q, int j) noexcept {
 // ---- innermost kernels ------------------------------------------------------------------------------
 // Group g, sub-transform j < r: input n < M at b + j·s + n·r·s (b = digit[g], or 0 without a table);
 // the M outputs at (g·r + j)·M.
-template <int M, bool Inv, class In>
+template <int M, bool Inv, Path P = Path::Simd, class In>
 inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int32_t* digit) noexcept {
   const Idx U = static_cast<Idx>(count) * r, rs = r * s;
   Idx u = 0;
   int g = 0, j = 0;  // u = g·r + j
-  for (; u + 4 <= U; u += 4) {  // four sub-transforms at once, the same operations per lane
+  for (; P == Path::Simd && u + 4 <= U; u += 4) {  // four sub-transforms at once, the same operations per lane
     Idx o[4];
     for (int l = 0; l < 4; ++l) {
       o[l] = (digit ? digit[g] : 0) + j * s;
@@ -277,11 +283,11 @@ inline void prime_odd(In src, Idx s, C* dst, int m, int r, const C* tbl, float* 
 // count groups of r·m elements; element q + j·m of a group is output q of sub-transform j.
 // Positions q >= 1 go four at a time within a group; position 0 and the positions left over go four
 // groups at a time (the twiddle is the same for all four); what remains is scalar.
-template <int R, bool Inv, class Out>
+template <int R, bool Inv, Path P = Path::Simd, class Out>
 inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noexcept {
   constexpr Idx st = R == 2 ? 1 : R - 1;  // twiddle entries from q to q+1
   const Idx gl = R * m, qv = 1 + (m - 1) / 4 * 4;  // positions 1 … qv-1 go by q blocks
-  const auto one = [&](Idx base, Idx q) {
+  const auto one = [&](Idx base, Idx q) [[gnu::always_inline]] {
     C a[R], y[R];
     a[0] = src[base + q];
     for (int j = 1; j < R; ++j) {
@@ -291,7 +297,7 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noex
     bfly<R, Inv>(a, y);
     for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
   };
-  const auto qblocks = [&](Idx base) {
+  const auto qblocks = [&](Idx base) [[gnu::always_inline]] {
     for (Idx q = 1; q < qv; q += 4) {
       V4 a[R], y[R];
       a[0] = load4(src + base + q);
@@ -300,7 +306,7 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noex
       for (int p = 0; p < R; ++p) dst.put4(base + q + p * m, y[p]);
     }
   };
-  const auto column = [&](Idx base, Idx q) {
+  const auto column = [&](Idx base, Idx q) [[gnu::always_inline]] {
     V4 a[R], y[R];
     a[0] = gather4(src + base + q, gl);
     for (int j = 1; j < R; ++j) {
@@ -311,6 +317,11 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noex
     for (int p = 0; p < R; ++p) dst.scatter4(base + q + p * m, gl, y[p]);
   };
   int g = 0;
+  if constexpr (P == Path::Scalar) {
+    for (; g < count; ++g)
+      for (Idx q = 0; q < m; ++q) one(g * gl, q);
+    return;
+  }
   for (; g + 4 <= count; g += 4) {
     const Idx base = g * gl;
     column(base, 0);

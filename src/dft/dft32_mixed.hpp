@@ -12,7 +12,7 @@
 
 namespace olks::dft32 {
 
-template <class Spec>
+template <class Spec, Path Pa = Path::Simd>
 struct Mixed {
   const Spec* s;
   int K;
@@ -26,8 +26,8 @@ struct Mixed {
     const auto& f = s->factors[K];
     const int m = f.remain, r = f.radix;
     const Idx st = f.before;
-    if (m == 3) prime_small<3, Inv>(src, st, w, r, groups, digit);
-    else if (m == 5) prime_small<5, Inv>(src, st, w, r, groups, digit);
+    if (m == 3) prime_small<3, Inv, Pa>(src, st, w, r, groups, digit);
+    else if (m == 5) prime_small<5, Inv, Pa>(src, st, w, r, groups, digit);
     else
       for (int g = 0; g < groups; ++g)
         prime_odd<Inv>(src.at(digit ? digit[g] : 0), st, w + g * L(K), m, r, rt(K + 1), scr);
@@ -39,10 +39,10 @@ struct Mixed {
     const auto& f = s->factors[k];
     const Idx m = f.remain;
     switch (f.radix) {
-      case 2: radix_pass<2, Inv>(src.p, dst, m, groups, tw(k)); break;
-      case 3: radix_pass<3, Inv>(src.p, dst, m, groups, tw(k)); break;
-      case 4: radix_pass<4, Inv>(src.p, dst, m, groups, tw(k)); break;
-      case 5: radix_pass<5, Inv>(src.p, dst, m, groups, tw(k)); break;
+      case 2: radix_pass<2, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
+      case 3: radix_pass<3, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
+      case 4: radix_pass<4, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
+      case 5: radix_pass<5, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
       default:
         for (int g = 0; g < groups; ++g)
           radix_odd<Inv>(src.at(g * L(k)), dst.at(g * L(k)), f.radix, m, rt(k), tw(k), scr);
@@ -95,19 +95,19 @@ inline float* scratch_after(std::uint8_t* buf, Idx bytes) noexcept {
 }
 
 // Interleaved: the destination is the work area out of place, the buffer in place.
-template <bool Inv, class Spec>
+template <bool Inv, Path Pa = Path::Simd, class Spec>
 inline void mixed_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept {
-  const Mixed<Spec> mx{s, s->lastFactor};
+  const Mixed<Spec, Pa> mx{s, s->lastFactor};
   const Idx N = s->factors[0].radix * static_cast<Idx>(s->factors[0].remain);
   if (src != dst) mx.template top<Inv>(InC{src}, dst, OutC{dst}, reinterpret_cast<float*>(buf));
   else mx.template top<Inv>(InC{src}, reinterpret_cast<C*>(buf), OutC{dst}, scratch_after(buf, 8 * N));
 }
 
 // Separate arrays: the work area is always the buffer.
-template <bool Inv, class Spec>
+template <bool Inv, Path Pa = Path::Simd, class Spec>
 inline void mixed_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim,
                       std::uint8_t* buf) noexcept {
-  const Mixed<Spec> mx{s, s->lastFactor};
+  const Mixed<Spec, Pa> mx{s, s->lastFactor};
   const Idx N = s->factors[0].radix * static_cast<Idx>(s->factors[0].remain);
   mx.template top<Inv>(InS{sre, sim}, reinterpret_cast<C*>(buf), OutS{dre, dim}, scratch_after(buf, 8 * N));
 }

@@ -346,4 +346,57 @@ TEST(Dft32Direct, RecombinationOfEvenReal) {
   }
 }
 
+
+// The four-lane kernels give the bits of the one-value rule: every pass shape (position blocks, group
+// columns, tails), in place and out of place, interleaved and separate.
+TEST(Dft32Mixed, SimdEqualsScalar) {
+  for (int N : {6, 15, 20, 45, 60, 100, 150, 196, 1000, 1800, 2400, 4620, 6006}) {
+    Plan p(N);
+    const auto x = seeded_cplx(N, 5 * N);
+    std::vector<float> re(N), im(N);
+    for (int i = 0; i < N; ++i) re[i] = x[i].re, im[i] = x[i].im;
+    for (bool inv : {false, true}) {
+      std::vector<C> a(N), b(N), c = x;
+      std::vector<float> ar(N), ai(N);
+      if (!inv) {
+        dft32::mixed_32fc<false, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
+        dft32::mixed_32fc<false, detail::Path::Simd>(p.s, x.data(), b.data(), p.b());
+        dft32::mixed_32fc<false, detail::Path::Simd>(p.s, c.data(), c.data(), p.b());
+        dft32::mixed_32f<false, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b());
+      } else {
+        dft32::mixed_32fc<true, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
+        dft32::mixed_32fc<true, detail::Path::Simd>(p.s, x.data(), b.data(), p.b());
+        dft32::mixed_32fc<true, detail::Path::Simd>(p.s, c.data(), c.data(), p.b());
+        dft32::mixed_32f<true, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b());
+      }
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), 8 * N), 0) << N << " inv " << inv;
+      EXPECT_EQ(std::memcmp(a.data(), c.data(), 8 * N), 0) << N << " inv " << inv;
+      for (int i = 0; i < N; ++i) {
+        EXPECT_EQ(ar[i], a[i].re) << N;
+        EXPECT_EQ(ai[i], a[i].im) << N;
+      }
+    }
+  }
+}
+
+// The 12-point twiddle table: only elements 0 and 1 are evaluated, the rest are exact copies.
+TEST(Dft32Plan, TwelvePointTable) {
+  const auto t = twiddle_table(12);
+  const auto is = [](C z, float re, float im) { return std::memcmp(&z.re, &re, 4) == 0 && std::memcmp(&z.im, &im, 4) == 0; };
+  EXPECT_TRUE(is(t[0], 1.0f, -0.0f));
+  const float c = t[1].re, s = t[1].im;  // cos 30°, -sin 30°
+  EXPECT_NEAR(c, 0.8660254f, 1e-7f);
+  EXPECT_NEAR(s, -0.5f, 1e-7f);
+  EXPECT_TRUE(is(t[2], -s, -c));
+  EXPECT_TRUE(is(t[3], 0.0f, -1.0f));
+  EXPECT_TRUE(is(t[4], s, -c));
+  EXPECT_TRUE(is(t[5], -c, s));
+  EXPECT_EQ(t[6].re, -1.0f);
+  EXPECT_TRUE(is(t[7], -c, -s));
+  EXPECT_TRUE(is(t[8], s, c));
+  EXPECT_TRUE(is(t[9], 0.0f, 1.0f));
+  EXPECT_TRUE(is(t[10], -s, c));
+  EXPECT_TRUE(is(t[11], c, -s));
+}
+
 }  // namespace
