@@ -104,8 +104,15 @@ inline void reverse_tail(T* p, int L) noexcept {
 
 inline OlkStatus ownsDFTChirp_CToC_64fc(const DFTSpec64f* s, const Olk64fc* pSrc, Olk64fc* pDst, int L, int direction,
                                         Olk8u* pBuffer) noexcept {
-  return chirp_c64(s, L, direction, pBuffer, [=](int k) { return pSrc[k]; }, [=](int k, Olk64fc v) { pDst[k] = v; },
-                   [=](int n) { reverse_tail(pDst, n); });
+  // Interleaved data: the chirp products by the element-wise product (the same rule, its SSE2 body).
+  const int M = s->chirpLen;
+  auto* w = reinterpret_cast<Olk64fc*>(pBuffer);
+  fft::ownsMul_64fc(s->chirp, pSrc, w, L);
+  if (L < M) fft::ownsZero_64fc(w + L, M - L);
+  if (const OlkStatus r = chirp_convolve(s, w, pBuffer)) return r;
+  fft::ownsMul_64fc(s->chirp, w, pDst, L);
+  if (direction < 0) reverse_tail(pDst, L);
+  return olkStatusNoError;
 }
 
 inline OlkStatus ownsDFTChirp_CToC_64f(const DFTSpec64f* s, const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstRe,

@@ -3,9 +3,10 @@
 // T[k] = exp(-2 pi i k/N) = (cos(k step), -sin(k step)). Only the first half (odd N), quarter (N = 2
 // mod 4) or eighth (N divisible by 4) of the circle is evaluated, by one x87 sine-and-cosine of k*step
 // in extended precision, each part rounded once to the table's precision; the rest are exact copies
-// with exchanged parts and changed signs (zeros included: T[0] = (1, -0)). The step of the double
-// table is the double nearest to 2 pi / N; the single-precision table divides the double 2 pi by N in
-// extended precision. Every table is one block of the library allocator (null when it cannot be had,
+// with exchanged parts and changed signs (zeros included: T[0] = (1, -0)). The double table's step
+// is 2 pi / N in extended precision (2 pi to 64 bits), so that both parts of an entry come from one
+// angle held well beyond double precision (8 points: T[1] = (c, -c), c the double nearest cos(pi/4));
+// the single-precision table divides the double 2 pi by N in extended precision. Every table is one block of the library allocator (null when it cannot be had,
 // a block above INT32_MAX bytes included); the caller owns it.
 #pragma once
 
@@ -48,11 +49,12 @@ inline C* init_twiddle(int N, long double step, const Mem& mem) noexcept {
 }
 
 inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr long double kTwoPiL = 6.28318530717958647692528676655900577L;
 
 template <class Mem = LibMem>
 inline Olk64fc* ownsInitTwiddle_64fc(int N, const Mem& mem = {}) noexcept {
-  const double step = kTwoPi / static_cast<double>(N);
-  return init_twiddle<Olk64fc>(N, static_cast<long double>(step), mem);
+  const long double step = kTwoPiL / static_cast<long double>(N);
+  return init_twiddle<Olk64fc>(N, step, mem);
 }
 
 template <class Mem = LibMem>

@@ -11,16 +11,59 @@
 // output is written, so the destination may be the source. Nothing is scaled here.
 #pragma once
 
+#include <emmintrin.h>
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "fft/small_kernels.hpp"
 
 namespace olks::dft {
 
+using detail::Path;
 using fft::Dir;
 
+// The sums of one output pair: A from x0 and the s_k, B from the d_k (k = 1..h), with the table index
+// k*m mod L as a running sum. The SSE2 body takes two outputs at a time and holds (re, im) of each
+// sum in one register: the same products and sums in the same order, so the same bits.
+inline void direct_sums(Olk64fc x0, const Olk64fc* w, const Olk64fc* D, int L, int m, Olk64fc& A, Olk64fc& B) noexcept {
+  const int h = (L - 1) / 2;
+  int j = m;
+  A = x0;
+  B = {0.0, 0.0};
+  for (int k = 1; k <= h; ++k) {
+    const Olk64fc s = w[2 * k - 2], d = w[2 * k - 1], t = D[j];
+    A = {A.re + s.re * t.re, A.im + s.im * t.re};
+    B = {B.re + d.re * t.im, B.im + d.im * t.im};
+    j += m;
+    if (j >= L) j -= L;
+  }
+}
+
+// The sums of the outputs m and m + 1 at once (four independent chains, each in its own order).
+inline void direct_sums2(Olk64fc x0, const Olk64fc* w, const Olk64fc* D, int L, int m, Olk64fc* A, Olk64fc* B) noexcept {
+  const int h = (L - 1) / 2;
+  int j = m, i = m + 1;
+  __m128d a0 = _mm_loadu_pd(&x0.re), a1 = a0, b0 = _mm_setzero_pd(), b1 = b0;
+  for (int k = 1; k <= h; ++k) {
+    const __m128d s = _mm_loadu_pd(&w[2 * k - 2].re), d = _mm_loadu_pd(&w[2 * k - 1].re);
+    const __m128d tj = _mm_loadu_pd(&D[j].re), ti = _mm_loadu_pd(&D[i].re);
+    a0 = _mm_add_pd(a0, _mm_mul_pd(s, _mm_unpacklo_pd(tj, tj)));
+    b0 = _mm_add_pd(b0, _mm_mul_pd(d, _mm_unpackhi_pd(tj, tj)));
+    a1 = _mm_add_pd(a1, _mm_mul_pd(s, _mm_unpacklo_pd(ti, ti)));
+    b1 = _mm_add_pd(b1, _mm_mul_pd(d, _mm_unpackhi_pd(ti, ti)));
+    j += m;
+    if (j >= L) j -= L;
+    i += m + 1;
+    if (i >= L) i -= L;
+  }
+  _mm_storeu_pd(&A[0].re, a0);
+  _mm_storeu_pd(&B[0].re, b0);
+  _mm_storeu_pd(&A[1].re, a1);
+  _mm_storeu_pd(&B[1].re, b1);
+}
+
 // ld(k) reads point k, st(k, v) writes point k.
-template <class Ld, class St>
+template <Path P = Path::Simd, class Ld, class St>
 inline void direct_c64(int L, int direction, const Olk64fc* D, Olk64fc* w, const Ld& ld, const St& st) noexcept {
   const int h = (L - 1) / 2;
   const Olk64fc x0 = ld(0);
@@ -32,25 +75,28 @@ inline void direct_c64(int L, int direction, const Olk64fc* D, Olk64fc* w, const
   Olk64fc y0 = x0;
   for (int k = 1; k <= h; ++k) y0 = {y0.re + w[2 * k - 2].re, y0.im + w[2 * k - 2].im};
   st(0, y0);
-  for (int m = 1; m <= h; ++m) {
-    double are = x0.re, aim = x0.im, bre = 0.0, bim = 0.0;
-    int j = m;
-    for (int k = 1; k <= h; ++k) {
-      const Olk64fc s = w[2 * k - 2], d = w[2 * k - 1], t = D[j];
-      are = are + s.re * t.re;
-      aim = aim + s.im * t.re;
-      bre = bre + d.re * t.im;
-      bim = bim + d.im * t.im;
-      j += m;
-      if (j >= L) j -= L;
-    }
+  auto put = [&](int m, Olk64fc A, Olk64fc B) {
     if (direction > 0) {
-      st(m, Olk64fc{are - bim, aim + bre});
-      st(L - m, Olk64fc{are + bim, aim - bre});
+      st(m, Olk64fc{A.re - B.im, A.im + B.re});
+      st(L - m, Olk64fc{A.re + B.im, A.im - B.re});
     } else {
-      st(m, Olk64fc{are + bim, aim - bre});
-      st(L - m, Olk64fc{are - bim, aim + bre});
+      st(m, Olk64fc{A.re + B.im, A.im - B.re});
+      st(L - m, Olk64fc{A.re - B.im, A.im + B.re});
     }
+  };
+  int m = 1;
+  if constexpr (P == Path::Simd) {
+    for (; m + 1 <= h; m += 2) {
+      Olk64fc A[2], B[2];
+      direct_sums2(x0, w, D, L, m, A, B);
+      put(m, A[0], B[0]);
+      put(m + 1, A[1], B[1]);
+    }
+  }
+  for (; m <= h; ++m) {
+    Olk64fc A, B;
+    direct_sums(x0, w, D, L, m, A, B);
+    put(m, A, B);
   }
 }
 
