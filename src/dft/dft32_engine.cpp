@@ -9,10 +9,17 @@
 #include "dft/dft32_real.hpp"
 #include "dft/dft_engines.hpp"
 #include "dft/dft_tables.hpp"
+#include "core/detail/cpu_level.hpp"
 
 namespace olks::dft {
 
 using Spec = DFTSpec32f;
+
+// The record keeps no level: the machine's, up to the widest with blocks here.
+inline detail::Level level() noexcept {
+  const detail::Level l = detail::cpu_level();
+  return static_cast<int>(l) > static_cast<int>(dft32::kDft32TopLevel) ? dft32::kDft32TopLevel : l;
+}
 
 OlkStatus ownsDFTInitMixed_32fc(Spec* s, int len, const Olk32fc* t, int T) noexcept {
   return dft32::ownsDFTInitMixed_32fc(s, len, t, T, LibMem{});
@@ -30,13 +37,13 @@ OlkStatus dft32_plan_recomb(Spec* s, int N, const Olk32fc* t) noexcept {
   return olkStatusNoError;
 }
 
-void ownsDFTMixedFwd_32fc(const Spec* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept { dft32::ownsDFTMixedFwd_32fc(s, x, y, b); }
-void ownsDFTMixedInv_32fc(const Spec* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept { dft32::ownsDFTMixedInv_32fc(s, x, y, b); }
+void ownsDFTMixedFwd_32fc(const Spec* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept { dft32::ownsDFTMixedFwd_32fc(s, x, y, b, level()); }
+void ownsDFTMixedInv_32fc(const Spec* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept { dft32::ownsDFTMixedInv_32fc(s, x, y, b, level()); }
 void ownsDFTMixedFwd_32f(const Spec* s, const Olk32f* xr, const Olk32f* xi, Olk32f* yr, Olk32f* yi, Olk8u* b) noexcept {
-  dft32::ownsDFTMixedFwd_32f(s, xr, xi, yr, yi, b);
+  dft32::ownsDFTMixedFwd_32f(s, xr, xi, yr, yi, b, level());
 }
 void ownsDFTMixedInv_32f(const Spec* s, const Olk32f* xr, const Olk32f* xi, Olk32f* yr, Olk32f* yi, Olk8u* b) noexcept {
-  dft32::ownsDFTMixedInv_32f(s, xr, xi, yr, yi, b);
+  dft32::ownsDFTMixedInv_32f(s, xr, xi, yr, yi, b, level());
 }
 void ownsDFTMixedFwd_R_32f(const Spec* s, const Olk32f* x, Olk32f* y, Olk8u* b) noexcept { dft32::ownsDFTMixedFwd_R_32f(s, x, y, b); }
 void ownsDFTMixedInv_R_32f(const Spec* s, const Olk32f* x, Olk32f* y, Olk8u* b) noexcept { dft32::ownsDFTMixedInv_R_32f(s, x, y, b); }

@@ -12,9 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <emmintrin.h>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/level.hpp"
+#include "dft/dft32_wide.hpp"
 
 namespace olks::dft32 {
 
@@ -39,10 +42,7 @@ struct V4 {
   F4 re, im;
 };
 
-template <class Z>
-OLKS_DFT32_INLINE Z cadd(Z a, Z b) noexcept { return {a.re + b.re, a.im + b.im}; }
-template <class Z>
-OLKS_DFT32_INLINE Z csub(Z a, Z b) noexcept { return {a.re - b.re, a.im - b.im}; }
+#include "dft/dft32_bfly.inc"
 
 // Four consecutive complex values split into their parts, and back.
 OLKS_DFT32_INLINE V4 load4(const C* p) noexcept {
@@ -71,16 +71,6 @@ OLKS_DFT32_INLINE void scatter4(C* p, Idx st, V4 z) noexcept {
   _mm_storeh_pi(reinterpret_cast<__m64*>(p + 3 * st), hi);
 }
 OLKS_DFT32_INLINE V4 splat(C w) noexcept { return {{_mm_set1_ps(w.re)}, {_mm_set1_ps(w.im)}}; }
-
-// x·w forward, x·conj(w) inverse.
-template <bool Inv, class Z>
-OLKS_DFT32_INLINE Z twiddle(Z x, Z w) noexcept {
-  if constexpr (!Inv) return {x.re * w.re - x.im * w.im, x.im * w.re + x.re * w.im};
-  else return {x.re * w.re + x.im * w.im, x.im * w.re - x.re * w.im};
-}
-
-inline constexpr float kC3 = -0.5f, kS3 = -0.8660254f;
-inline constexpr float kC51 = 0.309017f, kC52 = -0.809017f, kS51 = -0.95105654f, kS52 = -0.58778524f;
 
 // ---- views -------------------------------------------------------------------------------------
 struct InC {
@@ -137,55 +127,6 @@ inline const std::int32_t* dir_index(const void* t, int m) noexcept {
   return reinterpret_cast<const std::int32_t*>(static_cast<const C*>(t) + m);
 }
 
-// ---- butterflies on a[0..R-1] -> y[0..R-1] --------------------------------------------------------
-template <int R, bool Inv, class Z>
-OLKS_DFT32_INLINE void bfly(const Z* a, Z* y) noexcept {
-  if constexpr (R == 2) {
-    const Z y0 = cadd(a[0], a[1]), y1 = csub(a[0], a[1]);
-    y[0] = y0;
-    y[1] = y1;
-  } else if constexpr (R == 3) {
-    const Z S = cadd(a[1], a[2]), D = csub(a[1], a[2]);
-    const Z T = {a[0].re + kC3 * S.re, a[0].im + kC3 * S.im};
-    const Z y0 = cadd(a[0], S);
-    Z y1, y2;
-    if constexpr (!Inv) {
-      y1 = {T.re - kS3 * D.im, T.im + kS3 * D.re};
-      y2 = {T.re + kS3 * D.im, T.im - kS3 * D.re};
-    } else {
-      y1 = {T.re + kS3 * D.im, T.im - kS3 * D.re};
-      y2 = {T.re - kS3 * D.im, T.im + kS3 * D.re};
-    }
-    y[0] = y0;
-    y[1] = y1;
-    y[2] = y2;
-  } else if constexpr (R == 4) {
-    const Z A = cadd(a[0], a[2]), B = csub(a[0], a[2]), Cc = cadd(a[1], a[3]), E = csub(a[1], a[3]);
-    const Z p = {B.re + E.im, B.im - E.re}, m = {B.re - E.im, B.im + E.re};
-    y[0] = cadd(A, Cc);
-    y[2] = csub(A, Cc);
-    y[1] = Inv ? m : p;
-    y[3] = Inv ? p : m;
-  } else {
-    static_assert(R == 5);
-    const Z S1 = cadd(a[1], a[4]), D1 = csub(a[1], a[4]), S2 = cadd(a[2], a[3]), D2 = csub(a[2], a[3]);
-    const Z y0 = {a[0].re + S1.re + S2.re, a[0].im + S1.im + S2.im};
-    const Z T1 = {a[0].re + kC51 * S1.re + kC52 * S2.re, a[0].im + kC51 * S1.im + kC52 * S2.im};
-    const Z T2 = {a[0].re + kC52 * S1.re + kC51 * S2.re, a[0].im + kC52 * S1.im + kC51 * S2.im};
-    Z U1 = {kS51 * D1.re + kS52 * D2.re, kS51 * D1.im + kS52 * D2.im};
-    Z U2 = {kS52 * D1.re - kS51 * D2.re, kS52 * D1.im - kS51 * D2.im};
-    if constexpr (Inv) {
-      U1 = {-U1.re, -U1.im};
-      U2 = {-U2.re, -U2.im};
-    }
-    y[0] = y0;
-    y[1] = {T1.re - U1.im, T1.im + U1.re};
-    y[4] = {T1.re + U1.im, T1.im - U1.re};
-    y[2] = {T2.re - U2.im, T2.im + U2.re};
-    y[3] = {T2.re + U2.im, T2.im - U2.re};
-  }
-}
-
 // Four floats of a symmetric pair in a scratch area: sum re, sum im, difference re, difference im.
 inline void put_pair(float* p, C S, C D) noexcept {
   p[0] = S.re;
@@ -230,13 +171,6 @@ inline void bfly_odd(int n, const Get& get, const Put& put, const C* tbl, float*
       put(n - q, C{R.re - A, R.im + B});
     }
   }
-}
-
-// Twiddle entry of source element (q, j), j >= 1, of a record of radix r.
-inline Idx tw_index(int r, Idx q, int j) noexcept {
-  if (r == 2) return q;
-  if (r <= 5) return (r - 1) * q + (j - 1);
-  return r * q + j;
 }
 
 // ---- innermost kernels ------------------------------------------------------------------------------
@@ -284,7 +218,8 @@ inline void prime_odd(In src, Idx s, C* dst, int m, int r, const C* tbl, float* 
 // Positions q >= 1 go four at a time within a group; position 0 and the positions left over go four
 // groups at a time (the twiddle is the same for all four); what remains is scalar.
 template <int R, bool Inv, Path P = Path::Simd, class Out>
-inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noexcept {
+inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
+                       detail::Level lv = detail::Level::Sse2) noexcept {
   constexpr Idx st = R == 2 ? 1 : R - 1;  // twiddle entries from q to q+1
   const Idx gl = R * m, qv = 1 + (m - 1) / 4 * 4;  // positions 1 … qv-1 go by q blocks
   const auto one = [&](Idx base, Idx q) [[gnu::always_inline]] {
@@ -297,8 +232,9 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noex
     bfly<R, Inv>(a, y);
     for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
   };
+  Idx qs = 1;  // positions below qs went by the wider blocks
   const auto qblocks = [&](Idx base) [[gnu::always_inline]] {
-    for (Idx q = 1; q < qv; q += 4) {
+    for (Idx q = qs; q < qv; q += 4) {
       V4 a[R], y[R];
       a[0] = load4(src + base + q);
       for (int j = 1; j < R; ++j) a[j] = twiddle<Inv>(load4(src + base + q + j * m), gather4(W + tw_index(R, q, j), st));
@@ -321,6 +257,12 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W) noex
     for (; g < count; ++g)
       for (Idx q = 0; q < m; ++q) one(g * gl, q);
     return;
+  }
+  if constexpr (std::is_same_v<Out, OutC>) {
+    if (lv == detail::Level::Avx2 && m > 8) {
+      qs = 1 + (m - 1) / 8 * 8;
+      wide::radix_pass_blocks<detail::Level::Avx2, R, Inv>(src, dst.p, m, count, W, qs);
+    }
   }
   for (; g + 4 <= count; g += 4) {
     const Idx base = g * gl;

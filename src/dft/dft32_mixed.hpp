@@ -16,6 +16,7 @@ template <class Spec, Path Pa = Path::Simd>
 struct Mixed {
   const Spec* s;
   int K;
+  detail::Level lv = detail::Level::Sse2;  // widest pass blocks to use
   const C* tw(int k) const noexcept { return as<const C>(s->factors[k].passTwiddles); }
   const C* rt(int k) const noexcept { return as<const C>(s->factors[k].radixTable); }
   Idx L(int k) const noexcept { return static_cast<Idx>(s->factors[k].radix) * s->factors[k].remain; }
@@ -39,10 +40,10 @@ struct Mixed {
     const auto& f = s->factors[k];
     const Idx m = f.remain;
     switch (f.radix) {
-      case 2: radix_pass<2, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
-      case 3: radix_pass<3, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
-      case 4: radix_pass<4, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
-      case 5: radix_pass<5, Inv, Pa>(src.p, dst, m, groups, tw(k)); break;
+      case 2: radix_pass<2, Inv, Pa>(src.p, dst, m, groups, tw(k), lv); break;
+      case 3: radix_pass<3, Inv, Pa>(src.p, dst, m, groups, tw(k), lv); break;
+      case 4: radix_pass<4, Inv, Pa>(src.p, dst, m, groups, tw(k), lv); break;
+      case 5: radix_pass<5, Inv, Pa>(src.p, dst, m, groups, tw(k), lv); break;
       default:
         for (int g = 0; g < groups; ++g)
           radix_odd<Inv>(src.at(g * L(k)), dst.at(g * L(k)), f.radix, m, rt(k), tw(k), scr);
@@ -96,8 +97,9 @@ inline float* scratch_after(std::uint8_t* buf, Idx bytes) noexcept {
 
 // Interleaved: the destination is the work area out of place, the buffer in place.
 template <bool Inv, Path Pa = Path::Simd, class Spec>
-inline void mixed_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept {
-  const Mixed<Spec, Pa> mx{s, s->lastFactor};
+inline void mixed_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf,
+                       detail::Level lv = detail::Level::Sse2) noexcept {
+  const Mixed<Spec, Pa> mx{s, s->lastFactor, lv};
   const Idx N = s->factors[0].radix * static_cast<Idx>(s->factors[0].remain);
   if (src != dst) mx.template top<Inv>(InC{src}, dst, OutC{dst}, reinterpret_cast<float*>(buf));
   else mx.template top<Inv>(InC{src}, reinterpret_cast<C*>(buf), OutC{dst}, scratch_after(buf, 8 * N));
@@ -106,23 +108,29 @@ inline void mixed_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) n
 // Separate arrays: the work area is always the buffer.
 template <bool Inv, Path Pa = Path::Simd, class Spec>
 inline void mixed_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim,
-                      std::uint8_t* buf) noexcept {
-  const Mixed<Spec, Pa> mx{s, s->lastFactor};
+                      std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+  const Mixed<Spec, Pa> mx{s, s->lastFactor, lv};
   const Idx N = s->factors[0].radix * static_cast<Idx>(s->factors[0].remain);
   mx.template top<Inv>(InS{sre, sim}, reinterpret_cast<C*>(buf), OutS{dre, dim}, scratch_after(buf, 8 * N));
 }
 
 template <class Spec>
-inline void ownsDFTMixedFwd_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { mixed_32fc<false>(s, src, dst, buf); }
-template <class Spec>
-inline void ownsDFTMixedInv_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { mixed_32fc<true>(s, src, dst, buf); }
-template <class Spec>
-inline void ownsDFTMixedFwd_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf) noexcept {
-  mixed_32f<false>(s, sre, sim, dre, dim, buf);
+inline void ownsDFTMixedFwd_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+  mixed_32fc<false>(s, src, dst, buf, lv);
 }
 template <class Spec>
-inline void ownsDFTMixedInv_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf) noexcept {
-  mixed_32f<true>(s, sre, sim, dre, dim, buf);
+inline void ownsDFTMixedInv_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+  mixed_32fc<true>(s, src, dst, buf, lv);
+}
+template <class Spec>
+inline void ownsDFTMixedFwd_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
+                                detail::Level lv = detail::Level::Sse2) noexcept {
+  mixed_32f<false>(s, sre, sim, dre, dim, buf, lv);
+}
+template <class Spec>
+inline void ownsDFTMixedInv_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
+                                detail::Level lv = detail::Level::Sse2) noexcept {
+  mixed_32f<true>(s, sre, sim, dre, dim, buf, lv);
 }
 
 }  // namespace olks::dft32

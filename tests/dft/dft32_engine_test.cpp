@@ -14,6 +14,7 @@
 #include "dft/dft32_plan.hpp"
 #include "dft/dft32_real.hpp"
 #include "dft32_ref.hpp"
+#include "core/detail/cpu_level.hpp"
 #include "dft/dft_init.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/failing_mem.hpp"
@@ -355,25 +356,29 @@ TEST(Dft32Mixed, SimdEqualsScalar) {
     const auto x = seeded_cplx(N, 5 * N);
     std::vector<float> re(N), im(N);
     for (int i = 0; i < N; ++i) re[i] = x[i].re, im[i] = x[i].im;
-    for (bool inv : {false, true}) {
-      std::vector<C> a(N), b(N), c = x;
-      std::vector<float> ar(N), ai(N);
-      if (!inv) {
-        dft32::mixed_32fc<false, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
-        dft32::mixed_32fc<false, detail::Path::Simd>(p.s, x.data(), b.data(), p.b());
-        dft32::mixed_32fc<false, detail::Path::Simd>(p.s, c.data(), c.data(), p.b());
-        dft32::mixed_32f<false, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b());
-      } else {
-        dft32::mixed_32fc<true, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
-        dft32::mixed_32fc<true, detail::Path::Simd>(p.s, x.data(), b.data(), p.b());
-        dft32::mixed_32fc<true, detail::Path::Simd>(p.s, c.data(), c.data(), p.b());
-        dft32::mixed_32f<true, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b());
-      }
-      EXPECT_EQ(std::memcmp(a.data(), b.data(), 8 * N), 0) << N << " inv " << inv;
-      EXPECT_EQ(std::memcmp(a.data(), c.data(), 8 * N), 0) << N << " inv " << inv;
-      for (int i = 0; i < N; ++i) {
-        EXPECT_EQ(ar[i], a[i].re) << N;
-        EXPECT_EQ(ai[i], a[i].im) << N;
+    for (detail::Level lv : detail::kLevels) {
+      if (static_cast<int>(lv) > static_cast<int>(detail::cpu_level()) || static_cast<int>(lv) > static_cast<int>(dft32::kDft32TopLevel)) continue;
+      for (bool inv : {false, true}) {
+        std::vector<C> a(N), b(N), c = x;
+        std::vector<float> ar(N), ai(N);
+        if (!inv) {
+          dft32::mixed_32fc<false, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
+          dft32::mixed_32fc<false, detail::Path::Simd>(p.s, x.data(), b.data(), p.b(), lv);
+          dft32::mixed_32fc<false, detail::Path::Simd>(p.s, c.data(), c.data(), p.b(), lv);
+          dft32::mixed_32f<false, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b(), lv);
+        } else {
+          dft32::mixed_32fc<true, detail::Path::Scalar>(p.s, x.data(), a.data(), p.b());
+          dft32::mixed_32fc<true, detail::Path::Simd>(p.s, x.data(), b.data(), p.b(), lv);
+          dft32::mixed_32fc<true, detail::Path::Simd>(p.s, c.data(), c.data(), p.b(), lv);
+          dft32::mixed_32f<true, detail::Path::Simd>(p.s, re.data(), im.data(), ar.data(), ai.data(), p.b(), lv);
+        }
+        const char* ln = detail::level_name(lv);
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), 8 * N), 0) << N << " inv " << inv << " " << ln;
+        EXPECT_EQ(std::memcmp(a.data(), c.data(), 8 * N), 0) << N << " inv " << inv << " " << ln;
+        for (int i = 0; i < N; ++i) {
+          EXPECT_EQ(ar[i], a[i].re) << N << " " << ln;
+          EXPECT_EQ(ai[i], a[i].im) << N << " " << ln;
+        }
       }
     }
   }
