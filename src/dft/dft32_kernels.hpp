@@ -177,10 +177,14 @@ inline void bfly_odd(int n, const Get& get, const Put& put, const C* tbl, float*
 // Group g, sub-transform j < r: input n < M at b + j·s + n·r·s (b = digit[g], or 0 without a table);
 // the M outputs at (g·r + j)·M.
 template <int M, bool Inv, Path P = Path::Simd, class In>
-inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int32_t* digit) noexcept {
+inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int32_t* digit,
+                        detail::Level lv = detail::Level::Sse2) noexcept {
   const Idx U = static_cast<Idx>(count) * r, rs = r * s;
   Idx u = 0;
-  int g = 0, j = 0;  // u = g·r + j
+  if constexpr (std::is_same_v<In, InC> && P == Path::Simd) {
+    if (lv == detail::Level::Avx2) u = wide::prime_small_blocks<detail::Level::Avx2, M, Inv>(src.p, s, dst, r, count, digit);
+  }
+  int g = static_cast<int>(u / r), j = static_cast<int>(u % r);  // u = g·r + j
   for (; P == Path::Simd && u + 4 <= U; u += 4) {  // four sub-transforms at once, the same operations per lane
     Idx o[4];
     for (int l = 0; l < 4; ++l) {
@@ -258,23 +262,22 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
       for (Idx q = 0; q < m; ++q) one(g * gl, q);
     return;
   }
+  int gc = 0, gq = 0;  // groups whose columns / last four positions went by the wider blocks
   if constexpr (std::is_same_v<Out, OutC>) {
-    if (lv == detail::Level::Avx2 && m > 8) {
+    if (lv == detail::Level::Avx2) {
       qs = 1 + (m - 1) / 8 * 8;
-      wide::radix_pass_blocks<detail::Level::Avx2, R, Inv>(src, dst.p, m, count, W, qs);
+      gq = wide::radix_pass_blocks<detail::Level::Avx2, R, Inv>(src, dst.p, m, count, W, qs);
+      gc = wide::radix_column_blocks<detail::Level::Avx2, R, Inv>(src, dst.p, m, count, W, qv);
     }
   }
-  for (; g + 4 <= count; g += 4) {
-    const Idx base = g * gl;
-    column(base, 0);
-    for (Idx q = qv; q < m; ++q) column(base, q);
-    for (int k = 0; k < 4; ++k) qblocks(base + k * gl);
+  for (g = gq; g < count; ++g) qblocks(g * gl);
+  for (g = gc; g + 4 <= count; g += 4) {
+    column(g * gl, 0);
+    for (Idx q = qv; q < m; ++q) column(g * gl, q);
   }
   for (; g < count; ++g) {
-    const Idx base = g * gl;
-    one(base, 0);
-    qblocks(base);
-    for (Idx q = qv; q < m; ++q) one(base, q);
+    one(g * gl, 0);
+    for (Idx q = qv; q < m; ++q) one(g * gl, q);
   }
 }
 

@@ -27,8 +27,8 @@ struct Mixed {
     const auto& f = s->factors[K];
     const int m = f.remain, r = f.radix;
     const Idx st = f.before;
-    if (m == 3) prime_small<3, Inv, Pa>(src, st, w, r, groups, digit);
-    else if (m == 5) prime_small<5, Inv, Pa>(src, st, w, r, groups, digit);
+    if (m == 3) prime_small<3, Inv, Pa>(src, st, w, r, groups, digit, lv);
+    else if (m == 5) prime_small<5, Inv, Pa>(src, st, w, r, groups, digit, lv);
     else
       for (int g = 0; g < groups; ++g)
         prime_odd<Inv>(src.at(digit ? digit[g] : 0), st, w + g * L(K), m, r, rt(K + 1), scr);
