@@ -137,21 +137,9 @@ int radix_column_blocks(const C* src, C* dst, Idx m, int count, const C* W, Idx 
 
 template <detail::Level L, int M, bool Inv>
 Idx prime_small_blocks(const C* src, Idx s, C* dst, int r, int count, const std::int32_t* digit) noexcept {
-  const Idx U = static_cast<Idx>(count) * r, rs = r * s;
-  Idx u = 0;
-  int g = 0, j = 0;
-  for (; u + 8 <= U; u += 8) {
-    Idx o[8];
-    for (int l = 0; l < 8; ++l) {
-      o[l] = (digit ? digit[g] : 0) + j * s;
-      if (++j == r) j = 0, ++g;
-    }
-    V8 a[M], y[M];
-    for (int n = 0; n < M; ++n) a[n] = gather8(src, o, n * rs);
-    bfly<M, Inv>(a, y);
-    for (int q = 0; q < M; ++q) scatter8(dst + u * M + q, M, y[q]);
-  }
-  return u;
+  return prime_lanes<8, M, Inv, V8>(
+      s, dst, r, count, digit, 0, [&](const Idx* o, Idx d) { return gather8(src, o, d); },
+      [](C* p, Idx st, V8 v) { scatter8(p, st, v); });
 }
 
 using detail::Level;

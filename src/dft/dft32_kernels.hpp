@@ -179,31 +179,16 @@ inline void bfly_odd(int n, const Get& get, const Put& put, const C* tbl, float*
 template <int M, bool Inv, Path P = Path::Simd, class In>
 inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int32_t* digit,
                         detail::Level lv = detail::Level::Sse2) noexcept {
-  const Idx U = static_cast<Idx>(count) * r, rs = r * s;
   Idx u = 0;
-  if constexpr (std::is_same_v<In, InC> && P == Path::Simd) {
-    if (lv == detail::Level::Avx2) u = wide::prime_small_blocks<detail::Level::Avx2, M, Inv>(src.p, s, dst, r, count, digit);
+  if constexpr (P == Path::Simd) {
+    if constexpr (std::is_same_v<In, InC>)
+      if (lv == detail::Level::Avx2) u = wide::prime_small_blocks<detail::Level::Avx2, M, Inv>(src.p, s, dst, r, count, digit);
+    u = prime_lanes<4, M, Inv, V4>(  // four sub-transforms at once, the same operations per lane
+        s, dst, r, count, digit, u, [&](const Idx* o, Idx d) { return src.gather(o, d); },
+        [](C* p, Idx st, V4 v) { scatter4(p, st, v); });
   }
-  int g = static_cast<int>(u / r), j = static_cast<int>(u % r);  // u = g·r + j
-  for (; P == Path::Simd && u + 4 <= U; u += 4) {  // four sub-transforms at once, the same operations per lane
-    Idx o[4];
-    for (int l = 0; l < 4; ++l) {
-      o[l] = (digit ? digit[g] : 0) + j * s;
-      if (++j == r) j = 0, ++g;
-    }
-    V4 a[M], y[M];
-    for (int n = 0; n < M; ++n) a[n] = src.gather(o, n * rs);
-    bfly<M, Inv>(a, y);
-    for (int q = 0; q < M; ++q) scatter4(dst + u * M + q, M, y[q]);
-  }
-  for (; u < U; ++u) {
-    const Idx b = (digit ? digit[g] : 0) + j * s;
-    C a[M], y[M];
-    for (int n = 0; n < M; ++n) a[n] = src[b + n * rs];
-    bfly<M, Inv>(a, y);
-    for (int q = 0; q < M; ++q) dst[u * M + q] = y[q];
-    if (++j == r) j = 0, ++g;
-  }
+  prime_lanes<1, M, Inv, C>(
+      s, dst, r, count, digit, u, [&](const Idx* o, Idx d) { return src[o[0] + d]; }, [](C* p, Idx, C v) { *p = v; });
 }
 
 // One group of odd length m > 5 (offset already applied to src).
