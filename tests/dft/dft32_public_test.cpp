@@ -10,6 +10,7 @@
 #include <olks.h>
 
 #include "dft/dft_spec.hpp"
+#include "dft/dft_tables.hpp"
 #include "dft32_ref.hpp"
 
 namespace {
@@ -295,6 +296,28 @@ TEST(Dft32Public, EvenRealMiddleElement) {
   ASSERT_EQ(olksDFTInv_PermToR_32f(y, back, s, nullptr), 0);
   for (int i = 0; i < 12; ++i) EXPECT_NEAR(back[i], 12 * x[i], 1e-4);
   olksDFTFree_R_32f(s);
+}
+
+
+// The chirp of a complex length takes a 2N-point table of its own; the half-length chirp of an even
+// real length takes the N-point table it is given: c(n) = T(n² mod 2L) for the planned length L.
+TEST(Dft32Public, ChirpTables) {
+  const struct { bool real; int N, L; } rows[] = {{false, 151, 151}, {true, 302, 151}, {true, 181, 181}};
+  for (const auto& r : rows) {
+    void* p = nullptr;
+    ASSERT_EQ(r.real ? olksDFTInitAlloc_R_32f(reinterpret_cast<OlksDFTSpec_R_32f**>(&p), r.N, 8, 0)
+                     : olksDFTInitAlloc_C_32fc(reinterpret_cast<OlksDFTSpec_C_32fc**>(&p), r.N, 8, 0),
+              0);
+    const auto* s = spec_cast<Olk32f>(static_cast<const OlksDFTSpec_C_32fc*>(p));
+    C* T = olks::dft::ownsInitTwiddle_32fc(2 * r.L);
+    for (long n = 0; n < r.L; ++n) {
+      const C want = T[(n * n) % (2 * r.L)];
+      EXPECT_EQ(std::memcmp(&s->chirp[n], &want, 8), 0) << r.N << " " << n;
+    }
+    olksFree(T);
+    if (r.real) olksDFTFree_R_32f(static_cast<OlksDFTSpec_R_32f*>(p));
+    else olksDFTFree_C_32fc(static_cast<OlksDFTSpec_C_32fc*>(p));
+  }
 }
 
 }  // namespace
