@@ -6,6 +6,55 @@
 
 OLKS_EXTERN_C_BEGIN
 
+/* ==== conv ==== */
+/** Linear convolution: pDst[k] = sum over i + j = k of pSrc1[i] * pSrc2[j], k < src1Len + src2Len - 1.
+    Direct when the result is under 256 or the shorter source under 32 samples, one FFT while the
+    longer is under three times the shorter, else overlap-save (threads above 4096 samples; the result
+    does not depend on the thread count). Exchanged sources give equal bits. 16s_Sfs: computed in
+    single precision, each output times 2^-scaleFactor, nearest even, saturated. Returns 0; -8 null
+    pointer; -6 a length below 1 (nothing written); -9 work memory short or a size above 2^31-1 bytes;
+    a transform's status (-15 for sizes beyond the transforms' range). */
+OLKS_API OlkStatus OLKS_STDCALL olksConv_32f(const Olk32f* pSrc1, int src1Len, const Olk32f* pSrc2, int src2Len, Olk32f* pDst);
+OLKS_API OlkStatus OLKS_STDCALL olksConv_64f(const Olk64f* pSrc1, int src1Len, const Olk64f* pSrc2, int src2Len, Olk64f* pDst);
+OLKS_API OlkStatus OLKS_STDCALL olksConv_16s_Sfs(const Olk16s* pSrc1, int src1Len, const Olk16s* pSrc2, int src2Len, Olk16s* pDst, int scaleFactor);
+
+/* ==== autocorr ==== */
+/** Auto-correlation, n = min(srcLen, dstLen): pDst[k] = r(k) = sum over i < srcLen - k of
+    pSrc[i + k] * conj(pSrc[i]) for k < n, 0 for n <= k < dstLen. NormA: r(k) * f, f = 1/srcLen
+    rounded to single precision (widened for 64f/64fc); NormB: r(k) / (srcLen - k). Direct below n =
+    700 (32f, 64f, 16s), 176 (32fc), 96 (64fc), else one FFT of N >= 2 srcLen. 16s_Sfs: single
+    precision, times 2^-scaleFactor, nearest even, saturated. Returns 0; -8 null; -6 srcLen or dstLen
+    below 1 (nothing written); -9 memory short; a transform's status. */
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_32f(const Olk32f* pSrc, int srcLen, Olk32f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormA_32f(const Olk32f* pSrc, int srcLen, Olk32f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormB_32f(const Olk32f* pSrc, int srcLen, Olk32f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_64f(const Olk64f* pSrc, int srcLen, Olk64f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormA_64f(const Olk64f* pSrc, int srcLen, Olk64f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormB_64f(const Olk64f* pSrc, int srcLen, Olk64f* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_32fc(const Olk32fc* pSrc, int srcLen, Olk32fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormA_32fc(const Olk32fc* pSrc, int srcLen, Olk32fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormB_32fc(const Olk32fc* pSrc, int srcLen, Olk32fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_64fc(const Olk64fc* pSrc, int srcLen, Olk64fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormA_64fc(const Olk64fc* pSrc, int srcLen, Olk64fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormB_64fc(const Olk64fc* pSrc, int srcLen, Olk64fc* pDst, int dstLen);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_16s_Sfs(const Olk16s* pSrc, int srcLen, Olk16s* pDst, int dstLen, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormA_16s_Sfs(const Olk16s* pSrc, int srcLen, Olk16s* pDst, int dstLen, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksAutoCorr_NormB_16s_Sfs(const Olk16s* pSrc, int srcLen, Olk16s* pDst, int dstLen, int scaleFactor);
+
+/* ==== crosscorr ==== */
+/** Cross-correlation over lags lowLag .. lowLag + dstLen - 1: pDst[n] = r(lowLag + n), r(k) = sum
+    over m of conj(pSrc1[m]) * pSrc2[m + k] (0 <= m < src1Len, 0 <= m + k < src2Len); lags without
+    overlap are zeros, written first. Direct kernels, or one FFT of N >= src1Len + src2Len - 1 when
+    trunc(dstLen' * minLen / maxLen) exceeds 383 (32f, 16s), 511 (64f, 64fc), 255 (32fc). 16s_Sfs:
+    exact pair sums in single precision, times 2^-scaleFactor, nearest even, saturated. Returns 0; -8
+    null; -6 a length below 1 (nothing written); -9 memory short (the zero lags stay written); a
+    transform's status. */
+OLKS_API OlkStatus OLKS_STDCALL olksCrossCorr_32f(const Olk32f* pSrc1, int src1Len, const Olk32f* pSrc2, int src2Len, Olk32f* pDst, int dstLen, int lowLag);
+OLKS_API OlkStatus OLKS_STDCALL olksCrossCorr_64f(const Olk64f* pSrc1, int src1Len, const Olk64f* pSrc2, int src2Len, Olk64f* pDst, int dstLen, int lowLag);
+OLKS_API OlkStatus OLKS_STDCALL olksCrossCorr_32fc(const Olk32fc* pSrc1, int src1Len, const Olk32fc* pSrc2, int src2Len, Olk32fc* pDst, int dstLen, int lowLag);
+OLKS_API OlkStatus OLKS_STDCALL olksCrossCorr_64fc(const Olk64fc* pSrc1, int src1Len, const Olk64fc* pSrc2, int src2Len, Olk64fc* pDst, int dstLen, int lowLag);
+OLKS_API OlkStatus OLKS_STDCALL olksCrossCorr_16s_Sfs(const Olk16s* pSrc1, int src1Len, const Olk16s* pSrc2, int src2Len, Olk16s* pDst, int dstLen, int lowLag, int scaleFactor);
+
 /* ==== median ==== */
 /** Median filter: y[i] = the middle value (rank (m-1)/2 from 0, ascending) of x[c(i-h)] .. x[c(i+h)],
     h = (m-1)/2, c(k) = min(max(k, 0), len-1) (the ends repeat), m = maskSize, or maskSize-1 when

@@ -316,6 +316,69 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_64fc(OlksFIRState_64fc* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_32f(OlksFIRState_64f* pState);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_32fc(OlksFIRState_64fc* pState);
 
+/* ==== fir64fint ==== */
+
+/** Double-precision taps on integer data: the 64f/64fc tap states (same sizes, FFT path from 32 real or
+    16 complex taps) with 16-bit (64f_16s, 64fc_16sc) or 32-bit (64f_32s, 64fc_32sc) samples at the
+    interfaces, widened exactly and kept in double (pDlyLine: N samples, most recent first, null: zeros;
+    GetDlyLine gives the stored inputs back exactly; SetDlyLine resets the single-sample index). Free
+    releases an InitAlloc state (an Init state is left alone). Statuses: -8 null pointer, -26 tapsLen < 1,
+    -9 memory short, -17 a state of another kind (SetTaps: a failing taps transform drops the FFT path and
+    returns its status). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_16s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_16s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_16s(const Olk64f* pTaps, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_16s(const OlksFIRState_64f* pState, Olk64f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_16s(const OlksFIRState_64f* pState, Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_16s(OlksFIRState_64f* pState, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_16s(OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_16sc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_16sc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_16sc(const Olk64fc* pTaps, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_16sc(const OlksFIRState_64fc* pState, Olk64fc* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_16sc(const OlksFIRState_64fc* pState, Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_16sc(OlksFIRState_64fc* pState, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_16sc(OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_32s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_32s(OlksFIRState_64f** ppState, const Olk64f* pTaps, int tapsLen, const Olk32s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_32s(const Olk64f* pTaps, OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_32s(const OlksFIRState_64f* pState, Olk64f* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_32s(const OlksFIRState_64f* pState, Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_32s(OlksFIRState_64f* pState, const Olk32s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_32s(OlksFIRState_64f* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_32sc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk32sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_32sc(OlksFIRState_64fc** ppState, const Olk64fc* pTaps, int tapsLen, const Olk32sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_32sc(const Olk64fc* pTaps, OlksFIRState_64fc* pState);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_32sc(const OlksFIRState_64fc* pState, Olk64fc* pTaps);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_32sc(const OlksFIRState_64fc* pState, Olk32sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_32sc(OlksFIRState_64fc* pState, const Olk32sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_32sc(OlksFIRState_64fc* pState);
+
+/** Block and single-sample filtering with double-precision taps on integer data: r[n] = sum over j < N of
+    h[j]*x[n-j] in double (one running sum per output in tap order; complex: re = (re + hr*xr) - hi*xi,
+    im = (im + hi*xr) + hr*xi; single samples: im = (im + hr*xi) + hi*xr), then v = r * 2^-s with s the low
+    seven bits of |scaleFactor| carrying its sign (128 acts as 0). 16-bit outputs: below -32768 or NaN
+    -32768, above 32767 32767, else half away from zero (One: 2^-s in single precision, so scaleFactor 127
+    gives 0). 32-bit blocks: r * 2^-scaleFactor saturated and rounded to nearest even; One: as the 16-bit
+    rule over the 32-bit range with the single-precision 2^-s (127: 0). Blocks longer than the state's FFT
+    go by overlap-save (within 1 of the direct form); direct chunks of 2048 samples (complex 4096) and
+    overlap-save calls above 1600 outputs (complex 800) split among OpenMP threads. _ISfs overwrites
+    pSrcDst; pSrc and pDst must not overlap. Statuses: -8 null pointer, -6 numIters < 1, -17 a state of
+    another kind (One: also a multi-rate state), or a failing transform's status (in place: the chunks
+    before the failing one filtered). */
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int numIters, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_16s_ISfs(Olk16s* pSrcDst, int numIters, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int numIters, OlksFIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_16sc_ISfs(Olk16sc* pSrcDst, int numIters, OlksFIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksFIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int numIters, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32s_ISfs(Olk32s* pSrcDst, int numIters, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_32s_Sfs(Olk32s src, Olk32s* pDstVal, OlksFIRState_64f* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32sc_Sfs(const Olk32sc* pSrc, Olk32sc* pDst, int numIters, OlksFIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32sc_ISfs(Olk32sc* pSrcDst, int numIters, OlksFIRState_64fc* pState, int scaleFactor);
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_32sc_Sfs(Olk32sc src, Olk32sc* pDstVal, OlksFIRState_64fc* pState, int scaleFactor);
+
 OLKS_EXTERN_C_END
 
 #endif /* OLKS_FIR_H */

@@ -16,36 +16,57 @@
 #include "core/detail/exp_scale.hpp"
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
+#include "fir/fir_int_paths.hpp"
 
 namespace olks::fir {
-
-// What differs between real and complex 16-bit data: the sample, its single-precision element, the
-// number of 16-bit values per sample, the direct chunk (complex 2048, so results and the in-place copy
-// stay apart) and the in-place pieces.
-template <class T> struct Data16;
-template <> struct Data16<Olk32f> {
-  using X = Olk16s;
-  static constexpr int kParts = 1, kChunk = 2048, kDirectPiece = 4096, kFftPiece = 8192;
-  static constexpr std::int64_t kCopyOffset = 8192;  // bytes: behind a chunk's 2048 results
-};
-template <> struct Data16<Olk32fc> {
-  using X = Olk16sc;
-  static constexpr int kParts = 2, kChunk = 2048, kDirectPiece = 2048, kFftPiece = 8192;
-  static constexpr std::int64_t kCopyOffset = 16384;
-};
 
 // 16-bit samples to single precision (both parts of complex samples).
 template <class T, class X>
 inline void to32(const X* x, T* d, std::int64_t count) noexcept {
-  olksConvert_16s32f(reinterpret_cast<const Olk16s*>(x), reinterpret_cast<Olk32f*>(d),
-                     static_cast<int>(count * Data16<T>::kParts));
+  constexpr int parts = std::is_same_v<T, Olk32f> ? 1 : 2;
+  olksConvert_16s32f(reinterpret_cast<const Olk16s*>(x), reinterpret_cast<Olk32f*>(d), static_cast<int>(count * parts));
 }
 // Single-precision results to 16 bits: nearest-even, the caller's scale factor.
 template <class T, class X>
 inline void to16(const T* r, X* y, std::int64_t count, int sf) noexcept {
+  constexpr int parts = std::is_same_v<T, Olk32f> ? 1 : 2;
   olksConvert_32f16s_Sfs(reinterpret_cast<const Olk32f*>(r), reinterpret_cast<Olk16s*>(y),
-                         static_cast<int>(count * Data16<T>::kParts), 1, sf);
+                         static_cast<int>(count * parts), 1, sf);
 }
+
+template <Path P>
+inline void kernel16(const float* te, const Olk16s* x, Olk32f* y, int len, int n) noexcept {
+  ownsFIRKernel_32f<P>(te, x, y, len, n);
+}
+template <Path P>
+inline void kernel16(const float* te, const Olk16sc* x, Olk32fc* y, int len, int n) noexcept {
+  ownsFIRKernel32fc_16sc<P>(te, x, y, len, n);
+}
+
+// The 16-bit data family of single-precision taps (see fir_int_paths.hpp): the direct chunk (complex
+// 2048, so results and the in-place copy stay apart), the in-place pieces, the expanded-tap kernels.
+template <class TT, class XX, int Piece, std::int64_t CopyOffset>
+struct Data16Of {
+  using T = TT;
+  using X = XX;
+  using Spec = typename Taps32<T>::Spec;
+  using Lib = FirLib;
+  static constexpr int kChunk = 2048, kDirectPiece = Piece, kFftPiece = 8192;
+  static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = Taps32<T>::kRegionMin;
+  static void widen(const X* x, T* d, std::int64_t count) noexcept { to32(x, d, count); }
+  static void narrow(const T* r, X* y, std::int64_t count, int sf) noexcept { to16(r, y, count, sf); }
+  template <Path P>
+  static void head(const FirHeader* h, const T* w, T* S, int count, int n) noexcept {
+    kernel<P>(area<float>(h, h->tapsExp), w, S, count, n);
+  }
+  template <Path P>
+  static void rest(const FirHeader* h, const X* x, T* S, int count, int n) noexcept {
+    kernel16<P>(area<float>(h, h->tapsExp), x, S, count, n);
+  }
+};
+template <class T> struct Data16;
+template <> struct Data16<Olk32f> : Data16Of<Olk32f, Olk16s, 4096, 8192> {};     // copy behind 2048 results
+template <> struct Data16<Olk32fc> : Data16Of<Olk32fc, Olk16sc, 2048, 16384> {};
 
 // ---- single samples --------------------------------------------------------------------------------
 
@@ -95,7 +116,7 @@ template <class T, class X>
 void get_dly16(const FirHeader* h, X* out) noexcept {
   const std::int64_t len = h->dlyLen;
   const float* d = reinterpret_cast<const float*>(area<T>(h, h->dly) + h->dlyIdx);
-  constexpr int p = Data16<T>::kParts;
+  constexpr int p = std::is_same_v<T, Olk32f> ? 1 : 2;
   for (std::int64_t k = 0; k < len; ++k) {
     Olk16s v[2];
     for (int q = 0; q < p; ++q) v[q] = static_cast<Olk16s>(_mm_cvttss_si32(_mm_set_ss(d[p * (len - 1 - k) + q])));
@@ -109,198 +130,32 @@ void set_dly16(FirHeader* h, const X* in) noexcept {
   fill_history(area<T>(h, h->dly), in, h->dlyLen);
 }
 
-// ---- direct path -----------------------------------------------------------------------------------
+// ---- block paths (fir_int_paths.hpp) ----------------------------------------------------------------
 
-template <Path P>
-inline void kernel16(const float* te, const Olk16s* x, Olk32f* y, int len, int n) noexcept {
-  ownsFIRKernel_32f<P>(te, x, y, len, n);
-}
-template <Path P>
-inline void kernel16(const float* te, const Olk16sc* x, Olk32fc* y, int len, int n) noexcept {
-  ownsFIRKernel32fc_16sc<P>(te, x, y, len, n);
-}
-
-// ownsFIRSR32f_16s_Sfs / 32fc_16sc: one chunk of len <= 2048 samples. The head reads the single-precision
-// window, the rest the 16-bit source; results in S, then to 16 bits. Above 1600 outputs (800 complex) the
-// rest splits into contiguous slices; thread t's results start at its first output's place in S (the
-// 16-bit kernels have no destination head, so the place does not change values).
+// ownsFIRSR32f_16s_Sfs / 32fc_16sc: one chunk of len <= 2048 samples.
 template <class T, Path P = Path::Simd>
 void ownsFIRSR16(FirHeader* h, const typename Data16<T>::X* src, T* S, typename Data16<T>::X* dst, int len,
                  int sf) noexcept {
-  const int n = h->tapsLen, n4 = (n + 3) & ~3, e = h->headLen;
-  const int i = h->dlyIdx;
-  h->dlyIdx = 0;
-  T* d = area<T>(h, h->dly);
-  T* w = d + i;
-  const float* te = area<float>(h, h->tapsExp);
-  if (len <= e) {
-    to32(src, w + n, len);
-    kernel<P>(te, w + 1, S, len, n);
-    to16(S, dst, len, sf);
-    std::memmove(static_cast<void*>(d), w + len, sizeof(T) * static_cast<std::size_t>(n));
-    return;
-  }
-  to32(src, w + n, e);
-  kernel<P>(te, w + 1, S, n4, n);
-  to32(src + (len - n), d, n);
-  to16(S, dst, n4, sf);
-  const auto* x = src + (n4 + 1 - n);
-  auto* y = dst + n4;
-  const std::int64_t rest = len - n4;
-  auto slice = [&](std::int64_t begin, std::int64_t count) {
-    kernel16<P>(te, x + begin, S + begin, static_cast<int>(count), n);
-    to16(S + begin, y + begin, count, sf);
-  };
-  if (len <= Taps32<T>::kRegionMin) slice(0, rest);
-  else detail::region_contiguous(rest, 0, true, slice);
+  chunk_int<Data16<T>, P>(h, src, S, dst, len, sf);
 }
 
-// ownsFIRSRChunks32f_16s_Sfs / 32fc_16sc: chunks of at most 2048 samples through the scratch area.
-template <class T, Path P = Path::Simd>
-void ownsFIRSRChunks16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,
-                       int sf) noexcept {
-  T* S = area<T>(h, h->scratch);
-  for (int done = 0; done < len;) {
-    const int c = len - done < Data16<T>::kChunk ? len - done : Data16<T>::kChunk;
-    ownsFIRSR16<T, P>(h, src + done, S, dst + done, c, sf);
-    done += c;
-  }
-}
-
-// ---- overlap-save path -----------------------------------------------------------------------------
-
-// fftFIRSR32f_16s_Sfs / 32fc_16sc: len >= 1 outputs by overlap-save, windows converted straight into the
-// transform buffers and outputs straight out of them. A call of at most L outputs is one block; up to 1600
-// outputs (800 complex) the blocks run in the calling thread and the first failing transform ends the
-// call (history and index unchanged when block 0 fails); longer calls run the blocks interleaved in a
-// region, block 0 renewing the history in every case, returning the most negative status.
-template <class T, class A = FirLib>
-struct OverlapSave16 {
-  using X = typename Data16<T>::X;
-  using Spec = typename Taps32<T>::Spec;
-  FirHeader* h;
-  const X* src;
-  X* dst;
-  std::int64_t len, n, f, L;
-  int sf;
-  const Spec* spec;
-  const T* taps;
-  T* data;
-  Olk8u* work;
-  std::int64_t work_size;
-
-  OverlapSave16(FirHeader* hh, const X* s, X* d, int l, int scale) noexcept
-      : h(hh), src(s), dst(d), len(l), n(hh->tapsLen), f(hh->fftLen), L(f - n + 1), sf(scale),
-        spec(static_cast<const Spec*>(hh->fftSpec)), taps(area<T>(hh, hh->tapsSpectrum)),
-        data(area<T>(hh, hh->fftData)), work(area<Olk8u>(hh, hh->fftWork)), work_size(hh->fftWorkSize) {}
-
-  T* block_data(int t) const noexcept { return data + t * f; }
-  Olk8u* block_work(int t) const noexcept { return work == nullptr ? nullptr : work + t * work_size; }
-  static void zero(T* p, std::int64_t k) noexcept {
-    std::memset(static_cast<void*>(p), 0, sizeof(T) * static_cast<std::size_t>(k));
-  }
-
-  OlkStatus transform(T* D, Olk8u* B, bool stop) const noexcept {
-    const OlkStatus st = A::fft_fwd(D, D, spec, B);
-    if (st != olkStatusNoError && stop) return st;
-    A::spectrum_mul(taps, D, static_cast<int>(f));
-    const OlkStatus si = A::fft_inv(D, spec, B);
-    if (si != olkStatusNoError && stop) return si;
-    return si < st ? si : st;
-  }
-
-  // Block b (b >= 1, or block 0 on a data block already holding the history).
-  OlkStatus block(std::int64_t b, T* D, Olk8u* B, bool stop) const noexcept {
-    const std::int64_t o = b * L, m = len - o, count = m < L ? m : L;
-    if (b == 0) {
-      to32(src, D + (n - 1), L);
-    } else {
-      const std::int64_t s = o - (n - 1), c = len - s < f ? len - s : f;
-      to32(src + s, D, c);
-      if (c < f) zero(D + c, f - c);
-    }
-    const OlkStatus st = transform(D, B, stop);
-    if (st != olkStatusNoError && stop) return st;
-    to16(D + (n - 1), dst + o, count, sf);
-    return st;
-  }
-
-  void renew_history() const noexcept {
-    to32(src + (len - n), area<T>(h, h->dly), n);
-    h->dlyIdx = 0;
-  }
-
-  OlkStatus run() const noexcept {
-    T* D = block_data(0);
-    Olk8u* B = block_work(0);
-    T* d = area<T>(h, h->dly) + h->dlyIdx;
-    std::memcpy(static_cast<void*>(D), d + 1, sizeof(T) * static_cast<std::size_t>(n - 1));
-    if (len <= L) {
-      to32(src, D + (n - 1), len);
-      std::memmove(static_cast<void*>(area<T>(h, h->dly)), D + (len - 1), sizeof(T) * static_cast<std::size_t>(n));
-      h->dlyIdx = 0;
-      if (len < L) zero(D + (n - 1 + len), L - len);
-      if (const OlkStatus st = transform(D, B, true)) return st;
-      to16(D + (n - 1), dst, len, sf);
-      return olkStatusNoError;
-    }
-    if (len <= Taps32<T>::kRegionMin) {
-      if (const OlkStatus st = block(0, D, B, true)) return st;
-      renew_history();
-      for (std::int64_t b = 1; b * L < len; ++b)
-        if (const OlkStatus st = block(b, D, B, true)) return st;
-      return olkStatusNoError;
-    }
-    const std::int64_t blocks = (len + L - 1) / L;
-    return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status),
-                                      [&](int t, std::int64_t b) {
-                                        const OlkStatus st = block(b, block_data(t), block_work(t), false);
-                                        if (b == 0) renew_history();
-                                        return st;
-                                      });
-  }
-};
-
+// fftFIRSR32f_16s_Sfs / 32fc_16sc.
 template <class T, class A = FirLib>
 OlkStatus fftFIRSR16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,
                      int sf) noexcept {
-  return OverlapSave16<T, A>(h, src, dst, len, sf).run();
+  return fft_int<Data16<T>, A>(h, src, dst, len, sf);
 }
 
-// Block filtering of a single-rate state: overlap-save when the state has an FFT shorter than the block.
 template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,
                    int sf) noexcept {
-  if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR16<T, A>(h, src, dst, len, sf);
-  ownsFIRSRChunks16<T, P>(h, src, dst, len, sf);
-  return olkStatusNoError;
+  return filter_int<Data16<T>, P, A>(h, src, dst, len, sf);
 }
 
-// ownsFIRSR32f_16s_ISfs / 32fc_16sc_ISfs. With an FFT shorter than the block: pieces of 8192 samples by
-// overlap-save into the scratch area (16-bit results), copied back; the first failing piece ends the
-// call. Otherwise pieces (real 4096, complex 2048) copied into the scratch area behind the direct
-// chunks' results and filtered from there by the direct path.
+// ownsFIRSR32f_16s_ISfs / 32fc_16sc_ISfs.
 template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter16_inplace(FirHeader* h, typename Data16<T>::X* p, int len, int sf) noexcept {
-  using X = typename Data16<T>::X;
-  using K = Data16<T>;
-  auto* S = area<Olk8u>(h, h->scratch);
-  const bool fft = h->fftLen >= 1 && h->fftLen < len;
-  const int piece = fft ? K::kFftPiece : K::kDirectPiece;
-  for (int done = 0; done < len;) {
-    const int c = len - done < piece ? len - done : piece;
-    if (fft) {
-      auto* r = reinterpret_cast<X*>(S);
-      if (const OlkStatus st = fftFIRSR16<T, A>(h, p + done, r, c, sf)) return st;
-      std::memcpy(static_cast<void*>(p + done), r, sizeof(X) * static_cast<std::size_t>(c));
-    } else {
-      auto* copy = reinterpret_cast<X*>(S + K::kCopyOffset);
-      std::memcpy(static_cast<void*>(copy), p + done, sizeof(X) * static_cast<std::size_t>(c));
-      ownsFIRSRChunks16<T, P>(h, copy, p + done, c, sf);
-    }
-    done += c;
-  }
-  return olkStatusNoError;
+  return filter_int_inplace<Data16<T>, P, A>(h, p, len, sf);
 }
 
 }  // namespace olks::fir

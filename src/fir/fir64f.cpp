@@ -1,5 +1,6 @@
-// Exported FIR functions with double-precision taps on double data ("FI13" real, "FI14" complex) and on
-// single-precision data ("FI17", "FI18"); their multi-rate kinds are two above each.
+// Exported FIR functions with double-precision taps on double data ("FI13" real, "FI14" complex), on
+// single-precision data ("FI17", "FI18"), on 32-bit integer data ("FI21", "FI22") and on 16-bit data
+// ("FI25", "FI26"); their multi-rate kinds are two above each. Integer data take a scale factor.
 //
 // Checks, in order: pointers (-8), then lengths (-6 block length, -26 tap count), then the kind (-17);
 // nothing is written on a failed check. Block filtering and SetTaps hand the multi-rate kind to the
@@ -8,6 +9,7 @@
 #include <olks/fir.h>
 
 #include "fir/fir64f_state.hpp"
+#include "fir/fir64fint_state.hpp"
 
 using namespace olks::fir;
 
@@ -22,7 +24,17 @@ constexpr std::uint32_t single_kind() noexcept {
   if constexpr (std::is_same_v<X, Olk64f>) return kFI13;
   else if constexpr (std::is_same_v<X, Olk64fc>) return kFI14;
   else if constexpr (std::is_same_v<X, Olk32f>) return kFI17;
-  else return kFI18;
+  else if constexpr (std::is_same_v<X, Olk32fc>) return kFI18;
+  else if constexpr (std::is_same_v<X, Olk32s>) return kFI21;
+  else if constexpr (std::is_same_v<X, Olk32sc>) return kFI22;
+  else if constexpr (std::is_same_v<X, Olk16s>) return kFI25;
+  else return kFI26;
+}
+
+template <class X>
+constexpr bool int_data() noexcept {
+  return std::is_same_v<X, Olk16s> || std::is_same_v<X, Olk16sc> || std::is_same_v<X, Olk32s> ||
+         std::is_same_v<X, Olk32sc>;
 }
 
 template <class T, class X>
@@ -70,32 +82,42 @@ OlkStatus taps_of(const void* s, T* taps) noexcept {
 }
 
 template <class T, class X>
-OlkStatus block(const X* src, X* dst, int len, void* s) noexcept {
+OlkStatus block(const X* src, X* dst, int len, void* s, int sf = 0) noexcept {
   if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
+  if constexpr (int_data<X>()) {
+    if (h->id == single_kind<T, X>()) return filter64i<T>(h, src, dst, len, sf);
+  } else {
+    if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
+  }
   if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
   return olkStatusContextMismatch;
 }
 
 template <class T, class X>
-OlkStatus block_inplace(X* sd, int len, void* s) noexcept {
+OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
   if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
+  if constexpr (int_data<X>()) {
+    if (h->id == single_kind<T, X>()) return filter64i_inplace<T>(h, sd, len, sf);
+  } else {
+    if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
+  }
   if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
   return olkStatusContextMismatch;
 }
 
 template <class T, class X>
-OlkStatus one(X x, X* out, void* s) noexcept {
+OlkStatus one(X x, X* out, void* s, int sf = 0) noexcept {
   if (s == nullptr || out == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id != single_kind<T, X>()) return olkStatusContextMismatch;
   X y;
-  if constexpr (std::is_same_v<X, Olk64f>) y = one64(h, x);
+  if constexpr (int_data<X>() && std::is_same_v<T, Olk64f>) y = ownsFIROne64i(h, x, sf);
+  else if constexpr (int_data<X>()) y = ownsFIROne64ic(h, x, sf);
+  else if constexpr (std::is_same_v<X, Olk64f>) y = one64(h, x);
   else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(one64(h, x));
   else if constexpr (std::is_same_v<X, Olk64fc>) y = one64c(h, x);
   else {
@@ -189,4 +211,44 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_32f(const OlksFIRState_64f*
 OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_32f(OlksFIRState_64f* s, const Olk32f* d) { return dly_set<R>(s, d); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_32fc(const OlksFIRState_64fc* s, Olk32fc* d) { return dly_get<C>(s, d); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_32fc(OlksFIRState_64fc* s, const Olk32fc* d) { return dly_set<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_16s(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk16s* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_16s(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk16s* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_16s(const Olk64f* t, OlksFIRState_64f* s) { return set_taps<R, Olk16s>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_16s(const OlksFIRState_64f* s, Olk64f* t) { return taps_of<R, Olk16s>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_16s(const OlksFIRState_64f* s, Olk16s* d) { return dly_get<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_16s(OlksFIRState_64f* s, const Olk16s* d) { return dly_set<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_16s_Sfs(Olk16s x, Olk16s* y, OlksFIRState_64f* s, int sf) { return one<R>(x, y, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_16s_Sfs(const Olk16s* x, Olk16s* y, int n, OlksFIRState_64f* s, int sf) { return block<R>(x, y, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_16s_ISfs(Olk16s* xy, int n, OlksFIRState_64f* s, int sf) { return block_inplace<R>(xy, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_16s(OlksFIRState_64f* s) { return release<R, Olk16s>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_16sc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk16sc* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_16sc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk16sc* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_16sc(const Olk64fc* t, OlksFIRState_64fc* s) { return set_taps<C, Olk16sc>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_16sc(const OlksFIRState_64fc* s, Olk64fc* t) { return taps_of<C, Olk16sc>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_16sc(const OlksFIRState_64fc* s, Olk16sc* d) { return dly_get<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_16sc(OlksFIRState_64fc* s, const Olk16sc* d) { return dly_set<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_16sc_Sfs(Olk16sc x, Olk16sc* y, OlksFIRState_64fc* s, int sf) { return one<C>(x, y, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_16sc_Sfs(const Olk16sc* x, Olk16sc* y, int n, OlksFIRState_64fc* s, int sf) { return block<C>(x, y, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_16sc_ISfs(Olk16sc* xy, int n, OlksFIRState_64fc* s, int sf) { return block_inplace<C>(xy, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_16sc(OlksFIRState_64fc* s) { return release<C, Olk16sc>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64f_32s(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk32s* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64f_32s(OlksFIRState_64f** pp, const Olk64f* t, int n, const Olk32s* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64f_32s(const Olk64f* t, OlksFIRState_64f* s) { return set_taps<R, Olk32s>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64f_32s(const OlksFIRState_64f* s, Olk64f* t) { return taps_of<R, Olk32s>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64f_32s(const OlksFIRState_64f* s, Olk32s* d) { return dly_get<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64f_32s(OlksFIRState_64f* s, const Olk32s* d) { return dly_set<R>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64f_32s_Sfs(Olk32s x, Olk32s* y, OlksFIRState_64f* s, int sf) { return one<R>(x, y, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32s_Sfs(const Olk32s* x, Olk32s* y, int n, OlksFIRState_64f* s, int sf) { return block<R>(x, y, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64f_32s_ISfs(Olk32s* xy, int n, OlksFIRState_64f* s, int sf) { return block_inplace<R>(xy, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64f_32s(OlksFIRState_64f* s) { return release<R, Olk32s>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInitAlloc64fc_32sc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk32sc* d) { return init_alloc(pp, t, n, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRInit64fc_32sc(OlksFIRState_64fc** pp, const Olk64fc* t, int n, const Olk32sc* d, Olk8u* b) { return init(pp, t, n, d, b); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps64fc_32sc(const Olk64fc* t, OlksFIRState_64fc* s) { return set_taps<C, Olk32sc>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps64fc_32sc(const OlksFIRState_64fc* s, Olk64fc* t) { return taps_of<C, Olk32sc>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine64fc_32sc(const OlksFIRState_64fc* s, Olk32sc* d) { return dly_get<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine64fc_32sc(OlksFIRState_64fc* s, const Olk32sc* d) { return dly_set<C>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIROne64fc_32sc_Sfs(Olk32sc x, Olk32sc* y, OlksFIRState_64fc* s, int sf) { return one<C>(x, y, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32sc_Sfs(const Olk32sc* x, Olk32sc* y, int n, OlksFIRState_64fc* s, int sf) { return block<C>(x, y, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR64fc_32sc_ISfs(Olk32sc* xy, int n, OlksFIRState_64fc* s, int sf) { return block_inplace<C>(xy, n, s, sf); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree64fc_32sc(OlksFIRState_64fc* s) { return release<C, Olk32sc>(s); }
 }

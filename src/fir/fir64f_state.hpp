@@ -23,6 +23,7 @@
 
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
+#include "fir/fir_int_paths.hpp"
 #include "fir/fir_state.hpp"
 
 namespace olks::fir {
@@ -237,17 +238,46 @@ inline __m128d ld2(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
 inline __m128d ld2(const Olk32f* p) noexcept {
   return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
+// Integer samples convert exactly as they load.
+inline __m128d ld2(const Olk32s* p) noexcept {
+  return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+inline __m128d ld2(const Olk16s* p) noexcept {
+  std::int32_t v;
+  std::memcpy(&v, p, sizeof v);
+  const __m128i x = _mm_cvtsi32_si128(v);
+  return _mm_cvtepi32_pd(_mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16));
+}
 inline double ldd(const Olk64f* p) noexcept { double v; std::memcpy(&v, p, sizeof v); return v; }
 inline double ldd(const Olk32f* p) noexcept { float v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk32s* p) noexcept { Olk32s v; std::memcpy(&v, p, sizeof v); return v; }
+inline double ldd(const Olk16s* p) noexcept { Olk16s v; std::memcpy(&v, p, sizeof v); return v; }
 // One complex window value as (re, im).
 inline __m128d ldc(const Olk64fc* p) noexcept { return _mm_loadu_pd(reinterpret_cast<const double*>(p)); }
 inline __m128d ldc(const Olk32fc* p) noexcept { return ld2(reinterpret_cast<const float*>(p)); }
+inline __m128d ldc(const Olk32sc* p) noexcept { return ld2(reinterpret_cast<const Olk32s*>(p)); }
+inline __m128d ldc(const Olk16sc* p) noexcept { return ld2(reinterpret_cast<const Olk16s*>(p)); }
 
 // ownsFIRKernel_64f (and its single-precision-window twin): out[i] = sum over k of R_k * w[i+k], one
 // running sum per output from 0.0 with the products added in tap order; SSE2 lanes hold outputs.
 template <class W>
 void ownsFIRKernel64(const double* R, const W* w, double* out, std::int64_t count, int n) noexcept {
   std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {  // four independent sums in flight hide the add latency
+    __m128d a = _mm_setzero_pd(), b = _mm_setzero_pd(), c = _mm_setzero_pd(), e = _mm_setzero_pd();
+    const W* x = w + i;
+    for (int k = 0; k < n; ++k) {
+      const __m128d t = _mm_set1_pd(R[k]);
+      a = _mm_add_pd(a, _mm_mul_pd(t, ld2(x + k)));
+      b = _mm_add_pd(b, _mm_mul_pd(t, ld2(x + k + 2)));
+      c = _mm_add_pd(c, _mm_mul_pd(t, ld2(x + k + 4)));
+      e = _mm_add_pd(e, _mm_mul_pd(t, ld2(x + k + 6)));
+    }
+    _mm_storeu_pd(out + i, a);
+    _mm_storeu_pd(out + i + 2, b);
+    _mm_storeu_pd(out + i + 4, c);
+    _mm_storeu_pd(out + i + 6, e);
+  }
   for (; i + 4 <= count; i += 4) {
     __m128d a = _mm_setzero_pd(), b = _mm_setzero_pd();
     const W* x = w + i;
@@ -369,65 +399,23 @@ OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
   });
 }
 
-// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F). Every block widens its
-// inputs into its data block, transforms in place and rounds its outputs into pDst. Up to 1600 outputs
-// (complex 800) in the calling thread (block 0 first; a failure there leaves history and index as on
-// entry); above, one region takes every block, block 0 on thread 0, which then renews the history.
+// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F), the integer-data path
+// (fir_int_paths.hpp) with exact widening and rounding to single precision: up to 1600 outputs (complex
+// 800) in the calling thread (a failure in block 0 leaves history and index as on entry); above, one
+// region takes every block, block 0 on thread 0, which then renews the history.
+template <class TT, class XX>
+struct Data64Float {
+  using T = TT;
+  using X = XX;
+  using Spec = typename Taps64<T>::Spec;
+  using Lib = FirLib64;
+  static constexpr std::int64_t kRegionMin = Taps64<T>::kRegionMin;
+  static void widen(const X* x, T* d, std::int64_t count) noexcept { widen_n(d, x, count); }
+  static void narrow(const T* r, X* y, std::int64_t count, int) noexcept { store_out(r, y, count); }
+};
 template <class T, class X, class A = FirLib64>
 OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  using Spec = typename Taps64<T>::Spec;
-  const std::int64_t n = h->tapsLen, f = h->fftLen, L = f - n + 1;
-  const auto* spec = static_cast<const Spec*>(h->fftSpec);
-  const T* taps = area<T>(h, h->tapsSpectrum);
-  T* data = area<T>(h, h->fftData);
-  Olk8u* work = area<Olk8u>(h, h->fftWork);
-  const std::int64_t ws = h->fftWorkSize;
-  T* d = area<T>(h, h->dly);
-  std::memcpy(static_cast<void*>(data), d + h->dlyIdx + 1, sizeof(T) * static_cast<std::size_t>(n - 1));
-  auto block = [&](std::int64_t b, int t, bool stop) noexcept -> OlkStatus {
-    T* a = data + t * f;
-    Olk8u* w = work == nullptr ? nullptr : work + t * ws;
-    const std::int64_t o = b * L, m = len - o;
-    if (b == 0 && len <= L) {
-      // One short block (the last in-place piece): the new history is the window's end, taken before the
-      // transform.
-      widen_n(a + (n - 1), src, len);
-      std::memcpy(static_cast<void*>(d), a + (len - 1), sizeof(T) * static_cast<std::size_t>(n));
-      h->dlyIdx = 0;
-      std::memset(static_cast<void*>(a + (n - 1 + len)), 0, sizeof(T) * static_cast<std::size_t>(f - (n - 1 + len)));
-    } else if (b == 0) {
-      widen_n(a + (n - 1), src, L);
-    } else {
-      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
-      widen_n(a, src + (o - (n - 1)), k);
-      std::memset(static_cast<void*>(a + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
-    }
-    const OlkStatus st = A::fft_fwd(a, a, spec, w);
-    if (st != olkStatusNoError && stop) return st;
-    A::spectrum_mul(taps, a, static_cast<int>(f));
-    const OlkStatus si = A::fft_inv(a, spec, w);
-    if (si != olkStatusNoError && stop) return si;
-    store_out(a + (n - 1), dst + o, m < L ? m : L);
-    return si < st ? si : st;
-  };
-  auto renew = [&]() noexcept {
-    widen_n(d, src + (len - n), n);
-    h->dlyIdx = 0;
-  };
-  if (len <= L) return block(0, 0, true);
-  if (len <= Taps64<T>::kRegionMin) {
-    if (const OlkStatus st = block(0, 0, true)) return st;
-    renew();
-    for (std::int64_t b = 1; b * L < len; ++b)
-      if (const OlkStatus st = block(b, 0, true)) return st;
-    return olkStatusNoError;
-  }
-  return detail::region_interleaved((len + L - 1) / L, h->threads, area<OlkStatus>(h, h->status),
-                                    [&](int t, std::int64_t b) {
-                                      const OlkStatus st = block(b, t, false);
-                                      if (b == 0) renew();
-                                      return st;
-                                    });
+  return fft_int<Data64Float<T, X>, A>(h, src, dst, len, 0);
 }
 
 // Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
@@ -507,7 +495,8 @@ inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
 
 // ---- delay lines -----------------------------------------------------------------------------------
 
-// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value.
+// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value (integer data:
+// truncated, which gives back the whole numbers the history holds).
 template <class T, class X>
 void get_dly64(const FirHeader* h, X* out) noexcept {
   const std::int64_t len = h->dlyLen;
@@ -516,8 +505,11 @@ void get_dly64(const FirHeader* h, X* out) noexcept {
     const T v = d[len - 1 - k];
     X y;
     if constexpr (std::is_same_v<X, T>) y = v;
-    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<float>(v);
-    else y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(v);
+    else if constexpr (std::is_same_v<X, Olk32fc>) y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<X>(_mm_cvttsd_si32(_mm_set_sd(v)));
+    else y = X{static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.re))),
+               static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.im)))};
     std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
   }
 }

@@ -72,6 +72,31 @@ TEST(DftPlan, ChoiceTable) {
   }
 }
 
+// Real lengths 151 to 181: odd lengths that do not factor are direct up to 180 and chirp-z above; even
+// lengths plan N/2 points behind the recombination.
+TEST(DftPlan, RealLengths151To181) {
+  for (int N = 151; N <= 181; ++N) {
+    DFTSpec64f s{};
+    const PlanChoice pc = choose_plan(Form::R, N, &s);
+    DFTSpec64f f{};
+    if (N % 2 != 0) {
+      EXPECT_FALSE(pc.recomb);
+      EXPECT_EQ(pc.length, N);
+      if (!ownsDFTFactorize(&f, N)) { EXPECT_EQ(pc.plan, N <= 180 ? Plan::Direct : Plan::Chirp) << N; }
+      else { EXPECT_EQ(pc.plan, Plan::Mixed) << N; }
+    } else {
+      EXPECT_TRUE(pc.recomb);
+      EXPECT_EQ(pc.length, N / 2);
+      EXPECT_EQ(pc.plan, ownsDFTFactorize(&f, N / 2) ? Plan::Mixed : Plan::Direct) << N;
+    }
+  }
+  for (const int N : {151, 157, 163, 167, 173, 179}) {
+    DFTSpec64f s{};
+    EXPECT_EQ(choose_plan(Form::R, N, &s).plan, Plan::Direct) << N;
+    EXPECT_EQ(choose_plan(Form::C, N, &s).plan, Plan::Chirp) << N;
+  }
+}
+
 // Every length to 5000 of the complex rule: mixed exactly when not prime with all prime factors at
 // most 150; the innermost length is then the largest prime factor.
 TEST(DftPlan, FactorableExactlyWhenSmoothAndComposite) {
@@ -200,6 +225,41 @@ TEST(DftSpec, BufSizeExamples) {
   EXPECT_EQ(a, b);
   olksDFTFree_C_32f(s);
   olksFFTFree_C_32f(f);
+}
+
+// Single precision direct plans (from the engine; skipped while it is absent): 8N + 16 complex,
+// 4N + 16 real odd N, 8(N/2) + 16 real even N.
+TEST(DftSpec, BufSizeSingleDirect) {
+  for (const int N : {7, 11, 149}) {
+    OlksDFTSpec_C_32fc* c = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_C_32fc(&c, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_C_32fc(c, &b);
+    EXPECT_EQ(b, 8 * N + 16) << N;
+    olksDFTFree_C_32fc(c);
+  }
+  for (const int N : {7, 179, 10, 298}) {
+    OlksDFTSpec_R_32f* r = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_R_32f(&r, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_R_32f(r, &b);
+    EXPECT_EQ(b, N % 2 ? 4 * N + 16 : 8 * (N / 2) + 16) << N;
+    olksDFTFree_R_32f(r);
+  }
+  for (const int N : {10, 298}) {  // double, even real: 16(N/2) + 16 behind the recombination
+    OlksDFTSpec_R_64f* r = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_R_64f(&r, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_R_64f(r, &b);
+    EXPECT_EQ(b, 16 * (N / 2) + 16) << N;
+    olksDFTFree_R_64f(r);
+  }
 }
 
 // Chirp-z convolution lengths: the smallest power of two at least 2L - 1.
@@ -359,6 +419,36 @@ TEST(DftSpec, CountsAboveInt32MaxAreMemoryShort) {
   OlksDFTSpec_C_64fc* p = nullptr;
   EXPECT_EQ(olksDFTInitAlloc_C_64fc(&p, big64, 2, 0), olkStatusNotEnoughMemory);
   EXPECT_EQ(p, nullptr);
+}
+
+}  // namespace
+}  // namespace olks::test
+
+namespace olks::test {
+namespace {
+
+// The common release walks the records 0 .. lastFactor + 1 of a mixed-radix plan: every pass table,
+// and a radix table shared by consecutive records (and the innermost length) once.
+TEST(DftSpec, ReleaseFreesSharedRadixTableOnce) {
+  FailingMem m;
+  auto* s = static_cast<DFTSpec64f*>(m.alloc(sizeof(DFTSpec64f)));
+  ASSERT_NE(s, nullptr);
+  std::memset(static_cast<void*>(s), 0, sizeof *s);
+  s->id = kIdC_64fc;
+  s->isMixed = 1;
+  s->lastFactor = 2;
+  auto* shared = static_cast<Olk64fc*>(m.alloc(7 * sizeof(Olk64fc)));
+  auto* other = static_cast<Olk64fc*>(m.alloc(11 * sizeof(Olk64fc)));
+  s->factors[0].radixTable = nullptr;
+  s->factors[1].radixTable = shared;
+  s->factors[2].radixTable = shared;
+  s->factors[3].radixTable = other;
+  for (int i = 0; i <= 2; ++i) s->factors[i].passTwiddles = static_cast<Olk64fc*>(m.alloc(64));
+  s->permTable = static_cast<std::int32_t*>(m.alloc(16));
+  s->directTable = static_cast<Olk64fc*>(m.alloc(16));
+  EXPECT_EQ(m.live, 8);
+  EXPECT_EQ(dft_free(s, kIdC_64fc, m), 0);
+  EXPECT_EQ(m.live, 0);
 }
 
 }  // namespace
