@@ -4,7 +4,7 @@
 // and the caller's buffer used from its first 16-byte boundary.
 #include "fft/fft16_kernels.hpp"
 #include "fft/fft16_spec.hpp"
-#include "fft/fft_ref.hpp"
+#include "fft/ref16.hpp"
 #include "failing_mem.hpp"
 
 namespace olks::test {
@@ -224,71 +224,16 @@ TEST(Fft16Spec, EveryFailedAllocationReleasesAll) {
 
 // ---- transforms --------------------------------------------------------------------------------------
 
-enum Form { kCplx, kSplit, kPerm, kPack, kCcs };
-constexpr Form kForms[] = {kCplx, kSplit, kPerm, kPack, kCcs};
+using Form = Form16;
 
-// One specification of any form; run() takes the input as it lies in memory (complex interleaved,
-// real parts then imaginary parts, or the real or packed vector) and returns the output likewise.
-struct Spec16 {
-  Form form;
-  int order;
-  void* p = nullptr;
-  Spec16(Form f, int o, int flag, int hint) : form(f), order(o) {
-    OlkStatus st;
-    if (f == kCplx) st = olksFFTInitAlloc_C_16sc(reinterpret_cast<OlksFFTSpec_C_16sc**>(&p), o, flag, hint);
-    else if (f == kSplit) st = olksFFTInitAlloc_C_16s(reinterpret_cast<OlksFFTSpec_C_16s**>(&p), o, flag, hint);
-    else st = olksFFTInitAlloc_R_16s(reinterpret_cast<OlksFFTSpec_R_16s**>(&p), o, flag, hint);
-    EXPECT_EQ(st, 0);
-  }
-  ~Spec16() {
-    if (form == kCplx) olksFFTFree_C_16sc(static_cast<OlksFFTSpec_C_16sc*>(p));
-    else if (form == kSplit) olksFFTFree_C_16s(static_cast<OlksFFTSpec_C_16s*>(p));
-    else olksFFTFree_R_16s(static_cast<OlksFFTSpec_R_16s*>(p));
-  }
-  std::size_t N() const { return std::size_t{1} << order; }
-  std::size_t in_len(bool inv) const { return form <= kSplit ? 2 * N() : form == kCcs && inv ? packed() : N(); }
-  std::size_t out_len(bool inv) const { return form <= kSplit ? 2 * N() : form == kCcs && !inv ? packed() : N(); }
-  std::size_t packed() const { return form == kCcs ? (order == 0 ? 2 : N() + 2) : N(); }
-
-  OlkStatus call(bool inv, const Olk16s* x, Olk16s* y, int sf, Olk8u* buf) const {
-    const std::size_t n = N();
-    if (form == kCplx) {
-      auto* s = static_cast<const OlksFFTSpec_C_16sc*>(p);
-      const auto* a = reinterpret_cast<const Olk16sc*>(x);
-      auto* b = reinterpret_cast<Olk16sc*>(y);
-      return inv ? olksFFTInv_CToC_16sc_Sfs(a, b, s, sf, buf) : olksFFTFwd_CToC_16sc_Sfs(a, b, s, sf, buf);
-    }
-    if (form == kSplit) {
-      auto* s = static_cast<const OlksFFTSpec_C_16s*>(p);
-      return inv ? olksFFTInv_CToC_16s_Sfs(x, x + n, y, y + n, s, sf, buf) : olksFFTFwd_CToC_16s_Sfs(x, x + n, y, y + n, s, sf, buf);
-    }
-    auto* s = static_cast<const OlksFFTSpec_R_16s*>(p);
-    using F = OlkStatus (*)(const Olk16s*, Olk16s*, const OlksFFTSpec_R_16s*, int, Olk8u*);
-    const F fwd[3] = {olksFFTFwd_RToPerm_16s_Sfs, olksFFTFwd_RToPack_16s_Sfs, olksFFTFwd_RToCCS_16s_Sfs};
-    const F bwd[3] = {olksFFTInv_PermToR_16s_Sfs, olksFFTInv_PackToR_16s_Sfs, olksFFTInv_CCSToR_16s_Sfs};
-    return (inv ? bwd : fwd)[form - kPerm](x, y, s, sf, buf);
-  }
-  std::vector<Olk16s> run(bool inv, const std::vector<Olk16s>& x, int sf, Olk8u* buf = nullptr) const {
-    Guarded<Olk16s> src(x, 2), dst(out_len(inv), 6);
-    EXPECT_EQ(call(inv, src.data(), dst.data(), sf, buf), 0);
-    EXPECT_TRUE(src.intact() && dst.intact()) << "write outside";
-    EXPECT_EQ(src.vec(), x) << "source changed";
-    return dst.vec();
-  }
-  std::vector<Olk16s> run_in_place(bool inv, const std::vector<Olk16s>& x, int sf) const {
-    auto v = x;
-    v.resize(std::max(in_len(inv), out_len(inv)), 0);
-    Guarded<Olk16s> io(v, 4);
-    EXPECT_EQ(call(inv, io.data(), io.data(), sf, nullptr), 0);
-    EXPECT_TRUE(io.intact());
-    auto r = io.vec();
-    r.resize(out_len(inv));
-    return r;
+struct Spec16 : Spec16T<OlksFFTSpec_C_16sc, OlksFFTSpec_C_16s, OlksFFTSpec_R_16s> {
+  Spec16(Form f, int order, int flag, int hint) : Spec16T(kFftApi16, f, order, std::size_t{1} << order, flag, hint) {
+    EXPECT_EQ(status, 0);
   }
 };
 
 TEST(Fft16, OrderZeroRoundsHalfUp) {
-  for (Form f : kForms) {
+  for (Form f : kForms16) {
     for (int flag : {1, 2, 4, 8}) {
       const Spec16 s(f, 0, flag, 0);
       for (bool inv : {false, true}) {
@@ -353,85 +298,19 @@ TEST(Fft16, CcsInverseIgnoresImaginarySlots) {
 }
 
 TEST(Fft16, CheckOrderWritesNothing) {
-  const Spec16 c(kCplx, 3, 8, 0), sp(kSplit, 3, 8, 0), r(kPerm, 3, 8, 0);
-  Olk16sc a[8] = {}, b[8] = {};
-  Olk16s x[16] = {1, 2, 3}, y[16] = {};
-  auto* cs = static_cast<OlksFFTSpec_C_16sc*>(c.p);
-  auto* ss = static_cast<OlksFFTSpec_C_16s*>(sp.p);
-  auto* rs = static_cast<OlksFFTSpec_R_16s*>(r.p);
-  EXPECT_EQ(olksFFTFwd_CToC_16sc_Sfs(nullptr, nullptr, nullptr, 0, nullptr), olkStatusNullPointer);
-  EXPECT_EQ(olksFFTFwd_CToC_16sc_Sfs(nullptr, nullptr, reinterpret_cast<OlksFFTSpec_C_16sc*>(ss), 0, nullptr), olkStatusContextMismatch);
-  EXPECT_EQ(olksFFTInv_CToC_16sc_Sfs(a, nullptr, cs, 0, nullptr), olkStatusNullPointer);
-  EXPECT_EQ(olksFFTInv_CToC_16sc_Sfs(nullptr, b, cs, 0, nullptr), olkStatusNullPointer);
-  EXPECT_EQ(olksFFTFwd_CToC_16s_Sfs(x, x, y, nullptr, ss, 0, nullptr), olkStatusNullPointer);
-  EXPECT_EQ(olksFFTFwd_CToC_16s_Sfs(x, x, y, y, reinterpret_cast<OlksFFTSpec_C_16s*>(cs), 0, nullptr), olkStatusContextMismatch);
-  EXPECT_EQ(olksFFTInv_CToC_16s_Sfs(nullptr, nullptr, y, y, nullptr, 0, nullptr), olkStatusNullPointer);
-  using F = OlkStatus (*)(const Olk16s*, Olk16s*, const OlksFFTSpec_R_16s*, int, Olk8u*);
-  for (F f : {olksFFTFwd_RToPerm_16s_Sfs, olksFFTFwd_RToPack_16s_Sfs, olksFFTFwd_RToCCS_16s_Sfs,
-              olksFFTInv_PermToR_16s_Sfs, olksFFTInv_PackToR_16s_Sfs, olksFFTInv_CCSToR_16s_Sfs}) {
-    EXPECT_EQ(f(x, y, nullptr, 0, nullptr), olkStatusNullPointer);
-    EXPECT_EQ(f(x, y, reinterpret_cast<OlksFFTSpec_R_16s*>(cs), 0, nullptr), olkStatusContextMismatch);
-    EXPECT_EQ(f(nullptr, y, rs, 0, nullptr), olkStatusNullPointer);
-    EXPECT_EQ(f(x, nullptr, rs, 0, nullptr), olkStatusNullPointer);
-  }
-  for (const auto& v : b) EXPECT_EQ(v.re | v.im, 0);
-  for (Olk16s v : y) EXPECT_EQ(v, 0);
+  for (int hint : {0, 2}) check_order16(Spec16(kCplx, 3, 8, hint), Spec16(kSplit, 3, 8, hint), Spec16(kPerm, 3, 8, hint));
 }
 
-// Reference: the exact transform of the form with the flag's factor and 2^-sf, as doubles, in the
-// output layout.
 std::vector<double> reference(const Spec16& s, bool inv, int flag, const std::vector<Olk16s>& x, int sf) {
-  const std::size_t N = s.N();
-  std::vector<Olk32fc> c(N);
-  if (s.form == kCplx) for (std::size_t i = 0; i < N; ++i) c[i] = {static_cast<float>(x[2 * i]), static_cast<float>(x[2 * i + 1])};
-  else if (s.form == kSplit) for (std::size_t i = 0; i < N; ++i) c[i] = {static_cast<float>(x[i]), static_cast<float>(x[N + i])};
-  else if (!inv) for (std::size_t i = 0; i < N; ++i) c[i] = {static_cast<float>(x[i]), 0.0f};
-  else {
-    // the packed spectrum expanded to the full conjugate-symmetric one
-    std::vector<double> re(N / 2 + 1), im(N / 2 + 1);
-    if (s.form == kPerm) { re[0] = x[0]; re[N / 2] = x[1]; for (std::size_t k = 1; k < N / 2; ++k) { re[k] = x[2 * k]; im[k] = x[2 * k + 1]; } }
-    if (s.form == kPack) { re[0] = x[0]; re[N / 2] = x[N - 1]; for (std::size_t k = 1; k < N / 2; ++k) { re[k] = x[2 * k - 1]; im[k] = x[2 * k]; } }
-    if (s.form == kCcs) for (std::size_t k = 0; k <= N / 2; ++k) { re[k] = x[2 * k]; im[k] = (k == 0 || k == N / 2) ? 0 : x[2 * k + 1]; }
-    for (std::size_t k = 0; k < N; ++k) {
-      const std::size_t j = k <= N / 2 ? k : N - k;
-      c[k] = {static_cast<float>(re[j]), static_cast<float>(k <= N / 2 ? im[j] : -im[j])};
-    }
-  }
-  const auto X = ref_dft(c, inv ? 1 : -1);
-  double f = std::ldexp(1.0, -sf);
-  if (flag == 4) f /= std::sqrt(static_cast<double>(N));
-  if (flag == (inv ? 2 : 1)) f /= static_cast<double>(N);
-  std::vector<double> y(s.out_len(inv));
-  if (s.form == kCplx) for (std::size_t i = 0; i < N; ++i) { y[2 * i] = static_cast<double>(X[i].re) * f; y[2 * i + 1] = static_cast<double>(X[i].im) * f; }
-  else if (s.form == kSplit) for (std::size_t i = 0; i < N; ++i) { y[i] = static_cast<double>(X[i].re) * f; y[N + i] = static_cast<double>(X[i].im) * f; }
-  else if (inv) for (std::size_t i = 0; i < N; ++i) y[i] = static_cast<double>(X[i].re) * f;
-  else {
-    const auto R = [&](std::size_t k) { return static_cast<double>(X[k].re) * f; };
-    const auto I = [&](std::size_t k) { return static_cast<double>(X[k].im) * f; };
-    if (s.form == kPerm) { y[0] = R(0); y[1] = R(N / 2); for (std::size_t k = 1; k < N / 2; ++k) { y[2 * k] = R(k); y[2 * k + 1] = I(k); } }
-    if (s.form == kPack) { y[0] = R(0); y[N - 1] = R(N / 2); for (std::size_t k = 1; k < N / 2; ++k) { y[2 * k - 1] = R(k); y[2 * k] = I(k); } }
-    if (s.form == kCcs) for (std::size_t k = 0; k <= N / 2; ++k) { y[2 * k] = R(k); y[2 * k + 1] = (k == 0 || k == N / 2) ? 0 : I(k); }
-  }
-  for (double& v : y) v = std::clamp(v, -32768.0, 32767.0);
-  return y;
+  return reference16(s.form, s.N(), inv, flag, x, sf);
 }
-
 std::vector<Olk16s> random_input(const Spec16& s, bool inv, std::uint64_t seed, int amp) {
-  std::mt19937_64 g(seed);
-  std::vector<Olk16s> x(s.in_len(inv));
-  for (auto& v : x) v = static_cast<Olk16s>(static_cast<int>(g() % (2 * amp + 1)) - amp);
-  return x;
+  return random16(s.in_len(inv), seed, amp);
 }
-
-// Largest distance to the reference in units of the last place.
-double max_err(const std::vector<Olk16s>& y, const std::vector<double>& want) {
-  double e = 0;
-  for (std::size_t i = 0; i < y.size(); ++i) e = std::max(e, std::abs(y[i] - want[i]));
-  return e;
-}
+double max_err(const std::vector<Olk16s>& y, const std::vector<double>& want) { return max_err16(y, want); }
 
 TEST(Fft16, BothPathsAgainstReference) {
-  for (Form f : kForms) {
+  for (Form f : kForms16) {
     for (int order : {1, 2, 3, 4, 5, 6, 8}) {
       for (int hint : {0, 2}) {
         for (int flag : {1, 2, 4, 8}) {
@@ -495,7 +374,7 @@ TEST(Fft16, FullScaleDataSaturatesInsteadOfWrapping) {
 }
 
 TEST(Fft16, ExtremeScaleFactors) {
-  for (Form f : kForms) {
+  for (Form f : kForms16) {
     for (int order : {0, 3, 5, 6}) {
       for (int hint : {0, 2}) {
         const Spec16 s(f, order, 1, hint);
@@ -513,21 +392,12 @@ TEST(Fft16, ExtremeScaleFactors) {
 }
 
 TEST(Fft16, CallerBufferFromItsFirst16ByteBoundary) {
-  for (Form f : kForms) {
-    for (int hint : {0, 2}) {
-      const Spec16 s(f, 4, 4, hint);
-      const int size = inner_spec(s.p)->bufSize;
+  for (Form f : kForms16)
+    for (int hint : {0, 2})
       for (bool inv : {false, true}) {
-        const auto x = random_input(s, inv, 9, 5000);
-        const auto want = s.run(inv, x, 0);
-        std::vector<Olk8u> raw(static_cast<std::size_t>(size) + 64, 0xA5);
-        Olk8u* base = raw.data() + (16 - reinterpret_cast<std::uintptr_t>(raw.data()) % 16) % 16 + 1;  // 1 mod 16
-        EXPECT_EQ(s.run(inv, x, 0, base), want);
-        for (int i = 0; i < 15; ++i) EXPECT_EQ(base[i], 0xA5) << "byte before the boundary written";
-        for (std::size_t i = static_cast<std::size_t>(base - raw.data()) + size; i < raw.size(); ++i) EXPECT_EQ(raw[i], 0xA5);
+        const Spec16 s(f, 4, 4, hint);
+        s.check_caller_buffer(inv, random_input(s, inv, 9, 5000));
       }
-    }
-  }
 }
 
 }  // namespace
