@@ -76,7 +76,17 @@ inline void ownsConvert_32s16s_Sfs(const std::int32_t* src, Olk16s* dst, std::in
 
 // The same rule on 64-bit values (the fixed-point transforms keep their intermediates in 64 bits).
 inline void narrow_half_up_64(const std::int64_t* src, Olk16s* dst, std::int64_t count, std::int64_t s) noexcept {
-  for (std::int64_t i = 0; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+  if (s < 1 || s > 62) {
+    for (std::int64_t i = 0; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+    return;
+  }
+  // The usual shifts, with the case analysis out of the loop (the same rule).
+  const int k = static_cast<int>(s);
+  const std::int64_t mask = (std::int64_t{1} << k) - 1, half = std::int64_t{1} << (k - 1);
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::int64_t v = (src[i] >> k) + ((src[i] & mask) >= half ? 1 : 0);
+    dst[i] = static_cast<Olk16s>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+  }
 }
 
 }  // namespace olks::detail
