@@ -13,6 +13,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <olks/types.h>
 
@@ -84,8 +85,9 @@ inline void narrow_half_up_64(const std::int64_t* src, Olk16s* dst, std::int64_t
   const int k = static_cast<int>(s);
   const std::int64_t mask = (std::int64_t{1} << k) - 1, half = std::int64_t{1} << (k - 1);
   for (std::int64_t i = 0; i < count; ++i) {
-    const std::int64_t v = (src[i] >> k) + ((src[i] & mask) >= half ? 1 : 0);
-    dst[i] = static_cast<Olk16s>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+    const std::int64_t x = src[i];
+    const std::int64_t v = (x >> k) + (((x & mask) + half) >> k);  // the carry of the remainder: 0 or 1
+    dst[i] = static_cast<Olk16s>(std::min<std::int64_t>(std::max<std::int64_t>(v, -32768), 32767));
   }
 }
 
