@@ -147,6 +147,33 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32fc_16sc(int tapsLen, int 
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32fc_16sc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32fc_16sc(OlksFIRState_32fc** ppState, const Olk32fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine);
 
+/* ==== firmrint ==== */
+
+/** Multi-rate FIR state with integer taps on 16-bit data: y[m] = sum_k h[k] * u[downPhase + m*D - k] as
+    above, for real ("FI11") or complex ("FI12") 16-bit data, filtered through olksFIR32s_16s_Sfs,
+    olksFIR32sc_16sc_Sfs and their in-place forms (the area must hold max(D, U)*n). 32-bit taps q with
+    tapsFactor f mean h = q * 2^f; they are shifted right (toward minus infinity) until the largest
+    magnitude is at most 32766 and f grows by the shift (saturated to 32 bits); single-precision taps
+    are quantised first (all zero: factor 0; a NaN or infinite tap gives -5). Sums of 16-bit products
+    wrap in 32 bits and are multiplied by 2^(f - scaleFactor): shifted left exactly and saturated, or
+    divided rounding half to even (all zero below 2^-31), then saturated to 16 bits. U = D = 1 still
+    builds the multi-rate state. Statuses: GetStateSize -8, -26, -29; Init and InitAlloc with 32-bit taps
+    -8, -26, -29, -28, -9; InitAlloc with float taps -26, -29, -8 (taps), -5, -9, then -8 (ppState) and
+    -28; Init with float taps -8, -26, -29, -5, then -28 (after writing the quantised taps into pBuffer).
+    Filtering: -6 when D*n or U*n exceed 2^31 - 1, -9 when the in-place copy cannot be allocated. */
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32s_16s(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32s_16s(OlksFIRState32s_16s** ppState, const Olk32s* pTaps, int tapsLen, int tapsFactor, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32s_16s(OlksFIRState32s_16s** ppState, const Olk32s* pTaps, int tapsLen, int tapsFactor, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32s_16s32f(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32s_16s32f(OlksFIRState32s_16s** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32s_16s32f(OlksFIRState32s_16s** ppState, const Olk32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16s* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32sc_16sc(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32sc_16sc(OlksFIRState32sc_16sc** ppState, const Olk32sc* pTaps, int tapsLen, int tapsFactor, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32sc_16sc(OlksFIRState32sc_16sc** ppState, const Olk32sc* pTaps, int tapsLen, int tapsFactor, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRGetStateSize32sc_16sc32fc(int tapsLen, int upFactor, int downFactor, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInit32sc_16sc32fc(OlksFIRState32sc_16sc** ppState, const Olk32fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFIRMRInitAlloc32sc_16sc32fc(OlksFIRState32sc_16sc** ppState, const Olk32fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor, int downPhase, const Olk16sc* pDlyLine);
+
 OLKS_EXTERN_C_END
 
 #endif

@@ -52,4 +52,16 @@ OlkStatus olksFIRMR32fc_16sc_ISfs(fir::FirHeader* pState, Olk16sc* pSrcDst, int 
 OlkStatus ownsFIRMRSetTaps_64fc(const Olk64fc* pTaps, fir::FirHeader* pState) noexcept;
 OlkStatus ownsFIRMRSetTaps_32fc(const Olk32fc* pTaps, fir::FirHeader* pState) noexcept;
 
+// Integer taps on 16-bit data: "FI11" (real) and "FI12" (complex). Filtering cannot fail but for -6 when
+// D*n or U*n exceed 32 bits; the in-place forms return -9 when their temporary cannot be had.
+OlkStatus ownsFIRMR32s_16s_Sfs(fir::FirIntHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters, int scaleFactor) noexcept;
+OlkStatus ownsFIRMR32sc_16sc_Sfs(fir::FirIntHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept;
+OlkStatus olksFIRMR32s_16s_ISfs(fir::FirIntHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept;
+OlkStatus olksFIRMR32sc_16sc_ISfs(fir::FirIntHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept;
+// New taps: 32-bit with a factor, or finite single-precision taps quantised in a temporary (-9 without it).
+OlkStatus ownsFIRMRSetTaps32s_16s(const Olk32s* pTaps, fir::FirIntHeader* pState, int tapsFactor) noexcept;
+OlkStatus ownsFIRMRSetTaps32sc_16sc(const Olk32sc* pTaps, fir::FirIntHeader* pState, int tapsFactor) noexcept;
+OlkStatus ownsFIRMRSetTaps32s_16s32f(const Olk32f* pTaps, fir::FirIntHeader* pState) noexcept;
+OlkStatus ownsFIRMRSetTaps32sc_16sc32fc(const Olk32fc* pTaps, fir::FirIntHeader* pState) noexcept;
+
 }  // namespace olks::firmr
