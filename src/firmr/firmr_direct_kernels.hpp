@@ -19,12 +19,12 @@
 #include <cstring>
 #include <type_traits>
 
+#include <olks/core.h>
 #include <olks/types.h>
 
 #include <emmintrin.h>
 
 #include "core/detail/drive.hpp"
-#include "fir/fir32f_state.hpp"
 #include "fir/fir_direct_kernels.hpp"
 #include "fir/fir_state.hpp"
 
@@ -73,16 +73,22 @@ inline X output(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std:
 // G (4 or 8) real outputs with the same taps, their newest inputs at x0, x0 + D, .., x0 + (G-1)D: the
 // G sums as lanes (double sums in SSE2 double vectors, single sums in float vectors, 32-bit integer sums
 // in scalar code), each in ascending k; G independent chains hide the latency of the additions.
-template <int G, class Cls, class T, class X>
+template <int G, class R, class Cls, class T, class X>
 inline void output_lanes(const Cls& cls, const T* h, std::int64_t u, std::int64_t U, std::int64_t cnt, const X* x0,
-                         std::int64_t D, X* y, std::int64_t ystride) noexcept {
+                         std::int64_t D, R* y, std::int64_t ystride) noexcept {
   using A = typename Cls::Acc;
   alignas(16) A a[G] = {};
   auto xv = [&](int l, std::int64_t k) { return ld(x0 + l * D - k); };
   if constexpr (std::is_same_v<A, double>) {
     __m128d v[G / 2];
     for (int i = 0; i < G / 2; ++i) v[i] = _mm_setzero_pd();
-    if (D == 1 && std::is_same_v<X, Olk32f>) {  // the samples side by side
+    if (D == 1 && std::is_same_v<X, Olk64f>) {  // the samples side by side
+      const auto* xd = reinterpret_cast<const double*>(x0);
+      for (std::int64_t k = 0; k < cnt; ++k) {
+        const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
+        for (int i = 0; i < G / 2; ++i) v[i] = _mm_add_pd(v[i], _mm_mul_pd(t, _mm_loadu_pd(xd + 2 * i - k)));
+      }
+    } else if (D == 1 && std::is_same_v<X, Olk32f>) {
       const auto* xf = reinterpret_cast<const float*>(x0);
       for (std::int64_t k = 0; k < cnt; ++k) {
         const __m128d t = _mm_set1_pd(static_cast<double>(ld(h + u + k * U)));
@@ -117,7 +123,7 @@ inline void output_lanes(const Cls& cls, const T* h, std::int64_t u, std::int64_
       for (int l = 0; l < G; ++l) a[l] = a[l] + Cls::mul(t, xv(l, k));
     }
   }
-  for (int l = 0; l < G; ++l) st(y + l * ystride, cls.template out<X>(a[l]));
+  for (int l = 0; l < G; ++l) st(y + l * ystride, cls.template out<R>(a[l]));
 }
 
 // n iterations: D*n inputs from src, U*n outputs to dst, the delay line dly (dl samples, newest first)
@@ -151,13 +157,14 @@ void filter(const Cls& cls, const X* src, X* dst, std::int64_t n, const T* h, st
   for (; m < m1; ++m) one(m);
   if constexpr (Pa == Path::Simd && !Parts<X>::kComplex) {
     // Blocks of G*U outputs from m1: output j + l*U of a block has the phase of j and its inputs l*D later.
-    auto blocks = [&](auto lanes) {
+    // x(i) is the sample behind input i, w the taps the lanes read.
+    auto blocks = [&](auto lanes, std::int64_t end, const auto* w, auto&& x) {
       constexpr int G = decltype(lanes)::value;
-      for (; m + G * U <= outs; m += G * U) {
+      for (; m + G * U <= end; m += G * U) {
         // n0 and u walk from output to output: u grows by D, each U carried into n0.
         std::int64_t n0 = n0_of(m), u = down + m * D - up - n0 * U;
         for (std::int64_t j = m; j < m + U; ++j) {
-          output_lanes<G>(cls, h, u, U, u < rem ? quo + 1 : quo, src + n0, D, dst + j, U);
+          output_lanes<G>(cls, w, u, U, u < rem ? quo + 1 : quo, x(n0), D, dst + j, U);
           u += D;
           if (u >= U) {
             n0 += u / U;
@@ -166,8 +173,27 @@ void filter(const Cls& cls, const X* src, X* dst, std::int64_t n, const T* h, st
         }
       }
     };
-    blocks(std::integral_constant<int, 8>{});
-    blocks(std::integral_constant<int, 4>{});
+    auto direct = [&](std::int64_t i) { return src + i; };
+    using A = typename Cls::Acc;
+    constexpr std::int64_t kTaps = 1024, kWide = 4096;
+    if constexpr (std::is_same_v<A, double> && !(std::is_same_v<X, Olk64f> && std::is_same_v<T, Olk64f>)) {
+      // Double sums of narrower taps or samples: taps and pieces of the input widened to double once on the
+      // stack (exact), so the lanes load doubles; the same products and sums.
+      const std::int64_t per = (kWide - dl - 1) / (8 * D);  // blocks of 8U outputs a piece holds
+      if (L <= kTaps && per >= 1) {
+        alignas(16) double hw[kTaps];
+        alignas(16) double xw[kWide];
+        for (std::int64_t i = 0; i < L; ++i) hw[i] = static_cast<double>(ld(h + i));
+        while (m + 8 * U <= outs) {
+          const std::int64_t nb = std::min(per, (outs - m) / (8 * U));
+          const std::int64_t lo = n0_of(m) - (dl - 1), hi = n0_of(m + nb * 8 * U - 1);
+          for (std::int64_t i = lo; i <= hi; ++i) xw[i - lo] = static_cast<double>(ld(src + i));
+          blocks(std::integral_constant<int, 8>{}, m + nb * 8 * U, hw, [&](std::int64_t i) { return xw + (i - lo); });
+        }
+      }
+    }
+    blocks(std::integral_constant<int, 8>{}, outs, h, direct);
+    blocks(std::integral_constant<int, 4>{}, outs, h, direct);
   }
   for (; m < outs; ++m) one(m);
   // The new delay line, newest first.
@@ -203,15 +229,29 @@ OlkStatus run(const Cls& cls, const X* src, X* dst, int n, const T* h, int L, in
   return olkStatusNoError;
 }
 
+// The temporary of the in-place forms: n samples of the data type from the library's allocator of that
+// element size (counts, not bytes, so a temporary above 2^31 - 1 bytes is still had when memory allows).
+struct DirectLib {
+  template <class X>
+  static X* take(std::int64_t n) noexcept {
+    const int c = static_cast<int>(n);
+    if constexpr (sizeof(X) == 2) return reinterpret_cast<X*>(olksMalloc_16s(c));
+    else if constexpr (sizeof(X) == 4) return reinterpret_cast<X*>(olksMalloc_32f(c));
+    else if constexpr (sizeof(X) == 8) return reinterpret_cast<X*>(olksMalloc_64f(c));
+    else return reinterpret_cast<X*>(olksMalloc_64fc(c));
+  }
+  static void release(void* p) noexcept { olksFree(p); }
+};
+
 // In place: the D*n inputs copied to a temporary, the outputs written over pSrcDst from its start.
-template <class A = fir::FirLib, class Cls, class T, class X>
+template <class A = DirectLib, class Cls, class T, class X>
 OlkStatus run_inplace(const Cls& cls, X* sd, int n, const T* h, int L, int U, int up, int D, int down,
                       X* dly) noexcept {
   if (const OlkStatus s = check(sd, sd, n, h, L, U, up, D, down, dly)) return s;
-  const std::int64_t bytes = std::int64_t{D} * n * static_cast<std::int64_t>(sizeof(X));
-  void* tmp = bytes <= fir::kMaxBlock ? A::take(bytes) : nullptr;
+  const std::int64_t count = std::int64_t{D} * n;
+  X* tmp = A::template take<X>(count);
   if (tmp == nullptr) return olkStatusNotEnoughMemory;
-  std::memcpy(tmp, sd, static_cast<std::size_t>(bytes));
+  std::memcpy(static_cast<void*>(tmp), sd, static_cast<std::size_t>(count) * sizeof(X));
   filter(cls, static_cast<const X*>(tmp), sd, n, h, L, U, up, D, down, dly);
   A::release(tmp);
   return olkStatusNoError;

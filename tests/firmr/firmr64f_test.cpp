@@ -359,6 +359,21 @@ TEST(FirMR64fFilter, RealDataBitIdenticalAcrossSplitsThreadsAndPaths) {
       ASSERT_EQ(run(f1.s, xf.data(), yf.data(), n), 0);
       ASSERT_EQ((run<Olk32f, Path::Scalar>(f2.s, xf.data(), yfs.data(), n)), 0);
       EXPECT_EQ(0, std::memcmp(yf.data(), yfs.data(), 4 * yf.size()));
+      // 16-bit and 32-bit data with a scale factor: SIMD = scalar.
+      std::vector<Olk16s> x16(n * c.D), y16(n * c.U), z16(n * c.U);
+      std::vector<Olk32s> x32(n * c.D), y32(n * c.U), z32(n * c.U);
+      for (std::size_t i = 0; i < x16.size(); ++i) {
+        x16[i] = static_cast<Olk16s>(x[i] * 30000);
+        x32[i] = static_cast<Olk32s>(x[i] * 2e9);
+      }
+      State<Olk16s> g1(h, c), g2(h, c);
+      ASSERT_EQ(run(g1.s, x16.data(), y16.data(), n, 2), 0);
+      ASSERT_EQ((run<Olk16s, Path::Scalar>(g2.s, x16.data(), z16.data(), n, 2)), 0);
+      EXPECT_EQ(y16, z16);
+      State<Olk32s> i1(h, c), i2(h, c);
+      ASSERT_EQ(run(i1.s, x32.data(), y32.data(), n, 3), 0);
+      ASSERT_EQ((run<Olk32s, Path::Scalar>(i2.s, x32.data(), z32.data(), n, 3)), 0);
+      EXPECT_EQ(y32, z32);
     }
   }
   omp_set_num_threads(keep);
@@ -500,6 +515,87 @@ TEST(FirMR64fEntry, SingleRateEntryPointsServeTheMultiRateKinds) {
   float f[4];
   EXPECT_EQ(olksFIR64f_32f(f, f, 1, d), olkStatusContextMismatch);  // a "FI15" state is not "FI19"
   EXPECT_EQ(olksFIRFree_64f(d), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A short call stages its inputs behind the delay line; the block kernel's windows may reach past them
+// with zero taps. Samples an earlier call left there (an infinity) must not reach the outputs.
+TEST(FirMR64fFilter, StaleStagedSamplesDoNotReachShortCalls) {
+  for (Cfg c : kCases) {
+    if (c.U == 1 && c.D == 1) continue;
+    const std::int64_t dl = (c.L + c.U - 1) / c.U;
+    const std::int64_t headIn = derive<Olk64f>(c.L, c.U, c.D).headInLen;
+    const std::int64_t n1 = headIn / c.D;  // the longest short call (dec: strictly below)
+    const auto h = ints<double>(c.L, 1, 4, 3);
+    for (std::int64_t n2 = 1; n2 < n1; ++n2) {
+      if (c.D * n1 - dl <= c.D * n2) continue;
+      std::vector<double> x1(c.D * n1, 1.0);
+      for (std::int64_t i = c.D * n2; i < c.D * n1 - dl; ++i) x1[i] = HUGE_VAL;
+      State<Olk64f> a(h, c), b(h, c);
+      std::vector<double> y1(n1 * c.U), y2(n2 * c.U), z2(n2 * c.U);
+      ASSERT_EQ(run(a.s, x1.data(), y1.data(), c.D * n1 < headIn ? n1 : n1 - 1), 0);
+      if (c.D * n1 >= headIn) continue;
+      // b: the same delay line, a clean staging area.
+      std::memcpy(area<double>(b.s, b.s->dly), area<double>(a.s, a.s->dly), 8 * dl);
+      const auto x2 = ints<double>(c.D * n2, -3, 3, 4);
+      ASSERT_EQ(run(a.s, x2.data(), y2.data(), n2), 0);
+      ASSERT_EQ(run(b.s, x2.data(), z2.data(), n2), 0);
+      for (std::int64_t m = 0; m < n2 * c.U; ++m) ASSERT_EQ(y2[m], z2[m]) << c.L << " " << c.U << " " << c.D << " n2 " << n2 << " m " << m;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The 16-bit and 32-bit entry points hand "FI27" and "FI23" states to the multi-rate filters: block and
+// in place equal the dispatcher, the delay line is read and set as stored, taps setting and release.
+TEST(FirMR64fEntry, IntegerDataEntryPointsServeTheMultiRateKinds) {
+  const std::vector<double> h = {1, -2, 3, 1, 2, 0.5, 1, 1, -1, 2};
+  const Olk16s dly[4] = {1, 2, 3, 4};
+  OlksFIRState_64f *a = nullptr, *c = nullptr;
+  ASSERT_EQ(olksFIRMRInitAlloc64f_16s(&a, h.data(), 10, 3, 1, 2, 1, dly), 0);
+  ASSERT_EQ(olksFIRMRInitAlloc64f_16s(&c, h.data(), 10, 3, 1, 2, 1, dly), 0);
+  State<Olk16s> b(h, {10, 3, 2, 1, 1}, std::vector<Olk16s>(dly, dly + 4));
+  std::vector<Olk16s> x(2 * 500), y(3 * 500), z(3 * 500);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<Olk16s>(static_cast<int>(i * 37 % 101) - 50);
+  ASSERT_EQ(olksFIR64f_16s_Sfs(x.data(), y.data(), 500, a, 1), 0);
+  ASSERT_EQ(run(b.s, x.data(), z.data(), 500, 1), 0);
+  EXPECT_EQ(y, z);
+  Olk16s d1[5] = {0, 0, 0, 0, 99};
+  ASSERT_EQ(olksFIRGetDlyLine64f_16s(a, d1), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d1[i], x[999 - i]);
+  EXPECT_EQ(d1[4], 99);
+  std::vector<Olk16s> io(x);
+  io.resize(1500);
+  ASSERT_EQ(olksFIR64f_16s_ISfs(io.data(), 500, c, 1), 0);
+  EXPECT_EQ(io, y);
+  ASSERT_EQ(olksFIRSetDlyLine64f_16s(c, dly), 0);
+  ASSERT_EQ(olksFIRGetDlyLine64f_16s(c, d1), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d1[i], dly[i]);
+  EXPECT_EQ(olksFIRSetTaps64f_16s(h.data(), a), 0);
+  EXPECT_EQ(olksFIRFree64f_16s(a), 0);
+  EXPECT_EQ(olksFIRFree64f_16s(c), 0);
+  OlksFIRState_64f* s = nullptr;
+  const Olk32s d32[4] = {1, 2, 3, 4};
+  ASSERT_EQ(olksFIRMRInitAlloc64f_32s(&s, h.data(), 10, 3, 1, 2, 1, d32), 0);
+  std::vector<Olk32s> x32(x.begin(), x.end()), y32(1500);
+  ASSERT_EQ(olksFIR64f_32s_Sfs(x32.data(), y32.data(), 500, s, 1), 0);
+  for (int i = 0; i < 1500; ++i) ASSERT_EQ(y32[i], y[i]) << i;
+  Olk32s g[4];
+  ASSERT_EQ(olksFIRGetDlyLine64f_32s(s, g), 0);
+  EXPECT_EQ(g[0], x32[999]);
+  std::vector<Olk32s> io32(x32);
+  io32.resize(1500);
+  ASSERT_EQ(olksFIRSetDlyLine64f_32s(s, d32), 0);
+  ASSERT_EQ(olksFIR64f_32s_ISfs(io32.data(), 500, s, 1), 0);
+  EXPECT_EQ(io32, y32);
+  EXPECT_EQ(olksFIRSetTaps64f_32s(h.data(), s), 0);
+  EXPECT_EQ(olksFIRFree64f_32s(s), 0);
 }
 
 }  // namespace

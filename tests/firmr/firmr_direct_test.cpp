@@ -313,11 +313,15 @@ TEST(FirMRDirect, ConversionsAndShifts) {
   }
 }
 
-// The four-output path against one output at a time (the same sums, so the same bits on real data).
+// The eight- and four-output paths (with taps and samples widened on the stack, or, for long taps or
+// a large down-sampling factor, read as they are) against one output at a time: the same sums, so the
+// same bits on real data.
 TEST(FirMRDirect, FourOutputPathEqualsOneAtATime) {
   std::mt19937 g(3);
   std::uniform_real_distribution<double> u(-1, 1);
-  for (Cfg c : kCases) {
+  std::vector<Cfg> cases(std::begin(kCases), std::end(kCases));
+  for (Cfg c : {Cfg{1500, 1, 3, 0, 2}, Cfg{1100, 3, 2, 1, 1}, Cfg{5, 1, 1000, 0, 7}, Cfg{700, 2, 5, 1, 4}}) cases.push_back(c);
+  for (Cfg c : cases) {
     const std::int64_t n = 301, dl = (c.L + c.U - 1) / c.U;
     std::vector<float> h(c.L), x(n * c.D), d0(dl);
     for (auto& v : h) v = static_cast<float>(u(g));
@@ -357,8 +361,8 @@ TEST(FirMRDirect, DelayLineMatchesStreamingState) {
   }
 }
 
-struct Failing : olks::fir::FirLib {
-  static void* take(std::int64_t) noexcept { return nullptr; }
+struct Failing : olks::firmr::direct::DirectLib {
+  template <class X> static X* take(std::int64_t) noexcept { return nullptr; }
 };
 
 TEST(FirMRDirect, InPlaceTemporaryFailureWritesNothing) {
