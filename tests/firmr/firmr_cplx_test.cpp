@@ -351,14 +351,13 @@ TEST(FirmrCplxFilter, DoubleTapsSimdEqualsScalar) {
 // Double taps: one call = any split, the short/long boundary, the region boundary and the thread count,
 // bit for bit (random doubles, not small integers).
 TEST(FirmrCplxFilter, DoubleTapsBitIdenticalAcrossSplitsPathsAndThreads) {
-  const Cfg c{23, 3, 2, 1, 1};
+  for (const Cfg c : {Cfg{23, 3, 2, 1, 1}, Cfg{23, 2, 1, 1, 0}}) {
   std::vector<Olk64fc> h(c.L);
   std::mt19937 g(9);
   std::uniform_real_distribution<double> u(-1, 1);
   for (auto& t : h) t = {u(g), u(g)};
   State<Olk64fc, Olk64fc> probe(h, c);
   const std::int64_t headIn = probe.s->headLen;
-  ASSERT_EQ(headIn % c.D, 1);  // headInLen = b + 1 + D*k: use iterations around it
   const int n = 2000;
   std::vector<Olk64fc> x(n * c.D);
   for (auto& v : x) v = {u(g), u(g)};
@@ -377,7 +376,8 @@ TEST(FirmrCplxFilter, DoubleTapsBitIdenticalAcrossSplitsPathsAndThreads) {
     return y;
   };
   const auto one = run({n}, 1);
-  const int hi = static_cast<int>(headIn / c.D);  // D*hi <= headInLen < D*(hi+1)
+  // D*hi <= headInLen < D*(hi+1): the last short call and the first long one (D = 1: D*hi = headInLen).
+  const int hi = static_cast<int>(headIn / c.D);
   const std::vector<std::vector<int>> splits = {
       {n}, {1, n - 1}, {hi, n - hi}, {hi + 1, n - hi - 1}, {800, 800, 400}, {801, 801, 398}, {7, 13, 1980}};
   for (const auto& s : splits)
@@ -385,6 +385,7 @@ TEST(FirmrCplxFilter, DoubleTapsBitIdenticalAcrossSplitsPathsAndThreads) {
       const auto y = run(s, threads);
       for (int m = 0; m < n * c.U; ++m) ASSERT_TRUE(same(y[m], one[m])) << m << " threads " << threads;
     }
+  }
 }
 
 // Single taps across the region boundary and thread counts: within rounding of one call.
@@ -532,7 +533,26 @@ TEST(FirmrCplxEntry, FilterTapsAndDelayLineThroughTheFirFunctions) {
   ASSERT_EQ(olksFIR_32fc(x3.data(), y3.data(), 30, r), 0);
   const auto ref3 = reference(t, {7, 2, 3, 1, 2}, std::vector<Olk32fc>{}, x3, 60);
   for (int m = 0; m < 60; ++m) ASSERT_EQ(static_cast<double>(y3[m].re), ref3[m].real());
+  Olk32fc dl3[4], tg[7];
+  ASSERT_EQ(olksFIRGetDlyLine_32fc(r, dl3), 0);  // ceil(7 / 2) samples, newest first
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(same(dl3[i], x3[x3.size() - 1 - i]));
+  ASSERT_EQ(olksFIRGetTaps_32fc(r, tg), 0);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(same(tg[i], t[i]));
   EXPECT_EQ(olksFIRFree_32fc(r), 0);
+
+  // 16sc data with single taps through olksFIR32fc_16sc_Sfs; the delay line set and read back.
+  OlksFIRState_32fc* q = nullptr;
+  ASSERT_EQ(olksFIRMRInitAlloc32fc_16sc(&q, t.data(), 7, 1, 0, 2, 1, nullptr), 0);
+  const auto x4 = ints<Olk16sc>(50 * 2, -30, 30, 47), d4 = ints<Olk16sc>(7, -30, 30, 48);
+  ASSERT_EQ(olksFIRSetDlyLine32fc_16sc(q, d4.data()), 0);
+  std::vector<Olk16sc> y4(50);
+  ASSERT_EQ(olksFIR32fc_16sc_Sfs(x4.data(), y4.data(), 50, q, 0), 0);
+  const auto ref4 = reference(t, {7, 1, 2, 0, 1}, d4, x4, 50);
+  for (int m = 0; m < 50; ++m) ASSERT_EQ(static_cast<double>(y4[m].im), ref4[m].imag()) << m;
+  Olk16sc dl4[7];
+  ASSERT_EQ(olksFIRGetDlyLine32fc_16sc(q, dl4), 0);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(same(dl4[i], x4[x4.size() - 1 - i]));
+  EXPECT_EQ(olksFIRFree32fc_16sc(q), 0);
 }
 
 }  // namespace
