@@ -240,10 +240,32 @@ struct Cplx64 {
     for (std::int64_t o = 0; o < count; o += 4 * U, base += adv)
       for (std::int64_t g = 0; g < U; ++g) {
         const Olk64fc* r = poly + g * P * 4;
-        for (int k = 0; k < 4; ++k) {
-          double re = 0.0, im = 0.0;
-          mac64<Pa>(in.at(base + phase[4 * g + k]), r + k, 4, P, &re, &im);
-          dst[o + 4 * g + k] = out(re, im);
+        if constexpr (Pa == Path::Simd) {
+          // The four outputs of the group share the pass over t (the same operations per output).
+          const X* x[4];
+          for (int k = 0; k < 4; ++k) x[k] = in.at(base + phase[4 * g + k]);
+          const __m128d sign = _mm_set_pd(0.0, -0.0);
+          __m128d a[4] = {_mm_setzero_pd(), _mm_setzero_pd(), _mm_setzero_pd(), _mm_setzero_pd()};
+          for (std::int64_t t = 0; t < P; ++t)
+            for (int k = 0; k < 4; ++k) {
+              const __m128d v = load_c(x[k] + t);
+              const __m128d h = _mm_loadu_pd(&r[4 * t + k].re);
+              const __m128d hs = _mm_xor_pd(_mm_shuffle_pd(h, h, 1), sign);
+              a[k] = _mm_add_pd(a[k], _mm_mul_pd(_mm_unpacklo_pd(v, v), h));
+              a[k] = _mm_add_pd(a[k], _mm_mul_pd(_mm_unpackhi_pd(v, v), hs));
+            }
+          for (int k = 0; k < 4; ++k) {
+            double re, im;
+            _mm_store_sd(&re, a[k]);
+            _mm_storeh_pd(&im, a[k]);
+            dst[o + 4 * g + k] = out(re, im);
+          }
+        } else {
+          for (int k = 0; k < 4; ++k) {
+            double re = 0.0, im = 0.0;
+            mac64<Pa>(in.at(base + phase[4 * g + k]), r + k, 4, P, &re, &im);
+            dst[o + 4 * g + k] = out(re, im);
+          }
         }
       }
     return base;
