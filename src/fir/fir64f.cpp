@@ -17,11 +17,11 @@ using namespace olks::fir;
 namespace {
 
 // Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19", "FI23", "FI27")
-// there, complex taps ("FI16", "FI20") not yet built. Integer data pass their scale factor on.
+// and complex taps ("FI16", "FI20", "FI24", "FI28"). Integer data pass their scale factor on.
 template <class T>
 OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
   if constexpr (std::is_same_v<T, Olk64f>) return olks::firmr::ownsFIRMRSetTaps_64f(taps, h);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::ownsFIRMRSetTaps_64fc(taps, h);
 }
 template <class T, class X>
 OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
@@ -29,7 +29,10 @@ OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf 
   else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f(h, src, dst, len);
   else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_Sfs(h, src, dst, len, sf);
   else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_Sfs(h, src, dst, len, sf);
-  else return olkStatusContextMismatch;
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
+  else return olks::firmr::olksFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
 }
 template <class T, class X>
 OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
@@ -37,7 +40,10 @@ OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept 
   else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f_I(h, sd, len);
   else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_ISfs(h, sd, len, sf);
   else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_ISfs(h, sd, len, sf);
-  else return olkStatusContextMismatch;
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_ISfs(h, sd, len, sf);
+  else return olks::firmr::olksFIRMR64fc_16sc_ISfs(h, sd, len, sf);
 }
 
 // Tap type T, data type X: the single-rate kind.

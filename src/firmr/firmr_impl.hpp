@@ -121,16 +121,15 @@ constexpr std::int64_t chunk_of() noexcept {
 
 // In place: U > 1 filters from a copy of the input; U = 1 stages chunks of outputs in the work area,
 // each written back behind the inputs still to be read.
-template <class T, class A = Lib<T>, class X>
-OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, int sf = 0) noexcept {
-  if (h->strategy < kDir || h->strategy > kIdx) return olkStatusContextMismatch;
-  if (!counts_fit(h, n)) return olkStatusBadDataSize;
+// run(src, dst, n) is the block routine of the state's kind.
+template <class T, class A, class X, class Run>
+OlkStatus inplace_with(FirHeader* h, X* sd, int n, Run&& run) noexcept {
   const std::int64_t D = h->downFactor;
   if (h->upFactor != 1) {
     auto* tmp = static_cast<X*>(A::take(D * n * static_cast<std::int64_t>(sizeof(X))));
     if (tmp == nullptr) return olkStatusNotEnoughMemory;
     std::memcpy(static_cast<void*>(tmp), sd, static_cast<std::size_t>(D * n) * sizeof(X));
-    const OlkStatus st = filter<T>(h, tmp, sd, n, sf);
+    const OlkStatus st = run(tmp, sd, static_cast<std::int64_t>(n));
     A::release(tmp);
     return st;
   }
@@ -139,7 +138,7 @@ OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, int sf = 0) noexcept {
   std::int64_t rd = 0, wr = 0;
   for (std::int64_t left = n; left > 0;) {
     const std::int64_t c = std::min(left, chunk);
-    const OlkStatus st = filter<T>(h, sd + rd, work, c, sf);
+    const OlkStatus st = run(sd + rd, work, c);
     if (st != olkStatusNoError) return st;
     std::memcpy(static_cast<void*>(sd + wr), work, static_cast<std::size_t>(c) * sizeof(X));
     rd += c * D;
@@ -147,6 +146,13 @@ OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, int sf = 0) noexcept {
     left -= c;
   }
   return olkStatusNoError;
+}
+
+template <class T, class A = Lib<T>, class X>
+OlkStatus mr_filter_inplace(FirHeader* h, X* sd, int n, int sf = 0) noexcept {
+  if (h->strategy < kDir || h->strategy > kIdx) return olkStatusContextMismatch;
+  if (!counts_fit(h, n)) return olkStatusBadDataSize;
+  return inplace_with<T, A>(h, sd, n, [&](const X* s, X* d, std::int64_t c) { return filter<T>(h, s, d, c, sf); });
 }
 
 }  // namespace olks::firmr

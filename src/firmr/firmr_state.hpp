@@ -55,13 +55,13 @@ inline Strategy strategy32f(std::int64_t L, std::int64_t U, std::int64_t D) noex
   return strategy_rule<Olk32f>(L, U, D);
 }
 
-template <class T>
-inline Derived derive(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+// The quantities of a layout whose strategy is already known (complex taps: always the idx form).
+inline Derived derive_as(std::int64_t L, std::int64_t U, std::int64_t D, Strategy strategy) noexcept {
   Derived d{};
   d.L = L;
   d.U = U;
   d.D = D;
-  d.strategy = strategy_rule<T>(L, U, D);
+  d.strategy = strategy;
   d.dlyLen = (L + U - 1) / U;
   d.N = (L + 3 * D + U - 1) / U * U;
   const std::int64_t x = d.strategy == kDir ? d.N / U : d.dlyLen;
@@ -72,6 +72,10 @@ inline Derived derive(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
   d.headInLen = b + 1 + D * (k - k0);
   d.phaseTapsLen = d.strategy == kDir ? d.N / U : d.dlyLen;
   return d;
+}
+template <class T>
+inline Derived derive(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+  return derive_as(L, U, D, strategy_rule<T>(L, U, D));
 }
 inline Derived derive32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcept { return derive<Olk32f>(L, U, D); }
 
@@ -152,30 +156,25 @@ inline void set_taps_dir(FirHeader* h, const T* taps, T* tmp) noexcept {
   for (std::int64_t j = U; j >= 1; --j) phase[j] -= phase[j - 1];
 }
 
-// The idx/dec layout; tmp holds 8N 32-bit indices (rows I, then lists). The lists are interleaved four
-// outputs wide for double taps (index 4q + k = list k's value q) and kept whole, grouped by output, for
-// single-precision taps (each output's list contiguous).
-template <class T>
-inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcept {
-  const Derived d = derive<T>(h->tapsLen, h->upFactor, h->downFactor);
-  const std::int64_t L = d.L, U = d.U, D = d.D, N = d.N, P = d.dlyLen;
-  T* rev = area<T>(h, h->taps);
-  T* poly = area<T>(h, h->tapsExp);
-  auto* phase = area<std::int32_t>(h, h->word12);
+// The idx walk shared by every tap type: the rows I (stride N, indices of caller taps), each output's
+// list of tap indices lam[k*U*P + j*P + n] (-1 after its end) and the phase table of start positions
+// (entry 4U the advance of one output block). tmp holds 2A 32-bit indices, A >= 4N: I, then lam.
+inline void idx_walk(std::int64_t L, std::int64_t U, std::int64_t D, std::int64_t N, std::int64_t P,
+                     std::int64_t upPhase, std::int64_t downPhase, std::int32_t* phase, std::int32_t* tmp,
+                     std::int64_t A) noexcept {
   std::int32_t* I = tmp;
-  std::int32_t* lam = tmp + 4 * N;
+  std::int32_t* lam = tmp + A;
   for (std::int64_t i = 0; i < 4 * U; ++i) phase[i] = -1;
-  for (std::int64_t i = 0; i < 8 * N; ++i) tmp[i] = -1;
-  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  for (std::int64_t i = 0; i < 2 * A; ++i) tmp[i] = -1;
   for (std::int64_t k = 0; k < 4; ++k)
     for (std::int64_t i = 0; i < L; ++i) I[k * N + k * D + i] = static_cast<std::int32_t>(L - 1 - i);
-  std::int64_t pos = (L - 1) % U + h->upPhase, cnt = 1, cnt0 = 0;
+  std::int64_t pos = (L - 1) % U + upPhase, cnt = 1, cnt0 = 0;
   if (pos >= U) {
     pos -= U;
     cnt = 0;
   }
   for (std::int64_t j = 0; j < U; ++j) {
-    const std::int64_t s = h->downPhase + 4 * j * D;
+    const std::int64_t s = downPhase + 4 * j * D;
     while (pos < s) {
       pos += U;
       ++cnt;
@@ -190,7 +189,7 @@ inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcep
       }
     }
   }
-  while (pos < h->downPhase + 4 * U * D) {
+  while (pos < downPhase + 4 * U * D) {
     pos += U;
     ++cnt;
   }
@@ -198,15 +197,36 @@ inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcep
   phase[4 * U] = static_cast<std::int32_t>(cnt - phase[0]);
   for (std::int64_t i = 1; i < 4 * U; ++i)
     if (phase[i] == -1) phase[i] = phase[i - 1];
-  // The index array reuses the rows I.
-  if constexpr (sizeof(T) == 8) {
+}
+
+// The lists of idx_walk reordered into I (which they overwrite): interleaved four outputs wide (index
+// 4q + k = list k's value q), or whole, grouped by output, in rows of E >= P entries padded with -1.
+inline void idx_order(std::int32_t* I, const std::int32_t* lam, std::int64_t U, std::int64_t P, std::int64_t E,
+                      bool interleave) noexcept {
+  if (interleave) {
     for (std::int64_t q = 0; q < U * P; ++q)
       for (std::int64_t k = 0; k < 4; ++k) I[4 * q + k] = lam[k * U * P + q];
   } else {
     for (std::int64_t j = 0; j < U; ++j)
       for (std::int64_t k = 0; k < 4; ++k)
-        for (std::int64_t t = 0; t < P; ++t) I[(4 * j + k) * P + t] = lam[k * U * P + j * P + t];
+        for (std::int64_t t = 0; t < E; ++t) I[(4 * j + k) * E + t] = t < P ? lam[k * U * P + j * P + t] : -1;
   }
+}
+
+// The idx/dec layout; tmp holds 8N 32-bit indices (rows I, then lists). The lists are interleaved four
+// outputs wide for double taps and kept whole, grouped by output, for single-precision taps (each
+// output's list contiguous).
+template <class T>
+inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcept {
+  const Derived d = derive<T>(h->tapsLen, h->upFactor, h->downFactor);
+  const std::int64_t L = d.L, U = d.U, P = d.dlyLen;
+  T* rev = area<T>(h, h->taps);
+  T* poly = area<T>(h, h->tapsExp);
+  auto* phase = area<std::int32_t>(h, h->word12);
+  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, 4 * d.N);
+  std::int32_t* I = tmp;
+  idx_order(I, tmp + 4 * d.N, U, P, P, sizeof(T) == 8);
   for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? taps[I[q]] : T(0);
 }
 
@@ -221,14 +241,14 @@ inline void set_taps(FirHeader* h, const T* taps, void* tmp) noexcept {
 
 // Header, tables and delay line in the block h (sized for d); tmp the table-building temporary (null:
 // the state's work area).
-template <class T, class X>
-void build(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upPhase, std::int32_t downPhase,
-           const T* taps, const X* dly, void* tmp, bool owned) noexcept {
-  const Layout l = layout<T>(d);
+// The header words of a multi-rate state with the areas at the given offsets (strategy not written).
+inline void write_header(FirHeader* h, std::uint32_t id, const Derived& d, std::int64_t taps, std::int64_t poly,
+                         std::int64_t phase, std::int64_t dly, std::int64_t work, std::int32_t upPhase,
+                         std::int32_t downPhase, bool owned) noexcept {
   std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
   h->id = id;
-  h->taps = static_cast<std::uint32_t>(l.taps);
-  h->dly = static_cast<std::uint32_t>(l.dly);
+  h->taps = static_cast<std::uint32_t>(taps);
+  h->dly = static_cast<std::uint32_t>(dly);
   h->tapsLen = static_cast<std::int32_t>(d.L);
   h->upFactor = static_cast<std::int32_t>(d.U);
   h->headLen = static_cast<std::int32_t>(d.headInLen);
@@ -237,23 +257,36 @@ void build(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upPhas
   h->fftSpec = nullptr;
   h->fftLen = -1;
   h->dlyIdx = 0;
-  h->word12 = static_cast<std::uint32_t>(l.phase);
-  h->tapsExp = static_cast<std::uint32_t>(l.poly);
+  h->word12 = static_cast<std::uint32_t>(phase);
+  h->tapsExp = static_cast<std::uint32_t>(poly);
   h->word14 = static_cast<std::uint32_t>(d.phaseTapsLen);
-  h->strategy = d.strategy;
   h->dlyLen = static_cast<std::int32_t>(d.dlyLen);
-  h->scratch = static_cast<std::uint32_t>(l.work);
+  h->scratch = static_cast<std::uint32_t>(work);
   h->owned = owned ? 1 : 0;
   h->upPhase = upPhase;
   h->downPhase = downPhase;
   h->tapsSpectrum = 0;
-  set_taps(h, taps, tmp ? tmp : area<void>(h, h->scratch));
+}
+
+// The delay buffer of `bytes` cleared, then the delay line (newest first in dly) stored oldest first.
+template <class X>
+inline void write_delay(FirHeader* h, std::int64_t bytes, const X* dly) noexcept {
   auto* buf = area<unsigned char>(h, h->dly);
-  std::memset(buf, 0, static_cast<std::size_t>(sizeof(T) * (d.dlyLen + d.headInLen + 1)));
-  if (dly != nullptr) {
-    X* line = reinterpret_cast<X*>(buf);
-    for (std::int64_t i = 0; i < d.dlyLen; ++i) std::memcpy(static_cast<void*>(line + i), dly + (d.dlyLen - 1 - i), sizeof(X));
-  }
+  std::memset(buf, 0, static_cast<std::size_t>(bytes));
+  if (dly == nullptr) return;
+  X* line = reinterpret_cast<X*>(buf);
+  for (std::int64_t i = 0; i < h->dlyLen; ++i)
+    std::memcpy(static_cast<void*>(line + i), dly + (h->dlyLen - 1 - i), sizeof(X));
+}
+
+template <class T, class X>
+void build(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upPhase, std::int32_t downPhase,
+           const T* taps, const X* dly, void* tmp, bool owned) noexcept {
+  const Layout l = layout<T>(d);
+  write_header(h, id, d, l.taps, l.poly, l.phase, l.dly, l.work, upPhase, downPhase, owned);
+  h->strategy = d.strategy;
+  set_taps(h, taps, tmp ? tmp : area<void>(h, h->scratch));
+  write_delay(h, static_cast<std::int64_t>(sizeof(T)) * (d.dlyLen + d.headInLen + 1), dly);
 }
 
 // ---- filtering -----------------------------------------------------------------------------------------
@@ -589,7 +622,8 @@ struct Dec64f {
 // The call skeleton: short path from the staged delay buffer, or head from the buffer, new delay line,
 // main part (a region of equal slices of whole output blocks above 1600 iterations) and tail.
 template <class X, class S>
-OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src, X* dst, std::int64_t n) noexcept {
+OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src, X* dst, std::int64_t n,
+                       std::int64_t region_above = detail::kRegionMinOutputs) noexcept {
   const std::int64_t U = h->upFactor, D = h->downFactor, G = 4 * U, dl = h->dlyLen;
   const std::int64_t headIn = h->headLen, headOut = h->swapTapsOffset;
   const std::int64_t e = dl + D * n;
@@ -615,7 +649,7 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
     tail = X_ % G + G;
   }
   X* out = dst + headOut;
-  if (n <= detail::kRegionMinOutputs) {
+  if (n <= region_above) {
     const std::int64_t p2 = s.block(direct, out, main, p);
     s.tail(direct, out + main, tail, p2, e);
     return olkStatusNoError;
