@@ -21,23 +21,15 @@ const FFTSpec64f* spec64_of(const Opaque* p) noexcept { return reinterpret_cast<
 template <Dir D>
 OlkStatus cplx_64fc(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* spec, Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) {
-    const int N = 1 << s->order;
-    if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
-    d64::transform<D>(s, d64::Cx{&dst->re}, s->order, wb);
-  });
+  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) { d64::cplx_64fc<D>(s, src, dst, wb, level_64f()); });
 }
 
 template <Dir D>
 OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* dim, const OlksFFTSpec_C_64f* spec,
                     Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return split_frame<D>(s, kIdC_64f, sre, sim, dre, dim, buf, [&](Olk8u* wb) {
-    const int N = 1 << s->order;
-    if (sre == dre) bitrev_inplace(dre, N, s->bitRev); else bitrev_copy(sre, dre, N, s->bitRev);
-    if (sim == dim) bitrev_inplace(dim, N, s->bitRev); else bitrev_copy(sim, dim, N, s->bitRev);
-    d64::transform<D>(s, d64::Sx{dre, dim}, s->order, wb);
-  });
+  return split_frame<D>(s, kIdC_64f, sre, sim, dre, dim, buf,
+                        [&](Olk8u* wb) { d64::split_64f<D>(s, sre, sim, dre, dim, wb, level_64f()); });
 }
 
 template <class Opaque>

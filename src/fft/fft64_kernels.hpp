@@ -16,14 +16,24 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <olks/types.h>
 
+#include "core/detail/cpu_level.hpp"
+#include "fft/bitrev.hpp"
 #include "fft/fft64_spec.hpp"
+#include "fft/fft64_wide.hpp"
 #include "fft/small_kernels.hpp"
 #include "fft/support.hpp"
 
 namespace olks::fft {
+using detail::Level;
+
+// The level the double-precision kernels run at on this machine.
+inline Level level_64f() noexcept { return std::min(detail::cpu_level(), kFFT64TopLevel); }
+
 namespace d64 {
 
 using V = __m128d;  // (re, im)
@@ -66,10 +76,15 @@ struct Sx {
   }
 };
 
-inline V rec(const Olk64f* tw, std::int64_t j, int r) noexcept { return _mm_load_pd(tw + 6 * j + 2 * r); }
+// x times the factor whose duplicated real and imaginary parts are at q and q+4 (radix-4 table).
+template <Dir D>
+inline V mul_at(V x, const Olk64f* q) noexcept {
+  const V t1 = _mm_mul_pd(x, _mm_load_pd(q)), t2 = _mm_mul_pd(_mm_shuffle_pd(x, x, 1), _mm_load_pd(q + 4));
+  return _mm_add_pd(t1, _mm_xor_pd(t2, D == Dir::Fwd ? neg_lo() : neg_hi()));
+}
 
 template <Dir D, class X>
-inline void radix4(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
+inline void radix4_sse2(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
   if (N < 4) return;
   for (std::int64_t g = 0; g < N; g += 4) {
     const V p0 = x.ld(g), p1 = x.ld(g + 1), p2 = x.ld(g + 2), p3 = x.ld(g + 3);
@@ -83,13 +98,12 @@ inline void radix4(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
   while ((std::int64_t{1} << n) < N) ++n;
   std::int64_t L = 16;
   if (n % 2 == 1) {
-    const V v = rec(tw, N / 8, 0);
     for (std::int64_t g = 0; g < N; g += 8) {
       for (int k = 0; k < 4; ++k) {
         V o = x.ld(g + 4 + k);
-        if (k == 1) o = mul<D>(o, v);
+        if (k == 1) o = mul_at<D>(o, tw);
         else if (k == 2) o = turn<D>(o);
-        else if (k == 3) o = turn<D>(mul<D>(o, v));
+        else if (k == 3) o = turn<D>(mul_at<D>(o, tw));
         const V e = x.ld(g + k);
         x.st(g + k, _mm_add_pd(e, o));
         x.st(g + 4 + k, _mm_sub_pd(e, o));
@@ -97,17 +111,18 @@ inline void radix4(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
     }
     L = 32;
   }
-  for (; L <= N; L *= 4) {
-    const std::int64_t S = L / 4, stride = N / L;
+  const Olk64f* pass = tw + 8;
+  for (; L <= N; pass += 3 * L, L *= 4) {
+    const std::int64_t S = L / 4;
     for (std::int64_t g = 0; g < N; g += L) {
       for (std::int64_t k = 0; k < S; ++k) {
-        const std::int64_t j = k * stride;
         const V a = x.ld(g + k);
         V b = x.ld(g + k + S), c = x.ld(g + k + 2 * S), d = x.ld(g + k + 3 * S);
         if (k != 0) {
-          b = mul<D>(b, rec(tw, j, 1));
-          c = mul<D>(c, rec(tw, j, 0));
-          d = mul<D>(d, rec(tw, j, 2));
+          const Olk64f* q = pass + 24 * (k >> 1) + 2 * (k & 1);
+          b = mul_at<D>(b, q + 8);
+          c = mul_at<D>(c, q);
+          d = mul_at<D>(d, q + 16);
         }
         const V apb = _mm_add_pd(a, b), amb = _mm_sub_pd(a, b), cpd = _mm_add_pd(c, d), cmd = turn<D>(_mm_sub_pd(c, d));
         x.st(g + k, _mm_add_pd(apb, cpd));
@@ -119,16 +134,28 @@ inline void radix4(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
   }
 }
 
+// The radix kernel at level lv: interleaved data of 16 points and more run the wide blocks there.
+template <Dir D, class X>
+inline void radix4(const X& x, std::int64_t N, const Olk64f* tw, Level lv) noexcept {
+  if constexpr (std::is_same_v<X, Cx>) {
+    if (lv >= Level::Avx2 && N >= 16) return wide::radix4_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, N, tw);
+  }
+  radix4_sse2<D>(x, N, tw);
+}
+
 template <Dir D>
 inline bool norm_of(const FFTSpec64f* s) noexcept { return (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0; }
 
 template <Dir D, class X>
-inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N) noexcept {
+inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv) noexcept {
   for (std::int64_t b = N - 512; b >= 0; b -= 512) {
-    radix4<D>(x.at(b), 512, s->twiddles);
+    radix4<D>(x.at(b), 512, s->twiddles, lv);
     if (norm_of<D>(s)) x.at(b).scale(s->normFactor, 512);
   }
   const Olk64f* t = s->mergeTwiddles;
+  if constexpr (std::is_same_v<X, Cx>) {
+    if (lv >= Level::Avx2) return wide::merge_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, N, t);
+  }
   for (std::int64_t m = 512; m < N; m *= 2) {
     const std::int64_t T = N / (2 * m);
     for (std::int64_t g = 0; g < N; g += 2 * m) {
@@ -146,27 +173,31 @@ inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N) noexcept {
 
 // Level of order n at depth Dp (0..2: order 30 is the deepest).
 template <Dir D, int Dp, class X>
-inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcept {
+inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv) noexcept {
   const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   for (std::int64_t p = 0; p < K1; ++p) {
     const X row = x.at(p * K2);
     if (k2 <= 9) {
-      radix4<D>(row, K2, s->twiddles);
+      radix4<D>(row, K2, s->twiddles, lv);
       if (norm_of<D>(s)) row.scale(s->normFactor, K2);
     } else if (fftSplitOrder_64f[k2] != 0) {
-      if constexpr (Dp < 2) fourstep<D, Dp + 1>(s, row, k2, buf);
+      if constexpr (Dp < 2) fourstep<D, Dp + 1>(s, row, k2, buf, lv);
     } else {
-      blocks<D>(s, row, K2);
+      blocks<D>(s, row, K2, lv);
     }
   }
   Olk64f* cols = reinterpret_cast<Olk64f*>(buf);
   const Olk64f* tw = s->stepTwiddles[Dp];
+  if constexpr (std::is_same_v<X, Cx>) {
+    if (lv >= Level::Avx2)
+      return wide::columns_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, K1, K2, tw, s->colTwiddles[Dp], cols);
+  }
   for (std::int64_t j = 0; j < K2; j += 4) {
     for (std::int64_t p = 0; p < K1; ++p, tw += 8)
       for (int c = 0; c < 4; ++c)
         _mm_store_pd(cols + 2 * (c * K1 + p), mul<D>(x.ld(p * K2 + j + c), _mm_load_pd(tw + 2 * c)));
-    for (int c = 0; c < 4; ++c) radix4<D>(Cx{cols + 2 * c * K1}, K1, s->colTwiddles[Dp]);
+    for (int c = 0; c < 4; ++c) radix4<D>(Cx{cols + 2 * c * K1}, K1, s->colTwiddles[Dp], lv);
     for (std::int64_t p = 0; p < K1; ++p)
       for (int c = 0; c < 4; ++c) x.st(p * K2 + j + c, _mm_load_pd(cols + 2 * (c * K1 + p)));
   }
@@ -174,31 +205,49 @@ inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcep
 
 // Order n >= 10 of the whole array.
 template <Dir D, class X>
-inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf) noexcept {
-  if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf);
-  else blocks<D>(s, x, std::int64_t{1} << n);
+inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv) noexcept {
+  if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf, lv);
+  else blocks<D>(s, x, std::int64_t{1} << n, lv);
 }
 
 // The complex transform of order >= 4 on data in bit-reversed order, normalised.
 template <Dir D, class X>
-inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb) noexcept {
+inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb, Level lv) noexcept {
   if (order >= 10) {
-    large<D>(s, x, order, wb);
+    large<D>(s, x, order, wb, lv);
     return;
   }
-  radix4<D>(x, std::int64_t{1} << order, s->twiddles);
+  radix4<D>(x, std::int64_t{1} << order, s->twiddles, lv);
   if (norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << order);
+}
+
+// The whole complex transform of order >= 4 at level lv: the source permuted into bit-reversed order
+// in the destination (in place when they are the same array), then the kernels.
+template <Dir D>
+inline void cplx_64fc(const FFTSpec64f* s, const Olk64fc* src, Olk64fc* dst, Olk8u* wb, Level lv) noexcept {
+  const int N = 1 << s->order;
+  if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
+  transform<D>(s, Cx{&dst->re}, s->order, wb, lv);
+}
+// The same on separate arrays, each array judged by itself.
+template <Dir D>
+inline void split_64f(const FFTSpec64f* s, const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* dim, Olk8u* wb,
+                      Level lv) noexcept {
+  const int N = 1 << s->order;
+  if (sre == dre) bitrev_inplace(dre, N, s->bitRev); else bitrev_copy(sre, dre, N, s->bitRev);
+  if (sim == dim) bitrev_inplace(dim, N, s->bitRev); else bitrev_copy(sim, dim, N, s->bitRev);
+  transform<D>(s, Sx{dre, dim}, s->order, wb, lv);
 }
 
 }  // namespace d64
 
-inline void ownsFFTFwdRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Fwd>(d64::Cx{&x->re}, N, tw); }
-inline void ownsFFTInvRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Inv>(d64::Cx{&x->re}, N, tw); }
-inline void ownsFFTFwdRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Fwd>(d64::Sx{re, im}, N, tw); }
-inline void ownsFFTInvRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw) noexcept { d64::radix4<Dir::Inv>(d64::Sx{re, im}, N, tw); }
-inline void ownsFFTFwdLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf) noexcept { d64::large<Dir::Fwd>(s, d64::Cx{&x->re}, n, buf); }
-inline void ownsFFTInvLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf) noexcept { d64::large<Dir::Inv>(s, d64::Cx{&x->re}, n, buf); }
-inline void ownsFFTFwdLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf) noexcept { d64::large<Dir::Fwd>(s, d64::Sx{re, im}, n, buf); }
-inline void ownsFFTInvLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf) noexcept { d64::large<Dir::Inv>(s, d64::Sx{re, im}, n, buf); }
+inline void ownsFFTFwdRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Fwd>(d64::Cx{&x->re}, N, tw, lv); }
+inline void ownsFFTInvRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Inv>(d64::Cx{&x->re}, N, tw, lv); }
+inline void ownsFFTFwdRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Fwd>(d64::Sx{re, im}, N, tw, lv); }
+inline void ownsFFTInvRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Inv>(d64::Sx{re, im}, N, tw, lv); }
+inline void ownsFFTFwdLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Fwd>(s, d64::Cx{&x->re}, n, buf, lv); }
+inline void ownsFFTInvLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Inv>(s, d64::Cx{&x->re}, n, buf, lv); }
+inline void ownsFFTFwdLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Fwd>(s, d64::Sx{re, im}, n, buf, lv); }
+inline void ownsFFTInvLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Inv>(s, d64::Sx{re, im}, n, buf, lv); }
 
 }  // namespace olks::fft

@@ -47,7 +47,7 @@ bool complex_core(const FFTSpec64f* s, const Olk64f* src, Olk64f* dst, Olk8u* bu
   const auto* cs = reinterpret_cast<const Olk64fc*>(src);
   auto* cd = reinterpret_cast<Olk64fc*>(dst);
   if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
-  d64::transform<D>(s, d64::Cx{dst}, m, buf);
+  d64::transform<D>(s, d64::Cx{dst}, m, buf, level_64f());
   return true;
 }
 

@@ -1,0 +1,10 @@
+// The double-precision complex kernels at AVX2 (compiled with -mavx2 alone).
+#include "fft/fft64_wide_body.hpp"
+
+namespace olks::fft::wide {
+using detail::Level;
+template void radix4_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, const Olk64f*) noexcept;
+template void merge_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, const Olk64f*) noexcept;
+template void columns_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, std::int64_t, const Olk64f*,
+                                               const Olk64f*, Olk64f*) noexcept;
+}  // namespace olks::fft::wide

@@ -1,0 +1,32 @@
+// The wider blocks of the double-precision complex kernels (declarations only; the bodies are in
+// fft64_wide_body.hpp, instantiated by fft64_avx2.cpp). Each takes the arguments of the SSE2 code of
+// the same step in fft64_kernels.hpp (inv: the inverse direction) on interleaved data and stores the
+// same bits: each output is the same sequence of roundings.
+#pragma once
+
+#include <cstdint>
+#include <olks/types.h>
+
+#include "core/detail/level.hpp"
+
+namespace olks::fft {
+
+// The highest level with double-precision kernels of its own.
+inline constexpr detail::Level kFFT64TopLevel = detail::Level::Avx2;
+
+namespace wide {
+
+// The radix kernel of N = 16..512 points on x in bit-reversed order (radix-4 table tw of that order).
+template <detail::Level L>
+void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept;
+// The radix-2 merges of the block path (N = 1024 or 2048 points, merge table t).
+template <detail::Level L>
+void merge_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* t) noexcept;
+// The column step of a four-step level: K1 rows of K2 points, step table tw, column table ctw,
+// four columns at a time through cols (64*K1 bytes).
+template <detail::Level L>
+void columns_64fc_blocks(bool inv, Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw,
+                         const Olk64f* ctw, Olk64f* cols) noexcept;
+
+}  // namespace wide
+}  // namespace olks::fft

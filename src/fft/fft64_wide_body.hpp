@@ -1,0 +1,183 @@
+// Bodies of the wider double-precision complex blocks (level translation units only). A register holds
+// two neighbouring complex values (re, im, re, im); every output is formed by the same operations in
+// the same order as in the SSE2 code (products first, the sign applied by an exclusive or, then the
+// sum), so the bits are the same in every rounding mode.
+#pragma once
+
+#if !defined(__AVX2__)
+#error "fft64_wide_body.hpp belongs to the level translation units"
+#endif
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <olks/types.h>
+
+#include "fft/fft64_wide.hpp"
+
+namespace olks::fft::wide {
+namespace {
+
+using Y = __m256d;
+
+Y ld(const Olk64f* x, std::int64_t k) noexcept { return _mm256_loadu_pd(x + 2 * k); }
+void st(Olk64f* x, std::int64_t k, Y v) noexcept { _mm256_storeu_pd(x + 2 * k, v); }
+Y mask(std::int64_t e3, std::int64_t e2, std::int64_t e1, std::int64_t e0) noexcept {
+  return _mm256_castsi256_pd(_mm256_set_epi64x(e3, e2, e1, e0));
+}
+Y neg_re() noexcept { return mask(0, INT64_MIN, 0, INT64_MIN); }
+Y neg_im() noexcept { return mask(INT64_MIN, 0, INT64_MIN, 0); }
+Y add(Y a, Y b) noexcept { return _mm256_add_pd(a, b); }
+Y sub(Y a, Y b) noexcept { return _mm256_sub_pd(a, b); }
+Y swap(Y a) noexcept { return _mm256_permute_pd(a, 5); }
+Y dup_re(Y w) noexcept { return _mm256_movedup_pd(w); }
+Y dup_im(Y w) noexcept { return _mm256_permute_pd(w, 15); }
+// The second value from b, the first from a.
+Y hi_from(Y a, Y b) noexcept { return _mm256_blend_pd(a, b, 12); }
+
+// x*w forward, x*conj(w) inverse, from the duplicated parts of w.
+template <bool Inv>
+Y mul(Y x, Y wre, Y wim) noexcept {
+  const Y t1 = _mm256_mul_pd(x, wre), t2 = _mm256_mul_pd(swap(x), wim);
+  return add(t1, _mm256_xor_pd(t2, Inv ? neg_im() : neg_re()));
+}
+template <bool Inv>
+Y mul_at(Y x, const Olk64f* q) noexcept { return mul<Inv>(x, _mm256_loadu_pd(q), _mm256_loadu_pd(q + 4)); }
+template <bool Inv>
+Y mul_pair(Y x, Y w) noexcept { return mul<Inv>(x, dup_re(w), dup_im(w)); }
+// -i*x forward, +i*x inverse.
+template <bool Inv>
+Y turn(Y x) noexcept { return _mm256_xor_pd(swap(x), Inv ? neg_re() : neg_im()); }
+// The same for the second value only.
+template <bool Inv>
+Y turn_hi(Y x) noexcept {
+  return _mm256_xor_pd(_mm256_permute_pd(x, 6), Inv ? mask(0, INT64_MIN, 0, 0) : mask(INT64_MIN, 0, 0, 0));
+}
+
+// The radix-4 pass without products over every four elements.
+template <bool Inv>
+void first_pass(Olk64f* x, std::int64_t N) noexcept {
+  for (std::int64_t g = 0; g < N; g += 4) {
+    const Y p01 = ld(x, g), p23 = ld(x, g + 2);
+    const Y lo = _mm256_permute2f128_pd(p01, p23, 0x20), hi = _mm256_permute2f128_pd(p01, p23, 0x31);
+    const Y s = add(lo, hi), d = turn_hi<Inv>(sub(lo, hi));  // (a, c), (b, e)
+    const Y A = _mm256_permute2f128_pd(s, d, 0x20), C = _mm256_permute2f128_pd(s, d, 0x31);
+    st(x, g, add(A, C));
+    st(x, g + 2, sub(A, C));
+  }
+}
+
+// The radix-2 pass of odd orders over every eight elements (v at tw).
+template <bool Inv>
+void radix2_pass(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
+  const Y vre = _mm256_loadu_pd(tw), vim = _mm256_loadu_pd(tw + 4);
+  for (std::int64_t g = 0; g < N; g += 8) {
+    const Y o0 = ld(x, g + 4), o1 = ld(x, g + 6);
+    const Y u0 = hi_from(o0, mul<Inv>(o0, vre, vim)), u1 = turn<Inv>(hi_from(o1, mul<Inv>(o1, vre, vim)));
+    const Y e0 = ld(x, g), e1 = ld(x, g + 2);
+    st(x, g, add(e0, u0));
+    st(x, g + 4, sub(e0, u0));
+    st(x, g + 2, add(e1, u1));
+    st(x, g + 6, sub(e1, u1));
+  }
+}
+
+// One radix-4 butterfly pair at positions k, k+1 of a group (span S, factors at q); the first pair
+// leaves its position 0 without products.
+template <bool Inv, bool First>
+void butterfly(Olk64f* x, std::int64_t S, const Olk64f* q) noexcept {
+  const Y a = ld(x, 0), b0 = ld(x, S), c0 = ld(x, 2 * S), d0 = ld(x, 3 * S);
+  Y b = mul_at<Inv>(b0, q + 8), c = mul_at<Inv>(c0, q), d = mul_at<Inv>(d0, q + 16);
+  if constexpr (First) {
+    b = hi_from(b0, b);
+    c = hi_from(c0, c);
+    d = hi_from(d0, d);
+  }
+  const Y apb = add(a, b), amb = sub(a, b), cpd = add(c, d), cmd = turn<Inv>(sub(c, d));
+  st(x, 0, add(apb, cpd));
+  st(x, 2 * S, sub(apb, cpd));
+  st(x, S, add(amb, cmd));
+  st(x, 3 * S, sub(amb, cmd));
+}
+
+template <bool Inv>
+void radix4(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
+  first_pass<Inv>(x, N);
+  int n = 0;
+  while ((std::int64_t{1} << n) < N) ++n;
+  std::int64_t L = 16;
+  if (n % 2 == 1) {
+    radix2_pass<Inv>(x, N, tw);
+    L = 32;
+  }
+  const Olk64f* pass = tw + 8;
+  for (; L <= N; pass += 3 * L, L *= 4) {
+    const std::int64_t S = L / 4;
+    for (std::int64_t g = 0; g < N; g += L) {
+      Olk64f* row = x + 2 * g;
+      butterfly<Inv, true>(row, S, pass);
+      for (std::int64_t k = 2; k < S; k += 2) butterfly<Inv, false>(row + 2 * k, S, pass + 12 * k);
+    }
+  }
+}
+
+template <bool Inv>
+void merge(Olk64f* x, std::int64_t N, const Olk64f* t) noexcept {
+  for (std::int64_t m = 512; m < N; m *= 2) {
+    const std::int64_t T = N / (2 * m);
+    for (std::int64_t g = 0; g < N; g += 2 * m) {
+      for (std::int64_t k = 0; k < m; k += 2) {
+        const std::int64_t q = k < m / 2 ? k : k - m / 2;
+        const Y w = T == 1 ? _mm256_loadu_pd(t + 2 * q)
+                           : _mm256_set_m128d(_mm_load_pd(t + 2 * (q + 1) * T), _mm_load_pd(t + 2 * q * T));
+        Y u = mul_pair<Inv>(ld(x, g + m + k), w);
+        if (k >= m / 2) u = turn<Inv>(u);
+        const Y a = ld(x, g + k);
+        st(x, g + k, add(a, u));
+        st(x, g + m + k, sub(a, u));
+      }
+    }
+  }
+}
+
+template <bool Inv>
+void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, const Olk64f* ctw, Olk64f* cols) noexcept {
+  for (std::int64_t j = 0; j < K2; j += 4) {
+    for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
+      for (int c = 0; c < 4; c += 2) {
+        const Y v = mul_pair<Inv>(ld(x, p * K2 + j + c), _mm256_loadu_pd(tw + 2 * c));
+        _mm_store_pd(cols + 2 * (c * K1 + p), _mm256_castpd256_pd128(v));
+        _mm_store_pd(cols + 2 * ((c + 1) * K1 + p), _mm256_extractf128_pd(v, 1));
+      }
+    }
+    for (int c = 0; c < 4; ++c) radix4<Inv>(cols + 2 * c * K1, K1, ctw);
+    for (std::int64_t p = 0; p < K1; ++p) {
+      for (int c = 0; c < 4; c += 2)
+        st(x, p * K2 + j + c,
+           _mm256_set_m128d(_mm_load_pd(cols + 2 * ((c + 1) * K1 + p)), _mm_load_pd(cols + 2 * (c * K1 + p))));
+    }
+  }
+}
+
+}  // namespace
+
+template <detail::Level L>
+void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
+  if (inv) radix4<true>(x, N, tw);
+  else radix4<false>(x, N, tw);
+}
+
+template <detail::Level L>
+void merge_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* t) noexcept {
+  if (inv) merge<true>(x, N, t);
+  else merge<false>(x, N, t);
+}
+
+template <detail::Level L>
+void columns_64fc_blocks(bool inv, Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw,
+                         const Olk64f* ctw, Olk64f* cols) noexcept {
+  if (inv) columns<true>(x, K1, K2, tw, ctw, cols);
+  else columns<false>(x, K1, K2, tw, ctw, cols);
+}
+
+}  // namespace olks::fft::wide
