@@ -21,7 +21,7 @@ const FFTSpec64f* spec64_of(const Opaque* p) noexcept { return reinterpret_cast<
 template <Dir D>
 OlkStatus cplx_64fc(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* spec, Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) { d64::cplx_64fc<D>(s, src, dst, wb, level_64f()); });
+  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) { d64::cplx_64fc<D>(s, src, dst, s->order, wb, level_64f()); });
 }
 
 template <Dir D>

@@ -135,10 +135,12 @@ inline void radix4_sse2(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
 }
 
 // The radix kernel at level lv: interleaved data of 16 points and more run the wide blocks there.
+// staged: the wide first stage ran (only where lv is a wide level).
 template <Dir D, class X>
-inline void radix4(const X& x, std::int64_t N, const Olk64f* tw, Level lv) noexcept {
+inline void radix4(const X& x, std::int64_t N, const Olk64f* tw, Level lv, bool staged = false) noexcept {
   if constexpr (std::is_same_v<X, Cx>) {
-    if (lv >= Level::Avx2 && N >= 16) return wide::radix4_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, N, tw);
+    if (lv >= Level::Avx2 && N >= 16)
+      return wide::radix4_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, N, tw, staged);
   }
   radix4_sse2<D>(x, N, tw);
 }
@@ -147,9 +149,9 @@ template <Dir D>
 inline bool norm_of(const FFTSpec64f* s) noexcept { return (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0; }
 
 template <Dir D, class X>
-inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv) noexcept {
+inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv, bool staged = false) noexcept {
   for (std::int64_t b = N - 512; b >= 0; b -= 512) {
-    radix4<D>(x.at(b), 512, s->twiddles, lv);
+    radix4<D>(x.at(b), 512, s->twiddles, lv, staged);
     if (norm_of<D>(s)) x.at(b).scale(s->normFactor, 512);
   }
   const Olk64f* t = s->mergeTwiddles;
@@ -205,29 +207,37 @@ inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level l
 
 // Order n >= 10 of the whole array.
 template <Dir D, class X>
-inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv) noexcept {
+inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv, bool staged = false) noexcept {
   if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf, lv);
-  else blocks<D>(s, x, std::int64_t{1} << n, lv);
+  else blocks<D>(s, x, std::int64_t{1} << n, lv, staged);
 }
 
 // The complex transform of order >= 4 on data in bit-reversed order, normalised.
 template <Dir D, class X>
-inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb, Level lv) noexcept {
+inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb, Level lv, bool staged = false) noexcept {
   if (order >= 10) {
-    large<D>(s, x, order, wb, lv);
+    large<D>(s, x, order, wb, lv, staged);
     return;
   }
-  radix4<D>(x, std::int64_t{1} << order, s->twiddles, lv);
+  radix4<D>(x, std::int64_t{1} << order, s->twiddles, lv, staged);
   if (norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << order);
 }
 
-// The whole complex transform of order >= 4 at level lv: the source permuted into bit-reversed order
-// in the destination (in place when they are the same array), then the kernels.
+// The whole complex transform of order 3..30 (the specification's, or order-1 of a real form) at level
+// lv: the source permuted into bit-reversed order in the destination (in place when they are the same
+// array), then the kernels. Wide levels run the permutation with the first stage of the kernels up to
+// order 11 out of place.
 template <Dir D>
-inline void cplx_64fc(const FFTSpec64f* s, const Olk64fc* src, Olk64fc* dst, Olk8u* wb, Level lv) noexcept {
-  const int N = 1 << s->order;
+inline void cplx_64fc(const FFTSpec64f* s, const Olk64fc* src, Olk64fc* dst, int order, Olk8u* wb, Level lv) noexcept {
+  const int N = 1 << order;
+  if (src != dst && lv >= Level::Avx2 && order >= 4 && order <= 11) {
+    wide::first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, N, (order < 10 ? order : 9) % 2 == 1,
+                                              s->twiddles);
+    transform<D>(s, Cx{&dst->re}, order, wb, lv, true);
+    return;
+  }
   if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
-  transform<D>(s, Cx{&dst->re}, s->order, wb, lv);
+  transform<D>(s, Cx{&dst->re}, order, wb, lv);
 }
 // The same on separate arrays, each array judged by itself.
 template <Dir D>

@@ -16,9 +16,16 @@ inline constexpr detail::Level kFFT64TopLevel = detail::Level::Avx2;
 
 namespace wide {
 
-// The radix kernel of N = 16..512 points on x in bit-reversed order (radix-4 table tw of that order).
+// The radix kernel of N = 16..512 points on x in bit-reversed order (radix-4 table tw of that order);
+// staged: its first pass (and the radix-2 pass of odd orders) already done by the first stage.
 template <detail::Level L>
-void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept;
+void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw, bool staged) noexcept;
+// The first stage of an out-of-place transform of N = 16..2048 points: the bit-reversal permutation
+// of src into dst, the first radix-4 pass of the kernels and, for odd (their order is odd), their
+// radix-2 pass (the constant from their table tw).
+template <detail::Level L>
+void first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, std::int64_t N, bool odd,
+                             const Olk64f* tw) noexcept;
 // The radix-2 merges of the block path (N = 1024 or 2048 points, merge table t).
 template <detail::Level L>
 void merge_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* t) noexcept;

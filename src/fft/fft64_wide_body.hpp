@@ -100,23 +100,84 @@ void butterfly(Olk64f* x, std::int64_t S, const Olk64f* q) noexcept {
   st(x, 3 * S, sub(amb, cmd));
 }
 
+// The radix-4 passes of spans 16 or 32 up to N.
 template <bool Inv>
-void radix4(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
-  first_pass<Inv>(x, N);
-  int n = 0;
-  while ((std::int64_t{1} << n) < N) ++n;
-  std::int64_t L = 16;
-  if (n % 2 == 1) {
-    radix2_pass<Inv>(x, N, tw);
-    L = 32;
-  }
+void passes(Olk64f* x, std::int64_t N, const Olk64f* tw, bool odd) noexcept {
   const Olk64f* pass = tw + 8;
-  for (; L <= N; pass += 3 * L, L *= 4) {
+  for (std::int64_t L = odd ? 32 : 16; L <= N; pass += 3 * L, L *= 4) {
     const std::int64_t S = L / 4;
     for (std::int64_t g = 0; g < N; g += L) {
       Olk64f* row = x + 2 * g;
       butterfly<Inv, true>(row, S, pass);
       for (std::int64_t k = 2; k < S; k += 2) butterfly<Inv, false>(row + 2 * k, S, pass + 12 * k);
+    }
+  }
+}
+
+int order_of(std::int64_t N) noexcept {
+  int n = 0;
+  while ((std::int64_t{1} << n) < N) ++n;
+  return n;
+}
+
+template <bool Inv>
+void radix4(Olk64f* x, std::int64_t N, const Olk64f* tw, bool staged) noexcept {
+  const bool odd = order_of(N) % 2 == 1;
+  if (!staged) {
+    first_pass<Inv>(x, N);
+    if (odd) radix2_pass<Inv>(x, N, tw);
+  }
+  passes<Inv>(x, N, tw, odd);
+}
+
+// r = rev(i) over b bits for i = 1, 2, ... (reversed carry).
+struct Rev {
+  std::int64_t top, r = 0;
+  std::int64_t next() noexcept {
+    std::int64_t h = top;
+    while (h != 0 && h <= r) { r -= h; h /= 2; }
+    return r += h;
+  }
+};
+
+// The 4-point step without products on four registers (in place: 0..3 become outputs 0..3).
+template <bool Inv>
+void dft4(Y* p) noexcept {
+  const Y a = add(p[0], p[1]), b = sub(p[0], p[1]), c = add(p[2], p[3]), e = turn<Inv>(sub(p[2], p[3]));
+  p[0] = add(a, c);
+  p[2] = sub(a, c);
+  p[1] = add(b, e);
+  p[3] = sub(b, e);
+}
+
+// The first stage from natural order src into dst (N = 2^n points, n >= 4): the bit-reversal
+// permutation, the radix-4 pass without products and, for odd blocks, the radix-2 pass. A register
+// holds the same position of two groups G (lane 0) and G + N/(2G) (lane 1) whose reversed numbers r,
+// r + 1 are neighbours, so each input is one load; the outputs are transposed into their groups.
+template <bool Inv, int G>
+void first_stage(const Olk64f* src, Olk64f* dst, std::int64_t N, const Olk64f* tw) noexcept {
+  const std::int64_t groups = N / G, half = groups / 2, step = N / G;
+  static constexpr int rev[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  Rev rc{half / 2};
+  const Y vre = _mm256_loadu_pd(tw), vim = _mm256_loadu_pd(tw + 4);
+  std::int64_t r = 0;
+  for (std::int64_t m = 0; m < half; ++m, r = 2 * rc.next()) {
+    Y p[G];
+    for (int t = 0; t < G; ++t) p[t] = ld(src, r + (G == 8 ? rev[t] : rev[2 * t]) * step);
+    dft4<Inv>(p);
+    if constexpr (G == 8) {
+      dft4<Inv>(p + 4);
+      const Y o1 = mul<Inv>(p[5], vre, vim), o2 = turn<Inv>(p[6]), o3 = turn<Inv>(mul<Inv>(p[7], vre, vim));
+      const Y o[4] = {p[4], o1, o2, o3};
+      for (int k = 0; k < 4; ++k) {
+        const Y e = p[k];
+        p[k] = add(e, o[k]);
+        p[4 + k] = sub(e, o[k]);
+      }
+    }
+    for (int t = 0; t < G; t += 2) {
+      st(dst, G * m + t, _mm256_permute2f128_pd(p[t], p[t + 1], 0x20));
+      st(dst, G * (m + half) + t, _mm256_permute2f128_pd(p[t], p[t + 1], 0x31));
     }
   }
 }
@@ -150,7 +211,7 @@ void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, cons
         _mm_store_pd(cols + 2 * ((c + 1) * K1 + p), _mm256_extractf128_pd(v, 1));
       }
     }
-    for (int c = 0; c < 4; ++c) radix4<Inv>(cols + 2 * c * K1, K1, ctw);
+    for (int c = 0; c < 4; ++c) radix4<Inv>(cols + 2 * c * K1, K1, ctw, false);
     for (std::int64_t p = 0; p < K1; ++p) {
       for (int c = 0; c < 4; c += 2)
         st(x, p * K2 + j + c,
@@ -162,9 +223,21 @@ void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, cons
 }  // namespace
 
 template <detail::Level L>
-void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
-  if (inv) radix4<true>(x, N, tw);
-  else radix4<false>(x, N, tw);
+void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw, bool staged) noexcept {
+  if (inv) radix4<true>(x, N, tw, staged);
+  else radix4<false>(x, N, tw, staged);
+}
+
+template <detail::Level L>
+void first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, std::int64_t N, bool odd,
+                             const Olk64f* tw) noexcept {
+  if (odd) {
+    if (inv) first_stage<true, 8>(src, dst, N, tw);
+    else first_stage<false, 8>(src, dst, N, tw);
+  } else {
+    if (inv) first_stage<true, 4>(src, dst, N, tw);
+    else first_stage<false, 4>(src, dst, N, tw);
+  }
 }
 
 template <detail::Level L>

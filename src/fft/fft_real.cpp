@@ -43,11 +43,8 @@ bool complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* bu
 
 template <Dir D>
 bool complex_core(const FFTSpec64f* s, const Olk64f* src, Olk64f* dst, Olk8u* buf) noexcept {
-  const int m = s->order - 1, n = 1 << m;
-  const auto* cs = reinterpret_cast<const Olk64fc*>(src);
-  auto* cd = reinterpret_cast<Olk64fc*>(dst);
-  if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
-  d64::transform<D>(s, d64::Cx{dst}, m, buf, level_64f());
+  d64::cplx_64fc<D>(s, reinterpret_cast<const Olk64fc*>(src), reinterpret_cast<Olk64fc*>(dst), s->order - 1, buf,
+                    level_64f());
   return true;
 }
 

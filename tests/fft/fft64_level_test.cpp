@@ -33,8 +33,8 @@ std::vector<Olk64fc> run_c(const Spec& sp, Level l, bool inv, const std::vector<
   Guarded<Olk64fc> src(x, os), dst(x.size(), od);
   Olk64fc* d = in_place ? src.data() : dst.data();
   const Work wb(sp);
-  if (inv) d64::cplx_64fc<Dir::Inv>(sp.s(), src.data(), d, wb.p, l);
-  else d64::cplx_64fc<Dir::Fwd>(sp.s(), src.data(), d, wb.p, l);
+  if (inv) d64::cplx_64fc<Dir::Inv>(sp.s(), src.data(), d, sp.s()->order, wb.p, l);
+  else d64::cplx_64fc<Dir::Fwd>(sp.s(), src.data(), d, sp.s()->order, wb.p, l);
   EXPECT_TRUE(src.intact() && dst.intact()) << "write outside";
   return in_place ? src.vec() : dst.vec();
 }
