@@ -36,10 +36,12 @@ Y dup_im(Y w) noexcept { return _mm256_permute_pd(w, 15); }
 Y hi_from(Y a, Y b) noexcept { return _mm256_blend_pd(a, b, 12); }
 
 // x*w forward, x*conj(w) inverse, from the duplicated parts of w.
+// Forward, the difference t1 - t2 of the real parts is the sum t1 + (-t2) of the SSE2 code.
 template <bool Inv>
 Y mul(Y x, Y wre, Y wim) noexcept {
   const Y t1 = _mm256_mul_pd(x, wre), t2 = _mm256_mul_pd(swap(x), wim);
-  return add(t1, _mm256_xor_pd(t2, Inv ? neg_im() : neg_re()));
+  if constexpr (Inv) return add(t1, _mm256_xor_pd(t2, neg_im()));
+  else return _mm256_addsub_pd(t1, t2);
 }
 template <bool Inv>
 Y mul_at(Y x, const Olk64f* q) noexcept { return mul<Inv>(x, _mm256_loadu_pd(q), _mm256_loadu_pd(q + 4)); }
@@ -201,21 +203,70 @@ void merge(Olk64f* x, std::int64_t N, const Olk64f* t) noexcept {
   }
 }
 
+// The radix kernel on two transforms at once: register v (at x + 4v) holds point v of both, so every
+// factor is the same for both lanes (read once, duplicated).
 template <bool Inv>
-void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, const Olk64f* ctw, Olk64f* cols) noexcept {
-  for (std::int64_t j = 0; j < K2; j += 4) {
-    for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
-      for (int c = 0; c < 4; c += 2) {
-        const Y v = mul_pair<Inv>(ld(x, p * K2 + j + c), _mm256_loadu_pd(tw + 2 * c));
-        _mm_store_pd(cols + 2 * (c * K1 + p), _mm256_castpd256_pd128(v));
-        _mm_store_pd(cols + 2 * ((c + 1) * K1 + p), _mm256_extractf128_pd(v, 1));
+Y mul_b(Y x, const Olk64f* q) noexcept { return mul<Inv>(x, _mm256_broadcast_sd(q), _mm256_broadcast_sd(q + 4)); }
+
+template <bool Inv>
+void radix4_lanes(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
+  const auto at = [x](std::int64_t v) { return x + 4 * v; };
+  for (std::int64_t g = 0; g < N; g += 4) {
+    Y p[4] = {_mm256_loadu_pd(at(g)), _mm256_loadu_pd(at(g + 1)), _mm256_loadu_pd(at(g + 2)), _mm256_loadu_pd(at(g + 3))};
+    dft4<Inv>(p);
+    for (int t = 0; t < 4; ++t) _mm256_storeu_pd(at(g + t), p[t]);
+  }
+  const bool odd = order_of(N) % 2 == 1;
+  if (odd) {
+    for (std::int64_t g = 0; g < N; g += 8) {
+      const Y o[4] = {_mm256_loadu_pd(at(g + 4)), mul_b<Inv>(_mm256_loadu_pd(at(g + 5)), tw),
+                      turn<Inv>(_mm256_loadu_pd(at(g + 6))), turn<Inv>(mul_b<Inv>(_mm256_loadu_pd(at(g + 7)), tw))};
+      for (int k = 0; k < 4; ++k) {
+        const Y e = _mm256_loadu_pd(at(g + k));
+        _mm256_storeu_pd(at(g + k), add(e, o[k]));
+        _mm256_storeu_pd(at(g + 4 + k), sub(e, o[k]));
       }
     }
-    for (int c = 0; c < 4; ++c) radix4<Inv>(cols + 2 * c * K1, K1, ctw, false);
+  }
+  const Olk64f* pass = tw + 8;
+  for (std::int64_t L = odd ? 32 : 16; L <= N; pass += 3 * L, L *= 4) {
+    const std::int64_t S = L / 4;
+    for (std::int64_t g = 0; g < N; g += L) {
+      for (std::int64_t k = 0; k < S; ++k) {
+        Olk64f* p0 = at(g + k);
+        const Y a = _mm256_loadu_pd(p0);
+        Y b = _mm256_loadu_pd(p0 + 4 * S), c = _mm256_loadu_pd(p0 + 8 * S), d = _mm256_loadu_pd(p0 + 12 * S);
+        if (k != 0) {
+          const Olk64f* q = pass + 24 * (k >> 1) + 2 * (k & 1);
+          b = mul_b<Inv>(b, q + 8);
+          c = mul_b<Inv>(c, q);
+          d = mul_b<Inv>(d, q + 16);
+        }
+        const Y apb = add(a, b), amb = sub(a, b), cpd = add(c, d), cmd = turn<Inv>(sub(c, d));
+        _mm256_storeu_pd(p0, add(apb, cpd));
+        _mm256_storeu_pd(p0 + 8 * S, sub(apb, cpd));
+        _mm256_storeu_pd(p0 + 4 * S, add(amb, cmd));
+        _mm256_storeu_pd(p0 + 12 * S, sub(amb, cmd));
+      }
+    }
+  }
+}
+
+// Four columns at a time: columns j, j+1 times their step factors into the first half of cols as
+// pairs, j+2, j+3 into the second, each half through the two-transform kernel, then back.
+template <bool Inv>
+void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, const Olk64f* ctw, Olk64f* cols) noexcept {
+  Olk64f* hi = cols + 4 * K1;
+  for (std::int64_t j = 0; j < K2; j += 4) {
+    for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
+      _mm256_storeu_pd(cols + 4 * p, mul_pair<Inv>(ld(x, p * K2 + j), _mm256_loadu_pd(tw)));
+      _mm256_storeu_pd(hi + 4 * p, mul_pair<Inv>(ld(x, p * K2 + j + 2), _mm256_loadu_pd(tw + 4)));
+    }
+    radix4_lanes<Inv>(cols, K1, ctw);
+    radix4_lanes<Inv>(hi, K1, ctw);
     for (std::int64_t p = 0; p < K1; ++p) {
-      for (int c = 0; c < 4; c += 2)
-        st(x, p * K2 + j + c,
-           _mm256_set_m128d(_mm_load_pd(cols + 2 * ((c + 1) * K1 + p)), _mm_load_pd(cols + 2 * (c * K1 + p))));
+      st(x, p * K2 + j, _mm256_loadu_pd(cols + 4 * p));
+      st(x, p * K2 + j + 2, _mm256_loadu_pd(hi + 4 * p));
     }
   }
 }
