@@ -174,14 +174,15 @@ inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv, bo
 }
 
 // Level of order n at depth Dp (0..2: order 30 is the deepest).
+// staged: the wide first stage of the rows ran (rows of at most 512 points).
 template <Dir D, int Dp, class X>
-inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv) noexcept {
+inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv, bool staged = false) noexcept {
   const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   for (std::int64_t p = 0; p < K1; ++p) {
     const X row = x.at(p * K2);
     if (k2 <= 9) {
-      radix4<D>(row, K2, s->twiddles, lv);
+      radix4<D>(row, K2, s->twiddles, lv, staged);
       if (norm_of<D>(s)) row.scale(s->normFactor, K2);
     } else if (fftSplitOrder_64f[k2] != 0) {
       if constexpr (Dp < 2) fourstep<D, Dp + 1>(s, row, k2, buf, lv);
@@ -208,7 +209,7 @@ inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level l
 // Order n >= 10 of the whole array.
 template <Dir D, class X>
 inline void large(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv, bool staged = false) noexcept {
-  if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf, lv);
+  if (fftSplitOrder_64f[n] != 0) fourstep<D, 0>(s, x, n, buf, lv, staged);
   else blocks<D>(s, x, std::int64_t{1} << n, lv, staged);
 }
 
@@ -225,14 +226,21 @@ inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb, Lev
 
 // The whole complex transform of order 3..30 (the specification's, or order-1 of a real form) at level
 // lv: the source permuted into bit-reversed order in the destination (in place when they are the same
-// array), then the kernels. Wide levels run the permutation with the first stage of the kernels up to
-// order 11 out of place.
+// array), then the kernels. Wide levels run the permutation with the first stage of the kernels out of
+// place: up to order 11 over the whole array, above where the four-step rows have at most 512 points
+// (orders 12..18) row by row.
 template <Dir D>
 inline void cplx_64fc(const FFTSpec64f* s, const Olk64fc* src, Olk64fc* dst, int order, Olk8u* wb, Level lv) noexcept {
   const int N = 1 << order;
   if (src != dst && lv >= Level::Avx2 && order >= 4 && order <= 11) {
     wide::first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, N, (order < 10 ? order : 9) % 2 == 1,
                                               s->twiddles);
+    transform<D>(s, Cx{&dst->re}, order, wb, lv, true);
+    return;
+  }
+  if (src != dst && lv >= Level::Avx2 && order >= 12 && order - fftSplitOrder_64f[order] <= 9) {
+    const int k1 = fftSplitOrder_64f[order];
+    wide::rows_first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, k1, order - k1, s->twiddles);
     transform<D>(s, Cx{&dst->re}, order, wb, lv, true);
     return;
   }

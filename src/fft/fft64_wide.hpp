@@ -26,6 +26,10 @@ void radix4_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* tw, b
 template <detail::Level L>
 void first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, std::int64_t N, bool odd,
                              const Olk64f* tw) noexcept;
+// The same for the rows of a four-step level (2^k1 rows of 2^k2 = 16..512 points; the bit reversal of
+// the whole array).
+template <detail::Level L>
+void rows_first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, int k1, int k2, const Olk64f* tw) noexcept;
 // The radix-2 merges of the block path (N = 1024 or 2048 points, merge table t).
 template <detail::Level L>
 void merge_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* t) noexcept;

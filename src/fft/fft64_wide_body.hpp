@@ -271,6 +271,43 @@ void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, cons
   }
 }
 
+// The first stage of the rows of a four-step level from natural order src (K1 = 2^k1 rows of
+// K2 = 2^k2 <= 512 points) into dst: point i of row p is src[rev(i)*K1 + rev(p)]. A register holds
+// rows p (lane 0) and p + K1/2 (lane 1), whose reversed numbers are neighbours.
+template <bool Inv, int G>
+void rows_first_stage(const Olk64f* src, Olk64f* dst, int k1, int k2, const Olk64f* tw) noexcept {
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2, groups = K2 / G;
+  static constexpr int rev[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const Y vre = _mm256_loadu_pd(tw), vim = _mm256_loadu_pd(tw + 4);
+  std::int64_t p = 0;
+  Rev rows{K1 / 4};
+  for (std::int64_t rp = 0; rp < K1; rp += 2, p = rows.next()) {
+    Olk64f* d0 = dst + 2 * p * K2;
+    Olk64f* d1 = dst + 2 * (p + K1 / 2) * K2;
+    Rev rc{groups / 2};
+    std::int64_t r = 0;
+    for (std::int64_t m = 0; m < groups; ++m, r = rc.next()) {
+      Y q[G];
+      for (int t = 0; t < G; ++t) q[t] = ld(src, (r + (G == 8 ? rev[t] : rev[2 * t]) * groups) * K1 + rp);
+      dft4<Inv>(q);
+      if constexpr (G == 8) {
+        dft4<Inv>(q + 4);
+        const Y o1 = mul<Inv>(q[5], vre, vim), o2 = turn<Inv>(q[6]), o3 = turn<Inv>(mul<Inv>(q[7], vre, vim));
+        const Y o[4] = {q[4], o1, o2, o3};
+        for (int k = 0; k < 4; ++k) {
+          const Y e = q[k];
+          q[k] = add(e, o[k]);
+          q[4 + k] = sub(e, o[k]);
+        }
+      }
+      for (int t = 0; t < G; t += 2) {
+        st(d0, G * m + t, _mm256_permute2f128_pd(q[t], q[t + 1], 0x20));
+        st(d1, G * m + t, _mm256_permute2f128_pd(q[t], q[t + 1], 0x31));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 template <detail::Level L>
@@ -288,6 +325,17 @@ void first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, std::int6
   } else {
     if (inv) first_stage<true, 4>(src, dst, N, tw);
     else first_stage<false, 4>(src, dst, N, tw);
+  }
+}
+
+template <detail::Level L>
+void rows_first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, int k1, int k2, const Olk64f* tw) noexcept {
+  if (k2 % 2 == 1) {
+    if (inv) rows_first_stage<true, 8>(src, dst, k1, k2, tw);
+    else rows_first_stage<false, 8>(src, dst, k1, k2, tw);
+  } else {
+    if (inv) rows_first_stage<true, 4>(src, dst, k1, k2, tw);
+    else rows_first_stage<false, 4>(src, dst, k1, k2, tw);
   }
 }
 
