@@ -253,20 +253,33 @@ void radix4_lanes(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
 }
 
 // Four columns at a time: columns j, j+1 times their step factors into the first half of cols as
-// pairs, j+2, j+3 into the second, each half through the two-transform kernel, then back.
+// pairs, j+2, j+3 into the second, each half through the two-transform kernel, then back; putting
+// back one group and fetching the next run in one sweep over the rows.
 template <bool Inv>
 void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, const Olk64f* ctw, Olk64f* cols) noexcept {
   Olk64f* hi = cols + 4 * K1;
+  for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
+    _mm256_storeu_pd(cols + 4 * p, mul_pair<Inv>(ld(x, p * K2), _mm256_loadu_pd(tw)));
+    _mm256_storeu_pd(hi + 4 * p, mul_pair<Inv>(ld(x, p * K2 + 2), _mm256_loadu_pd(tw + 4)));
+  }
   for (std::int64_t j = 0; j < K2; j += 4) {
-    for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
-      _mm256_storeu_pd(cols + 4 * p, mul_pair<Inv>(ld(x, p * K2 + j), _mm256_loadu_pd(tw)));
-      _mm256_storeu_pd(hi + 4 * p, mul_pair<Inv>(ld(x, p * K2 + j + 2), _mm256_loadu_pd(tw + 4)));
-    }
     radix4_lanes<Inv>(cols, K1, ctw);
     radix4_lanes<Inv>(hi, K1, ctw);
-    for (std::int64_t p = 0; p < K1; ++p) {
-      st(x, p * K2 + j, _mm256_loadu_pd(cols + 4 * p));
-      st(x, p * K2 + j + 2, _mm256_loadu_pd(hi + 4 * p));
+    if (j + 4 < K2) {
+      for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
+        Olk64f* row = x + 2 * (p * K2 + j);
+        const Y n0 = mul_pair<Inv>(_mm256_loadu_pd(row + 8), _mm256_loadu_pd(tw));
+        const Y n1 = mul_pair<Inv>(_mm256_loadu_pd(row + 12), _mm256_loadu_pd(tw + 4));
+        _mm256_storeu_pd(row, _mm256_loadu_pd(cols + 4 * p));
+        _mm256_storeu_pd(row + 4, _mm256_loadu_pd(hi + 4 * p));
+        _mm256_storeu_pd(cols + 4 * p, n0);
+        _mm256_storeu_pd(hi + 4 * p, n1);
+      }
+    } else {
+      for (std::int64_t p = 0; p < K1; ++p) {
+        st(x, p * K2 + j, _mm256_loadu_pd(cols + 4 * p));
+        st(x, p * K2 + j + 2, _mm256_loadu_pd(hi + 4 * p));
+      }
     }
   }
 }
