@@ -10,4 +10,6 @@ template void rows_first_stage_64fc_blocks<Level::Avx2>(bool, const Olk64f*, Olk
 template void merge_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, const Olk64f*) noexcept;
 template void columns_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, std::int64_t, const Olk64f*,
                                                const Olk64f*, Olk64f*) noexcept;
+template std::int64_t recomb_fwd_64f_blocks<Level::Avx2>(Olk64f*, std::int64_t, const Olk64f*) noexcept;
+template std::int64_t recomb_inv_64f_blocks<Level::Avx2>(const Olk64f*, Olk64f*, std::int64_t, const Olk64f*) noexcept;
 }  // namespace olks::fft::wide

@@ -25,6 +25,7 @@
 #include "fft/bitrev.hpp"
 #include "fft/fft64_spec.hpp"
 #include "fft/fft64_wide.hpp"
+#include "fft/real_kernels.hpp"
 #include "fft/small_kernels.hpp"
 #include "fft/support.hpp"
 
@@ -259,13 +260,57 @@ inline void split_64f(const FFTSpec64f* s, const Olk64f* sre, const Olk64f* sim,
 
 }  // namespace d64
 
-inline void ownsFFTFwdRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Fwd>(d64::Cx{&x->re}, N, tw, lv); }
-inline void ownsFFTInvRadix4_64fc(Olk64fc* x, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Inv>(d64::Cx{&x->re}, N, tw, lv); }
-inline void ownsFFTFwdRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Fwd>(d64::Sx{re, im}, N, tw, lv); }
-inline void ownsFFTInvRadix4_64f(Olk64f* re, Olk64f* im, int N, const Olk64f* tw, Level lv = Level::Sse2) noexcept { d64::radix4<Dir::Inv>(d64::Sx{re, im}, N, tw, lv); }
-inline void ownsFFTFwdLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Fwd>(s, d64::Cx{&x->re}, n, buf, lv); }
-inline void ownsFFTInvLarge_64fc(const FFTSpec64f* s, Olk64fc* x, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Inv>(s, d64::Cx{&x->re}, n, buf, lv); }
-inline void ownsFFTFwdLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Fwd>(s, d64::Sx{re, im}, n, buf, lv); }
-inline void ownsFFTInvLarge_64f(const FFTSpec64f* s, Olk64f* re, Olk64f* im, int n, Olk8u* buf, Level lv = Level::Sse2) noexcept { d64::large<Dir::Inv>(s, d64::Sx{re, im}, n, buf, lv); }
+namespace d64 {
+
+// Pairs of bins k, k+1 from k (forward in place: src = dst); returns the next k.
+template <bool Inv>
+inline std::int64_t recomb_pairs(const Olk64f* src, Olk64f* dst, std::int64_t n, const Olk64f* tab, std::int64_t k) noexcept {
+  for (; k + 1 < n / 2; k += 2) {
+    const Olk64f* zk = src + 2 * k;
+    const Olk64f* zm = src + 2 * (n - k - 1);
+    const V z0 = _mm_loadu_pd(zk), z1 = _mm_loadu_pd(zk + 2), m1 = _mm_loadu_pd(zm), m0 = _mm_loadu_pd(zm + 2);
+    const V w0 = _mm_loadu_pd(tab + 2 * k), w1 = _mm_loadu_pd(tab + 2 * k + 2);
+    const V a = _mm_unpacklo_pd(z0, z1), b = _mm_unpackhi_pd(z0, z1), c = _mm_unpacklo_pd(m0, m1),
+            d = _mm_unpackhi_pd(m0, m1), w = _mm_unpacklo_pd(w0, w1), v = _mm_unpackhi_pd(w0, w1);
+    const V s = _mm_add_pd(b, d), t = _mm_sub_pd(a, c);
+    V kre, kim, mre, mim;
+    if constexpr (Inv) {  // w = C, v = D
+      const V U = _mm_add_pd(_mm_mul_pd(s, v), _mm_mul_pd(t, w)), W = _mm_sub_pd(_mm_mul_pd(t, v), _mm_mul_pd(s, w));
+      const V ac = _mm_add_pd(a, c), bd = _mm_sub_pd(b, d);
+      kre = _mm_add_pd(ac, W), kim = _mm_add_pd(bd, U), mre = _mm_sub_pd(ac, W), mim = _mm_sub_pd(U, bd);
+    } else {  // w = A, v = B
+      const V P = _mm_add_pd(_mm_mul_pd(s, w), _mm_mul_pd(t, v)), Q = _mm_sub_pd(_mm_mul_pd(s, v), _mm_mul_pd(t, w));
+      kre = _mm_add_pd(c, P), kim = _mm_sub_pd(Q, d), mre = _mm_sub_pd(a, P), mim = _mm_sub_pd(Q, b);
+    }
+    Olk64f* dk = dst + 2 * k;
+    Olk64f* dm = dst + 2 * (n - k - 1);
+    _mm_storeu_pd(dk, _mm_unpacklo_pd(kre, kim));
+    _mm_storeu_pd(dk + 2, _mm_unpackhi_pd(kre, kim));
+    _mm_storeu_pd(dm + 2, _mm_unpacklo_pd(mre, mim));
+    _mm_storeu_pd(dm, _mm_unpackhi_pd(mre, mim));
+  }
+  return k;
+}
+
+}  // namespace d64
+
+// The real recombination of the double-precision real forms (rules in real_kernels.hpp): from a wide
+// level whole groups of four bins, then pairs of bins, then the last single bin.
+inline void ownsRealRecombFwd_64f(Olk64f* p, int n, const Olk64f* tab, Level lv = Level::Sse2) noexcept {
+  std::int64_t k = 1;
+  if (lv >= Level::Avx2) k = wide::recomb_fwd_64f_blocks<Level::Avx2>(p, n, tab);
+  for (k = d64::recomb_pairs<false>(p, p, n, tab, k); k < n / 2; ++k) recomb_fwd_bin(p, n, k, tab[2 * k], tab[2 * k + 1]);
+  p[n + 1] = -p[n + 1];
+}
+
+inline void ownsRealRecombInv_64f(const Olk64f* src, Olk64f* dst, int n, const Olk64f* tab, Level lv = Level::Sse2) noexcept {
+  const Olk64f mre = src[n], mim = src[n + 1];
+  std::int64_t k = 1;
+  if (lv >= Level::Avx2) k = wide::recomb_inv_64f_blocks<Level::Avx2>(src, dst, n, tab);
+  for (k = d64::recomb_pairs<true>(src, dst, n, tab, k); k < n / 2; ++k)
+    recomb_inv_bin(src, dst, n, k, tab[2 * k], tab[2 * k + 1]);
+  dst[n] = mre * 2.0;
+  dst[n + 1] = mim * -2.0;
+}
 
 }  // namespace olks::fft

@@ -39,5 +39,12 @@ template <detail::Level L>
 void columns_64fc_blocks(bool inv, Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw,
                          const Olk64f* ctw, Olk64f* cols) noexcept;
 
+// The real recombination of the double-precision real forms (n = N/2 complex values, pairs table):
+// whole groups of four bins from k = 1 below the middle; they return the next bin k.
+template <detail::Level L>
+std::int64_t recomb_fwd_64f_blocks(Olk64f* p, std::int64_t n, const Olk64f* tab) noexcept;
+template <detail::Level L>
+std::int64_t recomb_inv_64f_blocks(const Olk64f* src, Olk64f* dst, std::int64_t n, const Olk64f* tab) noexcept;
+
 }  // namespace wide
 }  // namespace olks::fft

@@ -321,6 +321,54 @@ void rows_first_stage(const Olk64f* src, Olk64f* dst, int k1, int k2, const Olk6
   }
 }
 
+// Four bins k..k+3 as lane vectors of their real and imaginary parts, in the lane order (k, k+2,
+// k+1, k+3) that the unpacking gives; the mirrors n-k .. n-k-3 in the same order.
+struct Bins {
+  Y re, im;
+};
+Bins load_bins(const Olk64f* p) noexcept {
+  const Y lo = _mm256_loadu_pd(p), hi = _mm256_loadu_pd(p + 4);
+  return {_mm256_unpacklo_pd(lo, hi), _mm256_unpackhi_pd(lo, hi)};
+}
+void store_bins(Olk64f* p, Y re, Y im) noexcept {
+  _mm256_storeu_pd(p, _mm256_unpacklo_pd(re, im));
+  _mm256_storeu_pd(p + 4, _mm256_unpackhi_pd(re, im));
+}
+// Mirrors of bins k..k+3: the values at m-3 .. m (m = n-k), last first.
+Bins load_mirrors(const Olk64f* q) noexcept {
+  const Y lo = _mm256_permute2f128_pd(_mm256_loadu_pd(q), _mm256_loadu_pd(q), 1);      // m-2, m-3
+  const Y hi = _mm256_permute2f128_pd(_mm256_loadu_pd(q + 4), _mm256_loadu_pd(q + 4), 1);  // m, m-1
+  return {_mm256_unpacklo_pd(hi, lo), _mm256_unpackhi_pd(hi, lo)};
+}
+void store_mirrors(Olk64f* q, Y re, Y im) noexcept {
+  const Y hi = _mm256_unpacklo_pd(re, im), lo = _mm256_unpackhi_pd(re, im);  // (m, m-1), (m-2, m-3)
+  _mm256_storeu_pd(q, _mm256_permute2f128_pd(lo, lo, 1));
+  _mm256_storeu_pd(q + 4, _mm256_permute2f128_pd(hi, hi, 1));
+}
+
+// The recombination of groups of four bins (forward in place: src = dst).
+template <bool Inv>
+std::int64_t recomb(const Olk64f* src, Olk64f* dst, std::int64_t n, const Olk64f* tab) noexcept {
+  std::int64_t k = 1;
+  for (; k + 3 < n / 2; k += 4) {
+    const Bins z = load_bins(src + 2 * k), m = load_mirrors(src + 2 * (n - k - 3)), w = load_bins(tab + 2 * k);
+    const Y s = add(z.im, m.im), t = sub(z.re, m.re);
+    if constexpr (Inv) {
+      const Y U = add(_mm256_mul_pd(s, w.im), _mm256_mul_pd(t, w.re));
+      const Y V = sub(_mm256_mul_pd(t, w.im), _mm256_mul_pd(s, w.re));
+      const Y ac = add(z.re, m.re), bd = sub(z.im, m.im);
+      store_bins(dst + 2 * k, add(ac, V), add(bd, U));
+      store_mirrors(dst + 2 * (n - k - 3), sub(ac, V), sub(U, bd));
+    } else {
+      const Y P = add(_mm256_mul_pd(s, w.re), _mm256_mul_pd(t, w.im));
+      const Y Q = sub(_mm256_mul_pd(s, w.im), _mm256_mul_pd(t, w.re));
+      store_bins(dst + 2 * k, add(m.re, P), sub(Q, m.im));
+      store_mirrors(dst + 2 * (n - k - 3), sub(z.re, P), sub(Q, z.im));
+    }
+  }
+  return k;
+}
+
 }  // namespace
 
 template <detail::Level L>
@@ -350,6 +398,16 @@ void rows_first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, int 
     if (inv) rows_first_stage<true, 4>(src, dst, k1, k2, tw);
     else rows_first_stage<false, 4>(src, dst, k1, k2, tw);
   }
+}
+
+template <detail::Level L>
+std::int64_t recomb_fwd_64f_blocks(Olk64f* p, std::int64_t n, const Olk64f* tab) noexcept {
+  return recomb<false>(p, p, n, tab);
+}
+
+template <detail::Level L>
+std::int64_t recomb_inv_64f_blocks(const Olk64f* src, Olk64f* dst, std::int64_t n, const Olk64f* tab) noexcept {
+  return recomb<true>(src, dst, n, tab);
 }
 
 template <detail::Level L>

@@ -98,6 +98,46 @@ TEST_P(Fft64Levels, EveryLevelGivesTheSse2Bits) {
 
 INSTANTIATE_LEVELS(Fft64Levels);
 
+// The recombination of the real forms at each level against the single-bin rule (every bin count up
+// to 260 and a long one, random tables), forward in place, inverse in place and to another array.
+TEST_P(Fft64Levels, RecombinationMatchesTheRule) {
+  for (const std::uint32_t mode : sweep_modes()) {
+    SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
+    with_mxcsr(mode, [&] {
+      for (int n : [] {
+             std::vector<int> v;
+             for (int i = 2; i <= 260; i += 2) v.push_back(i);
+             v.push_back(4096);
+             return v;
+           }()) {
+        for (bool edges : {false, true}) {
+          const auto z = random_vec<Olk64f>(2 * n + 2, 11 * n + edges, edges);
+          const auto tab = random_vec<Olk64f>(n, 7 * n + 1, false);
+          std::vector<Olk64f> want = z, got = z;
+          for (std::int64_t k = 1; k < n / 2; ++k) recomb_fwd_bin(want.data(), n, k, tab[2 * k], tab[2 * k + 1]);
+          want[n + 1] = -want[n + 1];
+          ownsRealRecombFwd_64f(got.data(), n, tab.data(), level());
+          ASSERT_TRUE(vectors_match(want, got, edges)) << "forward n " << n;
+          Guarded<Olk64f> dst(z.size(), 8);
+          want = z;
+          const Olk64f mre = z[n], mim = z[n + 1];
+          for (std::int64_t k = 1; k < n / 2; ++k) recomb_inv_bin(z.data(), want.data(), n, k, tab[2 * k], tab[2 * k + 1]);
+          want[n] = mre * 2.0;
+          want[n + 1] = mim * -2.0;
+          dst.assign(z);
+          ownsRealRecombInv_64f(z.data(), dst.data(), n, tab.data(), level());
+          ASSERT_TRUE(dst.intact()) << "write outside";
+          ASSERT_TRUE(vectors_match(want, dst.vec(), edges)) << "inverse n " << n;
+          got = z;
+          ownsRealRecombInv_64f(got.data(), got.data(), n, tab.data(), level());
+          ASSERT_TRUE(vectors_match(want, got, edges)) << "inverse in place n " << n;
+        }
+      }
+    });
+    if (HasFatalFailure()) return;
+  }
+}
+
 // The public calls run the machine's level: the same bits as the SSE2 kernels.
 TEST(Fft64Levels, PublicCallsGiveTheSse2Bits) {
   for (int order = 4; order <= 17; ++order) {
