@@ -7,6 +7,8 @@ template void radix4_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, const
 template void first_stage_64fc_blocks<Level::Avx2>(bool, const Olk64f*, Olk64f*, std::int64_t, bool,
                                                    const Olk64f*) noexcept;
 template void rows_first_stage_64fc_blocks<Level::Avx2>(bool, const Olk64f*, Olk64f*, int, int, const Olk64f*) noexcept;
+template void block_path_1024_64fc_blocks<Level::Avx2>(bool, Olk64f*, const Olk64f*, const Olk64f*, const Olk64f*,
+                                                       bool) noexcept;
 template void merge_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, const Olk64f*) noexcept;
 template void columns_64fc_blocks<Level::Avx2>(bool, Olk64f*, std::int64_t, std::int64_t, const Olk64f*,
                                                const Olk64f*, Olk64f*) noexcept;

@@ -151,6 +151,11 @@ inline bool norm_of(const FFTSpec64f* s) noexcept { return (D == Dir::Fwd ? s->f
 
 template <Dir D, class X>
 inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv, bool staged = false) noexcept {
+  if constexpr (std::is_same_v<X, Cx>) {
+    if (lv >= Level::Avx2 && N == 1024)
+      return wide::block_path_1024_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, s->twiddles, s->mergeTwiddles,
+                                                           norm_of<D>(s) ? &s->normFactor : nullptr, staged);
+  }
   for (std::int64_t b = N - 512; b >= 0; b -= 512) {
     radix4<D>(x.at(b), 512, s->twiddles, lv, staged);
     if (norm_of<D>(s)) x.at(b).scale(s->normFactor, 512);

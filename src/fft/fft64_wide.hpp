@@ -30,6 +30,12 @@ void first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, std::int6
 // the whole array).
 template <detail::Level L>
 void rows_first_stage_64fc_blocks(bool inv, const Olk64f* src, Olk64f* dst, int k1, int k2, const Olk64f* tw) noexcept;
+// The block path of 1024 points on x in bit-reversed order: the two 512-point kernels (radix-4 table
+// tw of order 9; staged as above), each normalised by *scale unless scale is null, and the merge
+// (merge table t).
+template <detail::Level L>
+void block_path_1024_64fc_blocks(bool inv, Olk64f* x, const Olk64f* tw, const Olk64f* t, const Olk64f* scale,
+                                 bool staged) noexcept;
 // The radix-2 merges of the block path (N = 1024 or 2048 points, merge table t).
 template <detail::Level L>
 void merge_64fc_blocks(bool inv, Olk64f* x, std::int64_t N, const Olk64f* t) noexcept;

@@ -85,9 +85,9 @@ void radix2_pass(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
 }
 
 // One radix-4 butterfly pair at positions k, k+1 of a group (span S, factors at q); the first pair
-// leaves its position 0 without products.
+// leaves its position 0 without products. o: the outputs at k, k+S, k+2S, k+3S.
 template <bool Inv, bool First>
-void butterfly(Olk64f* x, std::int64_t S, const Olk64f* q) noexcept {
+void butterfly_regs(const Olk64f* x, std::int64_t S, const Olk64f* q, Y* o) noexcept {
   const Y a = ld(x, 0), b0 = ld(x, S), c0 = ld(x, 2 * S), d0 = ld(x, 3 * S);
   Y b = mul_at<Inv>(b0, q + 8), c = mul_at<Inv>(c0, q), d = mul_at<Inv>(d0, q + 16);
   if constexpr (First) {
@@ -96,17 +96,24 @@ void butterfly(Olk64f* x, std::int64_t S, const Olk64f* q) noexcept {
     d = hi_from(d0, d);
   }
   const Y apb = add(a, b), amb = sub(a, b), cpd = add(c, d), cmd = turn<Inv>(sub(c, d));
-  st(x, 0, add(apb, cpd));
-  st(x, 2 * S, sub(apb, cpd));
-  st(x, S, add(amb, cmd));
-  st(x, 3 * S, sub(amb, cmd));
+  o[0] = add(apb, cpd);
+  o[2] = sub(apb, cpd);
+  o[1] = add(amb, cmd);
+  o[3] = sub(amb, cmd);
+}
+template <bool Inv, bool First>
+void butterfly(Olk64f* x, std::int64_t S, const Olk64f* q) noexcept {
+  Y o[4];
+  butterfly_regs<Inv, First>(x, S, q, o);
+  for (int i = 0; i < 4; ++i) st(x, i * S, o[i]);
 }
 
-// The radix-4 passes of spans 16 or 32 up to N.
+// The radix-4 passes of spans 16 or 32 up to N, or below N (upto: the first span left out); returns
+// the table of the next pass.
 template <bool Inv>
-void passes(Olk64f* x, std::int64_t N, const Olk64f* tw, bool odd) noexcept {
+const Olk64f* passes(Olk64f* x, std::int64_t N, const Olk64f* tw, bool odd, std::int64_t upto = 0) noexcept {
   const Olk64f* pass = tw + 8;
-  for (std::int64_t L = odd ? 32 : 16; L <= N; pass += 3 * L, L *= 4) {
+  for (std::int64_t L = odd ? 32 : 16; L <= N && L != upto; pass += 3 * L, L *= 4) {
     const std::int64_t S = L / 4;
     for (std::int64_t g = 0; g < N; g += L) {
       Olk64f* row = x + 2 * g;
@@ -114,6 +121,7 @@ void passes(Olk64f* x, std::int64_t N, const Olk64f* tw, bool odd) noexcept {
       for (std::int64_t k = 2; k < S; k += 2) butterfly<Inv, false>(row + 2 * k, S, pass + 12 * k);
     }
   }
+  return pass;
 }
 
 int order_of(std::int64_t N) noexcept {
@@ -180,6 +188,44 @@ void first_stage(const Olk64f* src, Olk64f* dst, std::int64_t N, const Olk64f* t
     for (int t = 0; t < G; t += 2) {
       st(dst, G * m + t, _mm256_permute2f128_pd(p[t], p[t + 1], 0x20));
       st(dst, G * (m + half) + t, _mm256_permute2f128_pd(p[t], p[t + 1], 0x31));
+    }
+  }
+}
+
+// The block path of 1024 points: both 512-point kernels up to their last pass, then their last
+// passes, the normalisation (scale: the factor, or null) and the merge in one sweep; each output
+// goes through the same steps as on the separate way.
+template <bool Inv>
+void block_path_1024(Olk64f* x, const Olk64f* tw, const Olk64f* t, const Olk64f* scale, bool staged) noexcept {
+  constexpr std::int64_t B = 512, S = B / 4, H = B / 2;
+  const Olk64f* last = tw;
+  for (std::int64_t b = 0; b < 2 * B; b += B) {
+    if (!staged) {
+      first_pass<Inv>(x + 2 * b, B);
+      radix2_pass<Inv>(x + 2 * b, B, tw);
+    }
+    last = passes<Inv>(x + 2 * b, B, tw, true, B);
+  }
+  const Y f = scale != nullptr ? _mm256_broadcast_sd(scale) : _mm256_setzero_pd();
+  for (std::int64_t k = 0; k < S; k += 2) {
+    Y o0[4], o1[4];
+    if (k == 0) {
+      butterfly_regs<Inv, true>(x, S, last, o0);
+      butterfly_regs<Inv, true>(x + 2 * B, S, last, o1);
+    } else {
+      butterfly_regs<Inv, false>(x + 2 * k, S, last + 12 * k, o0);
+      butterfly_regs<Inv, false>(x + 2 * (B + k), S, last + 12 * k, o1);
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (scale != nullptr) {
+        o0[i] = _mm256_mul_pd(o0[i], f);
+        o1[i] = _mm256_mul_pd(o1[i], f);
+      }
+      const std::int64_t q = k + i * S, r = q < H ? q : q - H;
+      Y u = mul_pair<Inv>(o1[i], _mm256_loadu_pd(t + 2 * r));
+      if (q >= H) u = turn<Inv>(u);
+      st(x, q, add(o0[i], u));
+      st(x, B + q, sub(o0[i], u));
     }
   }
 }
@@ -408,6 +454,13 @@ std::int64_t recomb_fwd_64f_blocks(Olk64f* p, std::int64_t n, const Olk64f* tab)
 template <detail::Level L>
 std::int64_t recomb_inv_64f_blocks(const Olk64f* src, Olk64f* dst, std::int64_t n, const Olk64f* tab) noexcept {
   return recomb<true>(src, dst, n, tab);
+}
+
+template <detail::Level L>
+void block_path_1024_64fc_blocks(bool inv, Olk64f* x, const Olk64f* tw, const Olk64f* t, const Olk64f* scale,
+                                 bool staged) noexcept {
+  if (inv) block_path_1024<true>(x, tw, t, scale, staged);
+  else block_path_1024<false>(x, tw, t, scale, staged);
 }
 
 template <detail::Level L>
