@@ -84,34 +84,46 @@ inline V mul_at(V x, const Olk64f* q) noexcept {
   return _mm_add_pd(t1, _mm_xor_pd(t2, D == Dir::Fwd ? neg_lo() : neg_hi()));
 }
 
-template <Dir D, class X>
-inline void radix4_sse2(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
-  if (N < 4) return;
-  for (std::int64_t g = 0; g < N; g += 4) {
-    const V p0 = x.ld(g), p1 = x.ld(g + 1), p2 = x.ld(g + 2), p3 = x.ld(g + 3);
-    const V a = _mm_add_pd(p0, p1), b = _mm_sub_pd(p0, p1), c = _mm_add_pd(p2, p3), e = turn<D>(_mm_sub_pd(p2, p3));
-    x.st(g, _mm_add_pd(a, c));
-    x.st(g + 2, _mm_sub_pd(a, c));
-    x.st(g + 1, _mm_add_pd(b, e));
-    x.st(g + 3, _mm_sub_pd(b, e));
+// The radix-4 step without products on p[0..3] in place.
+template <Dir D>
+inline void dft4(V* p) noexcept {
+  const V a = _mm_add_pd(p[0], p[1]), b = _mm_sub_pd(p[0], p[1]), c = _mm_add_pd(p[2], p[3]),
+          e = turn<D>(_mm_sub_pd(p[2], p[3]));
+  p[0] = _mm_add_pd(a, c);
+  p[2] = _mm_sub_pd(a, c);
+  p[1] = _mm_add_pd(b, e);
+  p[3] = _mm_sub_pd(b, e);
+}
+// The first pass on a group of G = 4 or 8 values and, for G = 8, the radix-2 pass (v at tw).
+template <Dir D, int G>
+inline void first_group(V* p, const Olk64f* tw) noexcept {
+  dft4<D>(p);
+  if constexpr (G == 8) {
+    dft4<D>(p + 4);
+    const V o[4] = {p[4], mul_at<D>(p[5], tw), turn<D>(p[6]), turn<D>(mul_at<D>(p[7], tw))};
+    for (int k = 0; k < 4; ++k) {
+      const V e = p[k];
+      p[k] = _mm_add_pd(e, o[k]);
+      p[4 + k] = _mm_sub_pd(e, o[k]);
+    }
   }
+}
+
+// staged: the first pass and the radix-2 pass already ran (first stage).
+template <Dir D, class X>
+inline void radix4_sse2(const X& x, std::int64_t N, const Olk64f* tw, bool staged = false) noexcept {
+  if (N < 4) return;
   int n = 0;
   while ((std::int64_t{1} << n) < N) ++n;
-  std::int64_t L = 16;
-  if (n % 2 == 1) {
-    for (std::int64_t g = 0; g < N; g += 8) {
-      for (int k = 0; k < 4; ++k) {
-        V o = x.ld(g + 4 + k);
-        if (k == 1) o = mul_at<D>(o, tw);
-        else if (k == 2) o = turn<D>(o);
-        else if (k == 3) o = turn<D>(mul_at<D>(o, tw));
-        const V e = x.ld(g + k);
-        x.st(g + k, _mm_add_pd(e, o));
-        x.st(g + 4 + k, _mm_sub_pd(e, o));
-      }
-    }
-    L = 32;
+  const int G = n % 2 == 1 ? 8 : 4;
+  for (std::int64_t g = 0; g < N && !staged; g += G) {
+    V p[8];
+    for (int t = 0; t < G; ++t) p[t] = x.ld(g + t);
+    if (G == 8) first_group<D, 8>(p, tw);
+    else first_group<D, 4>(p, tw);
+    for (int t = 0; t < G; ++t) x.st(g + t, p[t]);
   }
+  std::int64_t L = G == 8 ? 32 : 16;
   const Olk64f* pass = tw + 8;
   for (; L <= N; pass += 3 * L, L *= 4) {
     const std::int64_t S = L / 4;
@@ -136,14 +148,14 @@ inline void radix4_sse2(const X& x, std::int64_t N, const Olk64f* tw) noexcept {
 }
 
 // The radix kernel at level lv: interleaved data of 16 points and more run the wide blocks there.
-// staged: the wide first stage ran (only where lv is a wide level).
+// staged: the first stage ran.
 template <Dir D, class X>
 inline void radix4(const X& x, std::int64_t N, const Olk64f* tw, Level lv, bool staged = false) noexcept {
   if constexpr (std::is_same_v<X, Cx>) {
     if (lv >= Level::Avx2 && N >= 16)
       return wide::radix4_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, N, tw, staged);
   }
-  radix4_sse2<D>(x, N, tw);
+  radix4_sse2<D>(x, N, tw, staged);
 }
 
 template <Dir D>
@@ -180,7 +192,7 @@ inline void blocks(const FFTSpec64f* s, const X& x, std::int64_t N, Level lv, bo
 }
 
 // Level of order n at depth Dp (0..2: order 30 is the deepest).
-// staged: the wide first stage of the rows ran (rows of at most 512 points).
+// staged: the first stage of the rows ran (rows of at most 512 points).
 template <Dir D, int Dp, class X>
 inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level lv, bool staged = false) noexcept {
   const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
@@ -202,13 +214,22 @@ inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level l
     if (lv >= Level::Avx2)
       return wide::columns_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, K1, K2, tw, s->colTwiddles[Dp], cols);
   }
+  // Putting back one group and fetching the next run in one sweep over the rows.
+  for (std::int64_t p = 0; p < K1; ++p, tw += 8)
+    for (int c = 0; c < 4; ++c) _mm_store_pd(cols + 2 * (c * K1 + p), mul<D>(x.ld(p * K2 + c), _mm_load_pd(tw + 2 * c)));
   for (std::int64_t j = 0; j < K2; j += 4) {
-    for (std::int64_t p = 0; p < K1; ++p, tw += 8)
-      for (int c = 0; c < 4; ++c)
-        _mm_store_pd(cols + 2 * (c * K1 + p), mul<D>(x.ld(p * K2 + j + c), _mm_load_pd(tw + 2 * c)));
     for (int c = 0; c < 4; ++c) radix4<D>(Cx{cols + 2 * c * K1}, K1, s->colTwiddles[Dp], lv);
-    for (std::int64_t p = 0; p < K1; ++p)
+    const bool next = j + 4 < K2;
+    for (std::int64_t p = 0; p < K1; ++p) {
+      V v[4];
+      if (next) {
+        for (int c = 0; c < 4; ++c) v[c] = mul<D>(x.ld(p * K2 + j + 4 + c), _mm_load_pd(tw + 2 * c));
+        tw += 8;
+      }
       for (int c = 0; c < 4; ++c) x.st(p * K2 + j + c, _mm_load_pd(cols + 2 * (c * K1 + p)));
+      if (next)
+        for (int c = 0; c < 4; ++c) _mm_store_pd(cols + 2 * (c * K1 + p), v[c]);
+    }
   }
 }
 
@@ -230,34 +251,74 @@ inline void transform(const FFTSpec64f* s, const X& x, int order, Olk8u* wb, Lev
   if (norm_of<D>(s)) x.scale(s->normFactor, std::int64_t{1} << order);
 }
 
+// The first stage from natural order (S: the source's view): K1 = 2^k1 rows of K2 = 2^k2 points
+// (k1 = 0: the whole array), point i of row p read from src[rev(i)*K1 + rev(p)], the bit-reversal
+// permutation of the whole array; then the first pass of the kernels and, for G = 8, their radix-2
+// pass, a group of G values at a time in registers.
+template <Dir D, int G, class S, class X>
+inline void first_stage(const S& src, const X& dst, int k1, int k2, const Olk64f* tw) noexcept {
+  static constexpr int rev[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2, groups = K2 / G;
+  RevCounter rows{static_cast<std::int32_t>(K1)};
+  std::int64_t p = 0;  // rows in the order of their sources, which share lines
+  for (std::int64_t rp = 0; rp < K1; ++rp, p = rp < K1 ? rows.next() : 0) {
+    RevCounter rc{static_cast<std::int32_t>(groups)};
+    std::int64_t r = 0;
+    for (std::int64_t m = 0; m < groups; ++m, r = m < groups ? rc.next() : 0) {
+      V q[G];
+      for (int t = 0; t < G; ++t) q[t] = src.ld((r + (G == 8 ? rev[t] : rev[2 * t]) * groups) * K1 + rp);
+      first_group<D, G>(q, tw);
+      for (int t = 0; t < G; ++t) dst.st(p * K2 + G * m + t, q[t]);
+    }
+  }
+}
+
+// Where an out-of-place transform of this order runs the first stage: k1 of its rows (0: the whole
+// array), or -1 (the bit-reversal permutation first). Orders 4..11 and the four-step orders whose rows
+// have at most 512 points.
+inline int staged_rows(int order) noexcept {
+  if (order >= 4 && order <= 11) return 0;
+  if (order >= 12 && order - fftSplitOrder_64f[order] <= 9) return fftSplitOrder_64f[order];
+  return -1;
+}
+
+template <Dir D, class S, class X>
+inline void run_first_stage(const FFTSpec64f* s, const S& src, const X& dst, int order, int k1) noexcept {
+  const int k2 = order - k1;
+  if ((k2 < 10 ? k2 : 9) % 2 == 1) first_stage<D, 8>(src, dst, k1, k2, s->twiddles);
+  else first_stage<D, 4>(src, dst, k1, k2, s->twiddles);
+}
+
 // The whole complex transform of order 3..30 (the specification's, or order-1 of a real form) at level
 // lv: the source permuted into bit-reversed order in the destination (in place when they are the same
-// array), then the kernels. Wide levels run the permutation with the first stage of the kernels out of
-// place: up to order 11 over the whole array, above where the four-step rows have at most 512 points
-// (orders 12..18) row by row.
+// array), then the kernels; out of place, where staged_rows says, the first stage instead of the
+// permutation (wide levels: a register holds two groups).
 template <Dir D>
 inline void cplx_64fc(const FFTSpec64f* s, const Olk64fc* src, Olk64fc* dst, int order, Olk8u* wb, Level lv) noexcept {
-  const int N = 1 << order;
-  if (src != dst && lv >= Level::Avx2 && order >= 4 && order <= 11) {
-    wide::first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, N, (order < 10 ? order : 9) % 2 == 1,
-                                              s->twiddles);
-    transform<D>(s, Cx{&dst->re}, order, wb, lv, true);
-    return;
-  }
-  if (src != dst && lv >= Level::Avx2 && order >= 12 && order - fftSplitOrder_64f[order] <= 9) {
-    const int k1 = fftSplitOrder_64f[order];
-    wide::rows_first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, k1, order - k1, s->twiddles);
+  const int N = 1 << order, k1 = src != dst ? staged_rows(order) : -1;
+  if (k1 >= 0) {
+    if (lv < Level::Avx2) run_first_stage<D>(s, Cx{const_cast<Olk64f*>(&src->re)}, Cx{&dst->re}, order, k1);
+    else if (k1 == 0)
+      wide::first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, N,
+                                                (order < 10 ? order : 9) % 2 == 1, s->twiddles);
+    else wide::rows_first_stage_64fc_blocks<Level::Avx2>(D == Dir::Inv, &src->re, &dst->re, k1, order - k1, s->twiddles);
     transform<D>(s, Cx{&dst->re}, order, wb, lv, true);
     return;
   }
   if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
   transform<D>(s, Cx{&dst->re}, order, wb, lv);
 }
-// The same on separate arrays, each array judged by itself.
+// The same on separate arrays, each array judged by itself (the first stage when both are out of
+// place).
 template <Dir D>
 inline void split_64f(const FFTSpec64f* s, const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* dim, Olk8u* wb,
                       Level lv) noexcept {
-  const int N = 1 << s->order;
+  const int N = 1 << s->order, k1 = sre != dre && sim != dim ? staged_rows(s->order) : -1;
+  if (k1 >= 0) {
+    run_first_stage<D>(s, Sx{const_cast<Olk64f*>(sre), const_cast<Olk64f*>(sim)}, Sx{dre, dim}, s->order, k1);
+    transform<D>(s, Sx{dre, dim}, s->order, wb, lv, true);
+    return;
+  }
   if (sre == dre) bitrev_inplace(dre, N, s->bitRev); else bitrev_copy(sre, dre, N, s->bitRev);
   if (sim == dim) bitrev_inplace(dim, N, s->bitRev); else bitrev_copy(sim, dim, N, s->bitRev);
   transform<D>(s, Sx{dre, dim}, s->order, wb, lv);

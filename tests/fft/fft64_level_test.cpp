@@ -1,7 +1,8 @@
 // The double-precision complex kernels at every processor level the machine has give the bits of the
 // SSE2 kernels: orders 4-17 (radix kernel, block path, four-step path), every flag, both directions,
 // random and edge-value data, interleaved and separate arrays, out of place at several offsets and in
-// place, under every rounding mode and with FTZ/DAZ; the public calls give the same bits.
+// place (the same bits as out of place), under every rounding mode and with FTZ/DAZ; the public calls
+// give the same bits.
 #include "fft/fft64_kernels.hpp"
 #include "harness/levels.hpp"
 
@@ -79,9 +80,12 @@ TEST_P(Fft64Levels, EveryLevelGivesTheSse2Bits) {
                                             run_c(sp, level(), inv, x, os, od, false), edges))
                       << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
                 }
-                ASSERT_TRUE(vectors_match(run_c(sp, Level::Sse2, inv, x, os, os, true),
-                                          run_c(sp, level(), inv, x, os, os, true), edges))
+                const auto in_place = run_c(sp, Level::Sse2, inv, x, os, os, true);
+                ASSERT_TRUE(vectors_match(in_place, run_c(sp, level(), inv, x, os, os, true), edges))
                     << "in place " << order << "/" << flag;
+                // out of place the first stage replaces the permutation: the same bits
+                ASSERT_TRUE(vectors_match(in_place, run_c(sp, level(), inv, x, os, 0, false), edges))
+                    << "in place = out of place " << order << "/" << flag;
                 for (int which = 0; which <= 3; ++which)
                   ASSERT_TRUE(vectors_match(run_s(sp, Level::Sse2, inv, x, os, which),
                                             run_s(sp, level(), inv, x, os, which), edges))
