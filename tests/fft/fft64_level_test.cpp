@@ -2,7 +2,7 @@
 // SSE2 kernels: orders 4-17 (radix kernel, block path, four-step path), every flag, both directions,
 // random and edge-value data, interleaved and separate arrays, out of place at several offsets and in
 // place (the same bits as out of place), under every rounding mode and with FTZ/DAZ; the public calls
-// give the same bits.
+// give the same bits. Heavy: orders 18-22.
 #include "fft/fft64_kernels.hpp"
 #include "harness/levels.hpp"
 
@@ -152,6 +152,26 @@ TEST(Fft64Levels, PublicCallsGiveTheSse2Bits) {
       ASSERT_EQ((inv ? olksFFTInv_CToC_64fc : olksFFTFwd_CToC_64fc)(x.data(), got.data(), sp.p, nullptr), 0);
       ASSERT_TRUE(vectors_match(run_c(sp, Level::Sse2, inv, x, 0, 0, false), got)) << order << " inv " << inv;
     }
+  }
+}
+
+// Orders 18-22 (four-step rows of 512 points, block-path rows, nested four-step levels) at the
+// machine's level, in the default mode and rounding down.
+TEST(HeavyFft64Levels, LargeOrdersGiveTheSse2Bits) {
+  for (const std::uint32_t mode : {kMxcsrDefault, kMxcsrDown}) {
+    with_mxcsr(mode, [&] {
+      for (int order = 18; order <= 22; ++order) {
+        const Spec sp(order, 4);
+        const auto x = data(sp.n(), 5 * order, false);
+        for (bool inv : {false, true}) {
+          ASSERT_TRUE(vectors_match(run_c(sp, Level::Sse2, inv, x, 0, 0, false), run_c(sp, level_64f(), inv, x, 0, 0, false)))
+              << order << " inv " << inv << " MXCSR " << std::hex << mode;
+          ASSERT_TRUE(vectors_match(run_c(sp, Level::Sse2, inv, x, 0, 0, true), run_c(sp, level_64f(), inv, x, 0, 0, true)))
+              << "in place " << order << " inv " << inv << " MXCSR " << std::hex << mode;
+        }
+      }
+    });
+    if (HasFatalFailure()) return;
   }
 }
 
