@@ -4,7 +4,9 @@
 // buffer), nothing written before they pass. Orders 0..3: one straight-line kernel. From order 4 the
 // source is permuted into bit-reversed order in the destination (in place when they are the same
 // array; for separate arrays each array judged by itself); orders 4..9 run the radix kernel and then
-// normalise, orders 10..30 the block or four-step path, which normalises each leaf. The buffer
+// normalise, orders 10..30 the block or four-step path, which normalises each leaf (out of place the
+// permutation is folded into the kernels' first stage). The kernels run at the machine's level (at most
+// AVX2), which the specification does not record: every level gives the same bits. The buffer
 // (orders 10 and up) is the caller's from its first 16-byte boundary, or our own for the call.
 #include <olks/fft.h>
 

@@ -2,16 +2,22 @@
 // bit-reversed order, natural order out, in place.
 //
 // Radix kernel of N = 4..512 points: a radix-4 pass without products over every four elements, for
-// odd orders a radix-2 pass over every eight (v = exp(-i*pi/4) from record N/8), then radix-4 passes
-// of spans L = 16, 64, 256 or 32, 128, 512: a = x(k), B = x(k+S)*w^2j, C = x(k+2S)*w^j, D = x(k+3S)*w^3j
-// (S = L/4, record j = k*N/L); x(k), x(k+2S) = (a+B) +- (C+D); x(k+S), x(k+3S) = (a-B) -+ i(C-D)
-// (inverse: conjugate twiddles, the i terms exchanged).
+// odd orders a radix-2 pass over every eight (v = exp(-i*pi/4) = w^(N/8)), then radix-4 passes of
+// spans L = 16, 64, 256 or 32, 128, 512: a = x(k), B = x(k+S)*w^2j, C = x(k+2S)*w^j, D = x(k+3S)*w^3j
+// (S = L/4, j = k*N/L, no products at k = 0); x(k), x(k+2S) = (a+B) +- (C+D); x(k+S), x(k+3S) =
+// (a-B) -+ i(C-D) (inverse: conjugate twiddles, the i terms exchanged). A product x*w is
+// (xr*wr + -(xi*wi), xi*wr + xr*wi), each product and sum rounded once.
+// Out of place, the bit-reversal permutation and the first two passes run as one first stage read
+// straight from the source (orders 4..11, and the rows of the four-step orders whose rows have at most
+// 512 points); the same operations, so the same bits as permuting first.
 // Block path (1024, 2048 points): 512-point blocks (each normalised after its kernel), then radix-2
 // merges of neighbouring blocks, u = B(k)*w_2m^k, and -i*w_2m^k for the second half positions.
 // Four-step path: rows (radix kernel and normalisation, block path, or four-step again), then each
 // group of four columns through the work buffer: times the step twiddles, the K1-point kernel,
 // back to its place.
 // Views: interleaved pairs, or two arrays of real and imaginary parts.
+// Levels: from AVX2 the interleaved kernels run the blocks of fft64_wide.hpp (two complex values per
+// register), the same operations per output, so every level gives the SSE2 bits in every MXCSR mode.
 #pragma once
 
 #include <emmintrin.h>
