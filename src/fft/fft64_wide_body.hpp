@@ -298,35 +298,36 @@ void radix4_lanes(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
   }
 }
 
-// Four columns at a time: columns j, j+1 times their step factors into the first half of cols as
-// pairs, j+2, j+3 into the second, each half through the two-transform kernel, then back; putting
-// back one group and fetching the next run in one sweep over the rows.
+// Columns in batches of two pairs (a pair: two neighbouring columns, times their step factors, as the
+// lanes of the two-transform kernel; cols holds one pair, cols + 4*K1 the other): each batch is one
+// 64-byte line of each row, so where x starts in the middle of a line the first and the last batch
+// are single pairs. Putting back one batch and fetching the next run in one sweep over the rows.
 template <bool Inv>
 void columns(Olk64f* x, std::int64_t K1, std::int64_t K2, const Olk64f* tw, const Olk64f* ctw, Olk64f* cols) noexcept {
-  Olk64f* hi = cols + 4 * K1;
-  for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
-    _mm256_storeu_pd(cols + 4 * p, mul_pair<Inv>(ld(x, p * K2), _mm256_loadu_pd(tw)));
-    _mm256_storeu_pd(hi + 4 * p, mul_pair<Inv>(ld(x, p * K2 + 2), _mm256_loadu_pd(tw + 4)));
-  }
-  for (std::int64_t j = 0; j < K2; j += 4) {
-    radix4_lanes<Inv>(cols, K1, ctw);
-    radix4_lanes<Inv>(hi, K1, ctw);
-    if (j + 4 < K2) {
-      for (std::int64_t p = 0; p < K1; ++p, tw += 8) {
-        Olk64f* row = x + 2 * (p * K2 + j);
-        const Y n0 = mul_pair<Inv>(_mm256_loadu_pd(row + 8), _mm256_loadu_pd(tw));
-        const Y n1 = mul_pair<Inv>(_mm256_loadu_pd(row + 12), _mm256_loadu_pd(tw + 4));
-        _mm256_storeu_pd(row, _mm256_loadu_pd(cols + 4 * p));
-        _mm256_storeu_pd(row + 4, _mm256_loadu_pd(hi + 4 * p));
-        _mm256_storeu_pd(cols + 4 * p, n0);
-        _mm256_storeu_pd(hi + 4 * p, n1);
-      }
-    } else {
-      for (std::int64_t p = 0; p < K1; ++p) {
-        st(x, p * K2 + j, _mm256_loadu_pd(cols + 4 * p));
-        st(x, p * K2 + j + 2, _mm256_loadu_pd(hi + 4 * p));
-      }
+  Olk64f* buf[2] = {cols, cols + 4 * K1};
+  // The step factors of pair c (columns c, c+1) at row p: its group of four columns, then its half.
+  const auto twp = [&](std::int64_t c, std::int64_t p) { return tw + 8 * K1 * (c >> 2) + 8 * p + 4 * ((c >> 1) & 1); };
+  const auto fetch = [&](std::int64_t c, std::int64_t p) {
+    return mul_pair<Inv>(ld(x, p * K2 + c), _mm256_loadu_pd(twp(c, p)));
+  };
+  const auto pairs_from = [&](std::int64_t c) { return c + 2 < K2 ? 2 : 1; };
+  std::int64_t c = 0;
+  int n = (reinterpret_cast<std::uintptr_t>(x) & 63) == 32 ? 1 : 2;
+  for (std::int64_t p = 0; p < K1; ++p)
+    for (int h = 0; h < n; ++h) _mm256_storeu_pd(buf[h] + 4 * p, fetch(c + 2 * h, p));
+  for (;;) {
+    for (int h = 0; h < n; ++h) radix4_lanes<Inv>(buf[h], K1, ctw);
+    const std::int64_t c2 = c + 2 * n;
+    const int n2 = c2 < K2 ? pairs_from(c2) : 0;
+    for (std::int64_t p = 0; p < K1; ++p) {
+      Y v[2];
+      for (int h = 0; h < n2; ++h) v[h] = fetch(c2 + 2 * h, p);
+      for (int h = 0; h < n; ++h) st(x, p * K2 + c + 2 * h, _mm256_loadu_pd(buf[h] + 4 * p));
+      for (int h = 0; h < n2; ++h) _mm256_storeu_pd(buf[h] + 4 * p, v[h]);
     }
+    if (n2 == 0) return;
+    c = c2;
+    n = n2;
   }
 }
 

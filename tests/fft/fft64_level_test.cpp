@@ -71,11 +71,13 @@ TEST_P(Fft64Levels, EveryLevelGivesTheSse2Bits) {
           for (bool inv : {false, true}) {
             for (bool edges : {false, true}) {
               const auto x = data(sp.n(), 37 * order + 5 * flag + inv + 2 * edges, edges);
-              const bool many = order <= 11;  // every place for the small orders, one for the rest
+              // every place for the small orders, two for the rest; a destination in the middle of
+              // a 64-byte line (+32) changes how the four-step columns are batched
+              const bool many = order <= 11;
               for (std::size_t os : {0, 8, 16}) {
                 if (!many && os != 8) continue;
-                for (std::size_t od : {0, 8, 16}) {
-                  if (!many && od != 0) continue;
+                for (std::size_t od : {0, 8, 16, 32}) {
+                  if (!many && od != 0 && od != 32) continue;
                   ASSERT_TRUE(vectors_match(run_c(sp, Level::Sse2, inv, x, os, od, false),
                                             run_c(sp, level(), inv, x, os, od, false), edges))
                       << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
