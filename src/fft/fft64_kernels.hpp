@@ -220,22 +220,31 @@ inline void fourstep(const FFTSpec64f* s, const X& x, int n, Olk8u* buf, Level l
     if (lv >= Level::Avx2)
       return wide::columns_64fc_blocks<Level::Avx2>(D == Dir::Inv, x.p, K1, K2, tw, s->colTwiddles[Dp], cols);
   }
-  // Putting back one group and fetching the next run in one sweep over the rows.
-  for (std::int64_t p = 0; p < K1; ++p, tw += 8)
-    for (int c = 0; c < 4; ++c) _mm_store_pd(cols + 2 * (c * K1 + p), mul<D>(x.ld(p * K2 + c), _mm_load_pd(tw + 2 * c)));
-  for (std::int64_t j = 0; j < K2; j += 4) {
-    for (int c = 0; c < 4; ++c) radix4<D>(Cx{cols + 2 * c * K1}, K1, s->colTwiddles[Dp], lv);
-    const bool next = j + 4 < K2;
+  // Batches of four columns, each one 64-byte line of each row (interleaved data starting in the middle
+  // of a line: two columns first and last); putting back one batch and fetching the next run in one
+  // sweep over the rows. Column c at row p: factor 2*(c%4) of its group's record p.
+  const auto fetch = [&](std::int64_t c, std::int64_t p) {
+    return mul<D>(x.ld(p * K2 + c), _mm_load_pd(tw + 8 * K1 * (c >> 2) + 8 * p + 2 * (c & 3)));
+  };
+  const auto col = [&](int h, std::int64_t p) { return cols + 2 * (h * K1 + p); };
+  std::int64_t c = 0;
+  int w = 4;
+  if constexpr (std::is_same_v<X, Cx>) w = (reinterpret_cast<std::uintptr_t>(x.p) & 63) == 32 ? 2 : 4;
+  for (std::int64_t p = 0; p < K1; ++p)
+    for (int h = 0; h < w; ++h) _mm_store_pd(col(h, p), fetch(c + h, p));
+  for (;;) {
+    for (int h = 0; h < w; ++h) radix4<D>(Cx{col(h, 0)}, K1, s->colTwiddles[Dp], lv);
+    const std::int64_t c2 = c + w;
+    const int w2 = c2 >= K2 ? 0 : c2 + 4 <= K2 ? 4 : 2;
     for (std::int64_t p = 0; p < K1; ++p) {
       V v[4];
-      if (next) {
-        for (int c = 0; c < 4; ++c) v[c] = mul<D>(x.ld(p * K2 + j + 4 + c), _mm_load_pd(tw + 2 * c));
-        tw += 8;
-      }
-      for (int c = 0; c < 4; ++c) x.st(p * K2 + j + c, _mm_load_pd(cols + 2 * (c * K1 + p)));
-      if (next)
-        for (int c = 0; c < 4; ++c) _mm_store_pd(cols + 2 * (c * K1 + p), v[c]);
+      for (int h = 0; h < w2; ++h) v[h] = fetch(c2 + h, p);
+      for (int h = 0; h < w; ++h) x.st(p * K2 + c + h, _mm_load_pd(col(h, p)));
+      for (int h = 0; h < w2; ++h) _mm_store_pd(col(h, p), v[h]);
     }
+    if (w2 == 0) return;
+    c = c2;
+    w = w2;
   }
 }
 
