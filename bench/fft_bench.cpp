@@ -2,14 +2,13 @@
 // 10, 16 and 20, real to Perm at order 10, beside FFTW (single thread, FFTW_MEASURE, out of place; r2c for
 // the real transform) where it is installed. Data and buffers are 32-byte aligned blocks, written
 // before timing. Compare each library row with the FFTW row of the same order (target: at most 1.5
-// times its time, goal 1.0). Double precision: complex interleaved at orders 10 and 16 beside FFTW's
-// double-precision plan of the same kind.
+// times its time, goal 1.0). Double precision: fft64_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include <olks.h>
-#if defined(OLKS_HAVE_FFTW) || defined(OLKS_HAVE_FFTW_DOUBLE)
+#if defined(OLKS_HAVE_FFTW)
 #include <fftw3.h>
 #endif
 
@@ -99,50 +98,6 @@ void BM_fftwf_dft_1d_measure(benchmark::State& st) {
   fftwf_free(dst);
 }
 BENCHMARK(BM_fftwf_dft_1d_measure)->Apply(orders);
-#endif
-
-void BM_olksFFTFwd_CToC_64fc(benchmark::State& st) {
-  const int order = static_cast<int>(st.range(0)), n = 1 << order;
-  OlksFFTSpec_C_64fc* spec = nullptr;
-  olksFFTInitAlloc_C_64fc(&spec, order, olkFFTNormNone, olkHintDefault);
-  int bytes = 0;
-  olksFFTGetBufSize_C_64fc(spec, &bytes);
-  Olk8u* buf = olksMalloc_8u(bytes > 0 ? bytes : 1);
-  Olk64fc* src = olksMalloc_64fc(n);
-  Olk64fc* dst = olksMalloc_64fc(n);
-  for (int k = 0; k < n; ++k) src[k] = {std::sin(0.1 * k), std::cos(0.37 * k)};
-  for (auto _ : st) {
-    olksFFTFwd_CToC_64fc(src, dst, spec, buf);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  olksFree(src);
-  olksFree(dst);
-  olksFree(buf);
-  olksFFTFree_C_64fc(spec);
-}
-BENCHMARK(BM_olksFFTFwd_CToC_64fc)->Arg(10)->Arg(16);
-
-#ifdef OLKS_HAVE_FFTW_DOUBLE
-void BM_fftw_dft_1d_measure(benchmark::State& st) {
-  const int order = static_cast<int>(st.range(0)), n = 1 << order;
-  auto* src = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
-  auto* dst = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
-  const fftw_plan plan = fftw_plan_dft_1d(n, src, dst, FFTW_FORWARD, FFTW_MEASURE);
-  for (int k = 0; k < n; ++k) {
-    src[k][0] = std::sin(0.1 * k);
-    src[k][1] = std::cos(0.37 * k);
-  }
-  for (auto _ : st) {
-    fftw_execute(plan);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  fftw_destroy_plan(plan);
-  fftw_free(src);
-  fftw_free(dst);
-}
-BENCHMARK(BM_fftw_dft_1d_measure)->Arg(10)->Arg(16);
 #endif
 
 }  // namespace

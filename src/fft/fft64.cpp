@@ -4,7 +4,9 @@
 // buffer), nothing written before they pass. Orders 0..3: one straight-line kernel. From order 4 the
 // source is permuted into bit-reversed order in the destination (in place when they are the same
 // array; for separate arrays each array judged by itself); orders 4..9 run the radix kernel and then
-// normalise, orders 10..30 the block or four-step path, which normalises each leaf. The buffer
+// normalise, orders 10..30 the block or four-step path, which normalises each leaf (out of place the
+// permutation is folded into the kernels' first stage). The kernels run at the machine's level (at most
+// AVX2), which the specification does not record: every level gives the same bits. The buffer
 // (orders 10 and up) is the caller's from its first 16-byte boundary, or our own for the call.
 #include <olks/fft.h>
 
@@ -21,23 +23,15 @@ const FFTSpec64f* spec64_of(const Opaque* p) noexcept { return reinterpret_cast<
 template <Dir D>
 OlkStatus cplx_64fc(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* spec, Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) {
-    const int N = 1 << s->order;
-    if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
-    d64::transform<D>(s, d64::Cx{&dst->re}, s->order, wb);
-  });
+  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) { d64::cplx_64fc<D>(s, src, dst, s->order, wb, level_64f()); });
 }
 
 template <Dir D>
 OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* dim, const OlksFFTSpec_C_64f* spec,
                     Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return split_frame<D>(s, kIdC_64f, sre, sim, dre, dim, buf, [&](Olk8u* wb) {
-    const int N = 1 << s->order;
-    if (sre == dre) bitrev_inplace(dre, N, s->bitRev); else bitrev_copy(sre, dre, N, s->bitRev);
-    if (sim == dim) bitrev_inplace(dim, N, s->bitRev); else bitrev_copy(sim, dim, N, s->bitRev);
-    d64::transform<D>(s, d64::Sx{dre, dim}, s->order, wb);
-  });
+  return split_frame<D>(s, kIdC_64f, sre, sim, dre, dim, buf,
+                        [&](Olk8u* wb) { d64::split_64f<D>(s, sre, sim, dre, dim, wb, level_64f()); });
 }
 
 template <class Opaque>

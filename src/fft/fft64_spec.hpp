@@ -4,8 +4,11 @@
 // own owned by the specification. The sine table of order t holds T/4 + 1 doubles, each the x87 sine
 // (i <= T/8) or cosine of the complement (above) of i*step in extended precision, step = 2*pi/T
 // (2*pi the double nearest to it), rounded to double. Tables (complex values as (re, im) doubles):
-// - radix-4 table of order n: records j = 0..N/4 of w^j, w^2j, w^3j (w = exp(-2*pi*i/N)); a pass that
-//   builds L-point transforms reads record k*N/L;
+// - radix-4 table of order n (w = exp(-2*pi*i/N)): first the radix-2 constant v = w^(N/8) of odd
+//   orders as (re, re, re, re, im, im, im, im); then for each pass of span L (16 or 32, times 4 up to
+//   N; S = L/4) and each pair of positions k, k+1 < S (j = k*N/L) three blocks of eight doubles for
+//   w^j, w^2j, w^3j: (re_k, re_k, re_k+1, re_k+1, im_k, im_k, im_k+1, im_k+1), so that a product
+//   reads its real and imaginary factors ready in place;
 // - merge table of the block path (N = 1024 or 2048 points): w_N^j for j < N/4;
 // - four-step table of a level n = k1 + k2: for each group of four columns j and row position p, the
 //   four values w^((j+c)*rev(p)), in the order the column pass reads them.
@@ -62,17 +65,35 @@ inline Olk64f* ownsInitSinTable_64f(int t, const Mem& mem = {}) noexcept {
   return S;
 }
 
+// Doubles of the radix-4 table of order n: the radix-2 constant, then 12 per position k of each pass.
+inline std::int64_t radix4_table_size_64f(int n) noexcept {
+  const std::int64_t N = std::int64_t{1} << n;
+  std::int64_t size = 8;
+  for (std::int64_t L = n % 2 == 1 ? 32 : 16; L <= N; L *= 4) size += 12 * (L / 4);
+  return size;
+}
+
 template <class Mem = LibMem>
 inline Olk64f* ownsInitRadix4Twiddles_64f(int n, const SinView64& sv, const Mem& mem = {}) noexcept {
-  const std::int64_t Q = (std::int64_t{1} << n) / 4;
-  Olk64f* tw = alloc_array<Olk64f>(mem, 6 * (Q + 1));
+  const std::int64_t N = std::int64_t{1} << n;
+  Olk64f* tw = alloc_array<Olk64f>(mem, radix4_table_size_64f(n));
   if (tw == nullptr) return nullptr;
-  for (std::int64_t j = 0; j <= Q; ++j) {
-    const SinView64::W w[3] = {sv.rule1(n, j), sv.radix4(n, 2 * j), sv.radix4(n, 3 * j)};
-    for (int r = 0; r < 3; ++r) {
-      tw[6 * j + 2 * r] = w[r].re;
-      tw[6 * j + 2 * r + 1] = w[r].im;
+  const auto put = [](Olk64f* q, const SinView64::W& w, std::int64_t k) {
+    q[2 * (k & 1)] = q[2 * (k & 1) + 1] = w.re;
+    q[4 + 2 * (k & 1)] = q[4 + 2 * (k & 1) + 1] = w.im;
+  };
+  const SinView64::W v = n % 2 == 1 && N >= 8 ? sv.rule1(n, N / 8) : SinView64::W{0, 0};
+  put(tw, v, 0);
+  put(tw, v, 1);
+  Olk64f* q = tw + 8;
+  for (std::int64_t L = n % 2 == 1 ? 32 : 16; L <= N; L *= 4) {
+    const std::int64_t S = L / 4, stride = N / L;
+    for (std::int64_t k = 0; k < S; ++k) {
+      const std::int64_t j = k * stride;
+      const SinView64::W w[3] = {sv.rule1(n, j), sv.radix4(n, 2 * j), sv.radix4(n, 3 * j)};
+      for (int r = 0; r < 3; ++r) put(q + 24 * (k / 2) + 8 * r, w[r], k);
     }
+    q += 12 * S;
   }
   return tw;
 }

@@ -43,20 +43,17 @@ bool complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* bu
 
 template <Dir D>
 bool complex_core(const FFTSpec64f* s, const Olk64f* src, Olk64f* dst, Olk8u* buf) noexcept {
-  const int m = s->order - 1, n = 1 << m;
-  const auto* cs = reinterpret_cast<const Olk64fc*>(src);
-  auto* cd = reinterpret_cast<Olk64fc*>(dst);
-  if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
-  d64::transform<D>(s, d64::Cx{dst}, m, buf);
+  d64::cplx_64fc<D>(s, reinterpret_cast<const Olk64fc*>(src), reinterpret_cast<Olk64fc*>(dst), s->order - 1, buf,
+                    level_64f());
   return true;
 }
 
 constexpr std::int32_t real_id(const FFTSpec32f*) noexcept { return kIdR_32f; }
 constexpr std::int32_t real_id(const FFTSpec64f*) noexcept { return kIdR_64f; }
 inline void recomb_fwd(const FFTSpec32f* s, Olk32f* p, int n) noexcept { ownsRealRecombFwd_32f(p, n, s->realTables[0], level_of(s)); }
-inline void recomb_fwd(const FFTSpec64f* s, Olk64f* p, int n) noexcept { ownsRealRecombFwd_64f(p, n, s->realTables[0]); }
+inline void recomb_fwd(const FFTSpec64f* s, Olk64f* p, int n) noexcept { ownsRealRecombFwd_64f(p, n, s->realTables[0], level_64f()); }
 inline void recomb_inv(const FFTSpec32f* s, const Olk32f* a, Olk32f* b, int n) noexcept { ownsRealRecombInv_32f(a, b, n, s->realTables[1], level_of(s)); }
-inline void recomb_inv(const FFTSpec64f* s, const Olk64f* a, Olk64f* b, int n) noexcept { ownsRealRecombInv_64f(a, b, n, s->realTables[1]); }
+inline void recomb_inv(const FFTSpec64f* s, const Olk64f* a, Olk64f* b, int n) noexcept { ownsRealRecombInv_64f(a, b, n, s->realTables[1], level_64f()); }
 
 template <Pk L, class S, class P>
 OlkStatus forward(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {

@@ -127,19 +127,6 @@ inline void ownsRealRecombInv_32f(const Olk32f* src, Olk32f* dst, int n, const O
   dst[n + 1] = mim * -2.0f;
 }
 
-// Double precision: one bin per step (tables of pairs (A_k, B_k) or (C_k, D_k) for k = 0 .. N/4-1).
-inline void ownsRealRecombFwd_64f(Olk64f* p, int n, const Olk64f* tab) noexcept {
-  for (std::int64_t k = 1; k < n / 2; ++k) recomb_fwd_bin(p, n, k, tab[2 * k], tab[2 * k + 1]);
-  p[n + 1] = -p[n + 1];
-}
-
-inline void ownsRealRecombInv_64f(const Olk64f* src, Olk64f* dst, int n, const Olk64f* tab) noexcept {
-  const Olk64f mre = src[n], mim = src[n + 1];
-  for (std::int64_t k = 1; k < n / 2; ++k) recomb_inv_bin(src, dst, n, k, tab[2 * k], tab[2 * k + 1]);
-  dst[n] = mre * 2.0;
-  dst[n + 1] = mim * -2.0;
-}
-
 // The layouts: Perm to Pack and CCS inside the destination, and a Pack or CCS source read into Perm
 // order in the destination (source and destination may be one vector).
 template <class T>
