@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "fft/radix_wide.hpp"
@@ -334,11 +335,13 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
   }
 }
 
+// skip: radix-4 levels already done (the passes start at the span after them).
 template <bool I, int S, class Out>
-void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out) noexcept {
+void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out, int skip = 0) noexcept {
   const int k = log2_int(N);
   const Olk32f* lvl = tw + (k % 2 == 1 ? 0 : 24);
   std::int64_t s = k % 2 == 1 ? 8 : 16;
+  for (; skip > 0; --skip, lvl += 6 * s, s *= 4) {}
   if (4 * s > N) {
     for (std::int64_t g = 0; g < N / 4; g += 2) out.store2(g, g + 1, w.load2(g, g + 1));
     return;
@@ -429,46 +432,6 @@ void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
   }
 }
 
-template <bool I>
-void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
-                        Olk8u* buf) noexcept {
-  if (N == 64) return whole_64<I>(RunsInterleaved{src}, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
-  Olk32f* W = (dst != src && al16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
-  const Area<8> w{W, W + 4};
-  if (N >= 128) first_pass_runs<I, 8>(RunsInterleaved{src}, idx, w, N, tw);
-  else first_pass_runs<I, 4>(RunsInterleaved{src}, idx, w, N, tw);
-  radix4_passes<I>(w, N, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
-}
-
-template <bool I>
-void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
-                       const std::int32_t* idx, Olk8u* buf) noexcept {
-  if (N == 64) return whole_64<I>(RunsSplit{sre, sim}, tw, ToArrays{dre, dim, 4});
-  Olk32f* W = reinterpret_cast<Olk32f*>(buf);
-  const Area<8> w{W, W + 4};
-  if (N >= 128) first_pass_runs<I, 8>(RunsSplit{sre, sim}, idx, w, N, tw);
-  else first_pass_runs<I, 4>(RunsSplit{sre, sim}, idx, w, N, tw);
-  radix4_passes<I>(w, N, tw, ToArrays{dre, dim, 4});
-}
-
-template <bool I>
-void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept {
-  Olk32f* px = reinterpret_cast<Olk32f*>(x);
-  Olk32f* W = al16(x) ? px : reinterpret_cast<Olk32f*>(buf);
-  const Area<8> w{W, W + 4};
-  first_pass<I>(FromBitRev{x}, w, N, tw);
-  if (form == 1) radix4_passes<I>(w, N, tw, ToInterleaved{px});
-  else radix4_passes<I>(w, N, tw, ToArrays{px, px + 4, 8});
-}
-
-template <bool I>
-void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
-  const bool inside = al16(re) && al16(im);
-  const Area<4> w{inside ? re : reinterpret_cast<Olk32f*>(buf), inside ? im : reinterpret_cast<Olk32f*>(buf) + N};
-  first_pass<I>(FromBitRevSplit{re, im}, w, N, tw);
-  radix4_passes<I>(w, N, tw, ToArrays{re, im, 4});
-}
-
 // ---- the four-step columns: L columns at once, a lane per column ---------------------------------
 //
 // Element r of the L columns is one VR<L> (lane c: column j + c), so the K1-point passes of every
@@ -502,8 +465,10 @@ template <int L>
 }
 
 // The first pass (radix-8 at odd orders, radix-16 at even ones) from in(r) into w.
-template <bool I, int L, class In>
-void vert_first(const In& in, const VBuf<L>& w, std::int64_t N, const Olk32f* tw) noexcept {
+// Len: std::int64_t, or a std::integral_constant where the length is fixed (loops unrolled).
+template <bool I, int L, class In, class Len>
+[[gnu::always_inline]] inline void vert_first(const In& in, const VBuf<L>& w, Len len, const Olk32f* tw) noexcept {
+  const std::int64_t N = len;
   if (log2_int(N) % 2 == 1) {
     const Olk32f r = eighth_root();
     const Olk32f w8re[4] = {1, r, 0, -r}, w8im[4] = {0, -r, -1, -r};
@@ -537,8 +502,9 @@ void vert_first(const In& in, const VBuf<L>& w, std::int64_t N, const Olk32f* tw
 }
 
 // The radix-4 passes on w; the last one hands its elements to out(q, v) (N >= 32: there is one).
-template <bool I, int L, class Out>
-void vert_passes(const VBuf<L>& w, std::int64_t N, const Olk32f* tw, const Out& out) noexcept {
+template <bool I, int L, class Out, class Len>
+[[gnu::always_inline]] inline void vert_passes(const VBuf<L>& w, Len len, const Olk32f* tw, const Out& out) noexcept {
+  const std::int64_t N = len;
   const bool odd = log2_int(N) % 2 == 1;
   const Olk32f* lvl = tw + (odd ? 0 : 24);
   for (std::int64_t s = odd ? 8 : 16; 4 * s <= N; lvl += 6 * s, s *= 4) {
@@ -623,6 +589,110 @@ void columns_sx(Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const 
     vert_first<I>(in, w, K1, ctw);
     vert_passes<I>(w, K1, ctw, out);
   }
+}
+
+// ---- N = 512 and 1024 from a natural-order source: the levels inside runs of N/16 -----------------
+//
+// The bit-reversed sequence in 16 runs of R = N/16 entries: entry i of run m is x[16*revR(i) + rev4(m)]
+// (revR: the bits of i reversed within log2 R bits). Eight runs whose rev4(m) follow each other are
+// eight neighbouring points of x, so input i of those runs is one load; the first pass and the
+// radix-4 levels of span < R run a lane per run (vert_first, vert_passes) in a local block; then
+// each four positions are transposed into the groups of their runs, and only the last two levels
+// remain. Every output is the sequence of roundings of first_pass and radix4_passes.
+struct Rev6 {  // the six bits of i reversed; within five bits: rev6(i) / 2
+  std::int8_t v[64];
+  constexpr Rev6() : v{} {
+    for (int i = 0; i < 64; ++i) {
+      int r = 0;
+      for (int b = 0; b < 6; ++b) r |= ((i >> b) & 1) << (5 - b);
+      v[i] = static_cast<std::int8_t>(r);
+    }
+  }
+};
+inline constexpr Rev6 kRev6{};
+
+template <bool I, std::int64_t R, class Src>
+void first_levels_runs(const Src& src, const Area<8>& w, const Olk32f* tw) noexcept {
+  using Len = std::integral_constant<std::int64_t, R>;
+  const int sh = R == 64 ? 0 : 1;
+  alignas(32) Olk32f blk[2 * 8 * 64];
+  const VBuf<8> T{blk};
+  for (int c = 0; c < 16; c += 8) {
+    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
+    vert_first<I>(in, T, Len{}, tw);
+    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) [[gnu::always_inline]] { T.store(q, v); });
+    Olk32f* run[8];  // the first group of the run in each lane
+    for (int l = 0; l < 8; ++l) run[l] = w.re + 8 * (R / 4) * (kRev6.v[c + Src::lane8[l]] >> 2);
+    for (std::int64_t g = 0; g < R / 4; ++g) {
+      // 8 x 8 transpose of the real and imaginary parts of positions 4g .. 4g + 3: row l is group g
+      // of the run in lane l (four real parts, four imaginary parts).
+      __m256 r[8];
+      for (int k = 0; k < 4; ++k) {
+        const V v = T.load(4 * g + k);
+        r[k] = v.re;
+        r[4 + k] = v.im;
+      }
+      __m256 u[8];
+      for (int h = 0; h < 8; h += 4) {
+        const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
+        const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
+        u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+        u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+        u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+        u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+      }
+      for (int l = 0; l < 4; ++l) {
+        _mm256_storeu_ps(run[l] + 8 * g, _mm256_permute2f128_ps(u[l], u[4 + l], 0x20));
+        _mm256_storeu_ps(run[l + 4] + 8 * g, _mm256_permute2f128_ps(u[l], u[4 + l], 0x31));
+      }
+    }
+  }
+}
+
+template <bool I>
+void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* tw, const std::int32_t* idx,
+                        Olk8u* buf) noexcept {
+  if (N == 64) return whole_64<I>(RunsInterleaved{src}, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
+  Olk32f* W = (dst != src && al16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
+  const Area<8> w{W, W + 4};
+  if (N >= 512) {
+    if (N == 1024) first_levels_runs<I, 64>(RunsInterleaved{src}, w, tw);
+    else first_levels_runs<I, 32>(RunsInterleaved{src}, w, tw);
+    radix4_passes<I>(w, N, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)}, 1);
+    return;
+  }
+  if (N >= 128) first_pass_runs<I, 8>(RunsInterleaved{src}, idx, w, N, tw);
+  else first_pass_runs<I, 4>(RunsInterleaved{src}, idx, w, N, tw);
+  radix4_passes<I>(w, N, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
+}
+
+template <bool I>
+void bitrev_passes_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, int N, const Olk32f* tw,
+                       const std::int32_t* idx, Olk8u* buf) noexcept {
+  if (N == 64) return whole_64<I>(RunsSplit{sre, sim}, tw, ToArrays{dre, dim, 4});
+  Olk32f* W = reinterpret_cast<Olk32f*>(buf);
+  const Area<8> w{W, W + 4};
+  if (N >= 128) first_pass_runs<I, 8>(RunsSplit{sre, sim}, idx, w, N, tw);
+  else first_pass_runs<I, 4>(RunsSplit{sre, sim}, idx, w, N, tw);
+  radix4_passes<I>(w, N, tw, ToArrays{dre, dim, 4});
+}
+
+template <bool I>
+void passes_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form) noexcept {
+  Olk32f* px = reinterpret_cast<Olk32f*>(x);
+  Olk32f* W = al16(x) ? px : reinterpret_cast<Olk32f*>(buf);
+  const Area<8> w{W, W + 4};
+  first_pass<I>(FromBitRev{x}, w, N, tw);
+  if (form == 1) radix4_passes<I>(w, N, tw, ToInterleaved{px});
+  else radix4_passes<I>(w, N, tw, ToArrays{px, px + 4, 8});
+}
+
+template <bool I>
+void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
+  const bool inside = al16(re) && al16(im);
+  const Area<4> w{inside ? re : reinterpret_cast<Olk32f*>(buf), inside ? im : reinterpret_cast<Olk32f*>(buf) + N};
+  first_pass<I>(FromBitRevSplit{re, im}, w, N, tw);
+  radix4_passes<I>(w, N, tw, ToArrays{re, im, 4});
 }
 
 // ---- real recombination: eight bins k..k+7 (lane j) and their mirrors n-k-j -----------------------
