@@ -189,6 +189,12 @@ struct Area {
 
 struct ToInterleaved {
   Olk32f* p;
+  // Groups g and g + 1 (one run of 64 bytes).
+  void store_next(std::int64_t g, V v) const noexcept {
+    const __m256 lo = _mm256_unpacklo_ps(v.re, v.im), hi = _mm256_unpackhi_ps(v.re, v.im);
+    _mm256_storeu_ps(p + 8 * g, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(p + 8 * g + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+  }
   void store2(std::int64_t ga, std::int64_t gb, V v) const noexcept {
     const __m256 lo = _mm256_unpacklo_ps(v.re, v.im), hi = _mm256_unpackhi_ps(v.re, v.im);
     _mm256_storeu2_m128(p + 8 * gb, p + 8 * ga, lo);
@@ -335,13 +341,11 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
   }
 }
 
-// skip: radix-4 levels already done (the passes start at the span after them).
 template <bool I, int S, class Out>
-void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out, int skip = 0) noexcept {
+void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out) noexcept {
   const int k = log2_int(N);
   const Olk32f* lvl = tw + (k % 2 == 1 ? 0 : 24);
   std::int64_t s = k % 2 == 1 ? 8 : 16;
-  for (; skip > 0; --skip, lvl += 6 * s, s *= 4) {}
   if (4 * s > N) {
     for (std::int64_t g = 0; g < N / 4; g += 2) out.store2(g, g + 1, w.load2(g, g + 1));
     return;
@@ -611,8 +615,32 @@ struct Rev6 {  // the six bits of i reversed; within five bits: rev6(i) / 2
 };
 inline constexpr Rev6 kRev6{};
 
+// Their area: groups of eight positions (eight real parts, then eight imaginary parts), so a
+// register of the last two levels (two neighbouring groups of four) is one load.
+struct Area8 {
+  Olk32f* f;
+  V load(std::int64_t g8) const noexcept { return {_mm256_loadu_ps(f + 16 * g8), _mm256_loadu_ps(f + 16 * g8 + 8)}; }
+};
+
+// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
+[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
+  __m256 u[8];
+  for (int h = 0; h < 8; h += 4) {
+    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
+    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+  }
+  for (int l = 0; l < 4; ++l) {
+    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
+    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
+  }
+}
+
 template <bool I, std::int64_t R, class Src>
-void first_levels_runs(const Src& src, const Area<8>& w, const Olk32f* tw) noexcept {
+void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcept {
   using Len = std::integral_constant<std::int64_t, R>;
   const int sh = R == 64 ? 0 : 1;
   alignas(32) Olk32f blk[2 * 8 * 64];
@@ -622,29 +650,38 @@ void first_levels_runs(const Src& src, const Area<8>& w, const Olk32f* tw) noexc
     vert_first<I>(in, T, Len{}, tw);
     vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) [[gnu::always_inline]] { T.store(q, v); });
     Olk32f* run[8];  // the first group of the run in each lane
-    for (int l = 0; l < 8; ++l) run[l] = w.re + 8 * (R / 4) * (kRev6.v[c + Src::lane8[l]] >> 2);
-    for (std::int64_t g = 0; g < R / 4; ++g) {
-      // 8 x 8 transpose of the real and imaginary parts of positions 4g .. 4g + 3: row l is group g
-      // of the run in lane l (four real parts, four imaginary parts).
+    for (int l = 0; l < 8; ++l) run[l] = w.f + 16 * (R / 8) * (kRev6.v[c + Src::lane8[l]] >> 2);
+    for (std::int64_t g = 0; g < R / 8; ++g) {
+      // Positions 8g .. 8g + 7 of the eight runs: after the transposes row l is the run in lane l.
       __m256 r[8];
-      for (int k = 0; k < 4; ++k) {
-        const V v = T.load(4 * g + k);
-        r[k] = v.re;
-        r[4 + k] = v.im;
-      }
-      __m256 u[8];
-      for (int h = 0; h < 8; h += 4) {
-        const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
-        const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
-        u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
-        u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
-        u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
-        u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
-      }
-      for (int l = 0; l < 4; ++l) {
-        _mm256_storeu_ps(run[l] + 8 * g, _mm256_permute2f128_ps(u[l], u[4 + l], 0x20));
-        _mm256_storeu_ps(run[l + 4] + 8 * g, _mm256_permute2f128_ps(u[l], u[4 + l], 0x31));
-      }
+      for (int k = 0; k < 8; ++k) r[k] = _mm256_load_ps(blk + 16 * (8 * g + k));
+      tr8(r);
+      for (int l = 0; l < 8; ++l) _mm256_storeu_ps(run[l] + 16 * g, r[l]);
+      for (int k = 0; k < 8; ++k) r[k] = _mm256_load_ps(blk + 16 * (8 * g + k) + 8);
+      tr8(r);
+      for (int l = 0; l < 8; ++l) _mm256_storeu_ps(run[l] + 16 * g + 8, r[l]);
+    }
+  }
+}
+
+// The last two levels (spans s and 4s, 16s = N) on that area, as radix4_passes' last_two.
+template <bool I, class Out>
+void last_two8(const Area8& w, std::int64_t span, const Olk32f* l1, const Olk32f* l2, const Out& out) noexcept {
+  const std::int64_t gs = span / 4;
+  for (std::int64_t g = 0; g < gs; g += 2) {
+    V x[4][4];
+    const Tw t1 = tw_pair(l1 + 24 * g, l1 + 24 * (g + 1));
+    for (int c = 0; c < 4; ++c) {
+      V a[4];
+      for (int q = 0; q < 4; ++q) a[q] = w.load((g + q * gs + 4 * c * gs) / 2);
+      vbutterfly<I>(a[0], a[1], a[2], a[3], t1, x[c]);
+    }
+    for (int q = 0; q < 4; ++q) {
+      const std::int64_t p = g + q * gs;
+      const Tw t2 = tw_pair(l2 + 24 * p, l2 + 24 * (p + 1));
+      V y[4];
+      vbutterfly<I>(x[0][q], x[1][q], x[2][q], x[3][q], t2, y);
+      for (int c = 0; c < 4; ++c) out.store_next(p + 4 * c * gs, y[c]);
     }
   }
 }
@@ -656,9 +693,15 @@ void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* t
   Olk32f* W = (dst != src && al16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
   const Area<8> w{W, W + 4};
   if (N >= 512) {
-    if (N == 1024) first_levels_runs<I, 64>(RunsInterleaved{src}, w, tw);
-    else first_levels_runs<I, 32>(RunsInterleaved{src}, w, tw);
-    radix4_passes<I>(w, N, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)}, 1);
+    const Area8 w8{W};
+    const ToInterleaved out{reinterpret_cast<Olk32f*>(dst)};
+    if (N == 1024) {
+      first_levels_runs<I, 64>(RunsInterleaved{src}, w8, tw);
+      last_two8<I>(w8, 64, tw + 24 + 6 * 16, tw + 24 + 6 * 16 + 6 * 64, out);
+    } else {
+      first_levels_runs<I, 32>(RunsInterleaved{src}, w8, tw);
+      last_two8<I>(w8, 32, tw + 6 * 8, tw + 6 * 8 + 6 * 32, out);
+    }
     return;
   }
   if (N >= 128) first_pass_runs<I, 8>(RunsInterleaved{src}, idx, w, N, tw);
