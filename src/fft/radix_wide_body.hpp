@@ -642,7 +642,7 @@ struct Area8 {
 template <bool I, std::int64_t R, class Src>
 void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcept {
   using Len = std::integral_constant<std::int64_t, R>;
-  const int sh = R == 64 ? 0 : 1;
+  const int sh = R == 64 ? 0 : R == 32 ? 1 : R == 16 ? 2 : 3;  // revR(i) = rev6(i) >> sh
   alignas(32) Olk32f blk[2 * 8 * 64];
   const VBuf<8> T{blk};
   for (int c = 0; c < 16; c += 8) {
@@ -692,17 +692,23 @@ void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* t
   if (N == 64) return whole_64<I>(RunsInterleaved{src}, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
   Olk32f* W = (dst != src && al16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
   const Area<8> w{W, W + 4};
-  if (N >= 512) {
+  if (N >= 128) {
     const Area8 w8{W};
     const ToInterleaved out{reinterpret_cast<Olk32f*>(dst)};
-    if (N == 1024) {
-      first_levels_runs<I, 64>(RunsInterleaved{src}, w8, tw);
-      last_two8<I>(w8, 64, tw + 24 + 6 * 16, tw + 24 + 6 * 16 + 6 * 64, out);
-    } else {
-      first_levels_runs<I, 32>(RunsInterleaved{src}, w8, tw);
-      last_two8<I>(w8, 32, tw + 6 * 8, tw + 6 * 8 + 6 * 32, out);
+    switch (N) {
+      case 1024:
+        first_levels_runs<I, 64>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 64, tw + 24 + 6 * 16, tw + 24 + 6 * 16 + 6 * 64, out);
+      case 512:
+        first_levels_runs<I, 32>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 32, tw + 6 * 8, tw + 6 * 8 + 6 * 32, out);
+      case 256:
+        first_levels_runs<I, 16>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 16, tw + 24, tw + 24 + 6 * 16, out);
+      default:
+        first_levels_runs<I, 8>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 8, tw, tw + 6 * 8, out);
     }
-    return;
   }
   if (N >= 128) first_pass_runs<I, 8>(RunsInterleaved{src}, idx, w, N, tw);
   else first_pass_runs<I, 4>(RunsInterleaved{src}, idx, w, N, tw);
