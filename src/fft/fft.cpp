@@ -27,6 +27,7 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
   return complex_frame<D>(s, kIdC_32fc, src, dst, buf, [&](Olk8u* wb) {
     const int N = 1 << s->order;
     if (s->order > 10) {
+      if (large_32fc_direct<D>(s, src, dst, s->order, wb)) return;
       if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
       large_32fc<D>(s, dst, s->order, wb);
       return;

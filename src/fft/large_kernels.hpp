@@ -252,6 +252,21 @@ inline void large_32fc(const FFTSpec32f* s, Olk32fc* x, int n, Olk8u* buf) noexc
   simd::level<D>(s, simd::Cx{reinterpret_cast<Olk32f*>(x), aligned16(x)}, n, 0, buf, true);
 }
 
+// Out of place from natural order where the top level is four-step with leaf rows, at AVX2: the
+// rows straight from src (no permutation pass), then the column step; false (nothing done) otherwise.
+template <Dir D>
+inline bool large_32fc_direct(const FFTSpec32f* s, const Olk32fc* src, Olk32fc* dst, int n, Olk8u* buf) noexcept {
+  const int k1 = fftSplitOrder[n], k2 = n - k1;
+  if (level_of(s) < detail::Level::Avx2 || k1 == 0 || k2 > 10 || src == dst) return false;
+  Olk32f* x = reinterpret_cast<Olk32f*>(dst);
+  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
+  if (!wide::rows_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, src, x, k1, k2, s->twiddles, norm, s->normFactor, buf))
+    return false;
+  wide::columns_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, x, true, std::int64_t{1} << k1, std::int64_t{1} << k2,
+                                                 s->stepTwiddles[0], s->colTwiddles[0], buf);
+  return true;
+}
+
 template <Dir D>
 inline void large_32f(const FFTSpec32f* s, Olk32f* re, Olk32f* im, int n, Olk8u* buf) noexcept {
   simd::level<D>(s, simd::Sx{re, im, aligned16(re) && aligned16(im)}, n, 0, buf, true);

@@ -205,6 +205,14 @@ struct ToArrays {
   Olk32f* re;
   Olk32f* im;
   std::int64_t stride;
+  void store_next(std::int64_t g, V v) const noexcept {
+    if (stride == 4) {
+      _mm256_storeu_ps(re + 4 * g, v.re);
+      _mm256_storeu_ps(im + 4 * g, v.im);
+    } else {
+      store2(g, g + 1, v);
+    }
+  }
   void store2(std::int64_t ga, std::int64_t gb, V v) const noexcept {
     _mm256_storeu2_m128(re + stride * gb, re + stride * ga, v.re);
     _mm256_storeu2_m128(im + stride * gb, im + stride * ga, v.im);
@@ -432,7 +440,24 @@ void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
     const Tw t = tw_pair(lvl + 24 * j, lvl + 24 * (j + 1));
     V y[4];
     vbutterfly<I>(Z[0], Z[2], Z[1], Z[3], t, y);
-    for (int c = 0; c < 4; ++c) out.store2(j + 4 * c, j + 1 + 4 * c, y[c]);
+    for (int c = 0; c < 4; ++c) out.store_next(j + 4 * c, y[c]);
+  }
+}
+
+// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
+[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
+  __m256 u[8];
+  for (int h = 0; h < 8; h += 4) {
+    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
+    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+  }
+  for (int l = 0; l < 4; ++l) {
+    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
+    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
   }
 }
 
@@ -595,6 +620,68 @@ void columns_sx(Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const 
   }
 }
 
+// ---- the four-step rows straight from a natural-order source -------------------------------------
+//
+// Out of place, when the top level's rows are leaves (K2 <= 1024 points): entry i of row a of the
+// bit-reversed data is x[K1*rev(i) + rev(a)] (rev over k2 and k1 bits), so the rows a whose rev(a)
+// follow each other read neighbouring points: L rows at once, a lane per row, with no permutation
+// pass; each row normalised (one product per element) when norm; then each L positions are transposed
+// into the blocked groups of their rows in dst.
+inline std::int64_t rev_n(std::int64_t v, int bits) noexcept {
+  std::int64_t r = 0;
+  for (int b = 0; b < bits; ++b) r |= ((v >> b) & 1) << (bits - 1 - b);
+  return r;
+}
+
+[[gnu::always_inline]] inline V4 pts_load(const Olk32fc* x, Lanes<4>) noexcept { return RunsInterleaved{x}.load(0, Lanes<4>{}); }
+[[gnu::always_inline]] inline V pts_load(const Olk32fc* x, Lanes<8>) noexcept { return RunsInterleaved{x}.load(0, Lanes<8>{}); }
+
+template <bool I, int L>
+void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+             Olk8u* buf) noexcept {
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
+  // The work buffer: the rows' K2 elements, then the bit-reversed indices of the row entries.
+  const VBuf<L> T{reinterpret_cast<Olk32f*>(buf)};
+  std::int16_t rv[1024];
+  for (std::int64_t i = 0; i < K2; ++i) rv[i] = static_cast<std::int16_t>(rev_n(i, k2));
+  const Reg<L> fv = fset1<L>(f);
+  for (std::int64_t d = 0; d < K1; d += L) {
+    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return pts_load(src + K1 * rv[i] + d, Lanes<L>{}); };
+    vert_first<I>(in, T, K2, tw);
+    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+      if (norm) v = {fmul(v.re, fv), fmul(v.im, fv)};
+      T.store(q, v);
+    });
+    Olk32f* row[L];
+    for (int l = 0; l < L; ++l) row[l] = dst + 2 * K2 * rev_n(d + (L == 8 ? RunsInterleaved::lane8[l] : l), k1);
+    if constexpr (L == 8) {
+      for (std::int64_t p = 0; p < K2; p += 8) {
+        __m256 re[8], im[8];
+        for (int k = 0; k < 8; ++k) {
+          const V v = T.load(p + k);
+          re[k] = v.re;
+          im[k] = v.im;
+        }
+        tr8(re);
+        tr8(im);
+        for (int l = 0; l < 8; ++l) {
+          _mm256_storeu_ps(row[l] + 2 * p, _mm256_permute2f128_ps(re[l], im[l], 0x20));
+          _mm256_storeu_ps(row[l] + 2 * p + 8, _mm256_permute2f128_ps(re[l], im[l], 0x31));
+        }
+      }
+    } else {
+      for (std::int64_t p = 0; p < K2; p += 4) {
+        V4 v[4] = {T.load(p), T.load(p + 1), T.load(p + 2), T.load(p + 3)};
+        transpose(v);
+        for (int l = 0; l < 4; ++l) {
+          _mm_storeu_ps(row[l] + 2 * p, v[l].re);
+          _mm_storeu_ps(row[l] + 2 * p + 4, v[l].im);
+        }
+      }
+    }
+  }
+}
+
 // ---- N = 512 and 1024 from a natural-order source: the levels inside runs of N/16 -----------------
 //
 // The bit-reversed sequence in 16 runs of R = N/16 entries: entry i of run m is x[16*revR(i) + rev4(m)]
@@ -621,23 +708,6 @@ struct Area8 {
   Olk32f* f;
   V load(std::int64_t g8) const noexcept { return {_mm256_loadu_ps(f + 16 * g8), _mm256_loadu_ps(f + 16 * g8 + 8)}; }
 };
-
-// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
-[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
-  __m256 u[8];
-  for (int h = 0; h < 8; h += 4) {
-    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
-    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
-    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
-    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
-    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
-    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
-  }
-  for (int l = 0; l < 4; ++l) {
-    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
-    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
-  }
-}
 
 template <bool I, std::int64_t R, class Src>
 void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcept {
@@ -805,6 +875,25 @@ template <detail::Level L>
 void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
   if (inv) passes_32f<true>(re, im, N, tw, buf);
   else passes_32f<false>(re, im, N, tw, buf);
+}
+
+// Lanes of the row step: eight rows where the buffer holds them (64*K2 <= 32*K1 + 8192 bytes), else
+// four up to 512 points; false (nothing done) otherwise (four rows of 1024 points read half cache
+// lines 8 KB apart, each line twice: the permutation pass and the leaves are faster there).
+template <detail::Level L>
+bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm,
+                      Olk32f f, Olk8u* buf) noexcept {
+  const std::int64_t room = 32 * (std::int64_t{1} << k1) + 8192, K2 = std::int64_t{1} << k2;
+  if (64 * K2 <= room) {
+    if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
+    else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
+  } else if (32 * K2 <= room && K2 <= 512) {
+    if (inv) rows_cx<true, 4>(src, dst, k1, k2, tw, norm, f, buf);
+    else rows_cx<false, 4>(src, dst, k1, k2, tw, norm, f, buf);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // Eight columns a step where the buffer holds them (K1 <= 256: 64*K1 <= 32*K1 + 8192 bytes), else four.
