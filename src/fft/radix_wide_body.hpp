@@ -137,27 +137,33 @@ template <int L>
   tr4(x[0].im, x[1].im, x[2].im, x[3].im);
 }
 
-// Two complex points at any float address (8-byte loads, no merge with an old register).
-__m128 pair_at(const Olk32fc* p0, const Olk32fc* p1) noexcept {
-  const __m128 lo = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)));
-  return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p1));
-}
-// Eight complex points as one lane vector.
-V gather8(const Olk32fc* const* p) noexcept {
-  const __m256 a = _mm256_set_m128(pair_at(p[4], p[5]), pair_at(p[0], p[1]));
-  const __m256 b = _mm256_set_m128(pair_at(p[6], p[7]), pair_at(p[2], p[3]));
-  return {_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+
+// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
+[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
+  __m256 u[8];
+  for (int h = 0; h < 8; h += 4) {
+    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
+    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+  }
+  for (int l = 0; l < 4; ++l) {
+    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
+    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
+  }
 }
 
 // The sources of the SSE2 kernels, eight 4-point DFTs t[0..7] at a time: u[i] lane l = input i of DFT t[l].
-struct FromBitRev {
+struct FromBitRev {  // t[0..7] follow each other: the eight DFTs' inputs are 32 neighbouring points
   const Olk32fc* x;
   void fetch(const std::int64_t* t, V* u) const noexcept {
-    for (int i = 0; i < 4; ++i) {
-      const Olk32fc* p[8];
-      for (int l = 0; l < 8; ++l) p[l] = x + 4 * t[l] + i;
-      u[i] = gather8(p);
-    }
+    const Olk32f* p = reinterpret_cast<const Olk32f*>(x + 4 * t[0]);
+    __m256 r[8];
+    for (int l = 0; l < 8; ++l) r[l] = _mm256_loadu_ps(p + 8 * l);
+    tr8(r);
+    for (int i = 0; i < 4; ++i) u[i] = {r[2 * i], r[2 * i + 1]};
   }
 };
 struct FromBitRevSplit {
@@ -444,22 +450,9 @@ void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
   }
 }
 
-// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
-[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
-  __m256 u[8];
-  for (int h = 0; h < 8; h += 4) {
-    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
-    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
-    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
-    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
-    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
-    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
-  }
-  for (int l = 0; l < 4; ++l) {
-    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
-    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
-  }
-}
+// Rows of the four-step decomposition lie K2 (or K1) points apart: their lines are fetched kAhead
+// rows ahead.
+inline constexpr std::int64_t kAhead = 8;
 
 // ---- the four-step columns: L columns at once, a lane per column ---------------------------------
 //
@@ -592,10 +585,14 @@ void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
     const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+      if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       return vprod<I>(row_load(x + 2 * (r * K2 + j), Lanes<L>{}), t.re, t.im);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] { row_store(x + 2 * (q * K2 + j), v, top); };
+    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+      if (q + kAhead < K1) __builtin_prefetch(x + 2 * ((q + kAhead) * K2 + j), 1);
+      row_store(x + 2 * (q * K2 + j), v, top);
+    };
     vert_first<I>(in, w, K1, ctw);
     vert_passes<I>(w, K1, ctw, out);
   }
@@ -646,7 +643,10 @@ void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, 
   for (std::int64_t i = 0; i < K2; ++i) rv[i] = static_cast<std::int16_t>(rev_n(i, k2));
   const Reg<L> fv = fset1<L>(f);
   for (std::int64_t d = 0; d < K1; d += L) {
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return pts_load(src + K1 * rv[i] + d, Lanes<L>{}); };
+    const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
+      if (i + kAhead < K2) __builtin_prefetch(src + K1 * rv[i + kAhead] + d, 0);
+      return pts_load(src + K1 * rv[i] + d, Lanes<L>{});
+    };
     vert_first<I>(in, T, K2, tw);
     vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
       if (norm) v = {fmul(v.re, fv), fmul(v.im, fv)};
