@@ -8,7 +8,8 @@
 // one beside its pairs list: the same bits as permuting first, one pass over the data less);
 // separate-array orders 9 and 10 permute each array with the pairs list, then run the passes.
 // Normalisation is one multiplication afterwards. Orders 11..30 permute with the pairs list (in place
-// or as a copy), then run the large-order path, which normalises each leaf itself.
+// or as a copy), then run the large-order path, which normalises each leaf itself; out of place at
+// AVX2, where the top level is four-step with leaf rows, the rows read the source directly instead.
 #include <olks/fft.h>
 
 #include "fft/fft_entry.hpp"

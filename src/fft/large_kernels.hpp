@@ -14,7 +14,9 @@
 // which writes interleaved pairs again; separate arrays stay in their natural layout.
 //
 // large_rule is the element-by-element reference on interleaved natural data (same roundings);
-// large_32fc / large_32f are the SSE2 forms.
+// large_32fc / large_32f are the SSE2 forms. At AVX2 (the specification's level) the leaves and
+// the column step run the wide blocks (radix_wide.hpp: L columns side by side, a lane per column),
+// and large_32fc_direct reads leaf rows straight from a natural-order source; same bits.
 #pragma once
 
 #include <emmintrin.h>
