@@ -6,8 +6,11 @@
 // a radix-4 pass the same position of two blocks (one twiddle group for both halves) or, in the pass
 // of one block, two neighbouring groups; the last two levels run in one sweep. From a natural-order
 // source the first pass takes eight (or four) runs a step, a lane per run, and transposes its results
-// into their groups; N = 64 runs whole in registers. Every output is the same sequence of roundings
-// as in the SSE2 kernels (same operations, same order), so the bits are the same.
+// into their groups; N = 64 runs whole in registers; N = 128 to 1024 run every level but the last two
+// inside runs of N/16, a lane per run, and the last two on groups of eight positions. The large-order
+// path's four-step rows and columns run L transforms side by side, a lane per transform. Every output
+// is the same sequence of roundings as in the SSE2 kernels (same operations, same order), so the bits
+// are the same.
 #pragma once
 
 #if !defined(__AVX2__)
