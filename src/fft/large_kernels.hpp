@@ -15,8 +15,9 @@
 //
 // large_rule is the element-by-element reference on interleaved natural data (same roundings);
 // large_32fc / large_32f are the SSE2 forms. At AVX2 (the specification's level) the leaves and
-// the column step run the wide blocks (radix_wide.hpp: L columns side by side, a lane per column),
-// and large_32fc_direct reads leaf rows straight from a natural-order source; same bits.
+// the column step and the merges run the wide blocks (radix_wide.hpp: L columns side by side, a lane
+// per column; two groups a step in the merges), and large_32fc_direct reads leaf rows straight from
+// a natural-order source; same bits.
 #pragma once
 
 #include <emmintrin.h>
@@ -120,6 +121,10 @@ struct Cx {
                     bool top) const noexcept {
     wide::columns_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, p, top, K1, K2, step, ctw, buf);
   }
+  template <Dir D>
+  void merge_wide(std::int64_t n, const Olk32f* mt, bool top) const noexcept {
+    wide::merge_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, p, n, mt, top);
+  }
 };
 
 // Separate arrays: group g at re + 4g and im + 4g, natural layout throughout.
@@ -145,6 +150,10 @@ struct Sx {
   void columns_wide(std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
                     bool) const noexcept {
     wide::columns_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, K1, K2, step, ctw, buf);
+  }
+  template <Dir D>
+  void merge_wide(std::int64_t n, const Olk32f* mt, bool) const noexcept {
+    wide::merge_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, n, mt);
   }
 };
 
@@ -180,7 +189,8 @@ inline void halving(const FFTSpec32f* s, const X& x, std::int64_t n, const Olk32
     level<D>(s, x, 10, 0, buf, false);
     level<D>(s, x.at(h), 10, 0, buf, false);
   }
-  merge<D>(x, n, mt, top);
+  if (level_of(s) >= detail::Level::Avx2) x.template merge_wide<D>(n, mt, top);
+  else merge<D>(x, n, mt, top);
 }
 
 // Columns j..j+3 of K1 rows (row length K2) times their twiddles tw, into four interleaved areas

@@ -13,6 +13,8 @@ template void columns_32fc_blocks<Level::Avx2>(bool, Olk32f*, bool, std::int64_t
                                               const Olk32f*, Olk8u*) noexcept;
 template void columns_32f_blocks<Level::Avx2>(bool, Olk32f*, Olk32f*, std::int64_t, std::int64_t, const Olk32f*,
                                              const Olk32f*, Olk8u*) noexcept;
+template void merge_32fc_blocks<Level::Avx2>(bool, Olk32f*, std::int64_t, const Olk32f*, bool) noexcept;
+template void merge_32f_blocks<Level::Avx2>(bool, Olk32f*, Olk32f*, std::int64_t, const Olk32f*) noexcept;
 template bool rows_32fc_blocks<Level::Avx2>(bool, const Olk32fc*, Olk32f*, int, int, const Olk32f*, bool, Olk32f,
                                            Olk8u*) noexcept;
 template std::int64_t recomb_fwd_blocks<Level::Avx2>(Olk32f*, std::int64_t, const Olk32f*) noexcept;

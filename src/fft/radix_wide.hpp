@@ -38,6 +38,13 @@ template <detail::Level L>
 void columns_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const Olk32f* step,
                         const Olk32f* ctw, Olk8u* buf) noexcept;
 
+// The halving path's radix-2 merge of n points (large_kernels.hpp merge): interleaved data in the
+// blocked layout (top: the result as interleaved pairs), or separate arrays.
+template <detail::Level L>
+void merge_32fc_blocks(bool inv, Olk32f* x, std::int64_t n, const Olk32f* mt, bool top) noexcept;
+template <detail::Level L>
+void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Olk32f* mt) noexcept;
+
 // The four-step row step straight from natural-order interleaved data (out of place; the top level's
 // rows are leaves of k2 <= 10): the bit reversal and each row's passes (normalised when norm, by f),
 // the rows in the blocked layout in dst. False, with nothing done, where the buffer is too small.

@@ -685,6 +685,26 @@ void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, 
   }
 }
 
+// ---- the halving merge: two groups of four points a step ---------------------------------------
+//
+// For k < n/4, t = w^k*B[k], else -i*(w^(k-n/4)*B[k]) forward, +i*(conj(w)*B[k]) inverse; A, B =
+// A + t, A - t (large_kernels.hpp merge). Groups g, g + 1 of a half are 16 neighbouring floats
+// (blocked layout) or 8 of each array; the merge table's groups g, g + 1 likewise.
+[[gnu::always_inline]] inline V blocked_load(const Olk32f* p) noexcept { return row_load(p, Lanes<8>{}); }
+
+template <bool I, class Ld, class St>
+void merge_wide(std::int64_t n, const Olk32f* mt, const Ld& load, const St& store) noexcept {
+  const std::int64_t G = n / 8, Q = n / 16;
+  for (std::int64_t g = 0; g < G; g += 2) {
+    const V w = blocked_load(mt + 8 * (g < Q ? g : g - Q));
+    const V a = load(g);
+    V t = vprod<I>(load(G + g), w.re, w.im);
+    if (g >= Q) t = !I ? V{t.im, vneg(t.re)} : V{vneg(t.im), t.re};
+    store(g, vadd(a, t));
+    store(G + g, vsub(a, t));
+  }
+}
+
 // ---- N = 512 and 1024 from a natural-order source: the levels inside runs of N/16 -----------------
 //
 // The bit-reversed sequence in 16 runs of R = N/16 entries: entry i of run m is x[16*revR(i) + rev4(m)]
@@ -878,6 +898,24 @@ template <detail::Level L>
 void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
   if (inv) passes_32f<true>(re, im, N, tw, buf);
   else passes_32f<false>(re, im, N, tw, buf);
+}
+
+template <detail::Level L>
+void merge_32fc_blocks(bool inv, Olk32f* x, std::int64_t n, const Olk32f* mt, bool top) noexcept {
+  const auto load = [x](std::int64_t g) [[gnu::always_inline]] { return blocked_load(x + 8 * g); };
+  const auto store = [x, top](std::int64_t g, V v) [[gnu::always_inline]] { row_store(x + 8 * g, v, top); };
+  if (inv) merge_wide<true>(n, mt, load, store);
+  else merge_wide<false>(n, mt, load, store);
+}
+template <detail::Level L>
+void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Olk32f* mt) noexcept {
+  const auto load = [re, im](std::int64_t g) [[gnu::always_inline]] { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
+  const auto store = [re, im](std::int64_t g, V v) [[gnu::always_inline]] {
+    _mm256_storeu_ps(re + 4 * g, v.re);
+    _mm256_storeu_ps(im + 4 * g, v.im);
+  };
+  if (inv) merge_wide<true>(n, mt, load, store);
+  else merge_wide<false>(n, mt, load, store);
 }
 
 // Lanes of the row step: eight rows where the buffer holds them (64*K2 <= 32*K1 + 8192 bytes), else
