@@ -8,7 +8,8 @@
 // one beside its pairs list: the same bits as permuting first, one pass over the data less);
 // separate-array orders 9 and 10 permute each array with the pairs list, then run the passes.
 // Normalisation is one multiplication afterwards. Orders 11..30 permute with the pairs list (in place
-// or as a copy), then run the large-order path, which normalises each leaf itself.
+// or as a copy), then run the large-order path, which normalises each leaf itself; out of place at
+// AVX2, where the top level is four-step with leaf rows, the rows read the source directly instead.
 #include <olks/fft.h>
 
 #include "fft/fft_entry.hpp"
@@ -27,6 +28,7 @@ OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* 
   return complex_frame<D>(s, kIdC_32fc, src, dst, buf, [&](Olk8u* wb) {
     const int N = 1 << s->order;
     if (s->order > 10) {
+      if (large_32fc_direct<D>(s, src, dst, s->order, wb)) return;
       if (src == dst) bitrev_inplace(dst, N, s->bitRev); else bitrev_copy(src, dst, N, s->bitRev);
       large_32fc<D>(s, dst, s->order, wb);
       return;

@@ -33,6 +33,7 @@ bool complex_core(const FFTSpec32f* s, const Olk32f* src, Olk32f* dst, Olk8u* bu
   const auto* cs = reinterpret_cast<const Olk32fc*>(src);
   auto* cd = reinterpret_cast<Olk32fc*>(dst);
   if (m > 10) {
+    if (large_32fc_direct<D>(s, cs, cd, m, buf)) return true;
     if (cs == cd) bitrev_inplace(cd, n, s->bitRev); else bitrev_copy(cs, cd, n, s->bitRev);
     large_32fc<D>(s, cd, m, buf);
     return true;

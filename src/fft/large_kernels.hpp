@@ -14,7 +14,10 @@
 // which writes interleaved pairs again; separate arrays stay in their natural layout.
 //
 // large_rule is the element-by-element reference on interleaved natural data (same roundings);
-// large_32fc / large_32f are the SSE2 forms.
+// large_32fc / large_32f are the SSE2 forms. At AVX2 (the specification's level) the leaves and
+// the column step and the merges run the wide blocks (radix_wide.hpp: L columns side by side, a lane
+// per column; two groups a step in the merges), and large_32fc_direct reads leaf rows straight from
+// a natural-order source; same bits.
 #pragma once
 
 #include <emmintrin.h>
@@ -109,10 +112,19 @@ struct Cx {
     else ToArrays{p, p + 4, 8}.store(g, v);
   }
   template <Dir D>
-  void leaf(int N, const Olk32f* tw, Olk8u* buf) const noexcept {
-    passes_32fc<D>(reinterpret_cast<Olk32fc*>(p), N, tw, buf, 0);
+  void leaf(int N, const Olk32f* tw, Olk8u* buf, detail::Level lv) const noexcept {
+    passes_32fc<D>(reinterpret_cast<Olk32fc*>(p), N, tw, buf, 0, lv);
   }
   void scale(Olk32f f, int N) const noexcept { ownsMulC_32f_I(f, p, 2 * N); }
+  template <Dir D>
+  void columns_wide(std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
+                    bool top) const noexcept {
+    wide::columns_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, p, top, K1, K2, step, ctw, buf);
+  }
+  template <Dir D>
+  void merge_wide(std::int64_t n, const Olk32f* mt, bool top) const noexcept {
+    wide::merge_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, p, n, mt, top);
+  }
 };
 
 // Separate arrays: group g at re + 4g and im + 4g, natural layout throughout.
@@ -127,10 +139,21 @@ struct Sx {
   }
   void store(std::int64_t g, V v, bool) const noexcept { ToArrays{re, im, 4}.store(g, v); }
   template <Dir D>
-  void leaf(int N, const Olk32f* tw, Olk8u* buf) const noexcept { passes_32f<D>(re, im, N, tw, buf); }
+  void leaf(int N, const Olk32f* tw, Olk8u* buf, detail::Level lv) const noexcept {
+    passes_32f<D>(re, im, N, tw, buf, lv);
+  }
   void scale(Olk32f f, int N) const noexcept {
     ownsMulC_32f_I(f, re, N);
     ownsMulC_32f_I(f, im, N);
+  }
+  template <Dir D>
+  void columns_wide(std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
+                    bool) const noexcept {
+    wide::columns_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, K1, K2, step, ctw, buf);
+  }
+  template <Dir D>
+  void merge_wide(std::int64_t n, const Olk32f* mt, bool) const noexcept {
+    wide::merge_32f_blocks<detail::Level::Avx2>(D == Dir::Inv, re, im, n, mt);
   }
 };
 
@@ -166,7 +189,8 @@ inline void halving(const FFTSpec32f* s, const X& x, std::int64_t n, const Olk32
     level<D>(s, x, 10, 0, buf, false);
     level<D>(s, x.at(h), 10, 0, buf, false);
   }
-  merge<D>(x, n, mt, top);
+  if (level_of(s) >= detail::Level::Avx2) x.template merge_wide<D>(n, mt, top);
+  else merge<D>(x, n, mt, top);
 }
 
 // Columns j..j+3 of K1 rows (row length K2) times their twiddles tw, into four interleaved areas
@@ -205,12 +229,17 @@ inline void fourstep(const FFTSpec32f* s, const X& x, int n, int d, Olk8u* buf, 
   const int k1 = fftSplitOrder[n], k2 = n - k1;
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   for (std::int64_t a = 0; a < K1; ++a) level<D>(s, x.at(a * K2), k2, d + 1, buf, false);
+  if (level_of(s) >= detail::Level::Avx2) {
+    x.template columns_wide<D>(K1, K2, s->stepTwiddles[d], s->colTwiddles[d], buf, top);
+    return;
+  }
   Olk32f* cols = reinterpret_cast<Olk32f*>(buf);
   const Olk32f* tw = s->stepTwiddles[d];
   for (std::int64_t j = 0; j < K2; j += 4, tw += 8 * K1) {
     gather<D>(x, j, cols, tw, K2, K1);
     for (int c = 0; c < 4; ++c)
-      passes_32fc<D>(reinterpret_cast<Olk32fc*>(cols + 2 * c * K1), static_cast<int>(K1), s->colTwiddles[d], nullptr, 0);
+      passes_32fc<D>(reinterpret_cast<Olk32fc*>(cols + 2 * c * K1), static_cast<int>(K1), s->colTwiddles[d], nullptr, 0,
+                     level_of(s));
     scatter(x, j, cols, K2, K1, top);
   }
 }
@@ -218,7 +247,7 @@ inline void fourstep(const FFTSpec32f* s, const X& x, int n, int d, Olk8u* buf, 
 template <Dir D, class X>
 inline void level(const FFTSpec32f* s, const X& x, int n, int d, Olk8u* buf, bool top) noexcept {
   if (n <= 10) {
-    x.template leaf<D>(1 << n, s->twiddles, buf);
+    x.template leaf<D>(1 << n, s->twiddles, buf, level_of(s));
     if ((D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0) x.scale(s->normFactor, 1 << n);
   } else if (fftSplitOrder[n] == 0) {
     halving<D>(s, x, std::int64_t{1} << n, s->mergeTwiddles, buf, top);
@@ -233,6 +262,21 @@ inline void level(const FFTSpec32f* s, const X& x, int n, int d, Olk8u* buf, boo
 template <Dir D>
 inline void large_32fc(const FFTSpec32f* s, Olk32fc* x, int n, Olk8u* buf) noexcept {
   simd::level<D>(s, simd::Cx{reinterpret_cast<Olk32f*>(x), aligned16(x)}, n, 0, buf, true);
+}
+
+// Out of place from natural order where the top level is four-step with leaf rows, at AVX2: the
+// rows straight from src (no permutation pass), then the column step; false (nothing done) otherwise.
+template <Dir D>
+inline bool large_32fc_direct(const FFTSpec32f* s, const Olk32fc* src, Olk32fc* dst, int n, Olk8u* buf) noexcept {
+  const int k1 = fftSplitOrder[n], k2 = n - k1;
+  if (level_of(s) < detail::Level::Avx2 || k1 == 0 || k2 > 10 || src == dst) return false;
+  Olk32f* x = reinterpret_cast<Olk32f*>(dst);
+  const bool norm = (D == Dir::Fwd ? s->fwdNorm : s->invNorm) != 0;
+  if (!wide::rows_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, src, x, k1, k2, s->twiddles, norm, s->normFactor, buf))
+    return false;
+  wide::columns_32fc_blocks<detail::Level::Avx2>(D == Dir::Inv, x, true, std::int64_t{1} << k1, std::int64_t{1} << k2,
+                                                 s->stepTwiddles[0], s->colTwiddles[0], buf);
+  return true;
 }
 
 template <Dir D>

@@ -6,8 +6,11 @@
 // a radix-4 pass the same position of two blocks (one twiddle group for both halves) or, in the pass
 // of one block, two neighbouring groups; the last two levels run in one sweep. From a natural-order
 // source the first pass takes eight (or four) runs a step, a lane per run, and transposes its results
-// into their groups; N = 64 runs whole in registers. Every output is the same sequence of roundings
-// as in the SSE2 kernels (same operations, same order), so the bits are the same.
+// into their groups; N = 64 runs whole in registers; N = 128 to 1024 run every level but the last two
+// inside runs of N/16, a lane per run, and the last two on groups of eight positions. The large-order
+// path's four-step rows and columns run L transforms side by side, a lane per transform. Every output
+// is the same sequence of roundings as in the SSE2 kernels (same operations, same order), so the bits
+// are the same.
 #pragma once
 
 #if !defined(__AVX2__)
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <olks/types.h>
 
 #include "fft/radix_wide.hpp"
@@ -136,27 +140,33 @@ template <int L>
   tr4(x[0].im, x[1].im, x[2].im, x[3].im);
 }
 
-// Two complex points at any float address (8-byte loads, no merge with an old register).
-__m128 pair_at(const Olk32fc* p0, const Olk32fc* p1) noexcept {
-  const __m128 lo = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)));
-  return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p1));
-}
-// Eight complex points as one lane vector.
-V gather8(const Olk32fc* const* p) noexcept {
-  const __m256 a = _mm256_set_m128(pair_at(p[4], p[5]), pair_at(p[0], p[1]));
-  const __m256 b = _mm256_set_m128(pair_at(p[6], p[7]), pair_at(p[2], p[3]));
-  return {_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+
+// 8 x 8 transpose of r[0..7] (r[k] lane l becomes r[l] lane k).
+[[gnu::always_inline]] inline void tr8(__m256* r) noexcept {
+  __m256 u[8];
+  for (int h = 0; h < 8; h += 4) {
+    const __m256 t0 = _mm256_unpacklo_ps(r[h], r[h + 1]), t1 = _mm256_unpackhi_ps(r[h], r[h + 1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[h + 2], r[h + 3]), t3 = _mm256_unpackhi_ps(r[h + 2], r[h + 3]);
+    u[h] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 1] = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    u[h + 2] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    u[h + 3] = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+  }
+  for (int l = 0; l < 4; ++l) {
+    r[l] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x20);
+    r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
+  }
 }
 
 // The sources of the SSE2 kernels, eight 4-point DFTs t[0..7] at a time: u[i] lane l = input i of DFT t[l].
-struct FromBitRev {
+struct FromBitRev {  // t[0..7] follow each other: the eight DFTs' inputs are 32 neighbouring points
   const Olk32fc* x;
   void fetch(const std::int64_t* t, V* u) const noexcept {
-    for (int i = 0; i < 4; ++i) {
-      const Olk32fc* p[8];
-      for (int l = 0; l < 8; ++l) p[l] = x + 4 * t[l] + i;
-      u[i] = gather8(p);
-    }
+    const Olk32f* p = reinterpret_cast<const Olk32f*>(x + 4 * t[0]);
+    __m256 r[8];
+    for (int l = 0; l < 8; ++l) r[l] = _mm256_loadu_ps(p + 8 * l);
+    tr8(r);
+    for (int i = 0; i < 4; ++i) u[i] = {r[2 * i], r[2 * i + 1]};
   }
 };
 struct FromBitRevSplit {
@@ -188,6 +198,12 @@ struct Area {
 
 struct ToInterleaved {
   Olk32f* p;
+  // Groups g and g + 1 (one run of 64 bytes).
+  void store_next(std::int64_t g, V v) const noexcept {
+    const __m256 lo = _mm256_unpacklo_ps(v.re, v.im), hi = _mm256_unpackhi_ps(v.re, v.im);
+    _mm256_storeu_ps(p + 8 * g, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(p + 8 * g + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+  }
   void store2(std::int64_t ga, std::int64_t gb, V v) const noexcept {
     const __m256 lo = _mm256_unpacklo_ps(v.re, v.im), hi = _mm256_unpackhi_ps(v.re, v.im);
     _mm256_storeu2_m128(p + 8 * gb, p + 8 * ga, lo);
@@ -198,6 +214,14 @@ struct ToArrays {
   Olk32f* re;
   Olk32f* im;
   std::int64_t stride;
+  void store_next(std::int64_t g, V v) const noexcept {
+    if (stride == 4) {
+      _mm256_storeu_ps(re + 4 * g, v.re);
+      _mm256_storeu_ps(im + 4 * g, v.im);
+    } else {
+      store2(g, g + 1, v);
+    }
+  }
   void store2(std::int64_t ga, std::int64_t gb, V v) const noexcept {
     _mm256_storeu2_m128(re + stride * gb, re + stride * ga, v.re);
     _mm256_storeu2_m128(im + stride * gb, im + stride * ga, v.im);
@@ -425,7 +449,333 @@ void whole_64(const Src& src, const Olk32f* tw, const Out& out) noexcept {
     const Tw t = tw_pair(lvl + 24 * j, lvl + 24 * (j + 1));
     V y[4];
     vbutterfly<I>(Z[0], Z[2], Z[1], Z[3], t, y);
-    for (int c = 0; c < 4; ++c) out.store2(j + 4 * c, j + 1 + 4 * c, y[c]);
+    for (int c = 0; c < 4; ++c) out.store_next(j + 4 * c, y[c]);
+  }
+}
+
+// Rows of the four-step decomposition lie K2 (or K1) points apart: their lines are fetched kAhead
+// rows ahead.
+inline constexpr std::int64_t kAhead = 8;
+
+// ---- the four-step columns: L columns at once, a lane per column ---------------------------------
+//
+// Element r of the L columns is one VR<L> (lane c: column j + c), so the K1-point passes of every
+// column run side by side with no transposes; the twiddles of a position are broadcast. The first
+// pass reads the rows (times the step twiddles), the last pass writes them; between the passes the
+// columns are in the work buffer (element r at floats 2Lr .. 2Lr + 2L - 1).
+
+template <int L> Reg<L> floadu(const Olk32f* p) noexcept;
+template <> Reg<8> floadu<8>(const Olk32f* p) noexcept { return _mm256_loadu_ps(p); }
+template <> Reg<4> floadu<4>(const Olk32f* p) noexcept { return _mm_loadu_ps(p); }
+inline void fstoreu(Olk32f* p, __m256 v) noexcept { _mm256_storeu_ps(p, v); }
+inline void fstoreu(Olk32f* p, __m128 v) noexcept { _mm_storeu_ps(p, v); }
+
+template <int L>
+struct VBuf {
+  Olk32f* f;
+  [[gnu::always_inline]] VR<L> load(std::int64_t r) const noexcept { return {floadu<L>(f + 2 * L * r), floadu<L>(f + 2 * L * r + L)}; }
+  [[gnu::always_inline]] void store(std::int64_t r, VR<L> v) const noexcept {
+    fstoreu(f + 2 * L * r, v.re);
+    fstoreu(f + 2 * L * r + L, v.im);
+  }
+};
+
+// The twiddles of position p of a radix-4 level, broadcast.
+template <int L>
+[[gnu::always_inline]] inline TwR<L> tw_at(const Olk32f* lvl, std::int64_t p) noexcept {
+  const Olk32f* tb = lvl + 24 * (p / 4) + p % 4;
+  TwR<L> t;
+  for (int c = 0; c < 6; ++c) t.v[c] = fset1<L>(tb[4 * c]);
+  return t;
+}
+
+// The first pass (radix-8 at odd orders, radix-16 at even ones) from in(r) into w.
+// Len: std::int64_t, or a std::integral_constant where the length is fixed (loops unrolled).
+template <bool I, int L, class In, class Len>
+[[gnu::always_inline]] inline void vert_first(const In& in, const VBuf<L>& w, Len len, const Olk32f* tw) noexcept {
+  const std::int64_t N = len;
+  if (log2_int(N) % 2 == 1) {
+    const Olk32f r = eighth_root();
+    const Olk32f w8re[4] = {1, r, 0, -r}, w8im[4] = {0, -r, -1, -r};
+    for (std::int64_t m = 0; m < N; m += 8) {
+      VR<L> u[4], E[4], O[4];
+      for (int i = 0; i < 4; ++i) u[i] = in(m + i);
+      vdft4<I>(u, E);
+      for (int i = 0; i < 4; ++i) u[i] = in(m + 4 + i);
+      vdft4<I>(u, O);
+      for (int j = 0; j < 4; ++j) {
+        const VR<L> T = vprod<I>(O[j], opaque(fset1<L>(w8re[j])), opaque(fset1<L>(w8im[j])));
+        w.store(m + j, vadd(E[j], T));
+        w.store(m + 4 + j, vsub(E[j], T));
+      }
+    }
+  } else {
+    for (std::int64_t m = 0; m < N; m += 16) {
+      VR<L> U[4][4];
+      for (int q = 0; q < 4; ++q) {
+        VR<L> u[4];
+        for (int i = 0; i < 4; ++i) u[i] = in(m + 4 * q + i);
+        vdft4<I>(u, U[q]);
+      }
+      for (int j = 0; j < 4; ++j) {
+        VR<L> y[4];
+        vbutterfly<I>(U[0][j], U[1][j], U[2][j], U[3][j], tw_at<L>(tw, j), y);
+        for (int c = 0; c < 4; ++c) w.store(m + j + 4 * c, y[c]);
+      }
+    }
+  }
+}
+
+// The radix-4 passes on w; the last one hands its elements to out(q, v) (N >= 32: there is one).
+template <bool I, int L, class Out, class Len>
+[[gnu::always_inline]] inline void vert_passes(const VBuf<L>& w, Len len, const Olk32f* tw, const Out& out) noexcept {
+  const std::int64_t N = len;
+  const bool odd = log2_int(N) % 2 == 1;
+  const Olk32f* lvl = tw + (odd ? 0 : 24);
+  for (std::int64_t s = odd ? 8 : 16; 4 * s <= N; lvl += 6 * s, s *= 4) {
+    const bool last = 16 * s > N;
+    for (std::int64_t p = 0; p < s; ++p) {
+      const TwR<L> t = tw_at<L>(lvl, p);
+      for (std::int64_t b = p; b < N; b += 4 * s) {
+        VR<L> y[4];
+        vbutterfly<I>(w.load(b), w.load(b + s), w.load(b + 2 * s), w.load(b + 3 * s), t, y);
+        for (int c = 0; c < 4; ++c) {
+          if (last) out(b + c * s, y[c]);
+          else w.store(b + c * s, y[c]);
+        }
+      }
+    }
+  }
+}
+
+// Interleaved rows, blocked (group g: four real parts at 8g, four imaginary parts at 8g + 4): the
+// values of columns j .. j + L - 1 in row r (groups (r*K2 + j)/4 and the next).
+[[gnu::always_inline]] inline V4 row_load(const Olk32f* p, Lanes<4>) noexcept { return {_mm_loadu_ps(p), _mm_loadu_ps(p + 4)}; }
+[[gnu::always_inline]] inline V row_load(const Olk32f* p, Lanes<8>) noexcept {
+  const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8);
+  return {_mm256_permute2f128_ps(a, b, 0x20), _mm256_permute2f128_ps(a, b, 0x31)};
+}
+[[gnu::always_inline]] inline void row_store(Olk32f* p, V4 v, bool pairs) noexcept {
+  if (pairs) {
+    _mm_storeu_ps(p, _mm_unpacklo_ps(v.re, v.im));
+    _mm_storeu_ps(p + 4, _mm_unpackhi_ps(v.re, v.im));
+  } else {
+    _mm_storeu_ps(p, v.re);
+    _mm_storeu_ps(p + 4, v.im);
+  }
+}
+[[gnu::always_inline]] inline void row_store(Olk32f* p, V v, bool pairs) noexcept {
+  __m256 a = v.re, b = v.im;
+  if (pairs) {
+    a = _mm256_unpacklo_ps(v.re, v.im);
+    b = _mm256_unpackhi_ps(v.re, v.im);
+  }
+  _mm256_storeu_ps(p, _mm256_permute2f128_ps(a, b, 0x20));
+  _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(a, b, 0x31));
+}
+// The step twiddles of row r for columns j .. j + L - 1 (tg: those of group j/4; the next group's at
+// tg + 8*K1).
+[[gnu::always_inline]] inline V4 step_tw(const Olk32f* tg, std::int64_t, Lanes<4>) noexcept {
+  return {_mm_load_ps(tg), _mm_load_ps(tg + 4)};
+}
+[[gnu::always_inline]] inline V step_tw(const Olk32f* tg, std::int64_t K1, Lanes<8>) noexcept {
+  return {_mm256_loadu2_m128(tg + 8 * K1, tg), _mm256_loadu2_m128(tg + 8 * K1 + 4, tg + 4)};
+}
+
+template <bool I, int L>
+void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
+                Olk8u* buf) noexcept {
+  const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
+  for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
+    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+      if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
+      const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
+      return vprod<I>(row_load(x + 2 * (r * K2 + j), Lanes<L>{}), t.re, t.im);
+    };
+    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+      if (q + kAhead < K1) __builtin_prefetch(x + 2 * ((q + kAhead) * K2 + j), 1);
+      row_store(x + 2 * (q * K2 + j), v, top);
+    };
+    vert_first<I>(in, w, K1, ctw);
+    vert_passes<I>(w, K1, ctw, out);
+  }
+}
+
+template <bool I, int L>
+void columns_sx(Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
+                Olk8u* buf) noexcept {
+  const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
+  for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
+    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+      const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
+      const VR<L> v{floadu<L>(re + r * K2 + j), floadu<L>(im + r * K2 + j)};
+      return vprod<I>(v, t.re, t.im);
+    };
+    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+      fstoreu(re + q * K2 + j, v.re);
+      fstoreu(im + q * K2 + j, v.im);
+    };
+    vert_first<I>(in, w, K1, ctw);
+    vert_passes<I>(w, K1, ctw, out);
+  }
+}
+
+// ---- the four-step rows straight from a natural-order source -------------------------------------
+//
+// Out of place, when the top level's rows are leaves (K2 <= 1024 points): entry i of row a of the
+// bit-reversed data is x[K1*rev(i) + rev(a)] (rev over k2 and k1 bits), so the rows a whose rev(a)
+// follow each other read neighbouring points: L rows at once, a lane per row, with no permutation
+// pass; each row normalised (one product per element) when norm; then each L positions are transposed
+// into the blocked groups of their rows in dst.
+inline std::int64_t rev_n(std::int64_t v, int bits) noexcept {
+  std::int64_t r = 0;
+  for (int b = 0; b < bits; ++b) r |= ((v >> b) & 1) << (bits - 1 - b);
+  return r;
+}
+
+[[gnu::always_inline]] inline V4 pts_load(const Olk32fc* x, Lanes<4>) noexcept { return RunsInterleaved{x}.load(0, Lanes<4>{}); }
+[[gnu::always_inline]] inline V pts_load(const Olk32fc* x, Lanes<8>) noexcept { return RunsInterleaved{x}.load(0, Lanes<8>{}); }
+
+template <bool I, int L>
+void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+             Olk8u* buf) noexcept {
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
+  // The work buffer: the rows' K2 elements, then the bit-reversed indices of the row entries.
+  const VBuf<L> T{reinterpret_cast<Olk32f*>(buf)};
+  std::int16_t rv[1024];
+  for (std::int64_t i = 0; i < K2; ++i) rv[i] = static_cast<std::int16_t>(rev_n(i, k2));
+  const Reg<L> fv = fset1<L>(f);
+  for (std::int64_t d = 0; d < K1; d += L) {
+    const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
+      if (i + kAhead < K2) __builtin_prefetch(src + K1 * rv[i + kAhead] + d, 0);
+      return pts_load(src + K1 * rv[i] + d, Lanes<L>{});
+    };
+    vert_first<I>(in, T, K2, tw);
+    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+      if (norm) v = {fmul(v.re, fv), fmul(v.im, fv)};
+      T.store(q, v);
+    });
+    Olk32f* row[L];
+    for (int l = 0; l < L; ++l) row[l] = dst + 2 * K2 * rev_n(d + (L == 8 ? RunsInterleaved::lane8[l] : l), k1);
+    if constexpr (L == 8) {
+      for (std::int64_t p = 0; p < K2; p += 8) {
+        __m256 re[8], im[8];
+        for (int k = 0; k < 8; ++k) {
+          const V v = T.load(p + k);
+          re[k] = v.re;
+          im[k] = v.im;
+        }
+        tr8(re);
+        tr8(im);
+        for (int l = 0; l < 8; ++l) {
+          _mm256_storeu_ps(row[l] + 2 * p, _mm256_permute2f128_ps(re[l], im[l], 0x20));
+          _mm256_storeu_ps(row[l] + 2 * p + 8, _mm256_permute2f128_ps(re[l], im[l], 0x31));
+        }
+      }
+    } else {
+      for (std::int64_t p = 0; p < K2; p += 4) {
+        V4 v[4] = {T.load(p), T.load(p + 1), T.load(p + 2), T.load(p + 3)};
+        transpose(v);
+        for (int l = 0; l < 4; ++l) {
+          _mm_storeu_ps(row[l] + 2 * p, v[l].re);
+          _mm_storeu_ps(row[l] + 2 * p + 4, v[l].im);
+        }
+      }
+    }
+  }
+}
+
+// ---- the halving merge: two groups of four points a step ---------------------------------------
+//
+// For k < n/4, t = w^k*B[k], else -i*(w^(k-n/4)*B[k]) forward, +i*(conj(w)*B[k]) inverse; A, B =
+// A + t, A - t (large_kernels.hpp merge). Groups g, g + 1 of a half are 16 neighbouring floats
+// (blocked layout) or 8 of each array; the merge table's groups g, g + 1 likewise.
+[[gnu::always_inline]] inline V blocked_load(const Olk32f* p) noexcept { return row_load(p, Lanes<8>{}); }
+
+template <bool I, class Ld, class St>
+void merge_wide(std::int64_t n, const Olk32f* mt, const Ld& load, const St& store) noexcept {
+  const std::int64_t G = n / 8, Q = n / 16;
+  for (std::int64_t g = 0; g < G; g += 2) {
+    const V w = blocked_load(mt + 8 * (g < Q ? g : g - Q));
+    const V a = load(g);
+    V t = vprod<I>(load(G + g), w.re, w.im);
+    if (g >= Q) t = !I ? V{t.im, vneg(t.re)} : V{vneg(t.im), t.re};
+    store(g, vadd(a, t));
+    store(G + g, vsub(a, t));
+  }
+}
+
+// ---- N = 512 and 1024 from a natural-order source: the levels inside runs of N/16 -----------------
+//
+// The bit-reversed sequence in 16 runs of R = N/16 entries: entry i of run m is x[16*revR(i) + rev4(m)]
+// (revR: the bits of i reversed within log2 R bits). Eight runs whose rev4(m) follow each other are
+// eight neighbouring points of x, so input i of those runs is one load; the first pass and the
+// radix-4 levels of span < R run a lane per run (vert_first, vert_passes) in a local block; then
+// each four positions are transposed into the groups of their runs, and only the last two levels
+// remain. Every output is the sequence of roundings of first_pass and radix4_passes.
+struct Rev6 {  // the six bits of i reversed; within five bits: rev6(i) / 2
+  std::int8_t v[64];
+  constexpr Rev6() : v{} {
+    for (int i = 0; i < 64; ++i) {
+      int r = 0;
+      for (int b = 0; b < 6; ++b) r |= ((i >> b) & 1) << (5 - b);
+      v[i] = static_cast<std::int8_t>(r);
+    }
+  }
+};
+inline constexpr Rev6 kRev6{};
+
+// Their area: groups of eight positions (eight real parts, then eight imaginary parts), so a
+// register of the last two levels (two neighbouring groups of four) is one load.
+struct Area8 {
+  Olk32f* f;
+  V load(std::int64_t g8) const noexcept { return {_mm256_loadu_ps(f + 16 * g8), _mm256_loadu_ps(f + 16 * g8 + 8)}; }
+};
+
+template <bool I, std::int64_t R, class Src>
+void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcept {
+  using Len = std::integral_constant<std::int64_t, R>;
+  const int sh = R == 64 ? 0 : R == 32 ? 1 : R == 16 ? 2 : 3;  // revR(i) = rev6(i) >> sh
+  alignas(32) Olk32f blk[2 * 8 * 64];
+  const VBuf<8> T{blk};
+  for (int c = 0; c < 16; c += 8) {
+    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
+    vert_first<I>(in, T, Len{}, tw);
+    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) [[gnu::always_inline]] { T.store(q, v); });
+    Olk32f* run[8];  // the first group of the run in each lane
+    for (int l = 0; l < 8; ++l) run[l] = w.f + 16 * (R / 8) * (kRev6.v[c + Src::lane8[l]] >> 2);
+    for (std::int64_t g = 0; g < R / 8; ++g) {
+      // Positions 8g .. 8g + 7 of the eight runs: after the transposes row l is the run in lane l.
+      __m256 r[8];
+      for (int k = 0; k < 8; ++k) r[k] = _mm256_load_ps(blk + 16 * (8 * g + k));
+      tr8(r);
+      for (int l = 0; l < 8; ++l) _mm256_storeu_ps(run[l] + 16 * g, r[l]);
+      for (int k = 0; k < 8; ++k) r[k] = _mm256_load_ps(blk + 16 * (8 * g + k) + 8);
+      tr8(r);
+      for (int l = 0; l < 8; ++l) _mm256_storeu_ps(run[l] + 16 * g + 8, r[l]);
+    }
+  }
+}
+
+// The last two levels (spans s and 4s, 16s = N) on that area, as radix4_passes' last_two.
+template <bool I, class Out>
+void last_two8(const Area8& w, std::int64_t span, const Olk32f* l1, const Olk32f* l2, const Out& out) noexcept {
+  const std::int64_t gs = span / 4;
+  for (std::int64_t g = 0; g < gs; g += 2) {
+    V x[4][4];
+    const Tw t1 = tw_pair(l1 + 24 * g, l1 + 24 * (g + 1));
+    for (int c = 0; c < 4; ++c) {
+      V a[4];
+      for (int q = 0; q < 4; ++q) a[q] = w.load((g + q * gs + 4 * c * gs) / 2);
+      vbutterfly<I>(a[0], a[1], a[2], a[3], t1, x[c]);
+    }
+    for (int q = 0; q < 4; ++q) {
+      const std::int64_t p = g + q * gs;
+      const Tw t2 = tw_pair(l2 + 24 * p, l2 + 24 * (p + 1));
+      V y[4];
+      vbutterfly<I>(x[0][q], x[1][q], x[2][q], x[3][q], t2, y);
+      for (int c = 0; c < 4; ++c) out.store_next(p + 4 * c * gs, y[c]);
+    }
   }
 }
 
@@ -435,6 +785,24 @@ void bitrev_passes_32fc(const Olk32fc* src, Olk32fc* dst, int N, const Olk32f* t
   if (N == 64) return whole_64<I>(RunsInterleaved{src}, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
   Olk32f* W = (dst != src && al16(dst)) ? reinterpret_cast<Olk32f*>(dst) : reinterpret_cast<Olk32f*>(buf);
   const Area<8> w{W, W + 4};
+  if (N >= 128) {
+    const Area8 w8{W};
+    const ToInterleaved out{reinterpret_cast<Olk32f*>(dst)};
+    switch (N) {
+      case 1024:
+        first_levels_runs<I, 64>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 64, tw + 24 + 6 * 16, tw + 24 + 6 * 16 + 6 * 64, out);
+      case 512:
+        first_levels_runs<I, 32>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 32, tw + 6 * 8, tw + 6 * 8 + 6 * 32, out);
+      case 256:
+        first_levels_runs<I, 16>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 16, tw + 24, tw + 24 + 6 * 16, out);
+      default:
+        first_levels_runs<I, 8>(RunsInterleaved{src}, w8, tw);
+        return last_two8<I>(w8, 8, tw, tw + 6 * 8, out);
+    }
+  }
   if (N >= 128) first_pass_runs<I, 8>(RunsInterleaved{src}, idx, w, N, tw);
   else first_pass_runs<I, 4>(RunsInterleaved{src}, idx, w, N, tw);
   radix4_passes<I>(w, N, tw, ToInterleaved{reinterpret_cast<Olk32f*>(dst)});
@@ -530,6 +898,67 @@ template <detail::Level L>
 void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noexcept {
   if (inv) passes_32f<true>(re, im, N, tw, buf);
   else passes_32f<false>(re, im, N, tw, buf);
+}
+
+template <detail::Level L>
+void merge_32fc_blocks(bool inv, Olk32f* x, std::int64_t n, const Olk32f* mt, bool top) noexcept {
+  const auto load = [x](std::int64_t g) [[gnu::always_inline]] { return blocked_load(x + 8 * g); };
+  const auto store = [x, top](std::int64_t g, V v) [[gnu::always_inline]] { row_store(x + 8 * g, v, top); };
+  if (inv) merge_wide<true>(n, mt, load, store);
+  else merge_wide<false>(n, mt, load, store);
+}
+template <detail::Level L>
+void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Olk32f* mt) noexcept {
+  const auto load = [re, im](std::int64_t g) [[gnu::always_inline]] { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
+  const auto store = [re, im](std::int64_t g, V v) [[gnu::always_inline]] {
+    _mm256_storeu_ps(re + 4 * g, v.re);
+    _mm256_storeu_ps(im + 4 * g, v.im);
+  };
+  if (inv) merge_wide<true>(n, mt, load, store);
+  else merge_wide<false>(n, mt, load, store);
+}
+
+// Lanes of the row step: eight rows where the buffer holds them (64*K2 <= 32*K1 + 8192 bytes), else
+// four up to 512 points; false (nothing done) otherwise (four rows of 1024 points read half cache
+// lines 8 KB apart, each line twice: the permutation pass and the leaves are faster there).
+template <detail::Level L>
+bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm,
+                      Olk32f f, Olk8u* buf) noexcept {
+  const std::int64_t room = 32 * (std::int64_t{1} << k1) + 8192, K2 = std::int64_t{1} << k2;
+  if (64 * K2 <= room) {
+    if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
+    else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
+  } else if (32 * K2 <= room && K2 <= 512) {
+    if (inv) rows_cx<true, 4>(src, dst, k1, k2, tw, norm, f, buf);
+    else rows_cx<false, 4>(src, dst, k1, k2, tw, norm, f, buf);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Eight columns a step where the buffer holds them (K1 <= 256: 64*K1 <= 32*K1 + 8192 bytes), else four.
+template <detail::Level L>
+void columns_32fc_blocks(bool inv, Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step,
+                         const Olk32f* ctw, Olk8u* buf) noexcept {
+  if (K1 <= 256) {
+    if (inv) columns_cx<true, 8>(x, top, K1, K2, step, ctw, buf);
+    else columns_cx<false, 8>(x, top, K1, K2, step, ctw, buf);
+  } else {
+    if (inv) columns_cx<true, 4>(x, top, K1, K2, step, ctw, buf);
+    else columns_cx<false, 4>(x, top, K1, K2, step, ctw, buf);
+  }
+}
+template <detail::Level L>
+void columns_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const Olk32f* step,
+                        const Olk32f* ctw, Olk8u* buf) noexcept {
+  if (K1 <= 256) {
+    if (inv) columns_sx<true, 8>(re, im, K1, K2, step, ctw, buf);
+    else columns_sx<false, 8>(re, im, K1, K2, step, ctw, buf);
+  } else {
+    if (inv) columns_sx<true, 4>(re, im, K1, K2, step, ctw, buf);
+    else columns_sx<false, 4>(re, im, K1, K2, step, ctw, buf);
+  }
 }
 
 template <detail::Level L>

@@ -2,7 +2,9 @@
 // arrays) of one order and flag, and calls of either form at chosen offsets and places.
 #pragma once
 
+#include "core/detail/level.hpp"
 #include "fft/fft_ref.hpp"
+#include "fft/fft_spec.hpp"
 
 namespace olks::test {
 
@@ -26,6 +28,12 @@ struct Spec {
   bool scales(bool inv) const { return flag == 4 || flag == (inv ? 2 : 1); }
   double factor() const { return flag == 4 ? 1.0 / std::sqrt(double(n())) : 1.0 / n(); }
 };
+
+// Both specifications made to run their kernels at level l.
+inline void set_level(const Spec& sp, olks::detail::Level l) {
+  reinterpret_cast<olks::fft::FFTSpec32f*>(sp.c)->level = static_cast<std::int32_t>(l);
+  reinterpret_cast<olks::fft::FFTSpec32f*>(sp.s)->level = static_cast<std::int32_t>(l);
+}
 
 // Interleaved transform at chosen source/destination offsets (bytes past a 32-byte boundary).
 inline std::vector<Olk32fc> run_c(const Spec& sp, bool inv, const std::vector<Olk32fc>& x, std::size_t os = 0,
@@ -81,6 +89,34 @@ inline void check_places(int order, int flag, std::uint64_t seed) {
         EXPECT_TRUE(vectors_match(want, run_s(sp, inv, x, os, os, which))) << "split in place " << which;
       EXPECT_TRUE(vectors_match(want, run_c(sp, inv, x, os, 0, false, buf.data() + 1 + os)));
       EXPECT_TRUE(vectors_match(want, run_s(sp, inv, x, os, 0, 0, buf.data() + 3 + os)));
+    }
+  }
+}
+
+// The transforms of a specification at level l give the bits of the same specification at SSE2:
+// both directions, random and edge-value data, interleaved and separate arrays at every pair of the
+// given source/destination offsets, in place (and, with every_split, each separate-array in-place form).
+using Offsets = std::vector<std::size_t>;
+inline void check_level_bits(olks::detail::Level l, int order, int flag, const Offsets& offsets, bool every_split) {
+  const Spec base(order, flag), sp(order, flag);
+  set_level(base, olks::detail::Level::Sse2);
+  set_level(sp, l);
+  for (bool inv : {false, true}) {
+    for (bool edges : {false, true}) {
+      const auto x = random_vec<Olk32fc>(sp.n(), 31 * order + 7 * flag + inv + 2 * edges, edges);
+      for (std::size_t os : offsets) {
+        for (std::size_t od : offsets) {
+          ASSERT_TRUE(vectors_match(run_c(base, inv, x, os, od), run_c(sp, inv, x, os, od), edges))
+              << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
+          ASSERT_TRUE(vectors_match(run_s(base, inv, x, os, od), run_s(sp, inv, x, os, od), edges))
+              << "split " << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
+        }
+        ASSERT_TRUE(vectors_match(run_c(base, inv, x, os, os, true), run_c(sp, inv, x, os, os, true), edges))
+            << "in place " << order << "/" << flag;
+        for (int which = every_split ? 1 : 3; which <= 3; ++which)
+          ASSERT_TRUE(vectors_match(run_s(base, inv, x, os, os, which), run_s(sp, inv, x, os, os, which), edges))
+              << "split in place " << which << " " << order << "/" << flag;
+      }
     }
   }
 }

@@ -92,38 +92,14 @@ TEST(FftCplx, PlacesAlignmentsAndBuffersGiveTheSameBits) {
 // offset, in place; under every rounding mode and with FTZ/DAZ.
 class FftCplxLevels : public AtLevel {};
 
-void set_level(const Spec& sp, Level l) {
-  reinterpret_cast<olks::fft::FFTSpec32f*>(sp.c)->level = static_cast<std::int32_t>(l);
-  reinterpret_cast<olks::fft::FFTSpec32f*>(sp.s)->level = static_cast<std::int32_t>(l);
-}
-
 TEST_P(FftCplxLevels, EveryLevelGivesTheSse2Bits) {
   for (const std::uint32_t mode : sweep_modes()) {
     SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
     with_mxcsr(mode, [&] {
       for (int order = 0; order <= kMaxOrder; ++order) {
         for (int flag : kFlags) {
-          const Spec base(order, flag), sp(order, flag);
-          set_level(base, Level::Sse2);
-          set_level(sp, level());
-          for (bool inv : {false, true}) {
-            for (bool edges : {false, true}) {
-              const auto x = random_vec<Olk32fc>(sp.n(), 31 * order + 7 * flag + inv + 2 * edges, edges);
-              for (std::size_t os : {0, 4, 8}) {
-                for (std::size_t od : {0, 4, 8}) {
-                  ASSERT_TRUE(vectors_match(run_c(base, inv, x, os, od), run_c(sp, inv, x, os, od), edges))
-                      << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
-                  ASSERT_TRUE(vectors_match(run_s(base, inv, x, os, od), run_s(sp, inv, x, os, od), edges))
-                      << "split " << order << "/" << flag << " inv " << inv << " +" << os << " +" << od;
-                }
-                ASSERT_TRUE(vectors_match(run_c(base, inv, x, os, os, true), run_c(sp, inv, x, os, os, true), edges))
-                    << "in place " << order << "/" << flag;
-                for (int which = 1; which <= 3; ++which)
-                  ASSERT_TRUE(vectors_match(run_s(base, inv, x, os, os, which), run_s(sp, inv, x, os, os, which), edges))
-                      << "split in place " << which << " " << order << "/" << flag;
-              }
-            }
-          }
+          check_level_bits(level(), order, flag, {0, 4, 8}, true);
+          if (HasFatalFailure()) return;
         }
       }
     });

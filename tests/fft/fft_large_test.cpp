@@ -8,6 +8,7 @@
 // 24 to 27 (up to 1 GiB of data and 1 GiB of table) in HeavyFftLargeTop, in place, one at a time.
 #include "fft/fft_cplx_support.hpp"
 #include "fft/large_kernels.hpp"
+#include "harness/levels.hpp"
 
 namespace olks::test {
 namespace {
@@ -101,6 +102,28 @@ TEST(FftLarge, RoundTrips) {
     }
   }
 }
+
+// A specification made to run at each level the machine has gives the bits of its SSE2 kernels:
+// every order of the default run (halving, four-step with rows of 256 to 1024 points, columns of 32
+// to 1024), every flag, both directions, random and edge-value data, interleaved and separate arrays,
+// offsets, in place; every rounding mode and FTZ/DAZ at the orders of each decomposition kind.
+class FftLargeLevels : public AtLevel {};
+
+TEST_P(FftLargeLevels, EveryLevelGivesTheSse2Bits) {
+  for (int order = 11; order <= kCapOrder; ++order) {
+    check_level_bits(level(), order, kFlags4[order % 4], order <= 16 ? Offsets{0, 4, 8} : Offsets{0, 4}, false);
+    if (HasFatalFailure()) return;
+  }
+  for (const std::uint32_t mode : sweep_modes()) {
+    SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
+    with_mxcsr(mode, [&] {
+      for (int order : {11, 13, 16}) check_level_bits(level(), order, order == 13 ? 4 : 8, {0}, false);
+    });
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_LEVELS(FftLargeLevels);
 
 // 21 = 10 x 11 (rows by halving), 22 = 10 x 12, 23 = 8 x 15 (rows 7 x 8, depth 1).
 TEST(HeavyFftLarge, AgainstDoubleReferenceAndRule) {

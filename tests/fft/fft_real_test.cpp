@@ -191,38 +191,48 @@ TEST(FftReal, PlacesAlignmentsAndBuffersGiveTheSameBits) {
 // rounding mode and with FTZ/DAZ.
 class FftRealLevels : public AtLevel {};
 
+void check_real_level(Level l, int order, int flag, const std::vector<std::size_t>& offsets) {
+  const RSpec base(order, flag), s(order, flag);
+  reinterpret_cast<olks::fft::FFTSpec32f*>(base.p)->level = 0;
+  reinterpret_cast<olks::fft::FFTSpec32f*>(s.p)->level = static_cast<std::int32_t>(l);
+  const std::size_t N = s.n();
+  for (bool edges : {false, true}) {
+    const auto x = random_vec<Olk32f>(N, 77 * order + flag + 5 * edges, edges);
+    for (int form = 0; form < 3; ++form) {
+      const std::size_t L = packed_len(form, N);
+      auto spec = call(kFwd[form], base, x, L);
+      if (form == 2 && N > 1) spec[1] = spec[N + 1] = 0.0f;
+      for (std::size_t os : offsets) {
+        for (std::size_t od : offsets) {
+          ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, od), edges))
+              << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
+          ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, od), call(kInv[form], s, spec, N, os, od), edges))
+              << "inverse " << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
+        }
+        ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, true), edges)) << "in place " << kName[form];
+        ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, 0, true), call(kInv[form], s, spec, N, os, 0, true), edges))
+            << "inverse in place " << kName[form] << " order " << order;
+      }
+    }
+  }
+}
+
 TEST_P(FftRealLevels, EveryLevelGivesTheSse2Bits) {
   for (const std::uint32_t mode : sweep_modes()) {
     SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
     with_mxcsr(mode, [&] {
       for (int order = 0; order <= kMaxRealOrder; ++order) {
         for (int flag : {1, 2, 4, 8}) {
-          const RSpec base(order, flag), s(order, flag);
-          reinterpret_cast<olks::fft::FFTSpec32f*>(base.p)->level = 0;
-          reinterpret_cast<olks::fft::FFTSpec32f*>(s.p)->level = static_cast<std::int32_t>(level());
-          const std::size_t N = s.n();
-          for (bool edges : {false, true}) {
-            const auto x = random_vec<Olk32f>(N, 77 * order + flag + 5 * edges, edges);
-            for (int form = 0; form < 3; ++form) {
-              const std::size_t L = packed_len(form, N);
-              auto spec = call(kFwd[form], base, x, L);
-              if (form == 2 && N > 1) spec[1] = spec[N + 1] = 0.0f;
-              for (std::size_t os : {0, 4, 8}) {
-                for (std::size_t od : {0, 4, 8}) {
-                  ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, od), edges))
-                      << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
-                  ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, od), call(kInv[form], s, spec, N, os, od), edges))
-                      << "inverse " << kName[form] << " order " << order << " flag " << flag << " +" << os << " +" << od;
-                }
-                ASSERT_TRUE(vectors_match(spec, call(kFwd[form], s, x, L, os, 0, true), edges)) << "in place " << kName[form];
-                ASSERT_TRUE(vectors_match(call(kInv[form], base, spec, N, os, 0, true), call(kInv[form], s, spec, N, os, 0, true), edges))
-                    << "inverse in place " << kName[form] << " order " << order;
-              }
-            }
-          }
+          check_real_level(level(), order, flag, {0, 4, 8});
+          if (HasFatalFailure()) return;
         }
       }
     });
+    if (HasFatalFailure()) return;
+  }
+  // Complex cores of the large path: 11 (halving), 13 (5 x 8), 16 (8 x 8), 19 (10 x 9).
+  for (int order : {12, 14, 17, 20}) {
+    check_real_level(level(), order, order % 3 == 2 ? 4 : 1, {0, 4});
     if (HasFatalFailure()) return;
   }
 }
