@@ -12,16 +12,6 @@ namespace {
 // Rounding of a double-precision transform, relative to the rms size of the result.
 constexpr double kTol = 1e-14;
 
-template <class W>
-double real_err(const std::vector<W>& want, const std::vector<double>& got, long double scale = 1) {
-  long double e = 0, s = 0;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    e = std::max(e, std::fabs(want[k] * scale - got[k]));
-    s += want[k] * scale * want[k] * scale;
-  }
-  return static_cast<double>(e / std::sqrt(s / want.size()));
-}
-
 bool same(const void* a, const void* b, std::size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
 
 struct CSpec {
@@ -92,22 +82,6 @@ TEST(Dft64Public, NormalisationRoundTrips) {
       EXPECT_LT(rel_error(want, back), kTol) << n << " flag " << flag;
     }
   }
-}
-
-std::vector<long double> ref_perm(const std::vector<double>& x) {
-  const int n = static_cast<int>(x.size());
-  std::vector<Olk64fc> c(n);
-  for (int k = 0; k < n; ++k) c[k] = {x[k], 0};
-  const auto X = ref_sum(c, -1);
-  std::vector<long double> p(n);
-  p[0] = X[0].re;
-  int at = 1;
-  if (n % 2 == 0) p[at++] = X[n / 2].re;
-  for (int k = 1; at < n; ++k) {
-    p[at++] = X[k].re;
-    p[at++] = X[k].im;
-  }
-  return p;
 }
 
 std::vector<double> run_r(OlksDFTSpec_R_64f* sp, int buf, bool inv, const std::vector<double>& x, bool in_place) {

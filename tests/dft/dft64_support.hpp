@@ -3,6 +3,7 @@
 // long-double direct sums.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -66,6 +67,34 @@ std::vector<LD> ref_sum(const std::vector<C>& x, int sign) {
     X[k] = {re, im};
   }
   return X;
+}
+
+// The Perm spectrum of N real samples from long-double sums.
+inline std::vector<long double> ref_perm(const std::vector<double>& x) {
+  const int n = static_cast<int>(x.size());
+  std::vector<Olk64fc> c(n);
+  for (int k = 0; k < n; ++k) c[k] = {x[k], 0};
+  const auto X = ref_sum(c, -1);
+  std::vector<long double> p(n);
+  p[0] = X[0].re;
+  int at = 1;
+  if (n % 2 == 0) p[at++] = X[n / 2].re;
+  for (int k = 1; at < n; ++k) {
+    p[at++] = X[k].re;
+    p[at++] = X[k].im;
+  }
+  return p;
+}
+
+// The largest error of a real result (want times scale), relative to the rms size of the result.
+template <class W>
+inline double real_err(const std::vector<W>& want, const std::vector<double>& got, long double scale = 1) {
+  long double e = 0, s = 0;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::fabs(want[k] * scale - got[k]));
+    s += want[k] * scale * want[k] * scale;
+  }
+  return static_cast<double>(e / std::sqrt(s / want.size()));
 }
 
 inline std::vector<Olk64fc> random64c(std::size_t n, std::uint64_t seed) {
