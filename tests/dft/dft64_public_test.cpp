@@ -62,7 +62,7 @@ TEST(Dft64Public, ComplexMixedRadix) {
     const auto x = random64c(n, 3 * n);
     for (bool inv : {false, true}) {
       const auto y = run_c(sp, inv, x, false, true);
-      EXPECT_LT(rel_error(ref_sum(x, inv ? +1 : -1), y), kTol) << n << " inv " << inv;
+      EXPECT_LT(rel_error(dft_ref(x, inv ? +1 : -1), y), kTol) << n << " inv " << inv;
       const auto yi = run_c(sp, inv, x, true, false), ys = run_s(sp, inv, x);
       EXPECT_TRUE(same(y.data(), yi.data(), n * sizeof(Olk64fc))) << n << " in place";
       EXPECT_TRUE(same(y.data(), ys.data(), n * sizeof(Olk64fc))) << n << " separate arrays";
@@ -159,7 +159,7 @@ TEST(Dft64Public, OutOfOrder) {
     const bool ord = n > 5000;  // every length here above 5000 factors
     EXPECT_EQ(rec->outOrd != 0, ord) << n;
     const auto x = random64c(n, n);
-    const auto X = ref_sum(x, -1);
+    const auto X = dft_ref(x, -1);
     const auto y = run_o(sp, false, x, false);
     std::vector<LD> want(n);
     if (ord) {

@@ -42,7 +42,7 @@ TEST(Dft64Real, OddLengths) {
       Y[k] = {y[2 * k - 1], y[2 * k]};
       Y[n - k] = {y[2 * k - 1], -y[2 * k]};
     }
-    const auto xs = ref_sum(Y, +1);
+    const auto xs = dft_ref(Y, +1);
     std::vector<long double> xr(n);
     for (int k = 0; k < n; ++k) xr[k] = xs[k].re;
     EXPECT_LT(real_err(xr, run(p, y, true, false)), 1e-14) << n;
@@ -73,7 +73,7 @@ TEST(Dft64Real, EvenRecombination) {
     const auto x = random_real(n, n);
     std::vector<Olk64fc> z(M);
     for (int k = 0; k < M; ++k) z[k] = {x[2 * k], x[2 * k + 1]};
-    const auto Z = ref_sum(z, -1);
+    const auto Z = dft_ref(z, -1);
     std::vector<double> d(n);
     for (int k = 0; k < M; ++k) d[2 * k] = static_cast<double>(Z[k].re), d[2 * k + 1] = static_cast<double>(Z[k].im);
     dft::recomb_fwd_64f(d.data(), M, A);
@@ -88,7 +88,7 @@ TEST(Dft64Real, EvenRecombination) {
     EXPECT_EQ(o, ip) << n;
     std::vector<Olk64fc> oc(M);
     for (int k = 0; k < M; ++k) oc[k] = {o[2 * k], o[2 * k + 1]};
-    const auto back = ref_sum(oc, +1);
+    const auto back = dft_ref(oc, +1);
     std::vector<long double> br(n);
     for (int k = 0; k < M; ++k) br[2 * k] = back[k].re, br[2 * k + 1] = back[k].im;
     EXPECT_LT(real_err(x, std::vector<double>(br.begin(), br.end()), n), 1e-15) << n;
