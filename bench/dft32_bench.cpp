@@ -3,14 +3,9 @@
 // (odd mixed radix 3^4·5^2 on packed half spectra), each beside FFTW's single-precision plan of the
 // same kind (single thread, FFTW_MEASURE, out of place; r2c for the real one). Compare each library
 // row with the FFTW row of the same length (target: at most 1.5 times its time, goal 1.0).
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 
-#include <olks.h>
-#ifdef OLKS_HAVE_FFTW
-#include <fftw3.h>
-#endif
+#include "spectrum_bench.hpp"
 
 namespace {
 
@@ -20,80 +15,42 @@ void fill(Olk32f* x, int n) {
 
 void BM_olksDFTFwd_CToC_32fc(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  OlksDFTSpec_C_32fc* spec = nullptr;
-  olksDFTInitAlloc_C_32fc(&spec, n, olkFFTNormNone, olkHintDefault);
-  int bytes = 0;
-  olksDFTGetBufSize_C_32fc(spec, &bytes);
-  Olk8u* buf = olksMalloc_8u(bytes > 0 ? bytes : 1);
-  Olk32fc* src = olksMalloc_32fc(n);
-  Olk32fc* dst = olksMalloc_32fc(n);
-  fill(reinterpret_cast<Olk32f*>(src), 2 * n);
-  for (auto _ : st) {
-    olksDFTFwd_CToC_32fc(src, dst, spec, buf);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  olksFree(src);
-  olksFree(dst);
-  olksFree(buf);
-  olksDFTFree_C_32fc(spec);
+  olks::bench::run_spec<OlksDFTSpec_C_32fc, Olk32fc, Olk32fc>(
+      st, n, n, n,
+      [n](OlksDFTSpec_C_32fc** s) { olksDFTInitAlloc_C_32fc(s, n, olkFFTNormNone, olkHintDefault); },
+      olksDFTGetBufSize_C_32fc, olksDFTFwd_CToC_32fc, olksDFTFree_C_32fc,
+      [n](Olk32fc* x) { fill(reinterpret_cast<Olk32f*>(x), 2 * n); });
 }
 BENCHMARK(BM_olksDFTFwd_CToC_32fc)->Arg(1000)->Arg(1009)->Arg(4099);
 
 void BM_olksDFTFwd_RToPerm_32f(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  OlksDFTSpec_R_32f* spec = nullptr;
-  olksDFTInitAlloc_R_32f(&spec, n, olkFFTNormNone, olkHintDefault);
-  int bytes = 0;
-  olksDFTGetBufSize_R_32f(spec, &bytes);
-  Olk8u* buf = olksMalloc_8u(bytes > 0 ? bytes : 1);
-  Olk32f* src = olksMalloc_32f(n);
-  Olk32f* dst = olksMalloc_32f(n);
-  fill(src, n);
-  for (auto _ : st) {
-    olksDFTFwd_RToPerm_32f(src, dst, spec, buf);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  olksFree(src);
-  olksFree(dst);
-  olksFree(buf);
-  olksDFTFree_R_32f(spec);
+  olks::bench::run_spec<OlksDFTSpec_R_32f, Olk32f, Olk32f>(
+      st, n, n, n,
+      [n](OlksDFTSpec_R_32f** s) { olksDFTInitAlloc_R_32f(s, n, olkFFTNormNone, olkHintDefault); },
+      olksDFTGetBufSize_R_32f, olksDFTFwd_RToPerm_32f, olksDFTFree_R_32f,
+      [n](Olk32f* x) { fill(x, n); });
 }
 BENCHMARK(BM_olksDFTFwd_RToPerm_32f)->Arg(2025);
 
 #ifdef OLKS_HAVE_FFTW
 void BM_fftwf_dft_any_measure(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto* src = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
-  auto* dst = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
-  const fftwf_plan plan = fftwf_plan_dft_1d(n, src, dst, FFTW_FORWARD, FFTW_MEASURE);
-  fill(reinterpret_cast<float*>(src), 2 * n);
-  for (auto _ : st) {
-    fftwf_execute(plan);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  fftwf_destroy_plan(plan);
-  fftwf_free(src);
-  fftwf_free(dst);
+  olks::bench::run_fftw<float, fftwf_complex, fftwf_complex>(
+      st, n, n, n,
+      [n](fftwf_complex* src, fftwf_complex* dst) {
+        return fftwf_plan_dft_1d(n, src, dst, FFTW_FORWARD, FFTW_MEASURE);
+      },
+      [n](fftwf_complex* x) { fill(&x[0][0], 2 * n); });
 }
 BENCHMARK(BM_fftwf_dft_any_measure)->Arg(1000)->Arg(1009)->Arg(4099);
 
 void BM_fftwf_r2c_any_measure(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto* src = static_cast<float*>(fftwf_malloc(sizeof(float) * n));
-  auto* dst = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * (n / 2 + 1)));
-  const fftwf_plan plan = fftwf_plan_dft_r2c_1d(n, src, dst, FFTW_MEASURE);
-  fill(src, n);
-  for (auto _ : st) {
-    fftwf_execute(plan);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  fftwf_destroy_plan(plan);
-  fftwf_free(src);
-  fftwf_free(dst);
+  olks::bench::run_fftw<float, float, fftwf_complex>(
+      st, n, n, n / 2 + 1,
+      [n](float* src, fftwf_complex* dst) { return fftwf_plan_dft_r2c_1d(n, src, dst, FFTW_MEASURE); },
+      [n](float* x) { fill(x, n); });
 }
 BENCHMARK(BM_fftwf_r2c_any_measure)->Arg(2025);
 #endif

@@ -1,61 +1,49 @@
-// DFT of any length, double precision: the chirp-z plan of a prime length (1009 points: two complex
-// FFTs of 2048 points around the kernel product) and the direct plan (149 points), beside FFTW's
-// complex double transform of the same length planned with FFTW_MEASURE, in one run.
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <olks.h>
-
-#ifdef OLKS_HAVE_FFTW_DOUBLE
-#include <fftw3.h>
-#endif
+// DFT of any length, double precision, complex interleaved forward, out of place with a caller's work
+// buffer, beside FFTW's complex double transform of the same length (single thread, FFTW_MEASURE, out
+// of place) in the same run:
+// - the chirp-z plan of a prime length (1009 points: two complex FFTs of 2048 points around the kernel
+//   product) and the direct plan (149 points), with 151 and 4099 beside them;
+// - the mixed-radix plan at 1000 (2*4*5*5*5) and 5040 (4*4*3*3*5*7) points (the *_mixed rows).
+// Compare each library row with the FFTW row of the same length (target: at most 1.5 times its time,
+// goal 1.0).
+#include "spectrum_bench.hpp"
 
 namespace {
 
-void lengths(benchmark::internal::Benchmark* b) { b->Arg(149)->Arg(151)->Arg(1009)->Arg(4099); }
+using olks::bench::wave;
 
-void BM_olksDFTFwd_CToC_64fc(benchmark::State& st) {
+void lengths(benchmark::internal::Benchmark* b) { b->Arg(149)->Arg(151)->Arg(1009)->Arg(4099); }
+void mixed_lengths(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(5040); }
+
+void olks_c2c(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  OlksDFTSpec_C_64fc* spec = nullptr;
-  olksDFTInitAlloc_C_64fc(&spec, n, olkFFTNormNone, olkHintDefault);
-  int bytes = 0;
-  olksDFTGetBufSize_C_64fc(spec, &bytes);
-  Olk8u* buf = olksMalloc_8u(bytes > 0 ? bytes : 1);
-  Olk64fc* src = olksMalloc_64fc(n);
-  Olk64fc* dst = olksMalloc_64fc(n);
-  for (int k = 0; k < n; ++k) src[k] = {std::sin(0.1 * k), std::cos(0.37 * k)};
-  for (auto _ : st) {
-    olksDFTFwd_CToC_64fc(src, dst, spec, buf);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  olksFree(src);
-  olksFree(dst);
-  olksFree(buf);
-  olksDFTFree_C_64fc(spec);
+  olks::bench::run_spec<OlksDFTSpec_C_64fc, Olk64fc, Olk64fc>(
+      st, n, n, n,
+      [n](OlksDFTSpec_C_64fc** s) { olksDFTInitAlloc_C_64fc(s, n, olkFFTNormNone, olkHintDefault); },
+      olksDFTGetBufSize_C_64fc, olksDFTFwd_CToC_64fc, olksDFTFree_C_64fc,
+      [n](Olk64fc* x) { wave(reinterpret_cast<double*>(x), n); });
 }
+
+void BM_olksDFTFwd_CToC_64fc(benchmark::State& st) { olks_c2c(st); }
 BENCHMARK(BM_olksDFTFwd_CToC_64fc)->Apply(lengths);
+void BM_olksDFTFwd_CToC_64fc_mixed(benchmark::State& st) { olks_c2c(st); }
+BENCHMARK(BM_olksDFTFwd_CToC_64fc_mixed)->Apply(mixed_lengths);
 
 #ifdef OLKS_HAVE_FFTW_DOUBLE
-void BM_fftw_dft_64fc_measure(benchmark::State& st) {
+void fftw_c2c(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto* src = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
-  auto* dst = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * n));
-  const fftw_plan plan = fftw_plan_dft_1d(n, src, dst, FFTW_FORWARD, FFTW_MEASURE);
-  for (int k = 0; k < n; ++k) {
-    src[k][0] = std::sin(0.1 * k);
-    src[k][1] = std::cos(0.37 * k);
-  }
-  for (auto _ : st) {
-    fftw_execute(plan);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()) * n);
-  fftw_destroy_plan(plan);
-  fftw_free(src);
-  fftw_free(dst);
+  olks::bench::run_fftw<double, fftw_complex, fftw_complex>(
+      st, n, n, n,
+      [n](fftw_complex* src, fftw_complex* dst) {
+        return fftw_plan_dft_1d(n, src, dst, FFTW_FORWARD, FFTW_MEASURE);
+      },
+      [n](fftw_complex* x) { wave(&x[0][0], n); });
 }
+
+void BM_fftw_dft_64fc_measure(benchmark::State& st) { fftw_c2c(st); }
 BENCHMARK(BM_fftw_dft_64fc_measure)->Apply(lengths);
+void BM_fftw_dft_1d_mixed_measure(benchmark::State& st) { fftw_c2c(st); }
+BENCHMARK(BM_fftw_dft_1d_mixed_measure)->Apply(mixed_lengths);
 #endif
 
 }  // namespace

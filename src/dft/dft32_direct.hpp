@@ -11,6 +11,7 @@
 #include <olks/types.h>
 
 #include "dft/dft32_kernels.hpp"
+#include "dft/recomb_kernels.hpp"
 
 namespace olks::dft32 {
 
@@ -130,21 +131,7 @@ inline void ownsDFTDirectInv_PermToR_32f(const float* X, float* x, int N, const 
 }
 
 // Forward recombination in place on M = N/2 complex values.
-inline void ownsDFTRecombFwd_32f(float* d, int M, const C* A) noexcept {
-  C* Z = reinterpret_cast<C*>(d);
-  const C z0 = Z[0];
-  d[0] = z0.re + z0.im;
-  d[1] = z0.re - z0.im;
-  for (int k = 1; 2 * k < M; ++k) {
-    const C a = Z[k], b = Z[M - k];
-    const float dr = a.re - b.re, si = a.im + b.im;
-    const float t = dr * A[k].im + si * A[k].re;
-    const float u = si * A[k].im - dr * A[k].re;
-    Z[k] = {b.re + t, u - b.im};
-    Z[M - k] = {a.re - t, u - a.im};
-  }
-  if (M % 2 == 0) Z[M / 2].im = -Z[M / 2].im;
-}
+inline void ownsDFTRecombFwd_32f(float* d, int M, const C* A) noexcept { olks::dft::recombine_fwd(d, M, A); }
 
 // Inverse recombination: Perm spectrum P of N = 2M reals into 2·Z at dst (M complex values).
 inline void ownsDFTRecombInv_32f(const float* P, float* d, int M, const C* B) noexcept {

@@ -13,6 +13,7 @@
 #include <olks/types.h>
 
 #include "dft/dft32_kernels.hpp"
+#include "dft/mixed_blocks.hpp"
 
 namespace olks::dft32 {
 
@@ -146,12 +147,7 @@ inline OlkStatus ownsDFTInitMixed_32fc(Spec* s, int len, const C* table, int tab
     n *= r;
   }
   mem.release(tmp);
-  std::int64_t c = 1, L = len / mK;
-  for (int k = K; k >= 0; --k) {
-    F[k].block = static_cast<std::int32_t>(c);
-    if (L <= kIterMax || k == 1) c *= F[k].radix;
-    L /= F[k].radix;
-  }
+  olks::dft::assign_blocks(F, K, len / mK, kIterMax);
   mem.release(rho);
   s->permTable = nullptr;
   return olkStatusNoError;

@@ -18,6 +18,7 @@
 #include <olks/types.h>
 
 #include "dft/dft_tables.hpp"
+#include "dft/mixed_blocks.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::dft {
@@ -101,12 +102,7 @@ inline OlkStatus init_mixed_64f(Spec* s, int n, const Olk64fc* tw, int t, const 
         for (std::int64_t k = 0; k < r; ++k) A[j * r + k] = static_cast<std::int32_t>(B[j] + k * L);
     }
     mem.release(B);
-    std::int64_t e = N / q, bb = 1;
-    for (int c = m; c >= 0; --c) {
-      f[c].block = static_cast<std::int32_t>(bb);
-      if (e <= kIterMax_64f || c == 1) bb *= f[c].radix;
-      e /= f[c].radix;
-    }
+    assign_blocks(f, m, N / q, kIterMax_64f);
     mem.release(A);
     s->permTable = nullptr;
     return olkStatusNoError;

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "dft/dft64_kernels.hpp"
+#include "dft/recomb_kernels.hpp"
 
 namespace olks::dft {
 namespace r64 {
@@ -373,23 +374,7 @@ inline OlkStatus plan_recomb_64f(Spec* s, int n, const Olk64fc* tw, const Mem& m
   return s->recombInv == nullptr ? olkStatusNotEnoughMemory : olkStatusNoError;
 }
 
-inline void recomb_fwd_64f(Olk64f* x, std::int64_t M, const Olk64fc* A) noexcept {
-  const double r0 = x[0], i0 = x[1];
-  x[0] = r0 + i0;
-  x[1] = r0 - i0;
-  for (std::int64_t k = 1; 2 * k < M; ++k) {
-    double* a = x + 2 * k;
-    double* b = x + 2 * (M - k);
-    const double ar = a[0], ai = a[1], br = b[0], bi = b[1];
-    const double dr = ar - br, si = ai + bi;
-    const double t = dr * A[k].im + si * A[k].re, u = si * A[k].im - dr * A[k].re;
-    a[0] = br + t;
-    a[1] = u - bi;
-    b[0] = ar - t;
-    b[1] = u - ai;
-  }
-  if (M % 2 == 0) x[M + 1] = -x[M + 1];
-}
+inline void recomb_fwd_64f(Olk64f* x, std::int64_t M, const Olk64fc* A) noexcept { recombine_fwd(x, M, A); }
 
 inline void recomb_inv_64f(const Olk64f* src, Olk64f* dst, std::int64_t M, const Olk64fc* B) noexcept {
   const double x0 = src[0], xh = src[1];

@@ -20,43 +20,31 @@
 
 namespace olks::dft {
 
+// The inner FFT specification of one form: made by init, its work size read when that succeeds, the
+// pointer stored either way.
+template <class Spec>
+inline OlkStatus make_fft(OlkStatus (*init)(Spec**, int, int, OlkAlgorithmHint), OlkStatus (*bufsize)(const Spec*, int*),
+                          void** pp, int order, int flag, int hint, int* size) noexcept {
+  Spec* p = nullptr;
+  const OlkStatus st = init(&p, order, flag, hint);
+  if (st == 0) bufsize(p, size);
+  *pp = p;
+  return st;
+}
+
 template <class P> struct fft_init_of;
 template <> struct fft_init_of<Olk32f> {
   static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
-    OlkStatus st;
-    if (f == Form::S) {
-      OlksFFTSpec_C_32f* p = nullptr;
-      if ((st = olksFFTInitAlloc_C_32f(&p, order, flag, hint)) == 0) olksFFTGetBufSize_C_32f(p, size);
-      *pp = p;
-    } else if (f == Form::R) {
-      OlksFFTSpec_R_32f* p = nullptr;
-      if ((st = olksFFTInitAlloc_R_32f(&p, order, flag, hint)) == 0) olksFFTGetBufSize_R_32f(p, size);
-      *pp = p;
-    } else {
-      OlksFFTSpec_C_32fc* p = nullptr;
-      if ((st = olksFFTInitAlloc_C_32fc(&p, order, flag, hint)) == 0) olksFFTGetBufSize_C_32fc(p, size);
-      *pp = p;
-    }
-    return st;
+    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_32f, olksFFTGetBufSize_C_32f, pp, order, flag, hint, size);
+    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_32f, olksFFTGetBufSize_R_32f, pp, order, flag, hint, size);
+    return make_fft(olksFFTInitAlloc_C_32fc, olksFFTGetBufSize_C_32fc, pp, order, flag, hint, size);
   }
 };
 template <> struct fft_init_of<Olk64f> {
   static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
-    OlkStatus st;
-    if (f == Form::S) {
-      OlksFFTSpec_C_64f* p = nullptr;
-      if ((st = olksFFTInitAlloc_C_64f(&p, order, flag, hint)) == 0) olksFFTGetBufSize_C_64f(p, size);
-      *pp = p;
-    } else if (f == Form::R) {
-      OlksFFTSpec_R_64f* p = nullptr;
-      if ((st = olksFFTInitAlloc_R_64f(&p, order, flag, hint)) == 0) olksFFTGetBufSize_R_64f(p, size);
-      *pp = p;
-    } else {
-      OlksFFTSpec_C_64fc* p = nullptr;
-      if ((st = olksFFTInitAlloc_C_64fc(&p, order, flag, hint)) == 0) olksFFTGetBufSize_C_64fc(p, size);
-      *pp = p;
-    }
-    return st;
+    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_64f, olksFFTGetBufSize_C_64f, pp, order, flag, hint, size);
+    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_64f, olksFFTGetBufSize_R_64f, pp, order, flag, hint, size);
+    return make_fft(olksFFTInitAlloc_C_64fc, olksFFTGetBufSize_C_64fc, pp, order, flag, hint, size);
   }
 };
 

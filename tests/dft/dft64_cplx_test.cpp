@@ -48,8 +48,8 @@ TEST(Dft64Mixed, AgainstDirectSums) {
     Plan64 p(n);
     const auto x = random64c(n, 100 + n);
     const auto f = run<Dir::Fwd>(p, x, false), i = run<Dir::Inv>(p, x, false);
-    EXPECT_LT(rel_error(ref_sum(x, -1), f), kTol) << n;
-    EXPECT_LT(rel_error(ref_sum(x, +1), i), kTol) << n;
+    EXPECT_LT(rel_error(dft_ref(x, -1), f), kTol) << n;
+    EXPECT_LT(rel_error(dft_ref(x, +1), i), kTol) << n;
     EXPECT_TRUE(same_bits(f, run<Dir::Fwd>(p, x, true))) << n;
     EXPECT_TRUE(same_bits(i, run<Dir::Inv>(p, x, true))) << n;
     EXPECT_TRUE(same_bits(f, run_split<Dir::Fwd>(p, x))) << n;

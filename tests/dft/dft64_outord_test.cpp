@@ -45,7 +45,7 @@ TEST(Dft64OutOrd, DigitReversedSpectra) {
     Plan64 p(n, true);
     ASSERT_EQ(p.s.outOrd, 1) << n;
     const auto x = random64c(n, n);
-    const auto X = ref_sum(x, -1);
+    const auto X = dft_ref(x, -1);
     const auto y = run(p, x, false, false);
     const auto k = freq_at(p.s);
     std::vector<LD> want(n);
@@ -70,7 +70,7 @@ TEST(Dft64OutOrd, DigitReversedSpectra) {
     // The inverse alone against long-double sums of its digit-reversed input.
     std::vector<Olk64fc> Z(n);
     for (int at = 0; at < n; ++at) Z[k[at]] = x[at];
-    EXPECT_LT(rel_error(ref_sum(Z, +1), run(p, x, true, false)), 1e-14) << n;
+    EXPECT_LT(rel_error(dft_ref(Z, +1), run(p, x, true, false)), 1e-14) << n;
   }
 }
 

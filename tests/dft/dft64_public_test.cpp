@@ -12,16 +12,6 @@ namespace {
 // Rounding of a double-precision transform, relative to the rms size of the result.
 constexpr double kTol = 1e-14;
 
-template <class W>
-double real_err(const std::vector<W>& want, const std::vector<double>& got, long double scale = 1) {
-  long double e = 0, s = 0;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    e = std::max(e, std::fabs(want[k] * scale - got[k]));
-    s += want[k] * scale * want[k] * scale;
-  }
-  return static_cast<double>(e / std::sqrt(s / want.size()));
-}
-
 bool same(const void* a, const void* b, std::size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
 
 struct CSpec {
@@ -72,7 +62,7 @@ TEST(Dft64Public, ComplexMixedRadix) {
     const auto x = random64c(n, 3 * n);
     for (bool inv : {false, true}) {
       const auto y = run_c(sp, inv, x, false, true);
-      EXPECT_LT(rel_error(ref_sum(x, inv ? +1 : -1), y), kTol) << n << " inv " << inv;
+      EXPECT_LT(rel_error(dft_ref(x, inv ? +1 : -1), y), kTol) << n << " inv " << inv;
       const auto yi = run_c(sp, inv, x, true, false), ys = run_s(sp, inv, x);
       EXPECT_TRUE(same(y.data(), yi.data(), n * sizeof(Olk64fc))) << n << " in place";
       EXPECT_TRUE(same(y.data(), ys.data(), n * sizeof(Olk64fc))) << n << " separate arrays";
@@ -92,22 +82,6 @@ TEST(Dft64Public, NormalisationRoundTrips) {
       EXPECT_LT(rel_error(want, back), kTol) << n << " flag " << flag;
     }
   }
-}
-
-std::vector<long double> ref_perm(const std::vector<double>& x) {
-  const int n = static_cast<int>(x.size());
-  std::vector<Olk64fc> c(n);
-  for (int k = 0; k < n; ++k) c[k] = {x[k], 0};
-  const auto X = ref_sum(c, -1);
-  std::vector<long double> p(n);
-  p[0] = X[0].re;
-  int at = 1;
-  if (n % 2 == 0) p[at++] = X[n / 2].re;
-  for (int k = 1; at < n; ++k) {
-    p[at++] = X[k].re;
-    p[at++] = X[k].im;
-  }
-  return p;
 }
 
 std::vector<double> run_r(OlksDFTSpec_R_64f* sp, int buf, bool inv, const std::vector<double>& x, bool in_place) {
@@ -185,7 +159,7 @@ TEST(Dft64Public, OutOfOrder) {
     const bool ord = n > 5000;  // every length here above 5000 factors
     EXPECT_EQ(rec->outOrd != 0, ord) << n;
     const auto x = random64c(n, n);
-    const auto X = ref_sum(x, -1);
+    const auto X = dft_ref(x, -1);
     const auto y = run_o(sp, false, x, false);
     std::vector<LD> want(n);
     if (ord) {

@@ -15,33 +15,6 @@ std::vector<double> random_real(int n, std::uint64_t seed) {
   return x;
 }
 
-// The Perm spectrum of N real samples from long-double sums.
-std::vector<long double> ref_perm(const std::vector<double>& x) {
-  const int n = static_cast<int>(x.size());
-  std::vector<Olk64fc> c(n);
-  for (int k = 0; k < n; ++k) c[k] = {x[k], 0};
-  const auto X = ref_sum(c, -1);
-  std::vector<long double> p(n);
-  p[0] = X[0].re;
-  int at = 1;
-  if (n % 2 == 0) p[at++] = X[n / 2].re;
-  for (int k = 1; at < n; ++k) {
-    p[at++] = X[k].re;
-    p[at++] = X[k].im;
-  }
-  return p;
-}
-
-template <class W>
-double rel_err_real(const std::vector<W>& want, const std::vector<double>& got, long double scale = 1) {
-  long double e = 0, s = 0;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    e = std::max(e, std::fabs(want[k] * scale - got[k]));
-    s += want[k] * scale * want[k] * scale;
-  }
-  return static_cast<double>(e / std::sqrt(s / want.size()));
-}
-
 std::vector<double> run(const Plan64& p, const std::vector<double>& x, bool inv, bool in_place) {
   std::vector<std::uint8_t> buf(p.s.bufSize + 16);
   std::vector<double> src = x, dst(x.size(), -7.0);
@@ -56,11 +29,11 @@ TEST(Dft64Real, OddLengths) {
     const auto x = random_real(n, n);
     const auto want = ref_perm(x);
     const auto f = run(p, x, false, false);
-    EXPECT_LT(rel_err_real(want, f), 1e-14) << n;
+    EXPECT_LT(real_err(want, f), 1e-14) << n;
     EXPECT_EQ(f, run(p, x, false, true)) << n;
     const auto b = run(p, f, true, false);
     EXPECT_EQ(b, run(p, f, true, true)) << n;
-    EXPECT_LT(rel_err_real(x, b, n), 1e-14) << n;
+    EXPECT_LT(real_err(x, b, n), 1e-14) << n;
     // The inverse alone against the conjugate-symmetric sums of a random Perm vector.
     const auto y = random_real(n, n + 5);
     std::vector<Olk64fc> Y(n);
@@ -69,10 +42,10 @@ TEST(Dft64Real, OddLengths) {
       Y[k] = {y[2 * k - 1], y[2 * k]};
       Y[n - k] = {y[2 * k - 1], -y[2 * k]};
     }
-    const auto xs = ref_sum(Y, +1);
+    const auto xs = dft_ref(Y, +1);
     std::vector<long double> xr(n);
     for (int k = 0; k < n; ++k) xr[k] = xs[k].re;
-    EXPECT_LT(rel_err_real(xr, run(p, y, true, false)), 1e-14) << n;
+    EXPECT_LT(real_err(xr, run(p, y, true, false)), 1e-14) << n;
   }
 }
 
@@ -100,11 +73,11 @@ TEST(Dft64Real, EvenRecombination) {
     const auto x = random_real(n, n);
     std::vector<Olk64fc> z(M);
     for (int k = 0; k < M; ++k) z[k] = {x[2 * k], x[2 * k + 1]};
-    const auto Z = ref_sum(z, -1);
+    const auto Z = dft_ref(z, -1);
     std::vector<double> d(n);
     for (int k = 0; k < M; ++k) d[2 * k] = static_cast<double>(Z[k].re), d[2 * k + 1] = static_cast<double>(Z[k].im);
     dft::recomb_fwd_64f(d.data(), M, A);
-    EXPECT_LT(rel_err_real(ref_perm(x), d), 1e-15) << n;
+    EXPECT_LT(real_err(ref_perm(x), d), 1e-15) << n;
     // Inverse: from the exact Perm spectrum (rounded), in place and out of place alike.
     const auto P = ref_perm(x);
     std::vector<double> s(n), o(n), ip(n);
@@ -115,10 +88,10 @@ TEST(Dft64Real, EvenRecombination) {
     EXPECT_EQ(o, ip) << n;
     std::vector<Olk64fc> oc(M);
     for (int k = 0; k < M; ++k) oc[k] = {o[2 * k], o[2 * k + 1]};
-    const auto back = ref_sum(oc, +1);
+    const auto back = dft_ref(oc, +1);
     std::vector<long double> br(n);
     for (int k = 0; k < M; ++k) br[2 * k] = back[k].re, br[2 * k + 1] = back[k].im;
-    EXPECT_LT(rel_err_real(x, std::vector<double>(br.begin(), br.end()), n), 1e-15) << n;
+    EXPECT_LT(real_err(x, std::vector<double>(br.begin(), br.end()), n), 1e-15) << n;
     olksFree(A);
     olksFree(B);
   }

@@ -1,13 +1,15 @@
 // Test support of the double-precision mixed-radix engine: a specification record with the fields the
-// plan and the transforms read, the factorisation, a long-double twiddle table, and checks against
-// long-double direct sums.
+// plan and the transforms read, the factorisation, the library's twiddle table, and checks against the
+// long-double sums of dft_api.hpp.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "dft/dft64_plan.hpp"
+#include "dft/dft_api.hpp"
 #include "dft/dft_spec.hpp"
 #include "dft/dft_tables.hpp"
 #include "fft/failing_mem.hpp"
@@ -49,23 +51,22 @@ struct Plan64 {
   Plan64(const Plan64&) = delete;
 };
 
-// X[k] = sum x[n] exp(sign 2 pi i nk/N) in long double, from an N-point long-double table.
-template <class C>
-std::vector<LD> ref_sum(const std::vector<C>& x, int sign) {
-  const std::size_t N = x.size();
-  std::vector<LD> w(N), X(N);
-  const long double a = 2.0L * 3.14159265358979323846264338327950288L / static_cast<long double>(N);
-  for (std::size_t k = 0; k < N; ++k) w[k] = {std::cos(a * k), sign * std::sin(a * k)};
-  for (std::size_t k = 0; k < N; ++k) {
-    long double re = 0, im = 0;
-    std::size_t j = 0;
-    for (std::size_t n = 0; n < N; ++n, j = (j + k) % N) {
-      re += x[n].re * w[j].re - x[n].im * w[j].im;
-      im += x[n].re * w[j].im + x[n].im * w[j].re;
-    }
-    X[k] = {re, im};
+// The Perm spectrum of N real samples from long-double sums.
+inline std::vector<long double> ref_perm(const std::vector<double>& x) {
+  std::vector<Olk64fc> c(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k) c[k] = {x[k], 0};
+  return packed_of<double>(dft_ref(c, -1), 0);
+}
+
+// The largest error of a real result (want times scale), relative to the rms size of the result.
+template <class W>
+inline double real_err(const std::vector<W>& want, const std::vector<double>& got, long double scale = 1) {
+  long double e = 0, s = 0;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::fabs(want[k] * scale - got[k]));
+    s += want[k] * scale * want[k] * scale;
   }
-  return X;
+  return static_cast<double>(e / std::sqrt(s / want.size()));
 }
 
 inline std::vector<Olk64fc> random64c(std::size_t n, std::uint64_t seed) {

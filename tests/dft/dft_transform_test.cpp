@@ -108,15 +108,19 @@ class ComplexCase {
   typename A::SO* o_ = nullptr;
 };
 
-template <class P>
-void check_complex(const std::vector<int>& lengths) {
+// Every length under every normalisation flag, each case seeded by seed + N.
+template <class Case>
+void check_lengths(const std::vector<int>& lengths, unsigned seed) {
   for (const int N : lengths)
     for (const int flag : {1, 2, 4, 8}) {
-      ComplexCase<P> c(N, flag);
+      Case c(N, flag);
       ASSERT_EQ(c.status(), 0) << N;
-      c.check_all(1000u + N);
+      c.check_all(seed + N);
     }
 }
+
+template <class P>
+void check_complex(const std::vector<int>& lengths) { check_lengths<ComplexCase<P>>(lengths, 1000u); }
 
 std::vector<int> small_and_pow2(int top) {
   std::vector<int> v = {1, 2, 3, 4};
@@ -232,14 +236,7 @@ class RealCase {
 };
 
 template <class P>
-void check_real(const std::vector<int>& lengths) {
-  for (const int N : lengths)
-    for (const int flag : {1, 2, 4, 8}) {
-      RealCase<P> c(N, flag);
-      ASSERT_EQ(c.status(), 0) << N;
-      c.check_all(7000u + N);
-    }
-}
+void check_real(const std::vector<int>& lengths) { check_lengths<RealCase<P>>(lengths, 7000u); }
 
 std::vector<int> range(int a, int b) {
   std::vector<int> v;
