@@ -10,6 +10,7 @@
 #include "olks/gen.h"
 #include "olks/math.h"
 #include "olks/fft.h"
+#include "olks/dft.h"
 #include "olks/corr.h"
 #include "olks/xform.h"
 #include "olks/iir.h"

@@ -1,0 +1,121 @@
+/* Discrete Fourier transforms of any length: specifications and transforms, single and double
+   precision, complex (interleaved and in separate arrays), real (Perm, Pack, CCS) and out-of-order. */
+#ifndef OLKS_DFT_H
+#define OLKS_DFT_H
+
+#include "types.h"
+
+OLKS_EXTERN_C_BEGIN
+
+/* Opaque specifications, one per form; each is made by its InitAlloc and released by its Free. */
+typedef struct OlksDFTSpec_C_32fc OlksDFTSpec_C_32fc;
+typedef struct OlksDFTSpec_C_32f  OlksDFTSpec_C_32f;
+typedef struct OlksDFTSpec_R_32f  OlksDFTSpec_R_32f;
+typedef struct OlksDFTOutOrdSpec_C_32fc OlksDFTOutOrdSpec_C_32fc;
+typedef struct OlksDFTSpec_C_64fc OlksDFTSpec_C_64fc;
+typedef struct OlksDFTSpec_C_64f  OlksDFTSpec_C_64f;
+typedef struct OlksDFTSpec_R_64f  OlksDFTSpec_R_64f;
+typedef struct OlksDFTOutOrdSpec_C_64fc OlksDFTOutOrdSpec_C_64fc;
+
+/* ==== dft specifications ==== */
+/** Specification of a DFT of len = N points (the real forms: N real samples), N >= 1. flag chooses the
+    normalisation: 1 forward results times 1/N, 2 inverse results times 1/N, 4 both times 1/sqrt(N)
+    (rounded to the form's precision), 8 none; hint is passed on to the inner power-of-two FFT. The plan
+    is chosen here: N <= 4 small kernels; a power of two the FFT of the same form; a length whose prime
+    factors are all at most 150 (and which is not prime) mixed radix; other lengths above 150 (real odd
+    lengths: above 180) chirp-z through power-of-two FFTs; the rest direct evaluation. Even real lengths
+    run the complex plan of N/2 points and recombine. An out-of-order specification leaves its spectrum
+    in the mixed-radix plan's digit-reversed order only for mixed-radix lengths above 2000 (single) or
+    5000 (double); otherwise it transforms in natural order. Every transform of a specification may run
+    concurrently with the others when each call has its own work buffer (or none).
+    Statuses, in this order: -8 null ppSpec, -6 len < 1, -9 memory (also a table or work buffer of more
+    than 2^31 - 1 bytes), -16 flag not 1, 2, 4 or 8 (the block is released), the status of a failed inner
+    FFT construction, -9999 a plan this build cannot run. On failure nothing is stored through ppSpec. */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_32fc(OlksDFTSpec_C_32fc** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_32f(OlksDFTSpec_C_32f** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_R_32f(OlksDFTSpec_R_32f** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInitAlloc_C_32fc(OlksDFTOutOrdSpec_C_32fc** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_64fc(OlksDFTSpec_C_64fc** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_64f(OlksDFTSpec_C_64f** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_R_64f(OlksDFTSpec_R_64f** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInitAlloc_C_64fc(OlksDFTOutOrdSpec_C_64fc** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+
+/** Releases a specification made by the matching InitAlloc with all its tables and inner FFT
+    specifications. Statuses: -8 null pSpec, -17 a specification of another form (nothing released). */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_32fc(OlksDFTSpec_C_32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_32f(OlksDFTSpec_C_32f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_R_32f(OlksDFTSpec_R_32f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdFree_C_32fc(OlksDFTOutOrdSpec_C_32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_64fc(OlksDFTSpec_C_64fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_64f(OlksDFTSpec_C_64f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_R_64f(OlksDFTSpec_R_64f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdFree_C_64fc(OlksDFTOutOrdSpec_C_64fc* pSpec);
+
+/** *pSize = bytes of work buffer a transform of the specification uses, 16 bytes of alignment slack
+    included (0: none; N <= 4 never needs one; a power of two needs what its FFT needs; direct complex
+    8N + 16 single, 16N + 16 double; direct real odd N 4N + 16 and 8N + 16).
+    Statuses: -8 null pSpec or pSize, -17 another form (nothing written). */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_32fc(const OlksDFTSpec_C_32fc* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_32f(const OlksDFTSpec_C_32f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_32f(const OlksDFTSpec_R_32f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdGetBufSize_C_32fc(const OlksDFTOutOrdSpec_C_32fc* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_64fc(const OlksDFTSpec_C_64fc* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_64f(const OlksDFTSpec_C_64f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_64f(const OlksDFTSpec_R_64f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdGetBufSize_C_64fc(const OlksDFTOutOrdSpec_C_64fc* pSpec, int* pSize);
+/* ==== end dft specifications ==== */
+
+/* ==== dft complex ==== */
+/** Complex DFT of N points: forward X[k] = sum_n x[n] exp(-2 pi i nk/N), inverse the same sum with
+    exp(+2 pi i nk/N), each then multiplied by the specification's factor when its flag normalises that
+    direction. The _32f and _64f forms take real and imaginary parts in separate arrays. The out-of-order
+    forward leaves X in the plan's digit-reversed order when the specification keeps that order (mixed
+    radix above 2000 points single, 5000 double), and its inverse takes that order and returns natural
+    order; otherwise they equal the in-order transforms. pSrc may equal pDst (in place; split forms
+    pairwise). pBuffer may be null (the call then allocates its own when the plan needs one) or hold the
+    GetBufSize bytes; it is used from its first 16-byte boundary. No pointer needs more than its
+    element's alignment. Statuses, in this order: -8 null pSpec, -17 another form (an out-of-order
+    specification is another form), -8 any null data pointer, -9 no memory for the work buffer (nothing
+    written), the status of a failing inner FFT (the destination may then be partly written). */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksDFTSpec_C_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksDFTSpec_C_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTOutOrdSpec_C_32fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTOutOrdSpec_C_32fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksDFTSpec_C_64fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksDFTSpec_C_64fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstRe, Olk64f* pDstIm, const OlksDFTSpec_C_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_64f(const Olk64f* pSrcRe, const Olk64f* pSrcIm, Olk64f* pDstRe, Olk64f* pDstIm, const OlksDFTSpec_C_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdFwd_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksDFTOutOrdSpec_C_64fc* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInv_CToC_64fc(const Olk64fc* pSrc, Olk64fc* pDst, const OlksDFTOutOrdSpec_C_64fc* pSpec, Olk8u* pBuffer);
+/* ==== end dft complex ==== */
+
+/* ==== dft real ==== */
+/** Real DFT of N samples: X[k] = sum_n x[n] exp(-2 pi i nk/N) for k = 0..N/2 in the packed layouts
+    (R_k = Re X[k], I_k = Im X[k]): Perm R_0, R_N/2 (even N), R_1, I_1, ... (N values); Pack R_0, R_1,
+    I_1, ..., R_N/2 (even N) (N values; for odd N the same as Perm); CCS R_0, 0, R_1, I_1, ..., with
+    R_N/2, 0 for even N (N + 2 values for even N, N + 1 for odd N). The inverse forms compute
+    x[n] = sum over the full conjugate-symmetric spectrum of X[k] exp(+2 pi i nk/N) (CCS: the imaginary
+    parts of frequency 0 and N/2 are not read). Results are multiplied by the specification's factor when
+    its flag normalises the direction. pSrc may equal pDst (a CCS forward in place needs the CCS length).
+    Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form, -8 null pSrc or pDst,
+    -9 no memory for the work buffer, the status of a failing inner FFT (the Pack or CCS reordering of a
+    forward result still runs). */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PermToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PackToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CCSToR_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPerm_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPack_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToCCS_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PermToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PackToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CCSToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
+/* ==== end dft real ==== */
+
+OLKS_EXTERN_C_END
+
+#endif /* OLKS_DFT_H */

@@ -1,0 +1,16 @@
+# The DFT against numpy.fft through the shared library (tests/dft/dft_numpy_check.py), where a Python
+# with numpy is installed (the first of python3 on the path and /usr/bin/python3 that has it).
+set(_olks_numpy_python "")
+foreach(_py IN ITEMS python3 /usr/bin/python3)
+  unset(_olks_py)
+  find_program(_olks_py NAMES ${_py} NO_CACHE)
+  if(_olks_py AND NOT _olks_numpy_python)
+    execute_process(COMMAND ${_olks_py} -c "import numpy" RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    if(_rc EQUAL 0)
+      set(_olks_numpy_python ${_olks_py})
+    endif()
+  endif()
+endforeach()
+if(_olks_numpy_python AND NOT OLKS_SANITIZE)
+  add_test(NAME dft.numpy COMMAND ${_olks_numpy_python} ${CMAKE_CURRENT_LIST_DIR}/dft_numpy_check.py $<TARGET_FILE:olks>)
+endif()
