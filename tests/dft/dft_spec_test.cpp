@@ -227,6 +227,41 @@ TEST(DftSpec, BufSizeExamples) {
   olksFFTFree_C_32f(f);
 }
 
+// Single precision direct plans (from the engine; skipped while it is absent): 8N + 16 complex,
+// 4N + 16 real odd N, 8(N/2) + 16 real even N.
+TEST(DftSpec, BufSizeSingleDirect) {
+  for (const int N : {7, 11, 149}) {
+    OlksDFTSpec_C_32fc* c = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_C_32fc(&c, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_C_32fc(c, &b);
+    EXPECT_EQ(b, 8 * N + 16) << N;
+    olksDFTFree_C_32fc(c);
+  }
+  for (const int N : {7, 179, 10, 298}) {
+    OlksDFTSpec_R_32f* r = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_R_32f(&r, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_R_32f(r, &b);
+    EXPECT_EQ(b, N % 2 ? 4 * N + 16 : 8 * (N / 2) + 16) << N;
+    olksDFTFree_R_32f(r);
+  }
+  for (const int N : {10, 298}) {  // double, even real: 16(N/2) + 16 behind the recombination
+    OlksDFTSpec_R_64f* r = nullptr;
+    const OlkStatus st = olksDFTInitAlloc_R_64f(&r, N, 2, 0);
+    if (st == kNoEngine) continue;
+    ASSERT_EQ(st, 0);
+    int b = -1;
+    olksDFTGetBufSize_R_64f(r, &b);
+    EXPECT_EQ(b, 16 * (N / 2) + 16) << N;
+    olksDFTFree_R_64f(r);
+  }
+}
+
 // Chirp-z convolution lengths: the smallest power of two at least 2L - 1.
 TEST(DftSpec, ChirpLengths) {
   for (const auto& [L, M] : std::vector<std::pair<int, int>>{{1, 1}, {151, 512}, {257, 1024}, {256, 512}, {1009, 2048}}) {

@@ -1,0 +1,157 @@
+// Chirp-z transform in single precision: the N-point DFT as a cyclic convolution of power-of-two length
+// M >= 2N - 1, X(k) = c(k)·Σ_n (c(n)·x(n))·conj(c(k - n)) with c(n) = exp(-πi·n²/N), through two
+// M-point complex FFTs without scaling; the kernel's spectrum carries the 1/M. The inverse is the
+// forward result with X(k) and X(N-k) exchanged (X(0) stays). A failing FFT call's status is returned
+// at once (the destination may then be partly written).
+#pragma once
+
+#include <cstdint>
+#include <olks/fft.h>
+#include <olks/types.h>
+
+#include "dft/dft32_kernels.hpp"
+#include "dft/dft32_plan.hpp"
+#include "fft/support.hpp"
+
+namespace olks::dft32 {
+
+// table/tableLen: the constructor's table; with tableLen = len, make2N(2·len) supplies a 2N-point
+// table (released here with mem) — the half-length plan of an even real length passes its 2N table.
+template <class Spec, class Mem, class Make>
+inline OlkStatus ownsDFTInitChirp_32fc(Spec* s, int len, const C* table, int tableLen, const Mem& mem,
+                                       const Make& make2N) noexcept {
+  const std::int64_t N = len;
+  int order = 0;
+  while ((std::int64_t{1} << order) < 2 * N - 1) ++order;
+  if (order > 30) return olkStatusNotEnoughMemory;
+  const std::int64_t M = std::int64_t{1} << order;
+  s->chirpLen = static_cast<std::int32_t>(M);
+  C* c = new_cplx(mem, N);
+  if (c == nullptr) return olkStatusNotEnoughMemory;
+  store(s->chirp, c);
+  C* h = new_cplx(mem, M);
+  if (h == nullptr) return olkStatusNotEnoughMemory;
+  store(s->chirpSpectrum, h);
+
+  const C* T = table;
+  C* own = nullptr;
+  if (tableLen == len) {
+    if ((own = make2N(2 * len)) == nullptr) return olkStatusNotEnoughMemory;
+    T = own;
+  }
+  std::int64_t idx = 0;  // n² mod 2N
+  for (std::int64_t n = 0; n < N; ++n) {
+    c[n] = T[idx];
+    idx += 2 * n + 1;
+    if (idx >= 2 * N) idx -= 2 * N;
+  }
+  if (own) mem.release(own);
+
+  fft::ownsConj_32fc(c, h, len);
+  fft::ownsZero_32fc(h + N, static_cast<int>(M - N));
+  for (std::int64_t n = 1; n < N; ++n) h[M - n] = h[n];
+  OlksFFTSpec_C_32fc* f = nullptr;
+  OlkStatus st = olksFFTInitAlloc_C_32fc(&f, order, 8, static_cast<OlkAlgorithmHint>(0));
+  if (st != olkStatusNoError) return st;
+  store(s->chirpFftSpec, f);
+  if ((st = olksFFTFwd_CToC_32fc(h, h, f, nullptr)) != olkStatusNoError) return st;
+  fft::ownsMulC_32f_I(1.0f / static_cast<float>(M), reinterpret_cast<float*>(h), static_cast<int>(2 * M));
+  int fb = 0;
+  if ((st = olksFFTGetBufSize_C_32fc(f, &fb)) != olkStatusNoError) return st;
+  const std::int64_t bytes = 8 * M + 16 + fb;
+  if (bytes > INT32_MAX) return olkStatusNotEnoughMemory;
+  s->bufSize = static_cast<std::int32_t>(bytes);
+  return olkStatusNoError;
+}
+
+template <class Spec>
+struct Chirp {
+  const Spec* s;
+  Idx M;
+  const C* c;
+  const C* H;
+  const OlksFFTSpec_C_32fc* f;
+  explicit Chirp(const Spec* sp) noexcept
+      : s(sp), M(sp->chirpLen), c(as<const C>(sp->chirp)), H(as<const C>(sp->chirpSpectrum)),
+        f(as<const OlksFFTSpec_C_32fc>(sp->chirpFftSpec)) {}
+
+  // w holds c·x in its first N elements; zero-pad, convolve, then w(k) = c(k)·conv(k) for k < N.
+  OlkStatus convolve(C* w, Idx N, std::uint8_t* fbuf) const noexcept {
+    fft::ownsZero_32fc(w + N, static_cast<int>(M - N));
+    OlkStatus st = olksFFTFwd_CToC_32fc(w, w, f, fbuf);
+    if (st != olkStatusNoError) return st;
+    fft::ownsMul_32fc(H, w, w, static_cast<int>(M));
+    if ((st = olksFFTInv_CToC_32fc(w, w, f, fbuf)) != olkStatusNoError) return st;
+    fft::ownsMul_32fc(c, w, w, static_cast<int>(N));
+    return olkStatusNoError;
+  }
+};
+
+template <class Out>
+inline void put_directed(const C* y, Out d, Idx N, int dir) noexcept {
+  if (dir > 0) {
+    for (Idx k = 0; k < N; ++k) d.put(k, y[k]);
+  } else {
+    d.put(0, y[0]);
+    for (Idx k = 1; k < N; ++k) d.put(k, y[N - k]);
+  }
+}
+
+template <class Spec, class In, class Out>
+inline OlkStatus chirp_cplx(const Spec* s, In x, Out y, Idx N, int dir, std::uint8_t* buf) noexcept {
+  const Chirp<Spec> ch(s);
+  C* w = reinterpret_cast<C*>(buf);
+  for (Idx n = 0; n < N; ++n) {
+    const C a = ch.c[n], b = x[n];
+    w[n] = {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+  }
+  const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
+  if (st != olkStatusNoError) return st;
+  put_directed(w, y, N, dir);
+  return olkStatusNoError;
+}
+
+template <class Spec>
+inline OlkStatus ownsDFTChirp_CToC_32fc(const Spec* s, const C* src, C* dst, int len, int dir, std::uint8_t* buf) noexcept {
+  return chirp_cplx(s, InC{src}, OutC{dst}, len, dir, buf);
+}
+template <class Spec>
+inline OlkStatus ownsDFTChirp_CToC_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, int dir,
+                                       std::uint8_t* buf) noexcept {
+  return chirp_cplx(s, InS{sre, sim}, OutS{dre, dim}, s->len, dir, buf);
+}
+
+template <class Spec>
+inline OlkStatus ownsDFTChirpFwd_RToPerm_32f(const Spec* s, const float* x, float* y, std::uint8_t* buf) noexcept {
+  const Chirp<Spec> ch(s);
+  const Idx N = s->len;
+  C* w = reinterpret_cast<C*>(buf);
+  for (Idx n = 0; n < N; ++n) w[n] = {x[n] * ch.c[n].re, x[n] * ch.c[n].im};
+  const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
+  if (st != olkStatusNoError) return st;
+  y[0] = w[0].re;
+  for (Idx k = 1; 2 * k < N + 1; ++k) {
+    y[2 * k - 1] = w[k].re;
+    y[2 * k] = w[k].im;
+  }
+  return olkStatusNoError;
+}
+
+template <class Spec>
+inline OlkStatus ownsDFTChirpInv_PermToR_32f(const Spec* s, const float* X, float* x, std::uint8_t* buf) noexcept {
+  const Chirp<Spec> ch(s);
+  const Idx N = s->len;
+  C* w = reinterpret_cast<C*>(buf);
+  w[0] = {X[0], 0.0f};
+  for (Idx k = 1; 2 * k < N + 1; ++k) {
+    w[k] = {X[2 * k - 1], -X[2 * k]};
+    w[N - k] = {X[2 * k - 1], X[2 * k]};
+  }
+  fft::ownsMul_32fc(ch.c, w, w, static_cast<int>(N));
+  const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
+  if (st != olkStatusNoError) return st;
+  for (Idx n = 0; n < N; ++n) x[n] = w[n].re;
+  return olkStatusNoError;
+}
+
+}  // namespace olks::dft32
