@@ -16,6 +16,9 @@ typedef struct OlksDFTSpec_C_64fc OlksDFTSpec_C_64fc;
 typedef struct OlksDFTSpec_C_64f  OlksDFTSpec_C_64f;
 typedef struct OlksDFTSpec_R_64f  OlksDFTSpec_R_64f;
 typedef struct OlksDFTOutOrdSpec_C_64fc OlksDFTOutOrdSpec_C_64fc;
+typedef struct OlksDFTSpec_C_16sc OlksDFTSpec_C_16sc;
+typedef struct OlksDFTSpec_C_16s  OlksDFTSpec_C_16s;
+typedef struct OlksDFTSpec_R_16s  OlksDFTSpec_R_16s;
 
 /* ==== dft specifications ==== */
 /** Specification of a DFT of len = N points (the real forms: N real samples), N >= 1. flag chooses the
@@ -115,6 +118,44 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PermToR_64f(const Olk64f* pSrc, Olk64
 OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PackToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CCSToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDFTSpec_R_64f* pSpec, Olk8u* pBuffer);
 /* ==== end dft real ==== */
+
+/* ==== dft 16s ==== */
+/** Specification of a 16-bit DFT of len = N points (real form: N samples), N >= 1. It owns a
+    single-precision DFT specification of the same form and length made with the caller's flag and
+    hint 1 (hint is stored, not read); length 1 owns none and accepts any flag. *pSize of GetBufSize: 0
+    for N = 1, else 8N + 16 (complex forms) or 4N + 24 (real form) plus the inner specification's size.
+    Statuses: InitAlloc -8 null ppSpec, -6 len < 1, -9 memory (also a work size above 2^31 - 1 bytes),
+    then the inner constructor's status (-16 bad flag, -9999 a plan this build cannot run), nothing
+    stored on failure; Free -8, -17; GetBufSize -8 null pSpec or pSize, -17. */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_16sc(OlksDFTSpec_C_16sc** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_C_16s(OlksDFTSpec_C_16s** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInitAlloc_R_16s(OlksDFTSpec_R_16s** ppSpec, int len, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_16sc(OlksDFTSpec_C_16sc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_16s(OlksDFTSpec_C_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_R_16s(OlksDFTSpec_R_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16sc(const OlksDFTSpec_C_16sc* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16s(const OlksDFTSpec_C_16s* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_16s(const OlksDFTSpec_R_16s* pSpec, int* pSize);
+
+/** 16-bit DFT: the single-precision transform of the form (complex, or real to and from Perm, Pack and
+    CCS of N + 2 values for even N, N + 1 for odd N) with the flag's normalisation, times
+    2^-scaleFactor, rounded to nearest even and saturated to -32768..32767. N = 1 gives the value
+    shifted right by scaleFactor with rounding half up (5 at scaleFactor 1 gives 3, -5 gives -2) for
+    every direction and flag; the CCS forward then writes a 0 after it. Sources may equal destinations.
+    pBuffer may be null or hold the GetBufSize bytes (used from its first 16-byte boundary). Statuses,
+    in this order: -8 null pSpec, -17 another form, -8 any null data pointer, -9 no memory for the work
+    buffer, the inner transform's status (destination unwritten). */
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksDFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksDFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPerm_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPack_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToCCS_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PermToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_PackToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CCSToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+/* ==== end dft 16s ==== */
 
 OLKS_EXTERN_C_END
 

@@ -14,6 +14,9 @@ typedef struct OlksFFTSpec_R_32f  OlksFFTSpec_R_32f;
 typedef struct OlksFFTSpec_C_64fc OlksFFTSpec_C_64fc;
 typedef struct OlksFFTSpec_C_64f  OlksFFTSpec_C_64f;
 typedef struct OlksFFTSpec_R_64f  OlksFFTSpec_R_64f;
+typedef struct OlksFFTSpec_C_16sc OlksFFTSpec_C_16sc;
+typedef struct OlksFFTSpec_C_16s  OlksFFTSpec_C_16s;
+typedef struct OlksFFTSpec_R_16s  OlksFFTSpec_R_16s;
 
 /* ==== fft ==== */
 /** Specification of an FFT of N = 2^order points (the real form: N real samples), 0 <= order <= 30.
@@ -87,6 +90,46 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_64f(const Olk64f* pSrc, Olk64
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksFFTSpec_R_64f* pSpec, Olk8u* pBuffer);
 /* ==== end fft ==== */
+
+/* ==== fft 16s ==== */
+/** Specification of a 16-bit FFT of N = 2^order points (real form: N samples), 0 <= order <= 30; flag
+    as for the float forms (1, 2, 4, 8). Orders 1 to 5 with hint 0 or 1 run in fixed point (Q14 twiddles,
+    64-bit intermediates, rounding half up at the end); every other order and hint runs through an owned
+    single-precision specification (rounding to nearest even at the end), so the two paths may differ
+    in the last bit. *pSize of GetBufSize: 0 at order 0; fixed point 12N + 16 (complex) or 4N + 24 (real);
+    otherwise 8N + 16 (complex) or 4N + 24 (real) plus the inner specification's size.
+    Statuses: InitAlloc -8 null ppSpec, -15 order outside 0..30, -9 memory (also a work size above
+    2^31 - 1 bytes), -16 bad flag (the block is released), the inner constructor's status; Free -8, -17;
+    GetBufSize -8 null pSpec or pSize, -17. On failure nothing is stored through ppSpec. */
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16sc(OlksFFTSpec_C_16sc** ppSpec, int order, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16s(OlksFFTSpec_C_16s** ppSpec, int order, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_16s(OlksFFTSpec_R_16s** ppSpec, int order, int flag, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16sc(OlksFFTSpec_C_16sc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16s(OlksFFTSpec_C_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_16s(OlksFFTSpec_R_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16sc(const OlksFFTSpec_C_16sc* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16s(const OlksFFTSpec_C_16s* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_16s(const OlksFFTSpec_R_16s* pSpec, int* pSize);
+
+/** 16-bit FFT: the transform of the float forms (complex, or real to and from Perm, Pack, CCS of N + 2
+    values) with the flag's normalisation, times 2^-scaleFactor, rounded and saturated to -32768..32767
+    (complex parts separately). Order 0 gives the value shifted right by scaleFactor, rounding half up
+    (5 at scaleFactor 1 gives 3, -5 gives -2); the CCS forward then writes a 0 after it. The CCS inverse
+    never reads positions 1 and N + 1. Sources may equal destinations. pBuffer may be null or hold the
+    GetBufSize bytes (used from its first 16-byte boundary). Statuses, in this order: -8 null pSpec,
+    -17 another form, -8 any null data pointer, -9 no memory for the work buffer, the inner transform's
+    status (destination unwritten). */
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksFFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksFFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksFFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksFFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PermToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_PackToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CCSToR_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksFFTSpec_R_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+/* ==== end fft 16s ==== */
 
 /* ==== packed spectra ==== */
 /** Full spectrum of N = len points from a packed half spectrum (CCS: floor(N/2) + 1 complex elements;

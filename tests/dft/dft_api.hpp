@@ -14,6 +14,14 @@ namespace olks::test {
 
 inline constexpr OlkStatus kNoEngine = -9999;
 
+// Plan builders that the engines would provide: refuse, as the stand-ins do.
+struct NoEngines {
+  template <class S, class T, class Mem> static OlkStatus mixed(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
+  template <class S, class T, class Mem> static OlkStatus chirp(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
+  template <class S, class T, class Mem> static OlkStatus direct(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
+  template <class S, class T, class Mem> static OlkStatus recomb(S*, int, const T*, const Mem&) noexcept { return kNoEngine; }
+};
+
 template <class P> struct Api;
 template <> struct Api<Olk32f> {
   using C = Olk32fc;

@@ -11,14 +11,6 @@ namespace {
 
 using namespace olks::dft;
 
-// Plan builders that the engines would provide: refuse, as the stand-ins do.
-struct NoEngines {
-  template <class S, class T, class Mem> static OlkStatus mixed(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
-  template <class S, class T, class Mem> static OlkStatus chirp(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
-  template <class S, class T, class Mem> static OlkStatus direct(S*, int, const T*, int, const Mem&) noexcept { return kNoEngine; }
-  template <class S, class T, class Mem> static OlkStatus recomb(S*, int, const T*, const Mem&) noexcept { return kNoEngine; }
-};
-
 struct PlanRow {
   Form form;
   int N;
