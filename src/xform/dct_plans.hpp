@@ -22,6 +22,7 @@
 #include <olks/core.h>
 #include <olks/fft.h>
 
+#include "core/detail/narrow_half_up.hpp"
 #include "corr/corr_lib.hpp"
 #include "fft/fft_entry.hpp"
 #include "fft/support.hpp"
@@ -166,14 +167,6 @@ OlkStatus dct_run(const P* src, P* dst, const DCTSpec<P>* s, Olk8u* pBuffer) noe
   return olkStatusNoError;
 }
 
-// One 16-bit sample: (v + 2^(sf-1)) >> sf for sf > 0 (half up), v * 2^-sf for sf < 0, saturated.
-inline Olk16s dct16_one(Olk16s v, int sf) noexcept {
-  std::int64_t r = v;
-  if (sf > 0) r = sf > 62 ? 0 : (r + (std::int64_t{1} << (sf - 1))) >> sf;
-  else if (sf < 0) r = r == 0 ? 0 : (sf < -31 ? (r < 0 ? -32768 : 32767) : r * (std::int64_t{1} << -sf));
-  return static_cast<Olk16s>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
-}
-
 // The 16-bit forms: through the single-precision record on a converted copy, results to nearest even.
 template <bool Fwd>
 OlkStatus dct16_run(const Olk16s* src, Olk16s* dst, const DCTSpec16s* s, int sf, Olk8u* pBuffer) noexcept {
@@ -182,7 +175,8 @@ OlkStatus dct16_run(const Olk16s* src, Olk16s* dst, const DCTSpec16s* s, int sf,
   if (src == nullptr || dst == nullptr) return olkStatusNullPointer;
   const int N = s->len;
   if (N == 1) {
-    dst[0] = dct16_one(src[0], sf);
+    const std::int32_t v = src[0];  // half up, saturated
+    detail::ownsConvert_32s16s_Sfs(&v, dst, 1, sf);
     return olkStatusNoError;
   }
   const fft::WorkBuffer wb(s->bufSize, pBuffer);
