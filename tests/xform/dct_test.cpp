@@ -272,7 +272,7 @@ template <class P, bool Fwd> void check_in_place() {
     const auto x = seeded<P>(N, 3 * N + 1);
     std::vector<P> want(N);
     ASSERT_EQ(A::run(x.data(), want.data(), s, nullptr), 0);
-    for (const std::size_t off : {0u, 4u, 12u}) {
+    for (const std::size_t off : {std::size_t{0}, sizeof(P), 3 * sizeof(P)}) {
       Guarded<P> io(x, off);
       std::vector<Olk8u> buf(static_cast<std::size_t>(b) + off + 1);
       ASSERT_EQ(A::run(io.data(), io.data(), s, b ? buf.data() + off : nullptr), 0);
