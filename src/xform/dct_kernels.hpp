@@ -169,11 +169,14 @@ template <class P> void ownsDCTFwdRec(const P* s, P* d, int L, const P* t, P* w)
     dct_fwd8<P, false>(w, w);
     dct_fwd8<P, false>(w + 8, w + 8);
   }
-  for (int i = 0; i < h - 1; ++i) w[h + i] = w[h + i] + w[h + i + 1];
-  for (int i = 0; i < h; ++i) {
+  // Odd outputs: each difference-half value plus its right neighbour (the last one alone), interleaved
+  // with the even outputs in the same pass.
+  for (int i = 0; i < h - 1; ++i) {
     d[2 * i] = w[i];
-    d[2 * i + 1] = w[h + i];
+    d[2 * i + 1] = w[h + i] + w[h + i + 1];
   }
+  d[L - 2] = w[h - 1];
+  d[L - 1] = w[L - 1];
 }
 
 // Unnormalised DCT-III (y[0] with weight 1), same conditions.
@@ -190,12 +193,14 @@ template <class P> void ownsDCTInvRec(const P* s, P* d, int L, const P* t, P* w)
     dct_inv8<P, false>(w, w);
     dct_fwd8<P, false>(w + 8, w + 8);
   }
-  for (int i = 0; i < h - 1; ++i) w[h + i] = w[h + i] + w[h + i + 1];
-  for (int n = 0; n < h; ++n) {
-    const P e = w[n], o = w[h + n];
+  // The odd half's value n is its own plus its right neighbour (the last one alone).
+  for (int n = 0; n < h - 1; ++n) {
+    const P e = w[n], o = w[h + n] + w[h + n + 1];
     d[n] = e + o;
     d[L - 1 - n] = e - o;
   }
+  d[h - 1] = w[h - 1] + w[L - 1];
+  d[h] = w[h - 1] - w[L - 1];
 }
 
 // ---- direct sums -------------------------------------------------------------------------------------
