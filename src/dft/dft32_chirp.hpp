@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <olks/fft.h>
 #include <olks/types.h>
 
@@ -101,9 +102,13 @@ template <class Spec, class In, class Out>
 inline OlkStatus chirp_cplx(const Spec* s, In x, Out y, Idx N, int dir, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   C* w = reinterpret_cast<C*>(buf);
-  for (Idx n = 0; n < N; ++n) {
-    const C a = ch.c[n], b = x[n];
-    w[n] = {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+  if constexpr (std::is_same_v<In, InC>) {
+    fft::ownsMul_32fc(ch.c, x.p, w, static_cast<int>(N));
+  } else {
+    for (Idx n = 0; n < N; ++n) {  // the same products from the two arrays
+      const C a = ch.c[n], b = x[n];
+      w[n] = {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+    }
   }
   const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
   if (st != olkStatusNoError) return st;

@@ -142,14 +142,27 @@ inline void prime_odd_inv_r(const float* src, Idx s, float* dst, int m, int r, c
 }
 
 // ---- radix passes on packed spectra --------------------------------------------------------------------
-// Forward: r packed spectra of length m (one after another) into one of length r·m.
-template <int R>
+// Complex positions q … q+3 (q >= 1) of a packed spectrum, and the same stored backwards: lane k to
+// position top - k.
+inline V4 pk_load4(const float* P, Idx q) noexcept { return load4(reinterpret_cast<const C*>(P + 2 * q - 1)); }
+inline void pk_store4(float* P, Idx q, V4 v) noexcept { store4(reinterpret_cast<C*>(P + 2 * q - 1), v); }
+inline V4 reverse(V4 v) noexcept {
+  return {{_mm_shuffle_ps(v.re.v, v.re.v, _MM_SHUFFLE(0, 1, 2, 3))}, {_mm_shuffle_ps(v.im.v, v.im.v, _MM_SHUFFLE(0, 1, 2, 3))}};
+}
+inline V4 conj(V4 v) noexcept { return {v.re, -v.im}; }
+
+// Forward: r packed spectra of length m (one after another) into one of length r·m. Positions
+// 1 … (m-1)/2 go four at a time (the same operations per lane), the rest one by one.
+template <int R, Path P = Path::Simd>
 inline void radix_fwd_r(const float* src, float* dst, Idx m, int count, const C* W) noexcept {
-  const int half = (R - 1) / 2;
+  constexpr int half = (R - 1) / 2;
+  constexpr Idx st = R - 1;
+  const Idx hq = (m - 1) / 2;  // last position
   for (int g = 0; g < count; ++g) {
     const float* in = src + static_cast<Idx>(g) * R * m;
     float* out = dst + static_cast<Idx>(g) * R * m;
-    for (Idx q = 0; 2 * q < m; ++q) {
+    Idx q = 0;
+    const auto one = [&](Idx q) {
       C a[R], y[R];
       for (int j = 0; j < R; ++j) {
         const C x = pk_get(in + j * m, q);
@@ -159,22 +172,33 @@ inline void radix_fwd_r(const float* src, float* dst, Idx m, int count, const C*
       for (int p = 0; p <= half; ++p) pk_put(out, q + p * m, y[p]);
       if (q > 0)
         for (int p = half + 1; p < R; ++p) pk_put(out, (R - p) * m - q, C{y[p].re, -y[p].im});
+    };
+    one(q++);
+    for (; P == Path::Simd && q + 3 <= hq; q += 4) {
+      V4 a[R], y[R];
+      a[0] = pk_load4(in, q);
+      for (int j = 1; j < R; ++j) a[j] = twiddle<false>(pk_load4(in + j * m, q), gather4(W + tw_index(R, q, j), st));
+      bfly<R, false>(a, y);
+      for (int p = 0; p <= half; ++p) pk_store4(out, q + p * m, y[p]);
+      for (int p = half + 1; p < R; ++p) pk_store4(out, (R - p) * m - q - 3, reverse(conj(y[p])));
     }
+    for (; q <= hq; ++q) one(q);
   }
 }
 
 // Inverse: one packed spectrum of length r·m into r of length m.
-template <int R>
+template <int R, Path P = Path::Simd>
 inline void radix_inv_r(const float* src, float* dst, Idx m, int count, const C* W) noexcept {
-  const Idx L = R * m;
+  constexpr int half = (R - 1) / 2;
+  constexpr Idx st = R - 1;
+  const Idx L = R * m, hq = (m - 1) / 2;
   for (int g = 0; g < count; ++g) {
     const float* in = src + static_cast<Idx>(g) * L;
     float* out = dst + static_cast<Idx>(g) * L;
-    for (Idx q = 0; 2 * q < m; ++q) {
+    const auto one = [&](Idx q) {
       C a[R], y[R];
       for (int p = 0; p < R; ++p) {
-        const Idx pos = q + p * m;
-        if (2 * pos < L) a[p] = pk_get(in, pos);
+        if (p <= half) a[p] = pk_get(in, q + p * m);
         else {
           const C x = pk_get(in, (R - p) * m - q);
           a[p] = {x.re, -x.im};
@@ -183,7 +207,18 @@ inline void radix_inv_r(const float* src, float* dst, Idx m, int count, const C*
       bfly<R, true>(a, y);
       for (int j = 0; j < R; ++j)
         pk_put(out + j * m, q, (q == 0 || j == 0) ? y[j] : twiddle<true>(y[j], W[tw_index(R, q, j)]));
+    };
+    Idx q = 0;
+    one(q++);
+    for (; P == Path::Simd && q + 3 <= hq; q += 4) {
+      V4 a[R], y[R];
+      for (int p = 0; p <= half; ++p) a[p] = pk_load4(in, q + p * m);
+      for (int p = half + 1; p < R; ++p) a[p] = conj(reverse(pk_load4(in, (R - p) * m - q - 3)));
+      bfly<R, true>(a, y);
+      pk_store4(out, q, y[0]);
+      for (int j = 1; j < R; ++j) pk_store4(out + j * m, q, twiddle<true>(y[j], gather4(W + tw_index(R, q, j), st)));
     }
+    for (; q <= hq; ++q) one(q);
   }
 }
 
@@ -222,7 +257,7 @@ inline void radix_odd_inv_r(const float* in, float* out, int r, Idx m, const C* 
 }
 
 // ---- drivers ------------------------------------------------------------------------------------------
-template <class Spec>
+template <class Spec, Path Pa = Path::Simd>
 struct MixedReal : Mixed<Spec> {
   using Mixed<Spec>::s;
   using Mixed<Spec>::K;
@@ -254,8 +289,8 @@ struct MixedReal : Mixed<Spec> {
   void pass(int k, const float* src, float* dst, int groups, float* scr) const noexcept {
     const auto& f = s->factors[k];
     const Idx m = f.remain;
-    if (f.radix == 3) Inv ? radix_inv_r<3>(src, dst, m, groups, tw(k)) : radix_fwd_r<3>(src, dst, m, groups, tw(k));
-    else if (f.radix == 5) Inv ? radix_inv_r<5>(src, dst, m, groups, tw(k)) : radix_fwd_r<5>(src, dst, m, groups, tw(k));
+    if (f.radix == 3) Inv ? radix_inv_r<3, Pa>(src, dst, m, groups, tw(k)) : radix_fwd_r<3, Pa>(src, dst, m, groups, tw(k));
+    else if (f.radix == 5) Inv ? radix_inv_r<5, Pa>(src, dst, m, groups, tw(k)) : radix_fwd_r<5, Pa>(src, dst, m, groups, tw(k));
     else
       for (int g = 0; g < groups; ++g) {
         const Idx o = g * L(k);
@@ -347,13 +382,13 @@ struct MixedReal : Mixed<Spec> {
   }
 };
 
-template <class Spec>
+template <class Spec, Path Pa = Path::Simd>
 inline void ownsDFTMixedFwd_R_32f(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
-  MixedReal<Spec>{{s, s->lastFactor}}.fwd(src, dst, reinterpret_cast<float*>(buf));
+  MixedReal<Spec, Pa>{{s, s->lastFactor}}.fwd(src, dst, reinterpret_cast<float*>(buf));
 }
-template <class Spec>
+template <class Spec, Path Pa = Path::Simd>
 inline void ownsDFTMixedInv_R_32f(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
-  MixedReal<Spec>{{s, s->lastFactor}}.inv(src, dst, reinterpret_cast<float*>(buf));
+  MixedReal<Spec, Pa>{{s, s->lastFactor}}.inv(src, dst, reinterpret_cast<float*>(buf));
 }
 
 }  // namespace olks::dft32

@@ -384,6 +384,24 @@ TEST(Dft32Mixed, SimdEqualsScalar) {
   }
 }
 
+// Odd real lengths: the four-lane packed passes give the bits of the one-value rule.
+TEST(Dft32Mixed, RealSimdEqualsScalar) {
+  for (int N : {9, 27, 45, 75, 135, 375, 625, 1125, 2025, 3375, 6125}) {
+    Spec* s = nullptr;
+    ASSERT_EQ(build(&s, N, dft::kIdR_32f), 0);
+    std::vector<std::uint8_t> buf(s->bufSize + 64);
+    const auto x = seeded_real(N, N);
+    std::vector<float> a(N), b(N), c(N), d(N);
+    dft32::ownsDFTMixedFwd_R_32f<Spec, detail::Path::Scalar>(s, x.data(), a.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedFwd_R_32f<Spec, detail::Path::Simd>(s, x.data(), b.data(), fft::align16(buf.data()));
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), 4 * N), 0) << N;
+    dft32::ownsDFTMixedInv_R_32f<Spec, detail::Path::Scalar>(s, a.data(), c.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedInv_R_32f<Spec, detail::Path::Simd>(s, a.data(), d.data(), fft::align16(buf.data()));
+    EXPECT_EQ(std::memcmp(c.data(), d.data(), 4 * N), 0) << N;
+    dft::ownsDFTFreeSpec(s);
+  }
+}
+
 // The 12-point twiddle table: only elements 0 and 1 are evaluated, the rest are exact copies.
 TEST(Dft32Plan, TwelvePointTable) {
   const auto t = twiddle_table(12);

@@ -25,10 +25,10 @@ POW2 = [1, 2, 3, 4] + [1 << k for k in range(3, 13)]
 ENGINES = [6, 9, 12, 15, 150, 302, 500, 504, 1000, 2000, 2001, 2025, 5040]  # skipped until the engines are built
 LENGTHS = {
     "64": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES,
-    "32": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES,
+    "32": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES + list(range(5, 65)) + [1800, 2400],
 }
 REAL = {"64": POW2 + primes(5, 149) + list(range(151, 182)) + [1009, 4099] + ENGINES,
-        "32": POW2 + primes(5, 149) + list(range(151, 182)) + [1009, 4099] + ENGINES}
+        "32": POW2 + primes(5, 149) + list(range(151, 182)) + [1009, 4099] + ENGINES + list(range(5, 65)) + [1800, 2400]}
 TOL = {"64": 1e-13, "32": 3e-6}
 failures = 0
 cases = 0
