@@ -23,6 +23,7 @@ def primes(a, b):
 
 POW2 = [1, 2, 3, 4] + [1 << k for k in range(3, 13)]
 ENGINES = [6, 9, 12, 15, 150, 302, 500, 504, 1000, 2000, 2001, 2025, 5040]  # skipped until the engines are built
+ENGINES += [21, 45, 105, 225, 298, 343, 495, 1005, 1043, 4620, 5005, 5215, 6006, 8748, 9999, 10240]
 LENGTHS = {
     "64": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES,
     "32": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES + list(range(5, 65)) + [1800, 2400],
@@ -32,6 +33,43 @@ REAL = {"64": POW2 + primes(5, 149) + list(range(151, 182)) + [1009, 4099] + ENG
 TOL = {"64": 1e-13, "32": 3e-6}
 failures = 0
 cases = 0
+
+
+def digit_order(n, prec):
+    """Out-of-order forms above 2000 (single) or 5000 (double) points with a mixed-radix plan: the
+    frequency held at each position (k = d_q + sum d_c*L_c at p = d_q*(N/q) + sum d_c*P_c), else None."""
+    if n <= (5000 if prec == "64" else 2000) or n & (n - 1) == 0:
+        return None
+    L, radix = n, []
+    while L % 4 == 0:
+        radix.append(4)
+        L //= 4
+    if L % 2 == 0:
+        radix = [2] + radix
+        L //= 2
+    d = 3
+    while L >= 9 and L >= d * d:
+        if L % d == 0:
+            radix.append(d)
+            L //= d
+        else:
+            d += 2
+    if not radix or L > 150:
+        return None
+    before, remain, b = [], [], 1
+    for r in radix:
+        before.append(b)
+        b *= r
+        remain.append(n // b)
+    q = L
+    k = np.zeros(n, dtype=np.int64)
+    for p in range(n):
+        rest, f = p % (n // q), p // (n // q)
+        for c in range(len(radix) - 1, -1, -1):
+            f += rest // before[c] * remain[c]
+            rest %= before[c]
+        k[p] = f
+    return k
 
 
 def factor(flag, inv, n):
@@ -77,12 +115,22 @@ for prec, cdt, rdt in (("64", np.complex128, np.float64), ("32", np.complex64, n
                 y = np.zeros(n, cdt)
                 call("olksDFT%s_CToC_%s" % (d, cf), ptr(x), ptr(y), specs["C"][1], None)
                 check("C %d %d %s %s" % (n, flag, d, prec), y, want)
-                # Out of order: natural order up to 2000 (single) / 5000 (double) points; above, a
-                # mixed-radix length may keep its digit-reversed order, so only the round trip is checked.
-                if n <= (5000 if prec == "64" else 2000):
+                # Out of order: natural order up to 2000 (single) / 5000 (double) points. Above, a
+                # mixed-radix length keeps its digit-reversed order: double precision is checked position
+                # by position in both directions, single precision by its round trip.
+                k = digit_order(n, prec)
+                if k is None or prec == "64":
                     y = np.zeros(n, cdt)
                     call("olksDFTOutOrd%s_CToC_%s" % (d, cf), ptr(x), ptr(y), specs["O"][1], None)
-                    check("O %d %d %s %s" % (n, flag, d, prec), y, want)
+                    if k is None:
+                        want_o = want
+                    elif not inv:
+                        want_o = want[k]
+                    else:  # the input is a spectrum in the digit-reversed order
+                        z = np.zeros(n, np.complex128)
+                        z[k] = x
+                        want_o = np.fft.ifft(z) * n * factor(flag, inv, n)
+                    check("O %d %d %s %s" % (n, flag, d, prec), y, want_o)
                 elif inv:
                     f, b = np.zeros(n, cdt), np.zeros(n, cdt)
                     call("olksDFTOutOrdFwd_CToC_%s" % cf, ptr(x), ptr(f), specs["O"][1], None)

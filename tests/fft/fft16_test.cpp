@@ -211,6 +211,17 @@ TEST(Fft16Spec, ConstructorAndReleaseChecks) {
 }
 
 TEST(Fft16Spec, EveryFailedAllocationReleasesAll) {
+  for (std::int32_t id : {fft::kIdC_16sc, fft::kIdR_16s}) {
+    FailingMem m;
+    FFTSpec16s* s = nullptr;
+    EXPECT_EQ(fft::fft16_init(&s, 31, 8, 0, id, m), olkStatusBadFFTOrder);
+    EXPECT_EQ(m.calls, 0);  // nothing allocated
+    EXPECT_EQ(fft::fft16_init(&s, 3, 3, 0, id, m), olkStatusBadFFTFlag);
+    EXPECT_EQ(fft::fft16_init(&s, 9, 0, 2, id, m), olkStatusBadFFTFlag);
+    EXPECT_EQ(m.calls, 2);  // the block each time, released again
+    EXPECT_EQ(m.live, 0);
+    EXPECT_EQ(s, nullptr);
+  }
   for (std::int32_t id : {fft::kIdC_16sc, fft::kIdC_16s, fft::kIdR_16s}) {
     for (int order = 0; order <= 12; ++order) {
       for (int hint : {0, 2}) {

@@ -51,9 +51,15 @@ TEST(Narrow16, EveryShiftAgainstModel) {
   const auto xs32 = random_vec<std::int32_t>(64, 7);
   for (std::int64_t s = -40; s <= 70; ++s) {
     for (std::int32_t x : xs32) ASSERT_EQ(narrow_half_up(x, s), model(x, s)) << x << " s=" << s;
-    for (std::int32_t x : xs32) {
-      const std::int64_t w = std::int64_t{x} * 4099;  // 64-bit sources beyond the 32-bit range
-      ASSERT_EQ(narrow_half_up(w, s), model(w, s)) << w << " s=" << s;
+    std::vector<std::int64_t> w(xs32.size());
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = std::int64_t{xs32[i]} * 4099;  // beyond 32 bits
+    w[0] = INT64_MAX;
+    w[1] = INT64_MIN;
+    std::vector<Olk16s> d(w.size());
+    detail::narrow_half_up_64(w.data(), d.data(), static_cast<std::int64_t>(w.size()), s);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      ASSERT_EQ(narrow_half_up(w[i], s), model(w[i], s)) << w[i] << " s=" << s;
+      ASSERT_EQ(d[i], model(w[i], s)) << w[i] << " s=" << s;
     }
   }
 }

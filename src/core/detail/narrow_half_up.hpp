@@ -13,6 +13,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <olks/types.h>
 
@@ -76,7 +77,18 @@ inline void ownsConvert_32s16s_Sfs(const std::int32_t* src, Olk16s* dst, std::in
 
 // The same rule on 64-bit values (the fixed-point transforms keep their intermediates in 64 bits).
 inline void narrow_half_up_64(const std::int64_t* src, Olk16s* dst, std::int64_t count, std::int64_t s) noexcept {
-  for (std::int64_t i = 0; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+  if (s < 1 || s > 62) {
+    for (std::int64_t i = 0; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+    return;
+  }
+  // The usual shifts, with the case analysis out of the loop (the same rule).
+  const int k = static_cast<int>(s);
+  const std::int64_t mask = (std::int64_t{1} << k) - 1, half = std::int64_t{1} << (k - 1);
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::int64_t x = src[i];
+    const std::int64_t v = (x >> k) + (((x & mask) + half) >> k);  // the carry of the remainder: 0 or 1
+    dst[i] = static_cast<Olk16s>(std::min<std::int64_t>(std::max<std::int64_t>(v, -32768), 32767));
+  }
 }
 
 }  // namespace olks::detail
