@@ -278,6 +278,61 @@ TEST(DctKernels, RecursionTableAndWorkedInputs) {
   olksFree(t);
 }
 
+// The chirp-z and real-FFT tables: chirp[k] = tw[k^2 mod 2N] of the DFT core's 2N-point twiddle table,
+// the weights and post-twiddles from their formulas (double arithmetic, single records rounded as
+// stated), bit for bit.
+template <class P, bool Fwd> void check_fft_tables(int N, int hint) {
+  using C = typename DctTypes<P>::C;
+  DCTSpec<P>* s = nullptr;
+  ASSERT_EQ((dct_init<P, Fwd>(&s, N, hint)), 0);
+  const double sc = 1.0 / std::sqrt(static_cast<double>(N));
+  const double t = static_cast<double>(static_cast<P>(sc * (Fwd ? 1.414213562373095 : 0.7071067811865475)));
+  ASSERT_NE(s->postTwiddle, nullptr);
+  EXPECT_EQ(s->postTwiddle[0].re, static_cast<P>(sc));
+  EXPECT_EQ(s->postTwiddle[0].im, P(0));
+  for (int k = 1; k < N; ++k) {
+    const double a = k * (3.141592653589793 / (2.0 * N));
+    ASSERT_EQ(s->postTwiddle[k].re, static_cast<P>(std::cos(a) * t)) << k;
+    ASSERT_EQ(s->postTwiddle[k].im, static_cast<P>(std::sin(a) * t)) << k;
+  }
+  if (s->useChirp) {
+    C* tw = dct_twiddle<P>(2 * N, LibMem{});
+    for (std::int64_t k = 0; k < N; ++k) {
+      ASSERT_EQ(s->chirp[k].re, tw[k * k % (2 * N)].re) << k;
+      ASSERT_EQ(s->chirp[k].im, tw[k * k % (2 * N)].im) << k;
+    }
+    olksFree(tw);
+    const double step = 6.283185307179586 / (2.0 * N);
+    for (int k = 0; k < N; ++k) {
+      double c, sn;
+      P wr, wi;
+      if (sizeof(P) == 4 && k < N / 4 * 4) {
+        const double a = static_cast<double>(static_cast<float>(k) * static_cast<float>(step));
+        const float cf = static_cast<float>(std::cos(a)), sf = static_cast<float>(std::sin(a));
+        wr = static_cast<P>(Fwd ? 0.5f * cf : cf);
+        wi = static_cast<P>(Fwd ? 0.5f - 0.5f * sf : -sf);
+      } else {
+        c = std::cos(k * step);
+        sn = std::sin(k * step);
+        wr = static_cast<P>(Fwd ? 0.5 * c : c);
+        wi = static_cast<P>(Fwd ? 0.5 - 0.5 * sn : -sn);
+      }
+      ASSERT_EQ(s->recombWeights[k].re, wr) << k;
+      ASSERT_EQ(s->recombWeights[k].im, wi) << k;
+    }
+  }
+  dct_free(s, Fwd ? DctTypes<P>::kFwd : DctTypes<P>::kInv);
+}
+
+TEST(DctKernels, FftPlanTables) {
+  for (const auto& [N, hint] : std::vector<std::pair<int, int>>{{101, 0}, {130, 0}, {1000, 0}, {1024, 2}}) {
+    check_fft_tables<double, true>(N, hint);
+    check_fft_tables<double, false>(N, hint);
+    check_fft_tables<float, true>(N, hint);
+    check_fft_tables<float, false>(N, hint);
+  }
+}
+
 // ---- failures ---------------------------------------------------------------------------------------
 
 // Memory and inner FFT records through FailingMem: an FFT construction counts as one step and, when
