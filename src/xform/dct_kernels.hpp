@@ -10,6 +10,10 @@
 //
 // Sums that "start from 0" add their first term to +0.0, so a first term of -0 gives +0.
 //
+// SSE2: the recursion's two unnormalised forward leaves of a 16-point level run side by side in two
+// lanes (Path::Simd), each lane doing the scalar rule's operations; the element-wise passes are plain
+// loops the compiler vectorises without changing any operation.
+//
 // Tables: the direct plan's cosines cos(i * 2pi/(4N)), i < 4N; the recursion's reciprocals
 // 0.5 / cos((2j+1) pi/(2L)) in blocks L = N, N/2, ..., 16. Cosines come from the double-precision libm;
 // the single-precision tables take them at single-precision angles and round once. The reciprocal of
@@ -17,17 +21,21 @@
 // processor) refined by one Newton step in single precision.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::xform {
 
 using fft::alloc_array;
 using fft::LibMem;
+using detail::Path;
 
 inline constexpr double kDctPi = 3.141592653589793;
 inline constexpr double kDctTwoPi = 6.283185307179586;
@@ -85,29 +93,35 @@ template <class P> inline void ownsDCTInv4(const P* s, P* d) noexcept {
   d[2] = o - B;
 }
 
-// The 8-point forward butterflies; Norm selects the orthonormal constants (K) or the unnormalised (U).
-template <class P, bool Norm> inline void dct_fwd8(const P* s, P* dst) noexcept {
+// The 8-point rules on any value type V with +, -, * (a scalar, or lanes that each follow the scalar
+// operations); Norm selects the orthonormal constants (K) or the unnormalised ones (U).
+template <class P, bool Norm, class V> inline void fwd8_rule(const V* x, V* y) noexcept {
   using K = DctK<P>;
-  const P x0 = s[0], x1 = s[1], x2 = s[2], x3 = s[3], x4 = s[4], x5 = s[5], x6 = s[6], x7 = s[7];
-  const P s07 = x0 + x7, s16 = x1 + x6, s25 = x2 + x5, s34 = x3 + x4;
-  const P d07 = x0 - x7, d16 = x1 - x6, d25 = x2 - x5, d34 = x3 - x4;
-  const P a = s07 + s34, b = s07 - s34, c = s16 + s25, d = s16 - s25;
-  const P e = d07 * K::R, f = d34 * K::R, g = d25 + d16, h = d16 - d25;
-  const P c1 = Norm ? K::K1 : K::U1, c2 = Norm ? K::K2 : K::U2, c3 = Norm ? K::K3 : K::U3;
-  const P c4 = Norm ? K::K4 : K::U4, c5 = Norm ? K::K5 : K::U5, c6 = Norm ? K::K6 : K::U6;
+  const V s07 = x[0] + x[7], s16 = x[1] + x[6], s25 = x[2] + x[5], s34 = x[3] + x[4];
+  const V d07 = x[0] - x[7], d16 = x[1] - x[6], d25 = x[2] - x[5], d34 = x[3] - x[4];
+  const V a = s07 + s34, b = s07 - s34, c = s16 + s25, d = s16 - s25;
+  const V e = d07 * V(K::R), f = d34 * V(K::R), g = d25 + d16, h = d16 - d25;
+  const V c1 = V(Norm ? K::K1 : K::U1), c2 = V(Norm ? K::K2 : K::U2), c3 = V(Norm ? K::K3 : K::U3);
+  const V c4 = V(Norm ? K::K4 : K::U4), c5 = V(Norm ? K::K5 : K::U5), c6 = V(Norm ? K::K6 : K::U6);
   if constexpr (Norm) {
-    dst[0] = (a + c) * K::K0;
-    dst[4] = (a - c) * K::K0;
+    y[0] = (a + c) * V(K::K0);
+    y[4] = (a - c) * V(K::K0);
   } else {
-    dst[0] = a + c;
-    dst[4] = (a - c) * K::U0;
+    y[0] = a + c;
+    y[4] = (a - c) * V(K::U0);
   }
-  dst[2] = c1 * b + c2 * d;
-  dst[6] = c2 * b - c1 * d;
-  dst[1] = c3 * (e + g) + c4 * (f + h);
-  dst[7] = c4 * (e + g) - c3 * (f + h);
-  dst[5] = c5 * (e - g) + c6 * (f - h);
-  dst[3] = c6 * (e - g) - c5 * (f - h);
+  y[2] = c1 * b + c2 * d;
+  y[6] = c2 * b - c1 * d;
+  y[1] = c3 * (e + g) + c4 * (f + h);
+  y[7] = c4 * (e + g) - c3 * (f + h);
+  y[5] = c5 * (e - g) + c6 * (f - h);
+  y[3] = c6 * (e - g) - c5 * (f - h);
+}
+
+template <class P, bool Norm> inline void dct_fwd8(const P* s, P* dst) noexcept {
+  P x[8];
+  for (int i = 0; i < 8; ++i) x[i] = s[i];
+  fwd8_rule<P, Norm>(x, dst);
 }
 
 template <class P, bool Norm> inline void dct_inv8(const P* s, P* d) noexcept {
@@ -152,10 +166,59 @@ template <class P, bool Fwd> inline DctKernel<P> dct_codelet(int N) noexcept {
   }
 }
 
+// ---- two leaves at once ------------------------------------------------------------------------------
+
+// The two 8-point blocks of a 16-point level side by side: lane 0 the first block, lane 1 the second
+// (single precision leaves lanes 2 and 3 at zero). Every lane does the scalar rule's operations, so
+// the results are the scalar kernel's bits.
+struct Lanes64 {
+  __m128d v;
+  explicit Lanes64(double c) noexcept : v(_mm_set1_pd(c)) {}
+  explicit Lanes64(__m128d x) noexcept : v(x) {}
+  Lanes64() noexcept : v(_mm_setzero_pd()) {}
+  static Lanes64 load(const double* p) noexcept { return Lanes64(_mm_set_pd(p[8], p[0])); }
+  void store(double* p) const noexcept {
+    _mm_store_sd(p, v);
+    _mm_storeh_pd(p + 8, v);
+  }
+};
+inline Lanes64 operator+(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_add_pd(a.v, b.v)); }
+inline Lanes64 operator-(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_sub_pd(a.v, b.v)); }
+inline Lanes64 operator*(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_mul_pd(a.v, b.v)); }
+
+struct Lanes32 {
+  __m128 v;
+  explicit Lanes32(float c) noexcept : v(_mm_set1_ps(c)) {}
+  explicit Lanes32(__m128 x) noexcept : v(x) {}
+  Lanes32() noexcept : v(_mm_setzero_ps()) {}
+  static Lanes32 load(const float* p) noexcept { return Lanes32(_mm_set_ps(0.0f, 0.0f, p[8], p[0])); }
+  void store(float* p) const noexcept {
+    _mm_store_ss(p, v);
+    _mm_store_ss(p + 8, _mm_shuffle_ps(v, v, 1));
+  }
+};
+inline Lanes32 operator+(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_add_ps(a.v, b.v)); }
+inline Lanes32 operator-(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_sub_ps(a.v, b.v)); }
+inline Lanes32 operator*(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_mul_ps(a.v, b.v)); }
+
+// The unnormalised forward kernel in place on w[0 .. 7] and w[8 .. 15].
+template <class P, Path Pa> inline void fwd8_two(P* w) noexcept {
+  if constexpr (Pa == Path::Simd) {
+    using V = std::conditional_t<std::is_same_v<P, float>, Lanes32, Lanes64>;
+    V x[8], y[8];
+    for (int i = 0; i < 8; ++i) x[i] = V::load(w + i);
+    fwd8_rule<P, false>(x, y);
+    for (int i = 0; i < 8; ++i) y[i].store(w + i);
+  } else {
+    dct_fwd8<P, false>(w, w);
+    dct_fwd8<P, false>(w + 8, w + 8);
+  }
+}
+
 // ---- recursion -------------------------------------------------------------------------------------
 
 // Unnormalised DCT-II of L = 2^k >= 16 points; t is the table block of L; w holds L elements; s may be d.
-template <class P> void ownsDCTFwdRec(const P* s, P* d, int L, const P* t, P* w) noexcept {
+template <class P, Path Pa = Path::Simd> void ownsDCTFwdRec(const P* s, P* d, int L, const P* t, P* w) noexcept {
   const int h = L / 2;
   for (int j = 0; j < h; ++j) {
     const P a = s[j], b = s[L - 1 - j];
@@ -163,11 +226,10 @@ template <class P> void ownsDCTFwdRec(const P* s, P* d, int L, const P* t, P* w)
     w[h + j] = (a - b) * t[j];
   }
   if (h > 8) {
-    ownsDCTFwdRec(w, w, h, t + h, d);
-    ownsDCTFwdRec(w + h, w + h, h, t + h, d);
+    ownsDCTFwdRec<P, Pa>(w, w, h, t + h, d);
+    ownsDCTFwdRec<P, Pa>(w + h, w + h, h, t + h, d);
   } else {
-    dct_fwd8<P, false>(w, w);
-    dct_fwd8<P, false>(w + 8, w + 8);
+    fwd8_two<P, Pa>(w);
   }
   // Odd outputs: each difference-half value plus its right neighbour (the last one alone), interleaved
   // with the even outputs in the same pass.
@@ -180,15 +242,15 @@ template <class P> void ownsDCTFwdRec(const P* s, P* d, int L, const P* t, P* w)
 }
 
 // Unnormalised DCT-III (y[0] with weight 1), same conditions.
-template <class P> void ownsDCTInvRec(const P* s, P* d, int L, const P* t, P* w) noexcept {
+template <class P, Path Pa = Path::Simd> void ownsDCTInvRec(const P* s, P* d, int L, const P* t, P* w) noexcept {
   const int h = L / 2;
   for (int i = 0; i < h; ++i) {
     w[i] = s[2 * i];
     w[h + i] = s[2 * i + 1] * t[i];
   }
   if (h > 8) {
-    ownsDCTInvRec(w, w, h, t + h, d);
-    ownsDCTFwdRec(w + h, w + h, h, t + h, d);
+    ownsDCTInvRec<P, Pa>(w, w, h, t + h, d);
+    ownsDCTFwdRec<P, Pa>(w + h, w + h, h, t + h, d);
   } else {
     dct_inv8<P, false>(w, w);
     dct_fwd8<P, false>(w + 8, w + 8);

@@ -257,6 +257,33 @@ TEST(DctKernels, RecursionAt16BitForBit) {
   check_rec16<float>();
 }
 
+// The recursion's two-leaves-at-once body gives the scalar path's bits, forward and inverse, at
+// several lengths, in place and not.
+template <class P> void check_rec_paths() {
+  for (const int N : {16, 32, 64, 256, 1024}) {
+    P* t = ownsDCTInitRecTable<P>(N);
+    ASSERT_NE(t, nullptr);
+    for (unsigned seed = 0; seed < 4; ++seed) {
+      const auto x = seeded<P>(N, seed, -50, 50);
+      std::vector<P> a(N), b(N), w(N), io = x;
+      ownsDCTFwdRec<P, Path::Scalar>(x.data(), a.data(), N, t, w.data());
+      ownsDCTFwdRec<P, Path::Simd>(x.data(), b.data(), N, t, w.data());
+      EXPECT_TRUE(vectors_match(a, b)) << N;
+      ownsDCTFwdRec<P, Path::Simd>(io.data(), io.data(), N, t, w.data());
+      EXPECT_TRUE(vectors_match(a, io)) << N;
+      ownsDCTInvRec<P, Path::Scalar>(x.data(), a.data(), N, t, w.data());
+      ownsDCTInvRec<P, Path::Simd>(x.data(), b.data(), N, t, w.data());
+      EXPECT_TRUE(vectors_match(a, b)) << N;
+    }
+    olksFree(t);
+  }
+}
+
+TEST(DctKernels, RecursionScalarAndSimdSameBits) {
+  check_rec_paths<double>();
+  check_rec_paths<float>();
+}
+
 // The recursion's table: blocks L = N, N/2, ..., 16 of 0.5 / cos((2j+1) pi/(2L)); the unnormalised
 // transforms of ones and of an impulse.
 TEST(DctKernels, RecursionTableAndWorkedInputs) {
