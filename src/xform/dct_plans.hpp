@@ -17,6 +17,8 @@
 // destination is written.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <type_traits>
 #include <olks/core.h>
@@ -82,7 +84,71 @@ template <class P> OlkStatus chirp_dft(const DCTSpec<P>* s, typename DctTypes<P>
   return olkStatusNoError;
 }
 
-template <class P> OlkStatus ownsDCTFwdChirp(const DCTSpec<P>* s, const P* x, P* d, Olk8u* buf) noexcept {
+// The recombination of the N-point spectrum Z of the input pairs into the 2N-point spectrum Y
+// (forward) and its inverse, for each pair (j, N-j) with 2j < N, from a = w[j], b = w[N-j] before the
+// step and the weight (wr, wi): front becomes w[j], back w[N-j]. One rule for scalars and SSE2 vectors
+// (the same operations on every lane).
+struct RecombFwd {
+  template <class V>
+  void operator()(V ar, V ai, V br, V bi, V wr, V wi, V& fr, V& fi, V& kr, V& ki) const noexcept {
+    const V dr = ar - br, si = ai + bi;
+    const V A = dr * wi + si * wr;
+    const V B = si * wi - dr * wr;
+    fr = br + A;
+    fi = B - bi;
+    kr = ar - A;
+    ki = B - ai;
+  }
+};
+struct RecombInv {
+  template <class V>
+  void operator()(V ar, V ai, V br, V bi, V wr, V wi, V& fr, V& fi, V& kr, V& ki) const noexcept {
+    const V dr = ar - br, si = ai + bi, sr = ar + br, di = ai - bi;
+    const V Pv = dr * wi - si * wr;
+    const V Q = dr * wr + si * wi;
+    fr = sr - Pv;
+    fi = Q - di;
+    kr = sr + Pv;
+    ki = di + Q;
+  }
+};
+
+// Single precision under Path::Simd: four pairs at a time (j .. j+3 with N-j-3 .. N-j) while the two
+// blocks stay apart, the rest by the scalar rule.
+template <Path Pa, class C, class Rule>
+void recombine(C* w, int N, const C* W, const Rule& rule) noexcept {
+  using P = decltype(C{}.re);
+  int j = 1;
+  if constexpr (Pa == Path::Simd && std::is_same_v<P, float>) {
+    for (; 2 * j + 6 < N; j += 4) {
+      const __m128 a01 = _mm_loadu_ps(&w[j].re), a23 = _mm_loadu_ps(&w[j + 2].re);
+      const __m128 b32 = _mm_loadu_ps(&w[N - j - 3].re), b10 = _mm_loadu_ps(&w[N - j - 1].re);
+      const __m128 w01 = _mm_loadu_ps(&W[j].re), w23 = _mm_loadu_ps(&W[j + 2].re);
+      const __m128 ar = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0));
+      const __m128 ai = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1));
+      const __m128 br = _mm_shuffle_ps(b10, b32, _MM_SHUFFLE(0, 2, 0, 2));
+      const __m128 bi = _mm_shuffle_ps(b10, b32, _MM_SHUFFLE(1, 3, 1, 3));
+      const __m128 wr = _mm_shuffle_ps(w01, w23, _MM_SHUFFLE(2, 0, 2, 0));
+      const __m128 wi = _mm_shuffle_ps(w01, w23, _MM_SHUFFLE(3, 1, 3, 1));
+      __m128 fr, fi, kr, ki;
+      rule(ar, ai, br, bi, wr, wi, fr, fi, kr, ki);
+      _mm_storeu_ps(&w[j].re, _mm_unpacklo_ps(fr, fi));
+      _mm_storeu_ps(&w[j + 2].re, _mm_unpackhi_ps(fr, fi));
+      const __m128 k01 = _mm_unpacklo_ps(kr, ki), k23 = _mm_unpackhi_ps(kr, ki);
+      _mm_storeu_ps(&w[N - j - 1].re, _mm_shuffle_ps(k01, k01, _MM_SHUFFLE(1, 0, 3, 2)));
+      _mm_storeu_ps(&w[N - j - 3].re, _mm_shuffle_ps(k23, k23, _MM_SHUFFLE(1, 0, 3, 2)));
+    }
+  }
+  for (; 2 * j < N; ++j) {
+    const C a = w[j], b = w[N - j];
+    P fr, fi, kr, ki;
+    rule(a.re, a.im, b.re, b.im, W[j].re, W[j].im, fr, fi, kr, ki);
+    w[j] = {fr, fi};
+    w[N - j] = {kr, ki};
+  }
+}
+
+template <class P, Path Pa = Path::Simd> OlkStatus ownsDCTFwdChirp(const DCTSpec<P>* s, const P* x, P* d, Olk8u* buf) noexcept {
   using C = typename DctTypes<P>::C;
   const int N = s->len, M = s->chirpLen, h = N / 2, filled = (N + 1) / 2;
   C* w = reinterpret_cast<C*>(buf);
@@ -93,22 +159,14 @@ template <class P> OlkStatus ownsDCTFwdChirp(const DCTSpec<P>* s, const P* x, P*
   if (const OlkStatus st = chirp_dft(s, w, buf)) return st;
   const C z0 = w[0];
   w[0] = {z0.re + z0.im, z0.re - z0.im};
-  const C* W = s->recombWeights;
-  for (int j = 1; 2 * j < N; ++j) {
-    const C a = w[j], b = w[N - j];
-    const P dr = a.re - b.re, si = a.im + b.im;
-    const P A = dr * W[j].im + si * W[j].re;
-    const P B = si * W[j].im - dr * W[j].re;
-    w[j] = {b.re + A, B - b.im};
-    w[N - j] = {a.re - A, B - a.im};
-  }
+  recombine<Pa>(w, N, s->recombWeights, RecombFwd{});
   if (N % 2 == 0) w[h].im = -w[h].im;
   const C* T = s->postTwiddle;
   for (int k = 0; k < N; ++k) d[k] = w[k].re * T[k].re + w[k].im * T[k].im;
   return olkStatusNoError;
 }
 
-template <class P> OlkStatus ownsDCTInvChirp(const DCTSpec<P>* s, const P* X, P* d, Olk8u* buf) noexcept {
+template <class P, Path Pa = Path::Simd> OlkStatus ownsDCTInvChirp(const DCTSpec<P>* s, const P* X, P* d, Olk8u* buf) noexcept {
   using C = typename DctTypes<P>::C;
   const int N = s->len, M = s->chirpLen;
   C* w = reinterpret_cast<C*>(buf);
@@ -116,15 +174,7 @@ template <class P> OlkStatus ownsDCTInvChirp(const DCTSpec<P>* s, const P* X, P*
   for (int k = 0; k < N; ++k) w[k] = {X[k] * T[k].re, X[k] * T[k].im};
   const C z0 = w[0];
   w[0] = {z0.im + z0.re, z0.re - z0.im};
-  const C* V = s->recombWeights;
-  for (int j = 1; 2 * j < N; ++j) {
-    const C a = w[j], b = w[N - j];
-    const P dr = a.re - b.re, si = a.im + b.im, sr = a.re + b.re, di = a.im - b.im;
-    const P Pv = dr * V[j].im - si * V[j].re;
-    const P Q = dr * V[j].re + si * V[j].im;
-    w[j] = {sr - Pv, Q - di};
-    w[N - j] = {sr + Pv, di + Q};
-  }
+  recombine<Pa>(w, N, s->recombWeights, RecombInv{});
   if (N % 2 == 0) w[N / 2] = {P(2) * w[N / 2].re, P(-2) * w[N / 2].im};
   fft::mul_cplx(s->chirp, w, w, N);
   fft::zero_fill(w + N, M - N);

@@ -360,6 +360,35 @@ TEST(DctKernels, FftPlanTables) {
   }
 }
 
+// The chirp-z plan's recombination: four pairs at a time in SSE2 (single precision) gives the scalar
+// rule's bits, odd and even N, both directions.
+template <class P, bool Fwd> void check_chirp_paths() {
+  for (const int N : {101, 102, 103, 104, 105, 106, 107, 108, 130, 1000, 1001, 4097}) {
+    DCTSpec<P>* s = nullptr;
+    ASSERT_EQ((dct_init<P, Fwd>(&s, N, 0)), 0);
+    std::vector<Olk8u> buf(static_cast<std::size_t>(s->bufSize));
+    Olk8u* b = fft::align16(buf.data());
+    const auto x = seeded<P>(N, N, -3, 3);
+    std::vector<P> a(N), v(N);
+    if constexpr (Fwd) {
+      ASSERT_EQ((ownsDCTFwdChirp<P, Path::Scalar>(s, x.data(), a.data(), b)), 0);
+      ASSERT_EQ((ownsDCTFwdChirp<P, Path::Simd>(s, x.data(), v.data(), b)), 0);
+    } else {
+      ASSERT_EQ((ownsDCTInvChirp<P, Path::Scalar>(s, x.data(), a.data(), b)), 0);
+      ASSERT_EQ((ownsDCTInvChirp<P, Path::Simd>(s, x.data(), v.data(), b)), 0);
+    }
+    EXPECT_TRUE(vectors_match(a, v)) << N;
+    dct_free(s, Fwd ? DctTypes<P>::kFwd : DctTypes<P>::kInv);
+  }
+}
+
+TEST(DctKernels, ChirpScalarAndSimdSameBits) {
+  check_chirp_paths<float, true>();
+  check_chirp_paths<float, false>();
+  check_chirp_paths<double, true>();
+  check_chirp_paths<double, false>();
+}
+
 // ---- failures ---------------------------------------------------------------------------------------
 
 // Memory and inner FFT records through FailingMem: an FFT construction counts as one step and, when
