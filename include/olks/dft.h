@@ -137,9 +137,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16sc(const OlksDFTSpec_C_16s
 OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16s(const OlksDFTSpec_C_16s* pSpec, int* pSize);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_16s(const OlksDFTSpec_R_16s* pSpec, int* pSize);
 
-/** 16-bit DFT: the single-precision transform of the form (complex, or real to and from Perm, Pack and
-    CCS of N + 2 values for even N, N + 1 for odd N) with the flag's normalisation, times
-    2^-scaleFactor, rounded to nearest even and saturated to -32768..32767. N = 1 gives the value
+/** 16-bit DFT: forward X[k] = sum_n x[n] exp(-2 pi i nk/N), inverse the same sum with exp(+2 pi i nk/N),
+    computed in single precision (complex, or real to and from Perm, Pack and CCS of N + 2 values for
+    even N, N + 1 for odd N), times the flag's normalisation and 2^-scaleFactor, rounded to nearest
+    even and saturated to -32768..32767. N = 1 gives the value
     shifted right by scaleFactor with rounding half up (5 at scaleFactor 1 gives 3, -5 gives -2) for
     every direction and flag; the CCS forward then writes a 0 after it. Sources may equal destinations.
     pBuffer may be null or hold the GetBufSize bytes (used from its first 16-byte boundary). Statuses,

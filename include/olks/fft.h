@@ -111,9 +111,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16sc(const OlksFFTSpec_C_16s
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16s(const OlksFFTSpec_C_16s* pSpec, int* pSize);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_16s(const OlksFFTSpec_R_16s* pSpec, int* pSize);
 
-/** 16-bit FFT: the transform of the float forms (complex, or real to and from Perm, Pack, CCS of N + 2
-    values) with the flag's normalisation, times 2^-scaleFactor, rounded and saturated to -32768..32767
-    (complex parts separately). Order 0 gives the value shifted right by scaleFactor, rounding half up
+/** 16-bit FFT: forward X[k] = sum_n x[n] exp(-2 pi i nk/N), inverse the same sum with exp(+2 pi i nk/N)
+    (complex, or real to and from the Perm, Pack and CCS layouts of the float forms, CCS N + 2 values),
+    times the flag's normalisation and 2^-scaleFactor, rounded and saturated to -32768..32767 (complex
+    parts separately). Order 0 gives the value shifted right by scaleFactor, rounding half up
     (5 at scaleFactor 1 gives 3, -5 gives -2); the CCS forward then writes a 0 after it. The CCS inverse
     never reads positions 1 and N + 1. Sources may equal destinations. pBuffer may be null or hold the
     GetBufSize bytes (used from its first 16-byte boundary). Statuses, in this order: -8 null pSpec,

@@ -1,8 +1,7 @@
 // The routines the DFT engines provide to the DFT core: plan builders, called by the constructors,
-// and transforms, called by the entry points. Each is defined once, in the engine's own files; until
-// an engine is part of the build, engine_stub32.cpp / engine_stub64.cpp define its routines, whose
-// plan builders return kStatusNoEngine (-9999), so no specification with such a plan ever exists and
-// their transforms are never reached.
+// and transforms, called by the entry points. Each is defined once, in the engine's own files
+// (dft32_engine.cpp, dft64_engine.cpp). A build without an engine would define stand-ins whose plan
+// builders return kStatusNoEngine (-9999), so no specification with such a plan could exist.
 //
 // What every hook gets and returns:
 // - Plan builders get the specification being built (zero-filled; id, len, hint, the normalisation

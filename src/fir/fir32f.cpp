@@ -14,22 +14,22 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here: real taps to the multi-rate filters, complex taps (not yet
-// served) refused.
+// Multi-rate states are handed over here: real taps ("FI03") and complex taps ("FI04") to the
+// multi-rate filters.
 template <class T>
 OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::ownsFIRMRSetTaps_32fc(taps, h);
 }
 template <class T>
 OlkStatus mr_block(FirHeader* h, const T* src, T* dst, int len) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f(h, src, dst, len);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::olksFIRMR_32fc(h, src, dst, len);
 }
 template <class T>
 OlkStatus mr_block_inplace(FirHeader* h, T* sd, int len) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f_I(h, sd, len);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::olksFIRMR_32fc_I(h, sd, len);
 }
 
 template <class T>

@@ -1,6 +1,5 @@
 // Exported FIR functions with single-precision taps on 16-bit data ("FI05" real, "FI06" complex; their
-// multi-rate kinds "FI07", "FI08"; the real one is served by the multi-rate filters, the complex one
-// is refused until complex multi-rate states exist).
+// multi-rate kinds "FI07", "FI08", both served by the multi-rate filters).
 //
 // Checks, in order: pointers (-8), then lengths (-6 block length, -26 tap count), then the kind (-17);
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
@@ -15,22 +14,22 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here: real taps to the multi-rate filters, complex taps (not yet
-// served) refused.
+// Multi-rate states are handed over here: real taps ("FI07") and complex taps ("FI08") to the
+// multi-rate filters.
 template <class T>
 OlkStatus mr_set_taps16(const T* taps, FirHeader* h) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::ownsFIRMRSetTaps_32fc(taps, h);
 }
 template <class T, class X>
 OlkStatus mr_block16(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_Sfs(h, src, dst, len, sf);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::olksFIRMR32fc_16sc_Sfs(h, src, dst, len, sf);
 }
 template <class T, class X>
 OlkStatus mr_block16_inplace(FirHeader* h, X* sd, int len, int sf) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_ISfs(h, sd, len, sf);
-  else return olkStatusContextMismatch;
+  else return olks::firmr::olksFIRMR32fc_16sc_ISfs(h, sd, len, sf);
 }
 
 template <class T>

@@ -9,13 +9,32 @@
 #include <olks/fir.h>
 
 #include "fir/fir32s_state.hpp"
+#include "firmr/firmr.hpp"
 
 using namespace olks::fir;
 
 namespace {
 
-// Multi-rate integer states are handed over here; the multi-rate filters take them.
-OlkStatus multi_rate_int(FirIntHeader*) noexcept { return olkStatusContextMismatch; }
+// Multi-rate integer states are handed to the multi-rate filters.
+namespace mr = olks::firmr;
+template <bool C> OlkStatus mr_set_int(const typename Int16Kind<C>::Tap* t, FirIntHeader* h, int f) noexcept {
+  if constexpr (C) return mr::ownsFIRMRSetTaps32sc_16sc(t, h, f);
+  else return mr::ownsFIRMRSetTaps32s_16s(t, h, f);
+}
+template <bool C> OlkStatus mr_set_flt(const typename Int16Kind<C>::FTap* t, FirIntHeader* h) noexcept {
+  if constexpr (C) return mr::ownsFIRMRSetTaps32sc_16sc32fc(t, h);
+  else return mr::ownsFIRMRSetTaps32s_16s32f(t, h);
+}
+template <bool C>
+OlkStatus mr_block(FirIntHeader* h, const typename Int16Kind<C>::Sample* x, typename Int16Kind<C>::Sample* y, int n, int sf) noexcept {
+  if constexpr (C) return mr::ownsFIRMR32sc_16sc_Sfs(h, x, y, n, sf);
+  else return mr::ownsFIRMR32s_16s_Sfs(h, x, y, n, sf);
+}
+template <bool C>
+OlkStatus mr_block_i(FirIntHeader* h, typename Int16Kind<C>::Sample* xy, int n, int sf) noexcept {
+  if constexpr (C) return mr::olksFIRMR32sc_16sc_ISfs(h, xy, n, sf);
+  else return mr::olksFIRMR32s_16s_ISfs(h, xy, n, sf);
+}
 
 template <bool C> using K = Int16Kind<C>;
 
@@ -72,7 +91,7 @@ OlkStatus set_int(const typename K<C>::Tap* t, void* s, int f) noexcept {
   if (s == nullptr || t == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirIntHeader*>(s);
   if (h->id == K<C>::kSingle) return ownsFIRSetTaps32s<C>(reinterpret_cast<const Olk32s*>(t), h, f);
-  if (h->id == K<C>::kMulti) return multi_rate_int(h);
+  if (h->id == K<C>::kMulti) return mr_set_int<C>(t, h, f);
   return olkStatusContextMismatch;
 }
 
@@ -82,7 +101,7 @@ OlkStatus set_flt(const typename K<C>::FTap* t, void* s) noexcept {
   auto* h = static_cast<FirIntHeader*>(s);
   if (!ours<C>(s)) return olkStatusContextMismatch;
   if (any_non_finite(reinterpret_cast<const Olk32f*>(t), (C ? 2 : 1) * std::int64_t{h->tapsLen})) return olkStatusBadArgument;
-  if (h->id == K<C>::kMulti) return multi_rate_int(h);
+  if (h->id == K<C>::kMulti) return mr_set_flt<C>(t, h);
   return ownsFIRSetTaps32s_32f<C>(reinterpret_cast<const Olk32f*>(t), h);
 }
 
@@ -154,7 +173,7 @@ OlkStatus block(const typename K<C>::Sample* x, typename K<C>::Sample* y, int n,
   if (n < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirIntHeader*>(s);
   if (h->id == K<C>::kSingle) { ownsFIRSR32s<C>(h, x, y, n, sf); return olkStatusNoError; }
-  if (h->id == K<C>::kMulti) return multi_rate_int(h);
+  if (h->id == K<C>::kMulti) return mr_block<C>(h, x, y, n, sf);
   return olkStatusContextMismatch;
 }
 
@@ -164,7 +183,7 @@ OlkStatus block_i(typename K<C>::Sample* xy, int n, void* s, int sf) noexcept {
   if (n < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirIntHeader*>(s);
   if (h->id == K<C>::kSingle) { ownsFIRSR32s_I<C>(h, xy, n, sf); return olkStatusNoError; }
-  if (h->id == K<C>::kMulti) return multi_rate_int(h);
+  if (h->id == K<C>::kMulti) return mr_block_i<C>(h, xy, n, sf);
   return olkStatusContextMismatch;
 }
 

@@ -131,8 +131,10 @@ void build_taps16(FirIntHeader* h) noexcept {
 
 // ownsFIRSetTaps32s_16s / 32sc_16sc: caller-order taps, reversed and shifted right (toward minus
 // infinity) into 15 bits; factor = shift + tapsFactor (64 bits, clamped to the 32-bit range).
+// The caller-order taps reversed into the taps area, shifted right (toward minus infinity) into 15 bits;
+// returns the shift. Single- and multi-rate states alike.
 template <bool C>
-OlkStatus ownsFIRSetTaps32s(const Olk32s* parts, FirIntHeader* h, int tapsFactor) noexcept {
+int store_shifted(const Olk32s* parts, FirIntHeader* h) noexcept {
   constexpr int P = C ? 2 : 1;
   const std::int64_t n = h->tapsLen;
   const int shift = normalise_shift(parts, P * n);
@@ -143,6 +145,12 @@ OlkStatus ownsFIRSetTaps32s(const Olk32s* parts, FirIntHeader* h, int tapsFactor
       std::memcpy(&v, parts + P * (n - 1 - i) + p, sizeof v);
       t[P * i + p] = v >> shift;
     }
+  return shift;
+}
+
+template <bool C>
+OlkStatus ownsFIRSetTaps32s(const Olk32s* parts, FirIntHeader* h, int tapsFactor) noexcept {
+  const int shift = store_shifted<C>(parts, h);
   build_taps16<C>(h);
   h->tapsFactor = clamp32(std::int64_t{shift} + tapsFactor);
   return olkStatusNoError;

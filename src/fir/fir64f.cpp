@@ -10,13 +10,41 @@
 
 #include "fir/fir64f_state.hpp"
 #include "fir/fir64fint_state.hpp"
+#include "firmr/firmr.hpp"
 
 using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here; the multi-rate filters take them.
-OlkStatus multi_rate_filter(FirHeader*) noexcept { return olkStatusContextMismatch; }
+// Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19", "FI23", "FI27")
+// and complex taps ("FI16", "FI20", "FI24", "FI28"). Integer data pass their scale factor on.
+template <class T>
+OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
+  if constexpr (std::is_same_v<T, Olk64f>) return olks::firmr::ownsFIRMRSetTaps_64f(taps, h);
+  else return olks::firmr::ownsFIRMRSetTaps_64fc(taps, h);
+}
+template <class T, class X>
+OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
+  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_Sfs(h, src, dst, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_Sfs(h, src, dst, len, sf);
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
+  else return olks::firmr::olksFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
+}
+template <class T, class X>
+OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
+  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_ISfs(h, sd, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_ISfs(h, sd, len, sf);
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_ISfs(h, sd, len, sf);
+  else return olks::firmr::olksFIRMR64fc_16sc_ISfs(h, sd, len, sf);
+}
 
 // Tap type T, data type X: the single-rate kind.
 template <class T, class X>
@@ -69,7 +97,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T, X>()) return ownsFIRSetTaps64<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_set_taps(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -91,7 +119,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf = 0) noexcept {
   } else {
     if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
   }
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
 
@@ -105,7 +133,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
   } else {
     if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
   }
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter(h);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_inplace<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }
 

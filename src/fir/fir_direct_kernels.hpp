@@ -92,6 +92,15 @@ template <> struct Parts<Olk32sc> { using P = Olk32s; static constexpr bool kCom
 template <> struct Parts<Olk32fc> { using P = Olk32f; static constexpr bool kComplex = true; };
 template <> struct Parts<Olk64fc> { using P = Olk64f; static constexpr bool kComplex = true; };
 
+// One complex product added part by part: re += hr*xr; re -= hi*xi; im += hr*xi; im += hi*xr.
+template <class Cls, class A, class T, class X>
+inline void complex_mac(A& re, A& im, const T& t, const X& v) noexcept {
+  re = re + Cls::mul(t.re, v.re);
+  re = re - Cls::mul(t.im, v.im);
+  im = im + Cls::mul(t.re, v.im);
+  im = im + Cls::mul(t.im, v.re);
+}
+
 // One step: x into the line, the index advanced, the output of the window.
 template <class Cls, class T, class X>
 X step(const Cls& cls, X x, const T* h, int n, X* d, int* idx) noexcept {
@@ -108,14 +117,7 @@ X step(const Cls& cls, X x, const T* h, int n, X* d, int* idx) noexcept {
     return cls.template out<X>(acc);
   } else {
     A re = A{}, im = A{};
-    for (int i = 0; i < n; ++i) {
-      const T t = ld(h + (n - 1 - i));
-      const X v = ld(d + k + i);
-      re = re + Cls::mul(t.re, v.re);
-      re = re - Cls::mul(t.im, v.im);
-      im = im + Cls::mul(t.re, v.im);
-      im = im + Cls::mul(t.im, v.re);
-    }
+    for (int i = 0; i < n; ++i) complex_mac<Cls>(re, im, ld(h + (n - 1 - i)), ld(d + k + i));
     X y;
     y.re = cls.template out<XP>(re);
     y.im = cls.template out<XP>(im);

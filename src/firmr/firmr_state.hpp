@@ -1,11 +1,14 @@
-// Multi-rate FIR states with real single-precision taps: derived quantities, the strategy rule, the two
-// layouts (dir; idx/dec), table building, construction, and block filtering through one call skeleton.
-// Internal; the single-rate entry points hand their multi-rate kinds to the functions of firmr.hpp.
+// Multi-rate FIR states with real single- or double-precision taps: derived quantities, the strategy rule,
+// the two layouts (dir; idx/dec), table building, construction, and block filtering through one call
+// skeleton. Internal; the single-rate entry points hand their multi-rate kinds to the functions of
+// firmr.hpp.
 //
 // A filter raises the rate by U, filters with L taps and lowers the rate by D:
 //   y[m] = sum_i h[i] * u[m*D + downPhase - i],  u[n*U + upPhase] = x[n], zeros elsewhere.
 // One call of n iterations reads D*n inputs and writes U*n outputs. Positions count from the oldest of
 // the dlyLen delay samples ("extended input"); position dlyLen is the call's first input.
+//
+// T is the tap type (Olk32f or Olk64f); X the data type of the delay line and the caller's samples.
 #pragma once
 
 #include <algorithm>
@@ -18,12 +21,14 @@
 
 #include <emmintrin.h>
 
+#include "core/detail/drive.hpp"
 #include "core/detail/omp_region.hpp"
 #include "fir/fir_direct_kernels.hpp"
 #include "fir/fir_state.hpp"
 
 namespace olks::firmr {
 
+using detail::Path;
 using fir::FirHeader;
 using fir::area;
 using fir::round16;
@@ -37,20 +42,26 @@ struct Derived {
   Strategy strategy;
 };
 
-// The strategy of single-precision taps: the ratio L / (L + 3D) in single precision; with U = 1 against
-// 0.5f, with U > 1 widened to double against 0.3 (equality: dec / idx).
-inline Strategy strategy32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
-  const float r = static_cast<float>(L) / static_cast<float>(L + 3 * D);
-  if (U == 1) return r > 0.5f ? kDir : kDec;
+// The ratio r = L / (L + 3D) in the tap type's arithmetic; U = 1: dir above 0.5, else dec; U > 1: dir
+// above 0.3, else idx. Single-precision taps compare r with 0.5f, or widened to double with 0.3; double
+// taps compare the double quotient with 0.5 and 0.3.
+template <class T>
+inline Strategy strategy_rule(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+  const T r = static_cast<T>(L) / static_cast<T>(L + 3 * D);
+  if (U == 1) return r > static_cast<T>(0.5) ? kDir : kDec;
   return static_cast<double>(r) > 0.3 ? kDir : kIdx;
 }
+inline Strategy strategy32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+  return strategy_rule<Olk32f>(L, U, D);
+}
 
-inline Derived derive32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+// The quantities of a layout whose strategy is already known (complex taps: always the idx form).
+inline Derived derive_as(std::int64_t L, std::int64_t U, std::int64_t D, Strategy strategy) noexcept {
   Derived d{};
   d.L = L;
   d.U = U;
   d.D = D;
-  d.strategy = strategy32f(L, U, D);
+  d.strategy = strategy;
   d.dlyLen = (L + U - 1) / U;
   d.N = (L + 3 * D + U - 1) / U * U;
   const std::int64_t x = d.strategy == kDir ? d.N / U : d.dlyLen;
@@ -62,44 +73,61 @@ inline Derived derive32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcep
   d.phaseTapsLen = d.strategy == kDir ? d.N / U : d.dlyLen;
   return d;
 }
+template <class T>
+inline Derived derive(std::int64_t L, std::int64_t U, std::int64_t D) noexcept {
+  return derive_as(L, U, D, strategy_rule<T>(L, U, D));
+}
+inline Derived derive32f(std::int64_t L, std::int64_t U, std::int64_t D) noexcept { return derive<Olk32f>(L, U, D); }
 
-// Byte layout of a single-precision-tap state (offsets from the state's start).
+// Byte layout of a state (offsets from the state's start). s = sizeof(T) bytes per tap value; the delay
+// buffer is reserved in elements of s bytes whatever the data type.
 struct Layout {
   std::int64_t taps, poly, phase, dly, work, workBytes, total;
 };
 
-inline Layout layout32f(const Derived& d) noexcept {
+template <class T>
+inline Layout layout(const Derived& d) noexcept {
+  constexpr std::int64_t s = sizeof(T);
   Layout l{};
   const bool dir = d.strategy == kDir;
   l.taps = 112;
-  l.poly = l.taps + round16(4 * d.L);
-  l.phase = l.poly + 16 * d.N;
+  l.poly = l.taps + round16(s * d.L);
+  l.phase = l.poly + 4 * s * d.N;
   l.dly = l.phase + (dir ? round16(4 * (d.U + 1)) : round16(4 * (4 * d.U + 1)));
-  l.work = l.dly + round16(4 * (d.dlyLen + d.headInLen + 1));
-  l.workBytes = std::max<std::int64_t>(dir ? 16 * d.N : 32 * d.N, 16384);
+  l.work = l.dly + round16(s * (d.dlyLen + d.headInLen + 1));
+  if constexpr (s == 8) l.workBytes = std::max<std::int64_t>(32 * d.N, 32768);
+  else l.workBytes = std::max<std::int64_t>(dir ? 16 * d.N : 32 * d.N, 16384);
   l.total = l.work + l.workBytes;
   return l;
 }
 
-// Bytes Init needs (16 of them the slack of rounding the buffer up to 16 bytes); -1 when the state
-// cannot be described by 32-bit sizes and offsets.
-inline std::int64_t state_size32f(const Derived& d) noexcept {
+// Bytes Init needs (with the slack of rounding the buffer up to 16 bytes: 16 for single-precision taps,
+// 15 for double taps); -1 when the state cannot be described by 32-bit sizes and offsets.
+template <class T>
+inline std::int64_t state_size(const Derived& d) noexcept {
   if (d.U > fir::kMaxBlock / 16 || d.D > fir::kMaxBlock / 16 || d.L > fir::kMaxBlock) return -1;
-  const std::int64_t s = layout32f(d).total + 16;
+  const std::int64_t s = layout<T>(d).total + (sizeof(T) == 8 ? 15 : 16);
   return s > fir::kMaxBlock ? -1 : s;
+}
+
+// Bytes of the table-building temporary: 4N tap values (dir) or 8N 32-bit indices (idx/dec).
+template <class T>
+inline std::int64_t temp_bytes(const Derived& d) noexcept {
+  return d.strategy == kDir ? 4 * static_cast<std::int64_t>(sizeof(T)) * d.N : 32 * d.N;
 }
 
 // ---- tables --------------------------------------------------------------------------------------------
 
-// Reversed taps, polyphase tap table and phase table of the dir layout; tmp holds 4N floats.
-inline void set_taps_dir32f(FirHeader* h, const float* taps, float* tmp) noexcept {
-  const Derived d = derive32f(h->tapsLen, h->upFactor, h->downFactor);
+// Reversed taps, polyphase tap table and phase table of the dir layout; tmp holds 4N tap values.
+template <class T>
+inline void set_taps_dir(FirHeader* h, const T* taps, T* tmp) noexcept {
+  const Derived d = derive<T>(h->tapsLen, h->upFactor, h->downFactor);
   const std::int64_t L = d.L, U = d.U, D = d.D, N = d.N;
-  float* rev = area<float>(h, h->taps);
-  float* poly = area<float>(h, h->tapsExp);
+  T* rev = area<T>(h, h->taps);
+  T* poly = area<T>(h, h->tapsExp);
   auto* phase = area<std::int32_t>(h, h->word12);
   for (std::int64_t i = 0; i < L; ++i) rev[i] = tmp[i] = taps[L - 1 - i];
-  for (std::int64_t i = 0; i < 4 * N; ++i) poly[i] = 0.0f;
+  for (std::int64_t i = 0; i < 4 * N; ++i) poly[i] = T(0);
   for (int k = 0; k < 4; ++k)
     for (std::int64_t i = 0; i < L; ++i) poly[k * N + k * D + i] = tmp[i];
   for (std::int64_t p = 0; p < N; ++p)
@@ -128,27 +156,25 @@ inline void set_taps_dir32f(FirHeader* h, const float* taps, float* tmp) noexcep
   for (std::int64_t j = U; j >= 1; --j) phase[j] -= phase[j - 1];
 }
 
-// The idx/dec layout; tmp holds 8N 32-bit indices (rows I, then lists).
-inline void set_taps_idx32f(FirHeader* h, const float* taps, std::int32_t* tmp) noexcept {
-  const Derived d = derive32f(h->tapsLen, h->upFactor, h->downFactor);
-  const std::int64_t L = d.L, U = d.U, D = d.D, N = d.N, P = d.dlyLen;
-  float* rev = area<float>(h, h->taps);
-  float* poly = area<float>(h, h->tapsExp);
-  auto* phase = area<std::int32_t>(h, h->word12);
+// The idx walk shared by every tap type: the rows I (stride N, indices of caller taps), each output's
+// list of tap indices lam[k*U*P + j*P + n] (-1 after its end) and the phase table of start positions
+// (entry 4U the advance of one output block). tmp holds 2A 32-bit indices, A >= 4N: I, then lam.
+inline void idx_walk(std::int64_t L, std::int64_t U, std::int64_t D, std::int64_t N, std::int64_t P,
+                     std::int64_t upPhase, std::int64_t downPhase, std::int32_t* phase, std::int32_t* tmp,
+                     std::int64_t A) noexcept {
   std::int32_t* I = tmp;
-  std::int32_t* lam = tmp + 4 * N;
+  std::int32_t* lam = tmp + A;
   for (std::int64_t i = 0; i < 4 * U; ++i) phase[i] = -1;
-  for (std::int64_t i = 0; i < 8 * N; ++i) tmp[i] = -1;
-  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  for (std::int64_t i = 0; i < 2 * A; ++i) tmp[i] = -1;
   for (std::int64_t k = 0; k < 4; ++k)
     for (std::int64_t i = 0; i < L; ++i) I[k * N + k * D + i] = static_cast<std::int32_t>(L - 1 - i);
-  std::int64_t pos = (L - 1) % U + h->upPhase, cnt = 1, cnt0 = 0;
+  std::int64_t pos = (L - 1) % U + upPhase, cnt = 1, cnt0 = 0;
   if (pos >= U) {
     pos -= U;
     cnt = 0;
   }
   for (std::int64_t j = 0; j < U; ++j) {
-    const std::int64_t s = h->downPhase + 4 * j * D;
+    const std::int64_t s = downPhase + 4 * j * D;
     while (pos < s) {
       pos += U;
       ++cnt;
@@ -163,7 +189,7 @@ inline void set_taps_idx32f(FirHeader* h, const float* taps, std::int32_t* tmp) 
       }
     }
   }
-  while (pos < h->downPhase + 4 * U * D) {
+  while (pos < downPhase + 4 * U * D) {
     pos += U;
     ++cnt;
   }
@@ -171,30 +197,58 @@ inline void set_taps_idx32f(FirHeader* h, const float* taps, std::int32_t* tmp) 
   phase[4 * U] = static_cast<std::int32_t>(cnt - phase[0]);
   for (std::int64_t i = 1; i < 4 * U; ++i)
     if (phase[i] == -1) phase[i] = phase[i - 1];
-  // Lists grouped by output (each output's list contiguous); the index array reuses the rows I.
-  for (std::int64_t j = 0; j < U; ++j)
-    for (std::int64_t k = 0; k < 4; ++k)
-      for (std::int64_t t = 0; t < P; ++t) I[(4 * j + k) * P + t] = lam[k * U * P + j * P + t];
-  for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? taps[I[q]] : 0.0f;
 }
 
-// ownsFIRMRSetTaps_32f's workers: the layout the state was built with (the rule gives it again).
-inline void set_taps32f(FirHeader* h, const float* taps, void* tmp) noexcept {
-  if (h->strategy == kDir) set_taps_dir32f(h, taps, static_cast<float*>(tmp));
-  else set_taps_idx32f(h, taps, static_cast<std::int32_t*>(tmp));
+// The lists of idx_walk reordered into I (which they overwrite): interleaved four outputs wide (index
+// 4q + k = list k's value q), or whole, grouped by output, in rows of E >= P entries padded with -1.
+inline void idx_order(std::int32_t* I, const std::int32_t* lam, std::int64_t U, std::int64_t P, std::int64_t E,
+                      bool interleave) noexcept {
+  if (interleave) {
+    for (std::int64_t q = 0; q < U * P; ++q)
+      for (std::int64_t k = 0; k < 4; ++k) I[4 * q + k] = lam[k * U * P + q];
+  } else {
+    for (std::int64_t j = 0; j < U; ++j)
+      for (std::int64_t k = 0; k < 4; ++k)
+        for (std::int64_t t = 0; t < E; ++t) I[(4 * j + k) * E + t] = t < P ? lam[k * U * P + j * P + t] : -1;
+  }
+}
+
+// The idx/dec layout; tmp holds 8N 32-bit indices (rows I, then lists). The lists are interleaved four
+// outputs wide for double taps and kept whole, grouped by output, for single-precision taps (each
+// output's list contiguous).
+template <class T>
+inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcept {
+  const Derived d = derive<T>(h->tapsLen, h->upFactor, h->downFactor);
+  const std::int64_t L = d.L, U = d.U, P = d.dlyLen;
+  T* rev = area<T>(h, h->taps);
+  T* poly = area<T>(h, h->tapsExp);
+  auto* phase = area<std::int32_t>(h, h->word12);
+  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, 4 * d.N);
+  std::int32_t* I = tmp;
+  idx_order(I, tmp + 4 * d.N, U, P, P, sizeof(T) == 8);
+  for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? taps[I[q]] : T(0);
+}
+
+// The layout the state was built with (the rule on its L, U, D names it again).
+template <class T>
+inline void set_taps(FirHeader* h, const T* taps, void* tmp) noexcept {
+  if (strategy_rule<T>(h->tapsLen, h->upFactor, h->downFactor) == kDir) set_taps_dir(h, taps, static_cast<T*>(tmp));
+  else set_taps_idx(h, taps, static_cast<std::int32_t*>(tmp));
 }
 
 // ---- construction --------------------------------------------------------------------------------------
 
-// Header, tables and delay line in the block s (sized for d); tmp the table-building temporary.
-template <class X>
-void build32f(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upPhase, std::int32_t downPhase,
-              const float* taps, const X* dly, void* tmp, bool owned) noexcept {
-  const Layout l = layout32f(d);
+// Header, tables and delay line in the block h (sized for d); tmp the table-building temporary (null:
+// the state's work area).
+// The header words of a multi-rate state with the areas at the given offsets (strategy not written).
+inline void write_header(FirHeader* h, std::uint32_t id, const Derived& d, std::int64_t taps, std::int64_t poly,
+                         std::int64_t phase, std::int64_t dly, std::int64_t work, std::int32_t upPhase,
+                         std::int32_t downPhase, bool owned) noexcept {
   std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
   h->id = id;
-  h->taps = static_cast<std::uint32_t>(l.taps);
-  h->dly = static_cast<std::uint32_t>(l.dly);
+  h->taps = static_cast<std::uint32_t>(taps);
+  h->dly = static_cast<std::uint32_t>(dly);
   h->tapsLen = static_cast<std::int32_t>(d.L);
   h->upFactor = static_cast<std::int32_t>(d.U);
   h->headLen = static_cast<std::int32_t>(d.headInLen);
@@ -203,23 +257,36 @@ void build32f(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upP
   h->fftSpec = nullptr;
   h->fftLen = -1;
   h->dlyIdx = 0;
-  h->word12 = static_cast<std::uint32_t>(l.phase);
-  h->tapsExp = static_cast<std::uint32_t>(l.poly);
+  h->word12 = static_cast<std::uint32_t>(phase);
+  h->tapsExp = static_cast<std::uint32_t>(poly);
   h->word14 = static_cast<std::uint32_t>(d.phaseTapsLen);
-  h->strategy = d.strategy;
   h->dlyLen = static_cast<std::int32_t>(d.dlyLen);
-  h->scratch = static_cast<std::uint32_t>(l.work);
+  h->scratch = static_cast<std::uint32_t>(work);
   h->owned = owned ? 1 : 0;
   h->upPhase = upPhase;
   h->downPhase = downPhase;
   h->tapsSpectrum = 0;
-  set_taps32f(h, taps, tmp ? tmp : area<void>(h, h->scratch));
+}
+
+// The delay buffer of `bytes` cleared, then the delay line (newest first in dly) stored oldest first.
+template <class X>
+inline void write_delay(FirHeader* h, std::int64_t bytes, const X* dly) noexcept {
   auto* buf = area<unsigned char>(h, h->dly);
-  std::memset(buf, 0, static_cast<std::size_t>(4 * (d.dlyLen + d.headInLen + 1)));
-  if (dly != nullptr) {
-    X* line = reinterpret_cast<X*>(buf);
-    for (std::int64_t i = 0; i < d.dlyLen; ++i) std::memcpy(static_cast<void*>(line + i), dly + (d.dlyLen - 1 - i), sizeof(X));
-  }
+  std::memset(buf, 0, static_cast<std::size_t>(bytes));
+  if (dly == nullptr) return;
+  X* line = reinterpret_cast<X*>(buf);
+  for (std::int64_t i = 0; i < h->dlyLen; ++i)
+    std::memcpy(static_cast<void*>(line + i), dly + (h->dlyLen - 1 - i), sizeof(X));
+}
+
+template <class T, class X>
+void build(FirHeader* h, std::uint32_t id, const Derived& d, std::int32_t upPhase, std::int32_t downPhase,
+           const T* taps, const X* dly, void* tmp, bool owned) noexcept {
+  const Layout l = layout<T>(d);
+  write_header(h, id, d, l.taps, l.poly, l.phase, l.dly, l.work, upPhase, downPhase, owned);
+  h->strategy = d.strategy;
+  set_taps(h, taps, tmp ? tmp : area<void>(h, h->scratch));
+  write_delay(h, static_cast<std::int64_t>(sizeof(T)) * (d.dlyLen + d.headInLen + 1), dly);
 }
 
 // ---- filtering -----------------------------------------------------------------------------------------
@@ -238,12 +305,13 @@ struct Out32f {
   float tail(float s) const noexcept { return s; }
 };
 
-// The scale multiplier 2^-sf built in the exponent field of 1.0: lowered by |sf| mod 128 for sf >= 0,
-// raised by it for sf < 0 (exact for -127 <= sf <= 126; 127 gives +0.0, 128 acts as 0).
+// The scale multiplier 2^-sf built in the exponent field of single-precision 1.0: lowered by |sf| mod 128
+// for sf >= 0, raised by it for sf < 0 (exact for -127 <= sf <= 126; 127 gives +0.0, 128 acts as 0).
 inline float scale_multiplier(int sf) noexcept { return fir::direct::fscale(sf); }
 
-// 16s data: v = sum * m in single precision. The block kernel rounds in the current SSE rounding mode
-// (ties to even by default); the tail rounds half away from zero. Both saturate, NaN giving -32768.
+// 16s data, single-precision taps: v = sum * m in single precision. The block kernel rounds in the
+// current SSE rounding mode (ties to even by default); the tail rounds half away from zero. Both
+// saturate, NaN giving -32768.
 struct Out16s {
   float m;
   Olk16s block(float s) const noexcept {
@@ -255,10 +323,35 @@ struct Out16s {
   Olk16s tail(float s) const noexcept { return fir::direct::to_int<Olk16s>(static_cast<double>(s * m)); }
 };
 
+// Double-tap sums, block kernel and tail alike: 64f data the sum, 32f data the sum rounded to single in
+// the current rounding mode, 16s and 32s data v = sum * m in double, then half away from zero and
+// saturated (NaN: the type's minimum).
+template <class X>
+struct OutD {
+  double m;
+  X block(double s) const noexcept { return tail(s); }
+  X tail(double s) const noexcept {
+    if constexpr (std::is_same_v<X, Olk64f>) return s;
+    else if constexpr (std::is_same_v<X, Olk32f>) return static_cast<float>(s);
+    else return fir::direct::to_int<X>(s * m);
+  }
+};
+
+// Four samples widened to single precision (16-bit samples exactly).
+template <class X>
+inline __m128 load4f(const X* x) noexcept {
+  if constexpr (std::is_same_v<X, Olk16s>) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(x));
+    return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
+  } else {
+    return _mm_loadu_ps(x);
+  }
+}
+
 // Four partial sums along one list (full blocks lane by lane, 2 or 3 left: two to lanes 0, 1, odd last
 // to lane 0), then (s0 + s2) + (s1 + s3); lists of 1 to 3 taps: left to right, for 32f data in double
 // rounded once, for 16s data in single precision.
-template <class X>
+template <Path Pa, class X>
 inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
   if (P < 4) {
     if constexpr (std::is_same_v<X, Olk16s>) {
@@ -271,11 +364,17 @@ inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
       return static_cast<float>(s);
     }
   }
-  float s[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  alignas(16) float s[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   const std::int64_t full = P / 4 * 4;
   std::int64_t i = 0;
-  for (; i < full; i += 4)
-    for (int l = 0; l < 4; ++l) s[l] += static_cast<float>(x[i + l]) * t[i + l];
+  if constexpr (Pa == Path::Simd) {
+    __m128 v = _mm_setzero_ps();
+    for (; i < full; i += 4) v = _mm_add_ps(v, _mm_mul_ps(load4f(x + i), _mm_loadu_ps(t + i)));
+    _mm_store_ps(s, v);
+  } else {
+    for (; i < full; i += 4)
+      for (int l = 0; l < 4; ++l) s[l] += static_cast<float>(x[i + l]) * t[i + l];
+  }
   if (P - i >= 2) {
     s[0] += static_cast<float>(x[i]) * t[i];
     s[1] += static_cast<float>(x[i + 1]) * t[i + 1];
@@ -285,19 +384,85 @@ inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
   return (s[0] + s[2]) + (s[1] + s[3]);
 }
 
-// Sequential single-precision sum over the positions below the end e.
-template <class X>
-inline float seq_dot(const Input<X>& in, std::int64_t p, const float* t, std::int64_t len, std::int64_t stride,
-                     std::int64_t e) noexcept {
-  float s = 0.0f;
-  for (std::int64_t i = 0; i < len && p + i < e; ++i) s += static_cast<float>(*in.at(p + i)) * t[i * stride];
+// Sequential sum in A (float or double) over the positions below the end e, taps stride apart.
+template <class A, class X, class T>
+inline A seq_dot(const Input<X>& in, std::int64_t p, const T* t, std::int64_t len, std::int64_t stride,
+                 std::int64_t e) noexcept {
+  A s = A(0);
+  for (std::int64_t i = 0; i < len && p + i < e; ++i) s += static_cast<A>(*in.at(p + i)) * static_cast<A>(t[i * stride]);
   return s;
 }
 
-// Strategy dir: each group of four outputs from one window of W samples, four tap columns.
-template <class C>
-struct Dir32f {
-  const float* poly;
+// One dir group, single-precision taps: four sums (lanes k) over a window of W samples in sub-blocks of
+// four, ((x0 r0 + x1 r1) + (x2 r2 + x3 r3)), two per step while 8 remain, then single samples.
+template <Path Pa, class X>
+inline void dir_group(const X* x, const float* r, std::int64_t W, float* acc) noexcept {
+  std::int64_t t = 0;
+  if constexpr (Pa == Path::Simd) {
+    auto xs = [&](std::int64_t i) { return _mm_set1_ps(static_cast<float>(x[i])); };
+    auto sub4 = [&](std::int64_t t0) {
+      const float* c = r + 4 * t0;
+      return _mm_add_ps(_mm_add_ps(_mm_mul_ps(xs(t0), _mm_loadu_ps(c)), _mm_mul_ps(xs(t0 + 1), _mm_loadu_ps(c + 4))),
+                        _mm_add_ps(_mm_mul_ps(xs(t0 + 2), _mm_loadu_ps(c + 8)), _mm_mul_ps(xs(t0 + 3), _mm_loadu_ps(c + 12))));
+    };
+    __m128 a = _mm_setzero_ps();
+    for (; W - t >= 8; t += 8) {
+      a = _mm_add_ps(a, sub4(t));
+      a = _mm_add_ps(a, sub4(t + 4));
+    }
+    if (W - t >= 4) {
+      a = _mm_add_ps(a, sub4(t));
+      t += 4;
+    }
+    for (; t < W; ++t) a = _mm_add_ps(a, _mm_mul_ps(xs(t), _mm_loadu_ps(r + 4 * t)));
+    _mm_storeu_ps(acc, a);
+  } else {
+    for (int k = 0; k < 4; ++k) acc[k] = 0.0f;
+    auto sub4 = [&](std::int64_t t0) {
+      for (int k = 0; k < 4; ++k) {
+        const float* c = r + 4 * t0 + k;
+        acc[k] += (static_cast<float>(x[t0]) * c[0] + static_cast<float>(x[t0 + 1]) * c[4]) +
+                  (static_cast<float>(x[t0 + 2]) * c[8] + static_cast<float>(x[t0 + 3]) * c[12]);
+      }
+    };
+    for (; W - t >= 8; t += 8) {
+      sub4(t);
+      sub4(t + 4);
+    }
+    if (W - t >= 4) {
+      sub4(t);
+      t += 4;
+    }
+    for (; t < W; ++t)
+      for (int k = 0; k < 4; ++k) acc[k] += static_cast<float>(x[t]) * r[4 * t + k];
+  }
+}
+
+// One dir group, double taps: four double sums over the whole window in ascending t.
+template <Path Pa, class X>
+inline void dir_group(const X* x, const double* r, std::int64_t W, double* acc) noexcept {
+  if constexpr (Pa == Path::Simd) {
+    __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+    for (std::int64_t t = 0; t < W; ++t) {
+      const __m128d v = _mm_set1_pd(static_cast<double>(x[t]));
+      a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_loadu_pd(r + 4 * t), v));
+      a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_loadu_pd(r + 4 * t + 2), v));
+    }
+    _mm_storeu_pd(acc, a01);
+    _mm_storeu_pd(acc + 2, a23);
+  } else {
+    for (int k = 0; k < 4; ++k) acc[k] = 0.0;
+    for (std::int64_t t = 0; t < W; ++t)
+      for (int k = 0; k < 4; ++k) acc[k] += r[4 * t + k] * static_cast<double>(x[t]);
+  }
+}
+
+// Strategy dir: each group of four outputs from one window of W samples, one tap column per output;
+// the walk adds phase[g] before group g and phase[U] at the wrap. The tail sums sequentially in the tap
+// type's precision.
+template <class T, class C, Path Pa = Path::Simd>
+struct Dir {
+  const T* poly;
   const std::int32_t* phase;
   std::int64_t U, W;
   C out;
@@ -306,27 +471,8 @@ struct Dir32f {
     std::int64_t g = 0;
     for (std::int64_t o = 0; o < count; o += 4) {
       p += phase[g];
-      const X* x = in.at(p);
-      const float* r = poly + g * W * 4;
-      float acc[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-      std::int64_t t = 0;
-      auto sub4 = [&](std::int64_t t0) {
-        for (int k = 0; k < 4; ++k) {
-          const float* c = r + 4 * t0 + k;
-          acc[k] += (static_cast<float>(x[t0]) * c[0] + static_cast<float>(x[t0 + 1]) * c[4]) +
-                    (static_cast<float>(x[t0 + 2]) * c[8] + static_cast<float>(x[t0 + 3]) * c[12]);
-        }
-      };
-      for (; W - t >= 8; t += 8) {
-        sub4(t);
-        sub4(t + 4);
-      }
-      if (W - t >= 4) {
-        sub4(t);
-        t += 4;
-      }
-      for (; t < W; ++t)
-        for (int k = 0; k < 4; ++k) acc[k] += static_cast<float>(x[t]) * r[4 * t + k];
+      T acc[4];
+      dir_group<Pa>(in.at(p), poly + g * W * 4, W, acc);
       for (int k = 0; k < 4; ++k) dst[o + k] = out.block(acc[k]);
       if (++g == U) {
         g = 0;
@@ -347,14 +493,14 @@ struct Dir32f {
         }
         p += phase[g];
       }
-      dst[i] = out.tail(seq_dot(in, p, poly + g * W * 4 + k, W, 4, e));
+      dst[i] = out.tail(seq_dot<T>(in, p, poly + g * W * 4 + k, W, 4, e));
     }
   }
 };
 
-// Strategy idx (and dec, its U = 1 case with the lists of the idx/dec layout): output j of a period from
-// its own list of P taps at base + phase[j].
-template <class C>
+// Strategy idx (and dec, its U = 1 case with the lists of the idx/dec layout), single-precision taps:
+// output j of a period from its own list of P taps at base + phase[j].
+template <class C, Path Pa = Path::Simd>
 struct Idx32f {
   const float* poly;
   const std::int32_t* phase;
@@ -363,7 +509,7 @@ struct Idx32f {
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
     for (std::int64_t o = 0; o < count; o += G, base += advance)
-      for (std::int64_t j = 0; j < G; ++j) dst[o + j] = out.block(list_dot(in.at(base + phase[j]), poly + j * P, P));
+      for (std::int64_t j = 0; j < G; ++j) dst[o + j] = out.block(list_dot<Pa>(in.at(base + phase[j]), poly + j * P, P));
     return base;
   }
   template <class X>
@@ -371,32 +517,113 @@ struct Idx32f {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t j = i % G;
       if (i > 0 && j == 0) base += advance;
-      dst[i] = out.tail(seq_dot(in, base + phase[j], poly + j * P, P, 1, e));
+      dst[i] = out.tail(seq_dot<float>(in, base + phase[j], poly + j * P, P, 1, e));
     }
   }
 };
 
-// Strategy dec: U = 1, every output the whole reversed tap set over a window D samples after the last.
-template <class C>
+// Strategy idx, double taps: four outputs at a time, four double sums over rows of four interleaved taps.
+template <class C, Path Pa = Path::Simd>
+struct Idx64f {
+  const double* poly;
+  const std::int32_t* phase;
+  std::int64_t U, P, advance;
+  C out;
+  template <class X>
+  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
+    for (std::int64_t o = 0; o < count; o += 4 * U, base += advance)
+      for (std::int64_t g = 0; g < U; ++g) {
+        const X* x[4];
+        for (int k = 0; k < 4; ++k) x[k] = in.at(base + phase[4 * g + k]);
+        const double* r = poly + g * P * 4;
+        alignas(16) double acc[4] = {0.0, 0.0, 0.0, 0.0};
+        if constexpr (Pa == Path::Simd) {
+          __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+          for (std::int64_t t = 0; t < P; ++t) {
+            a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[1][t]), static_cast<double>(x[0][t])),
+                                             _mm_loadu_pd(r + 4 * t)));
+            a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[3][t]), static_cast<double>(x[2][t])),
+                                             _mm_loadu_pd(r + 4 * t + 2)));
+          }
+          _mm_store_pd(acc, a01);
+          _mm_store_pd(acc + 2, a23);
+        } else {
+          for (std::int64_t t = 0; t < P; ++t)
+            for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(x[k][t]) * r[4 * t + k];
+        }
+        for (int k = 0; k < 4; ++k) dst[o + 4 * g + k] = out.block(acc[k]);
+      }
+    return base;
+  }
+  template <class X>
+  void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base, std::int64_t e) const noexcept {
+    const std::int64_t G = 4 * U;
+    for (std::int64_t i = 0; i < count; ++i) {
+      const std::int64_t j = i % G;
+      if (i > 0 && j == 0) base += advance;
+      dst[i] = out.tail(seq_dot<double>(in, base + phase[j], poly + (j / 4) * P * 4 + j % 4, P, 4, e));
+    }
+  }
+};
+
+// Strategy dec, single-precision taps: U = 1, every output the whole reversed tap set over a window D
+// samples after the last (lists of 1 to 3 taps: output k of a group reads list k).
+template <class C, Path Pa = Path::Simd>
 struct Dec32f {
   const float* poly;
   std::int64_t c0, D, L;
   C out;
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
-    for (std::int64_t o = 0; o < count; ++o, pos += D) dst[o] = out.block(list_dot(in.at(c0 + pos), poly + (o % 4) * L, L));
+    for (std::int64_t o = 0; o < count; ++o, pos += D) dst[o] = out.block(list_dot<Pa>(in.at(c0 + pos), poly + (o % 4) * L, L));
     return pos;
   }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot(in, c0 + pos, poly, L, 1, INT64_MAX));
+    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot<float>(in, c0 + pos, poly, L, 1, INT64_MAX));
+  }
+};
+
+// Strategy dec, double taps: four windows D apart share each tap value (value 4t of the table).
+template <class C, Path Pa = Path::Simd>
+struct Dec64f {
+  const double* poly;
+  std::int64_t c0, D, L;
+  C out;
+  template <class X>
+  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
+    for (std::int64_t o = 0; o < count; o += 4, pos += 4 * D) {
+      const X* x[4];
+      for (int k = 0; k < 4; ++k) x[k] = in.at(c0 + pos + k * D);
+      alignas(16) double acc[4] = {0.0, 0.0, 0.0, 0.0};
+      if constexpr (Pa == Path::Simd) {
+        __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+        for (std::int64_t t = 0; t < L; ++t) {
+          const __m128d h = _mm_set1_pd(poly[4 * t]);
+          a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[1][t]), static_cast<double>(x[0][t])), h));
+          a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[3][t]), static_cast<double>(x[2][t])), h));
+        }
+        _mm_store_pd(acc, a01);
+        _mm_store_pd(acc + 2, a23);
+      } else {
+        for (std::int64_t t = 0; t < L; ++t)
+          for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(x[k][t]) * poly[4 * t];
+      }
+      for (int k = 0; k < 4; ++k) dst[o + k] = out.block(acc[k]);
+    }
+    return pos;
+  }
+  template <class X>
+  void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
+    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot<double>(in, c0 + pos, poly, L, 4, INT64_MAX));
   }
 };
 
 // The call skeleton: short path from the staged delay buffer, or head from the buffer, new delay line,
 // main part (a region of equal slices of whole output blocks above 1600 iterations) and tail.
 template <class X, class S>
-OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src, X* dst, std::int64_t n) noexcept {
+OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src, X* dst, std::int64_t n,
+                       std::int64_t region_above = detail::kRegionMinOutputs) noexcept {
   const std::int64_t U = h->upFactor, D = h->downFactor, G = 4 * U, dl = h->dlyLen;
   const std::int64_t headIn = h->headLen, headOut = h->swapTapsOffset;
   const std::int64_t e = dl + D * n;
@@ -422,7 +649,7 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
     tail = X_ % G + G;
   }
   X* out = dst + headOut;
-  if (n <= detail::kRegionMinOutputs) {
+  if (n <= region_above) {
     const std::int64_t p2 = s.block(direct, out, main, p);
     s.tail(direct, out + main, tail, p2, e);
     return olkStatusNoError;
@@ -435,26 +662,41 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
   return olkStatusNoError;
 }
 
-// The dispatcher of single-precision taps: the state's strategy picks the routines.
-// 32f data takes no scale factor (sf unused).
-template <class X>
-OlkStatus filter32f(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0) noexcept {
-  using C = std::conditional_t<std::is_same_v<X, Olk16s>, Out16s, Out32f>;
-  C out{};
-  if constexpr (std::is_same_v<X, Olk16s>) out.m = scale_multiplier(sf);
-  else (void)sf;
-  const float* poly = area<float>(h, h->tapsExp);
+// The dispatcher: the state's strategy picks the routines of its tap type. 32f and 64f data take no
+// scale factor (sf unused).
+template <class T, Path Pa = Path::Simd, class X>
+OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0) noexcept {
+  const T* poly = area<T>(h, h->tapsExp);
   const auto* phase = area<std::int32_t>(h, h->word12);
   const std::int64_t U = h->upFactor;
-  switch (h->strategy) {
-    case kDir:
-      return run_skeleton(h, Dir32f<C>{poly, phase, U, h->word14, out}, false, src, dst, n);
-    case kDec:
-      return run_skeleton(h, Dec32f<C>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
-    case kIdx:
-      return run_skeleton(h, Idx32f<C>{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
-    default:
-      return olkStatusContextMismatch;
+  if constexpr (std::is_same_v<T, Olk32f>) {
+    using C = std::conditional_t<std::is_same_v<X, Olk16s>, Out16s, Out32f>;
+    C out{};
+    if constexpr (std::is_same_v<X, Olk16s>) out.m = scale_multiplier(sf);
+    else (void)sf;
+    switch (h->strategy) {
+      case kDir:
+        return run_skeleton(h, Dir<Olk32f, C, Pa>{poly, phase, U, h->word14, out}, false, src, dst, n);
+      case kDec:
+        return run_skeleton(h, Dec32f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
+      case kIdx:
+        return run_skeleton(h, Idx32f<C, Pa>{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
+      default:
+        return olkStatusContextMismatch;
+    }
+  } else {
+    using C = OutD<X>;
+    const C out{static_cast<double>(scale_multiplier(sf))};
+    switch (h->strategy) {
+      case kDir:
+        return run_skeleton(h, Dir<Olk64f, C, Pa>{poly, phase, U, h->word14, out}, false, src, dst, n);
+      case kDec:
+        return run_skeleton(h, Dec64f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
+      case kIdx:
+        return run_skeleton(h, Idx64f<C, Pa>{poly, phase, U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
+      default:
+        return olkStatusContextMismatch;
+    }
   }
 }
 

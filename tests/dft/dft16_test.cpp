@@ -1,7 +1,6 @@
 // 16-bit DFT: length 1 for every flag and form, constructor checks and failed allocations, buffer sizes
 // against the inner specification, check order, every form against a long-double reference within one
-// unit, in place, and the caller's buffer. Lengths whose single-precision plan this build lacks
-// (status -9999) are skipped.
+// unit, in place, and the caller's buffer.
 #include "dft/dft16_spec.hpp"
 #include "dft/dft_api.hpp"
 #include "fft/failing_mem.hpp"
@@ -97,7 +96,6 @@ TEST(Dft16, BufferSizes) {
   for (Form16 f : {kCplx, kSplit, kPerm}) {
     for (int len : kLengths) {
       const Dft16 s(f, len, 4, 0);
-      if (s.status == dft::kStatusNoEngine) continue;
       ASSERT_TRUE(s.built()) << len;
       const int extra = f == kPerm ? 4 * len + 24 : 8 * len + 16;
       EXPECT_EQ(s.bufsize(), extra + inner_size(f, len, 4)) << f << " " << len;
@@ -115,7 +113,6 @@ TEST(Dft16, EveryFormAgainstReference) {
     for (int len : {2, 3, 4, 8, 16, 256, 5, 6, 7, 12, 15, 100, 151, 181}) {
       for (int flag : {1, 2, 4, 8}) {
         const Dft16 s(f, len, flag, 2);
-        if (s.status == dft::kStatusNoEngine) continue;
         ASSERT_TRUE(s.built()) << len;
         for (bool inv : {false, true}) {
           for (int sf : {-1, 0, 2}) {
@@ -137,7 +134,6 @@ TEST(Dft16, EveryFormAgainstReference) {
 TEST(Dft16, CcsLengthsAndCallerBuffer) {
   for (int len : {5, 6, 8, 7}) {
     const Dft16 s(kCcs, len, 1);
-    if (s.status == dft::kStatusNoEngine) continue;
     const auto x = random16(s.N(), 3, 9000);
     EXPECT_EQ(s.run(false, x, 0).size(), len % 2 ? s.N() + 1 : s.N() + 2);  // the guards hold beyond
     auto p = random16(packed_count(kCcs, s.N()), 4, 9000);

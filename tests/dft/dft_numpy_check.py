@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The DFT plans against numpy.fft through the shared library: complex (interleaved, separate arrays,
 out-of-order), real to and from Perm, Pack and CCS, forward and inverse, every normalisation flag.
-Usage: dft_numpy_check.py LIBOLKS.so. Lengths whose plan the build lacks (status -9999) are skipped.
+Usage: dft_numpy_check.py LIBOLKS.so.
 Exit status 0 when every case is within tolerance."""
 import ctypes as ct
 import sys
@@ -9,7 +9,6 @@ import sys
 import numpy as np
 
 lib = ct.CDLL(sys.argv[1])
-NO_ENGINE = -9999
 vp = ct.c_void_p
 
 
@@ -22,7 +21,7 @@ def primes(a, b):
 
 
 POW2 = [1, 2, 3, 4] + [1 << k for k in range(3, 13)]
-ENGINES = [6, 9, 12, 15, 150, 302, 500, 504, 1000, 2000, 2001, 2025, 5040]  # skipped until the engines are built
+ENGINES = [6, 9, 12, 15, 150, 302, 500, 504, 1000, 2000, 2001, 2025, 5040]
 ENGINES += [21, 45, 105, 225, 298, 343, 495, 1005, 1043, 4620, 5005, 5215, 6006, 8748, 9999, 10240]
 LENGTHS = {
     "64": POW2 + primes(5, 149) + [151, 1009, 4099] + ENGINES,
@@ -105,8 +104,8 @@ for prec, cdt, rdt in (("64", np.complex128, np.float64), ("32", np.complex64, n
                 p = vp()
                 st = getattr(lib, init)(ct.byref(p), n, flag, 0)
                 specs[form] = (st, p)
-            if specs["C"][0] == NO_ENGINE:
-                continue
+            if specs["C"][0] != 0:
+                raise RuntimeError("C init %d: %d" % (n, specs["C"][0]))
             x = (rng.uniform(-1, 1, n) + 1j * rng.uniform(-1, 1, n)).astype(cdt)
             for inv in (False, True):
                 want = (np.fft.ifft(x.astype(np.complex128)) * n if inv else np.fft.fft(x.astype(np.complex128)))
@@ -147,8 +146,6 @@ for prec, cdt, rdt in (("64", np.complex128, np.float64), ("32", np.complex64, n
         for flag in (1, 2, 4, 8):
             p = vp()
             st = lib["olksDFTInitAlloc_R_" + sf](ct.byref(p), n, flag, 0)
-            if st == NO_ENGINE:
-                continue
             if st != 0:
                 raise RuntimeError("R init %d: %d" % (n, st))
             x = rng.uniform(-1, 1, n).astype(rdt)

@@ -219,13 +219,12 @@ TEST(DftSpec, BufSizeExamples) {
   olksFFTFree_C_32f(f);
 }
 
-// Single precision direct plans (from the engine; skipped while it is absent): 8N + 16 complex,
+// Single precision direct plans: 8N + 16 complex,
 // 4N + 16 real odd N, 8(N/2) + 16 real even N.
 TEST(DftSpec, BufSizeSingleDirect) {
   for (const int N : {7, 11, 149}) {
     OlksDFTSpec_C_32fc* c = nullptr;
     const OlkStatus st = olksDFTInitAlloc_C_32fc(&c, N, 2, 0);
-    if (st == kNoEngine) continue;
     ASSERT_EQ(st, 0);
     int b = -1;
     olksDFTGetBufSize_C_32fc(c, &b);
@@ -235,7 +234,6 @@ TEST(DftSpec, BufSizeSingleDirect) {
   for (const int N : {7, 179, 10, 298}) {
     OlksDFTSpec_R_32f* r = nullptr;
     const OlkStatus st = olksDFTInitAlloc_R_32f(&r, N, 2, 0);
-    if (st == kNoEngine) continue;
     ASSERT_EQ(st, 0);
     int b = -1;
     olksDFTGetBufSize_R_32f(r, &b);
@@ -245,7 +243,6 @@ TEST(DftSpec, BufSizeSingleDirect) {
   for (const int N : {10, 298}) {  // double, even real: 16(N/2) + 16 behind the recombination
     OlksDFTSpec_R_64f* r = nullptr;
     const OlkStatus st = olksDFTInitAlloc_R_64f(&r, N, 2, 0);
-    if (st == kNoEngine) continue;
     ASSERT_EQ(st, 0);
     int b = -1;
     olksDFTGetBufSize_R_64f(r, &b);

@@ -113,7 +113,6 @@ void check_complex(const std::vector<int>& lengths) {
   for (const int N : lengths)
     for (const int flag : {1, 2, 4, 8}) {
       ComplexCase<P> c(N, flag);
-      if (c.status() == kNoEngine) continue;
       ASSERT_EQ(c.status(), 0) << N;
       c.check_all(1000u + N);
     }
@@ -237,7 +236,6 @@ void check_real(const std::vector<int>& lengths) {
   for (const int N : lengths)
     for (const int flag : {1, 2, 4, 8}) {
       RealCase<P> c(N, flag);
-      if (c.status() == kNoEngine) continue;
       ASSERT_EQ(c.status(), 0) << N;
       c.check_all(7000u + N);
     }

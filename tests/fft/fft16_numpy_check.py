@@ -12,7 +12,6 @@ import numpy as np
 
 lib = ct.CDLL(sys.argv[1])
 vp = ct.c_void_p
-NO_ENGINE = -9999
 failures = 0
 cases = 0
 
@@ -95,8 +94,6 @@ def run_family(fam, sizes):
                 kind = "C_16sc" if form == "C16sc" else "C_16s" if form == "C16s" else "R_16s"
                 spec = vp()
                 st = getattr(lib, "olks%sInitAlloc_%s" % (fam, kind))(ct.byref(spec), size, flag, hint)
-                if st == NO_ENGINE:
-                    continue
                 if st != 0:
                     raise RuntimeError("%s %s %d: status %d" % (fam, kind, size, st))
                 for inv in (False, True):

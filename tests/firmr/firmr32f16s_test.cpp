@@ -12,7 +12,7 @@
 #include <olks.h>
 
 #include "firmr/firmr.hpp"
-#include "firmr/firmr32f_impl.hpp"
+#include "firmr/firmr_impl.hpp"
 
 namespace {
 
@@ -56,10 +56,10 @@ TEST(FirMR32f16sConvert, BlockTiesToEvenTailHalfAway) {
     EXPECT_EQ(st.h()->strategy, kDec);
     EXPECT_EQ(st.h()->headLen, 11);
     std::vector<Olk16s> x(10, 5), y(5);
-    ASSERT_EQ(mr_filter(st.h(), x.data(), y.data(), 5, sf), 0);
+    ASSERT_EQ(mr_filter<Olk32f>(st.h(), x.data(), y.data(), 5, sf), 0);
     EXPECT_EQ(y, (std::vector<Olk16s>{2, 2, 2, 2, 3}));
     std::vector<Olk16s> xn(10, -5);
-    ASSERT_EQ(mr_filter(st.h(), xn.data(), y.data(), 5, sf), 0);
+    ASSERT_EQ(mr_filter<Olk32f>(st.h(), xn.data(), y.data(), 5, sf), 0);
     EXPECT_EQ(y, (std::vector<Olk16s>{-2, -2, -2, -2, -3}));
   }
   struct Row { float tap; Olk16s x; int sf; Olk16s want; } rows[] = {
@@ -74,7 +74,7 @@ TEST(FirMR32f16sConvert, BlockTiesToEvenTailHalfAway) {
   for (const auto& r : rows) {
     State16 st({r.tap, 0.0f, 0.0f, 0.0f, 0.0f}, 1, 0, 2, 0);
     std::vector<Olk16s> x(10, r.x), y(5);
-    ASSERT_EQ(mr_filter(st.h(), x.data(), y.data(), 5, r.sf), 0);
+    ASSERT_EQ(mr_filter<Olk32f>(st.h(), x.data(), y.data(), 5, r.sf), 0);
     EXPECT_EQ(y, std::vector<Olk16s>(5, r.want)) << r.tap << " " << r.x << " " << r.sf;
   }
 }
@@ -95,7 +95,7 @@ TEST(FirMR32f16sFilter, ExactAgainstDefinitionAndInPlace) {
       for (auto& v : x) v = static_cast<Olk16s>(smp(g));
       State16 a(h, c.U, c.up, c.D, c.down, dly), b(h, c.U, c.up, c.D, c.down, dly);
       std::vector<Olk16s> y(n * c.U);
-      ASSERT_EQ(mr_filter(a.h(), x.data(), y.data(), static_cast<int>(n), 0), 0);
+      ASSERT_EQ(mr_filter<Olk32f>(a.h(), x.data(), y.data(), static_cast<int>(n), 0), 0);
       for (std::int64_t m = 0; m < n * c.U; ++m) {
         double s = 0;
         for (int i = 0; i < c.L; ++i) {
@@ -109,7 +109,7 @@ TEST(FirMR32f16sFilter, ExactAgainstDefinitionAndInPlace) {
       }
       std::vector<Olk16s> io(n * std::max(c.U, c.D));
       std::copy(x.begin(), x.end(), io.begin());
-      ASSERT_EQ(mr_filter_inplace(b.h(), io.data(), static_cast<int>(n), 8192, 0), 0);
+      ASSERT_EQ(mr_filter_inplace<Olk32f>(b.h(), io.data(), static_cast<int>(n), 0), 0);
       EXPECT_EQ(0, std::memcmp(io.data(), y.data(), 2 * n * c.U));
       const auto d1 = dly_of(a.s);
       EXPECT_EQ(d1, dly_of(b.s));
@@ -148,13 +148,13 @@ TEST(FirMR32f16sEntry, SingleRateEntryPointsServeTheMultiRateKind) {
   State16 a(h, U, 1, D, 3, dly), b(h, U, 1, D, 3, dly);
   std::vector<Olk16s> ya(n * U), yb(n * U);
   ASSERT_EQ(olksFIR32f_16s_Sfs(x.data(), ya.data(), n, a.s, 1), 0);
-  ASSERT_EQ(mr_filter(b.h(), x.data(), yb.data(), n, 1), 0);
+  ASSERT_EQ(mr_filter<Olk32f>(b.h(), x.data(), yb.data(), n, 1), 0);
   EXPECT_EQ(ya, yb);
   std::vector<Olk16s> ia(n * D), ib(n * D);
   std::copy(x.begin(), x.end(), ia.begin());
   std::copy(x.begin(), x.end(), ib.begin());
   ASSERT_EQ(olksFIR32f_16s_ISfs(ia.data(), n, a.s, 0), 0);
-  ASSERT_EQ(mr_filter_inplace(b.h(), ib.data(), n, 8192, 0), 0);
+  ASSERT_EQ(mr_filter_inplace<Olk32f>(b.h(), ib.data(), n, 0), 0);
   EXPECT_EQ(0, std::memcmp(ia.data(), ib.data(), 2 * static_cast<std::size_t>(n) * U));
   const std::vector<float> t2 = {2, 1, 0, -1, -2, 3, 1, 1, 5};
   ASSERT_EQ(olksFIRSetTaps32f_16s(t2.data(), a.s), 0);

@@ -12,7 +12,7 @@
 #include <olks.h>
 
 #include "firmr/firmr.hpp"
-#include "firmr/firmr32f_impl.hpp"
+#include "firmr/firmr_impl.hpp"
 
 namespace {
 
@@ -312,6 +312,38 @@ TEST(FirMR32fFilter, RealDataWithinRounding) {
   }
 }
 
+// The SSE2 kernels against their scalar twins: the same bits for every strategy, both data types, block
+// kernel and tail (real data, lists of 1 to 3 taps and longer, 16-bit ties in the current mode).
+TEST(FirMR32fFilter, SimdEqualsScalar) {
+  for (Cfg c : kCases) {
+    if (c.U == 1 && c.D == 1) continue;
+    for (std::int64_t n : {std::int64_t{3}, std::int64_t{37}, std::int64_t{1601}}) {
+      const auto h = reals(c.L, 31);
+      const auto x = reals(n * c.D, 32);
+      State a(h, c), b(h, c);
+      std::vector<float> y(n * c.U), z(n * c.U);
+      ASSERT_EQ((filter<Olk32f, Path::Simd>)(hd(a.s), x.data(), y.data(), n), 0);
+      ASSERT_EQ((filter<Olk32f, Path::Scalar>)(hd(b.s), x.data(), z.data(), n), 0);
+      EXPECT_EQ(0, std::memcmp(y.data(), z.data(), 4 * y.size())) << c.L << " " << c.U << " " << c.D << " n " << n;
+      std::vector<float> h16(h);
+      for (auto& v : h16) v *= 1000.0f;
+      std::vector<Olk16s> x16(n * c.D), y16(n * c.U), z16(n * c.U);
+      for (std::size_t i = 0; i < x16.size(); ++i) x16[i] = static_cast<Olk16s>(x[i] * 30000.0f);
+      std::vector<Olk8u> ba, bb;
+      int size = 0;
+      ASSERT_EQ(olksFIRMRGetStateSize32f_16s(c.L, c.U, c.D, &size), 0);
+      ba.resize(size);
+      bb.resize(size);
+      OlksFIRState_32f *sa = nullptr, *sb = nullptr;
+      ASSERT_EQ(olksFIRMRInit32f_16s(&sa, h16.data(), c.L, c.U, c.up, c.D, c.down, nullptr, ba.data()), 0);
+      ASSERT_EQ(olksFIRMRInit32f_16s(&sb, h16.data(), c.L, c.U, c.up, c.D, c.down, nullptr, bb.data()), 0);
+      ASSERT_EQ((filter<Olk32f, Path::Simd>)(hd(sa), x16.data(), y16.data(), n, 9), 0);
+      ASSERT_EQ((filter<Olk32f, Path::Scalar>)(hd(sb), x16.data(), z16.data(), n, 9), 0);
+      EXPECT_EQ(y16, z16) << c.L << " " << c.U << " " << c.D << " n " << n;
+    }
+  }
+}
+
 TEST(FirMR32fFilter, EmptyTapListsGiveZeros) {
   // L 2, U 5: three of every five outputs meet no input sample.
   const std::vector<float> h = {1.5f, -2.0f};
@@ -389,19 +421,19 @@ struct FailSecond : olks::fir::FirLib {
 TEST(FirMR32fFailure, AllocationAndStrategyAndCounts) {
   const auto h = reals(9, 31);
   void* pp = reinterpret_cast<void*>(0x1234);
-  EXPECT_EQ(mr_init_alloc32f<Failing>(&pp, h.data(), 9, 2, 0, 7, 0, static_cast<const float*>(nullptr), olks::fir::kFI03),
+  EXPECT_EQ((mr_init_alloc<Olk32f, Failing>)(&pp, h.data(), 9, 2, 0, 7, 0, static_cast<const float*>(nullptr), olks::fir::kFI03),
             olkStatusNotEnoughMemory);
   EXPECT_EQ(pp, nullptr);
   pp = reinterpret_cast<void*>(0x1234);
   FailSecond::calls = 0;  // the state block succeeds, the temporary fails: both released (ASan checks)
-  EXPECT_EQ(mr_init_alloc32f<FailSecond>(&pp, h.data(), 9, 2, 0, 7, 0, static_cast<const float*>(nullptr), olks::fir::kFI03),
+  EXPECT_EQ((mr_init_alloc<Olk32f, FailSecond>)(&pp, h.data(), 9, 2, 0, 7, 0, static_cast<const float*>(nullptr), olks::fir::kFI03),
             olkStatusNotEnoughMemory);
   EXPECT_EQ(pp, nullptr);
   // In place with U > 1: no temporary, nothing written, state unchanged.
   State st(h, {9, 3, 2, 0, 0});
   std::vector<Olk8u> before(st.buf);
   std::vector<float> io(300, 2.0f);
-  EXPECT_EQ(mr_filter_inplace<Failing>(hd(st.s), io.data(), 100, 4096), olkStatusNotEnoughMemory);
+  EXPECT_EQ((mr_filter_inplace<Olk32f, Failing>)(hd(st.s), io.data(), 100), olkStatusNotEnoughMemory);
   EXPECT_EQ(io, std::vector<float>(300, 2.0f));
   EXPECT_EQ(before, st.buf);
   // Strategy words 0 and 4: refused, nothing written.
