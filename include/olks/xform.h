@@ -1,4 +1,5 @@
-/* Transforms: the Haar wavelet transform, the Goertzel algorithm and streaming two-band wavelet transforms. */
+/* Transforms: the Haar wavelet transform, the Goertzel algorithm, streaming two-band wavelet transforms,
+   the DCT and the Hilbert transform. */
 #ifndef OLKS_XFORM_H
 #define OLKS_XFORM_H
 
@@ -124,6 +125,84 @@ OLKS_API OlkStatus OLKS_STDCALL olksWTInvFree_32f16s(OlksWTInvState_32f16s* pSta
 OLKS_API OlkStatus OLKS_STDCALL olksWTInvSetDlyLine_32f16s(OlksWTInvState_32f16s* pState, const Olk32f* pDlyLow, const Olk32f* pDlyHigh);
 OLKS_API OlkStatus OLKS_STDCALL olksWTInvGetDlyLine_32f16s(OlksWTInvState_32f16s* pState, Olk32f* pDlyLow, Olk32f* pDlyHigh);
 OLKS_API OlkStatus OLKS_STDCALL olksWTInv_32f16s(const Olk32f* pSrcLow, const Olk32f* pSrcHigh, int srcLen, Olk16s* pDst, OlksWTInvState_32f16s* pState);
+
+/* ==== dct ==== */
+typedef struct OlksDCTFwdSpec_16s OlksDCTFwdSpec_16s;
+typedef struct OlksDCTInvSpec_16s OlksDCTInvSpec_16s;
+typedef struct OlksDCTFwdSpec_32f OlksDCTFwdSpec_32f;
+typedef struct OlksDCTInvSpec_32f OlksDCTInvSpec_32f;
+typedef struct OlksDCTFwdSpec_64f OlksDCTFwdSpec_64f;
+typedef struct OlksDCTInvSpec_64f OlksDCTInvSpec_64f;
+/** Specification of the orthonormal DCT of len = N points, N >= 1: forward (DCT-II)
+    X[k] = c(k) * sum_n x[n] cos(pi (2n+1) k / (2N)), inverse (DCT-III) x[n] = sum_k c(k) X[k] cos(...),
+    c(0) = 1/sqrt(N), c(k) = sqrt(2/N). The plan is chosen here: N = 1, 2, 4, 8 fixed kernels (no work
+    buffer); a power of two above 512 with hint 2 (olkHintAccurate) one real FFT of 2N points; other
+    powers of two a recursion of half-length transforms; other lengths above 100 chirp-z through complex
+    FFTs of M >= 2N - 1 points; the rest direct sums. The 16-bit forms own a single-precision
+    specification made with hint 1, so they never take the real-FFT plan. A specification is only read
+    by the transforms (concurrent calls each need their own buffer).
+    Statuses: -8 null ppSpec, -6 len < 1, -9 memory short (also for a table or work buffer of more than
+    2^31 - 1 bytes), the status of a failed inner FFT construction; *ppSpec is written only on success. */
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdInitAlloc_16s(OlksDCTFwdSpec_16s** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvInitAlloc_16s(OlksDCTInvSpec_16s** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdInitAlloc_32f(OlksDCTFwdSpec_32f** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvInitAlloc_32f(OlksDCTInvSpec_32f** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdInitAlloc_64f(OlksDCTFwdSpec_64f** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvInitAlloc_64f(OlksDCTInvSpec_64f** ppSpec, int len, OlkAlgorithmHint hint);
+/** *pSize = bytes of work buffer a transform of the specification uses, 16 bytes of alignment slack
+    included (0 for N = 1, 2, 4, 8; recursion and direct sums 8N + 16 double, 4N + 16 single; real FFT
+    16N + 16 (8N + 16) plus its FFT's buffer; chirp-z 16M + 16 (8M + 16) plus its FFT's buffer; 16-bit
+    4N + 16 plus the inner specification's). Statuses: -8 null pSpec or pSize, -17 another kind. */
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdGetBufSize_16s(const OlksDCTFwdSpec_16s* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvGetBufSize_16s(const OlksDCTInvSpec_16s* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdGetBufSize_32f(const OlksDCTFwdSpec_32f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvGetBufSize_32f(const OlksDCTInvSpec_32f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdGetBufSize_64f(const OlksDCTFwdSpec_64f* pSpec, int* pSize);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvGetBufSize_64f(const OlksDCTInvSpec_64f* pSpec, int* pSize);
+/** Releases a specification with its tables and inner specifications. Statuses: -8 null pSpec, -17 a
+    specification of another kind (nothing released). */
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdFree_16s(OlksDCTFwdSpec_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvFree_16s(OlksDCTInvSpec_16s* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdFree_32f(OlksDCTFwdSpec_32f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvFree_32f(OlksDCTInvSpec_32f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdFree_64f(OlksDCTFwdSpec_64f* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInvFree_64f(OlksDCTInvSpec_64f* pSpec);
+/** Forward (DCT-II) or inverse (DCT-III) transform of the specification's N values, pSrc to pDst
+    (pSrc may equal pDst). pBuffer: at least the GetBufSize bytes, used from its first 16-byte boundary;
+    null makes the call take its own buffer (not for N = 1, 2, 4, 8). The 16-bit forms convert to single
+    precision, transform, and store each result times 2^-scaleFactor rounded to nearest even and
+    saturated; 16-bit N = 1 gives (v + 2^(scaleFactor-1)) >> scaleFactor (half up) for scaleFactor > 0,
+    v * 2^-scaleFactor for scaleFactor <= 0, saturated. Statuses, in this order: -8 null pSpec, -17
+    another kind, -8 null pSrc or pDst, -9 no memory for the call's own buffer (nothing written). */
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwd_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDCTFwdSpec_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInv_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDCTInvSpec_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwd_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDCTFwdSpec_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInv_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDCTInvSpec_32f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTFwd_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDCTFwdSpec_64f* pSpec, Olk8u* pBuffer);
+OLKS_API OlkStatus OLKS_STDCALL olksDCTInv_64f(const Olk64f* pSrc, Olk64f* pDst, const OlksDCTInvSpec_64f* pSpec, Olk8u* pBuffer);
+
+/* ==== hilbert ==== */
+typedef struct OlksHilbertSpec_32f32fc OlksHilbertSpec_32f32fc;
+typedef struct OlksHilbertSpec_16s32fc OlksHilbertSpec_16s32fc;
+typedef struct OlksHilbertSpec_16s16sc OlksHilbertSpec_16s16sc;
+/** Analytic signal of N real samples: with X the N-point DFT of x, H[0] = X[0], H[k] = 2 X[k] for
+    0 < k < N/2, H[N/2] = X[N/2] for even N, H[k] = 0 above; z = (1/N) * inverse DFT of H, so Re z = x
+    (to rounding) and Im z is the discrete Hilbert transform. N = 1, 2: z = x with zero imaginary parts.
+    Computed through single-precision real and complex DFT specifications of length N made with the
+    given hint. 16s32fc: exact conversion of the input. 16s16sc: each part times 2^-scaleFactor,
+    rounded to nearest even and saturated (N <= 2: truncated toward zero and saturated).
+    InitAlloc: -8 null ppSpec, -6 len < 1, -9 memory short, the status of a failed DFT construction.
+    Free: -8 null, -17 another kind. Transforms: -8 any null pointer, -17 another kind, -9 no memory for
+    a work area above 16384 bytes (nothing written), the status of a failed DFT call. */
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_32f32fc(OlksHilbertSpec_32f32fc** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_16s32fc(OlksHilbertSpec_16s32fc** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_16s16sc(OlksHilbertSpec_16s16sc** ppSpec, int len, OlkAlgorithmHint hint);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertFree_32f32fc(OlksHilbertSpec_32f32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertFree_16s32fc(OlksHilbertSpec_16s32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbertFree_16s16sc(OlksHilbertSpec_16s16sc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbert_32f32fc(const Olk32f* pSrc, Olk32fc* pDst, const OlksHilbertSpec_32f32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbert_16s32fc(const Olk16s* pSrc, Olk32fc* pDst, const OlksHilbertSpec_16s32fc* pSpec);
+OLKS_API OlkStatus OLKS_STDCALL olksHilbert_16s16sc_Sfs(const Olk16s* pSrc, Olk16sc* pDst, const OlksHilbertSpec_16s16sc* pSpec, int scaleFactor);
 
 OLKS_EXTERN_C_END
 
