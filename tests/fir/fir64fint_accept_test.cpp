@@ -130,4 +130,43 @@ template <class X> void head_and_short_block_rows() {
 TEST(Fir64IntAccept, HeadLengthsAndShortBlocks16s) { head_and_short_block_rows<Olk16s>(); }
 TEST(Fir64IntAccept, HeadLengthsAndShortBlocks32s) { head_and_short_block_rows<Olk32s>(); }
 
+template <class C> OlkStatus init_c(OlksFIRState_64fc** s, const Olk64fc* t, int n) {
+  if constexpr (sizeof(C) == 4) return olksFIRInitAlloc64fc_16sc(s, t, n, nullptr);
+  else return olksFIRInitAlloc64fc_32sc(s, t, n, nullptr);
+}
+OlkStatus one_c(Olk16sc x, Olk16sc* y, OlksFIRState_64fc* s) { return olksFIROne64fc_16sc_Sfs(x, y, s, 0); }
+OlkStatus one_c(Olk32sc x, Olk32sc* y, OlksFIRState_64fc* s) { return olksFIROne64fc_32sc_Sfs(x, y, s, 0); }
+OlkStatus block_c(const Olk16sc* x, Olk16sc* y, int n, OlksFIRState_64fc* s) { return olksFIR64fc_16sc_Sfs(x, y, n, s, 0); }
+OlkStatus block_c(const Olk32sc* x, Olk32sc* y, int n, OlksFIRState_64fc* s) { return olksFIR64fc_32sc_Sfs(x, y, n, s, 0); }
+template <class C> OlkStatus release_c(OlksFIRState_64fc* s) {
+  if constexpr (sizeof(C) == 4) return olksFIRFree64fc_16sc(s);
+  else return olksFIRFree64fc_32sc(s);
+}
+
+// Complex taps: single samples add, per tap, tr*xi and then ti*xr into the imaginary sum; the block
+// kernels ti*xr and then tr*xi. Taps (1, -2^53), (2^53, 1) on two samples 1 + j: single samples sum
+// 2^53, +1 (lost to rounding), +1 (lost), -2^53 = 0; blocks 1, +2^53 (1 lost), -2^53, +1 = 1. The real
+// sums agree (2^54: saturated).
+template <class C> void complex_imaginary_orders() {
+  using P = decltype(C{}.re);
+  const double big = 9007199254740992.0;  // 2^53
+  const Olk64fc h[2] = {{1.0, -big}, {big, 1.0}};
+  const C x[2] = {{1, 1}, {1, 1}};
+  OlksFIRState_64fc* a = nullptr;
+  OlksFIRState_64fc* b = nullptr;
+  C one[2], blk[2];
+  ASSERT_EQ(init_c<C>(&a, h, 2), 0);
+  ASSERT_EQ(init_c<C>(&b, h, 2), 0);
+  for (int k = 0; k < 2; ++k) ASSERT_EQ(one_c(x[k], &one[k], a), 0);
+  ASSERT_EQ(block_c(x, blk, 2, b), 0);
+  EXPECT_EQ(release_c<C>(a), 0);
+  EXPECT_EQ(release_c<C>(b), 0);
+  EXPECT_EQ(one[1].im, 0);
+  EXPECT_EQ(blk[1].im, 1);
+  EXPECT_EQ(one[1].re, std::numeric_limits<P>::max());
+  EXPECT_EQ(blk[1].re, std::numeric_limits<P>::max());
+}
+TEST(Fir64IntAccept, ComplexImaginaryOrders16sc) { complex_imaginary_orders<Olk16sc>(); }
+TEST(Fir64IntAccept, ComplexImaginaryOrders32sc) { complex_imaginary_orders<Olk32sc>(); }
+
 }  // namespace
