@@ -217,6 +217,51 @@ TEST(FirMRAccept, TablesAndSizesMatchTheClosedForms) {
 }
 
 
+// The documented header: kind identifiers as big-endian "FI" + two digits, the multi-rate fields at
+// their words (32-bit words from 0; the FFT specification pointer of the single-rate header takes two).
+TEST(FirMRAccept, KindsAndHeaderWords) {
+  struct K {
+    const char* name;
+    std::uint32_t value;
+    OlkStatus (*make)(void**, const double*, const float*);
+  };
+  const K ks[] = {
+      {"FI03", 0x46493033u, [](void** p, const double*, const float* t) { return olksFIRMRInitAlloc_32f(reinterpret_cast<OlksFIRState_32f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+      {"FI07", 0x46493037u, [](void** p, const double*, const float* t) { return olksFIRMRInitAlloc32f_16s(reinterpret_cast<OlksFIRState_32f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+      {"FI15", 0x46493135u, [](void** p, const double* t, const float*) { return olksFIRMRInitAlloc_64f(reinterpret_cast<OlksFIRState_64f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+      {"FI19", 0x46493139u, [](void** p, const double* t, const float*) { return olksFIRMRInitAlloc64f_32f(reinterpret_cast<OlksFIRState_64f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+      {"FI23", 0x46493233u, [](void** p, const double* t, const float*) { return olksFIRMRInitAlloc64f_32s(reinterpret_cast<OlksFIRState_64f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+      {"FI27", 0x46493237u, [](void** p, const double* t, const float*) { return olksFIRMRInitAlloc64f_16s(reinterpret_cast<OlksFIRState_64f**>(p), t, 9, 2, 1, 7, 3, nullptr); }},
+  };
+  const std::vector<double> h(9, 1.0);
+  const std::vector<float> hf(9, 1.0f);
+  for (const K& k : ks) {
+    void* s = nullptr;
+    ASSERT_EQ(k.make(&s, h.data(), hf.data()), 0) << k.name;
+    const auto* w = static_cast<const std::int32_t*>(s);
+    const bool single = k.name[2] == '0';  // FI03, FI07
+    const Derived d = single ? derive<Olk32f>(9, 2, 7) : derive<Olk64f>(9, 2, 7);
+    EXPECT_EQ(static_cast<std::uint32_t>(w[0]), k.value) << k.name;
+    EXPECT_EQ(w[3], 9);                // tapsLen
+    EXPECT_EQ(w[4], 2);                // upFactor
+    EXPECT_EQ(w[5], d.headInLen);      // headInLen
+    EXPECT_EQ(w[6], 7);                // downFactor
+    EXPECT_EQ(w[7], d.headOutLen);     // headOutLen
+    EXPECT_EQ(w[8], 0);                // no FFT specification (two words)
+    EXPECT_EQ(w[9], 0);
+    EXPECT_EQ(w[10], -1);              // fftLen
+    EXPECT_EQ(w[11], 0);               // dlyIdx
+    EXPECT_EQ(w[14], d.phaseTapsLen);  // phaseTapsLen
+    EXPECT_EQ(w[15], single ? kDir : kIdx) << k.name;  // strategy: 9 / 30 in each tap type's arithmetic
+    EXPECT_EQ(w[16], 5);               // dlyLen
+    EXPECT_EQ(w[22], 1);               // isOwned
+    EXPECT_EQ(w[23], 1);               // upPhase
+    EXPECT_EQ(w[24], 3);               // downPhase
+    for (int i : {1, 2, 12, 13, 20}) EXPECT_GE(w[i], 112) << k.name << " word " << i;  // areas behind the header
+    olksFree(s);
+  }
+}
+
 // Which outputs of one call the block kernel computes (the rest fall to the tail routine): short path
 // (dec strictly below the staging room), head, main part less the held-back block, and in a region the
 // part of the main that divides among T threads.
@@ -256,7 +301,7 @@ TEST(FirMRAccept, HalvesShowTheBlockKernelAndTailSplit) {
         std::int64_t n;
         int T;
       };
-      const Run runs[] = {{1, 1}, {2, 1}, {3, 1}, {r - 1, 1}, {r, 1}, {r + 1, 1}, {r + 2, 1}, {37, 1}, {1601, 1}, {1601, 3}, {2003, 4}};
+      const Run runs[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {r - 1, 1}, {r, 1}, {r + 1, 1}, {r + 2, 1}, {37, 1}, {1601, 1}, {1601, 3}, {2003, 4}};
       for (const Val& v : vals) {
         std::vector<float> h32(g.L, 0.0f);
         std::vector<double> h64(g.L, 0.0);
