@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,103 @@ TEST(FirMRAccept, RoundingModeWhereTheRoutinesUseIt) {
       olksFIRFree32f_16s(a);
       olksFIRFree64f_16s(b);
       olksFIRFree64f_32f(c);
+    }
+  }
+}
+
+// The sum orders, output by output, on real data: 64f taps add in ascending window position in double
+// (block kernel and tail alike); 32f taps: the tail adds one single-precision product at a time; the
+// dec/idx block kernel with lists of 4 or more uses four partial sums, (p0 + p2) + (p1 + p3), and with
+// 1 to 3 taps one double sum rounded once. Terms are (sample, tap) in ascending buffer position.
+struct Terms {
+  std::vector<std::pair<double, double>> t;  // (sample, tap), the list order (zeros of the list kept)
+};
+Terms terms_of(const Closed& cf, const std::vector<double>& E, std::int64_t m) {
+  const std::int64_t c = m / 4, k = m % 4, g = c % cf.U, per = c / cf.U;
+  const std::int64_t base = 4 * cf.D * per;
+  Terms r;
+  if (cf.s == kDir) {
+    for (std::int64_t t = 0; t < cf.N / cf.U; ++t) {
+      const std::int64_t q = base + cf.c[g] + t;
+      r.t.push_back({q < static_cast<std::int64_t>(E.size()) ? E[q] : 0.0, cf.R(static_cast<int>(k), cf.off[g] + t * cf.U)});
+    }
+    return r;
+  }
+  std::int64_t first = -1;
+  for (std::int64_t t = 0; cf.off[g] + t * cf.U < cf.N; ++t) {
+    if (!cf.inside(static_cast<int>(k), cf.off[g] + t * cf.U)) continue;
+    if (first < 0) first = t;
+    r.t.push_back({E[base + cf.c[g] + t], cf.R(static_cast<int>(k), cf.off[g] + t * cf.U)});
+  }
+  while (static_cast<std::int64_t>(r.t.size()) < cf.dlyLen) r.t.push_back({0.0, 0.0});
+  return r;
+}
+double sum_double(const Terms& r) {
+  double s = 0;
+  for (auto [x, h] : r.t) s += x * h;
+  return s;
+}
+float sum_single(const Terms& r) {
+  float s = 0;
+  for (auto [x, h] : r.t) s += static_cast<float>(x) * static_cast<float>(h);
+  return s;
+}
+float sum_lanes(const Terms& r) {
+  const std::size_t P = r.t.size(), F = P / 4 * 4;
+  float p[4] = {0, 0, 0, 0};
+  auto prod = [&](std::size_t i) { return static_cast<float>(r.t[i].first) * static_cast<float>(r.t[i].second); };
+  for (std::size_t i = 0; i < F; ++i) p[i % 4] += prod(i);
+  if (P - F >= 2) {
+    p[0] += prod(F);
+    p[1] += prod(F + 1);
+  }
+  if (P % 2 == 1) p[0] += prod(P - 1);
+  return (p[0] + p[2]) + (p[1] + p[3]);
+}
+
+TEST(FirMRAccept, SumOrdersOutputByOutput) {
+  const Cfg cfgs[] = {{9, 2, 7, 1, 3}, {10, 3, 2, 2, 1}, {2, 5, 2, 3, 1}, {5, 1, 2, 0, 0},  {3, 1, 2, 0, 1},
+                      {2, 1, 4, 0, 3}, {5, 2, 4, 1, 2},  {7, 2, 6, 0, 5}, {17, 1, 5, 0, 4}, {33, 5, 4, 0, 3},
+                      {40, 7, 3, 6, 2}, {7, 1, 2, 0, 1}};
+  std::mt19937 gen(41);
+  std::uniform_real_distribution<float> u(-1, 1);
+  for (Cfg g : cfgs) {
+    for (bool single : {false, true}) {
+      std::vector<float> hf(g.L);
+      for (auto& v : hf) v = u(gen);
+      const std::vector<double> h(hf.begin(), hf.end());
+      const Closed cf(single, g, h);
+      if (single && cf.s == kDir) continue;  // its sub-block kernel is checked against its scalar twin
+      const Derived d = single ? derive<Olk32f>(g.L, g.U, g.D) : derive<Olk64f>(g.L, g.U, g.D);
+      for (std::int64_t n : {std::int64_t{3}, d.headInLen / g.D, std::int64_t{41}, std::int64_t{230}}) {
+        std::vector<float> dly(cf.dlyLen), x(n * g.D);
+        for (auto& v : dly) v = u(gen);
+        for (auto& v : x) v = u(gen);
+        std::vector<double> E;
+        for (std::int64_t i = cf.dlyLen - 1; i >= 0; --i) E.push_back(dly[i]);  // oldest first
+        for (float v : x) E.push_back(v);
+        std::vector<float> y(n * g.U);
+        if (single) {
+          OlksFIRState_32f* s = nullptr;
+          ASSERT_EQ(olksFIRMRInitAlloc_32f(&s, hf.data(), g.L, g.U, g.up, g.D, g.down, dly.data()), 0);
+          ASSERT_EQ(olksFIR_32f(x.data(), y.data(), static_cast<int>(n), s), 0);
+          olksFIRFree_32f(s);
+        } else {
+          OlksFIRState_64f* s = nullptr;
+          ASSERT_EQ(olksFIRMRInitAlloc64f_32f(&s, h.data(), g.L, g.U, g.up, g.D, g.down, dly.data()), 0);
+          ASSERT_EQ(olksFIR64f_32f(x.data(), y.data(), static_cast<int>(n), s), 0);
+          olksFIRFree64f_32f(s);
+        }
+        for (std::int64_t m = 0; m < n * g.U; ++m) {
+          const Terms r = terms_of(cf, E, m);
+          float want;
+          if (!single) want = static_cast<float>(sum_double(r));
+          else if (!from_block(d, n, 1, m)) want = sum_single(r);
+          else if (cf.dlyLen >= 4) want = sum_lanes(r);
+          else want = static_cast<float>(sum_double(r));
+          ASSERT_EQ(y[m], want) << (single ? "32f " : "64f ") << g.L << " " << g.U << " " << g.D << " n " << n << " m " << m;
+        }
+      }
     }
   }
 }
