@@ -507,6 +507,48 @@ TEST(FirMRAccept, SumOrdersOutputByOutput) {
   }
 }
 
+// The direct forms add over the taps in ascending index (newest sample first): in double for the real
+// floating-point forms (32f data rounded once), in single precision for 32f taps on 16-bit data.
+TEST(FirMRAccept, DirectSumOrderOnRealData) {
+  const Cfg cfgs[] = {{9, 2, 7, 1, 3}, {10, 3, 2, 2, 1}, {2, 5, 2, 3, 1}, {17, 1, 5, 0, 4}, {40, 7, 3, 6, 2}, {64, 1, 1, 0, 0}};
+  std::mt19937 gen(43);
+  std::uniform_real_distribution<float> u(-1, 1);
+  for (Cfg g : cfgs) {
+    const std::int64_t n = 57, dl = (g.L + g.U - 1) / g.U;
+    std::vector<float> hf(g.L), x(n * g.D), d0(dl);
+    for (auto& v : hf) v = u(gen);
+    for (auto& v : x) v = u(gen);
+    for (auto& v : d0) v = u(gen);
+    const std::vector<double> h(hf.begin(), hf.end()), xd(x.begin(), x.end()), dd(d0.begin(), d0.end());
+    std::vector<Olk16s> x16(x.size()), e16(dl);
+    for (std::size_t i = 0; i < x.size(); ++i) x16[i] = static_cast<Olk16s>(x[i] * 3000);
+    for (std::int64_t i = 0; i < dl; ++i) e16[i] = static_cast<Olk16s>(d0[i] * 3000);
+    std::vector<float> y32(n * g.U), y3264(n * g.U), la(d0), lb(d0);
+    std::vector<double> y64(n * g.U), lc(dd);
+    std::vector<Olk16s> y16(n * g.U), le(e16);
+    ASSERT_EQ(olksFIRMR_Direct_32f(x.data(), y32.data(), static_cast<int>(n), hf.data(), g.L, g.U, g.up, g.D, g.down, la.data()), 0);
+    ASSERT_EQ(olksFIRMR64f_Direct_32f(x.data(), y3264.data(), static_cast<int>(n), h.data(), g.L, g.U, g.up, g.D, g.down, lb.data()), 0);
+    ASSERT_EQ(olksFIRMR_Direct_64f(xd.data(), y64.data(), static_cast<int>(n), h.data(), g.L, g.U, g.up, g.D, g.down, lc.data()), 0);
+    ASSERT_EQ(olksFIRMR32f_Direct_16s_Sfs(x16.data(), y16.data(), static_cast<int>(n), hf.data(), g.L, g.U, g.up, g.D, g.down, le.data(), 0), 0);
+    for (std::int64_t m = 0; m < n * g.U; ++m) {
+      double sd = 0;
+      float s16 = 0;
+      for (int j = 0; j < g.L; ++j) {
+        const std::int64_t q = m * g.D + g.down - g.up - j;
+        if (((q % g.U) + g.U) % g.U != 0) continue;
+        const std::int64_t k = q >= 0 ? q / g.U : -((-q) / g.U);
+        sd += h[j] * (k >= 0 ? xd[k] : dd[-k - 1]);
+        s16 += hf[j] * static_cast<float>(k >= 0 ? x16[k] : e16[-k - 1]);
+      }
+      const Olk16s w16 = static_cast<Olk16s>(s16 < 0 ? std::trunc(static_cast<double>(s16) - 0.5) : std::trunc(static_cast<double>(s16) + 0.5));
+      ASSERT_EQ(y64[m], sd) << g.L << " " << g.U << " " << g.D << " m " << m;
+      ASSERT_EQ(y32[m], static_cast<float>(sd)) << g.L << " " << g.U << " " << g.D << " m " << m;
+      ASSERT_EQ(y3264[m], static_cast<float>(sd)) << g.L << " " << g.U << " " << g.D << " m " << m;
+      ASSERT_EQ(y16[m], w16) << g.L << " " << g.U << " " << g.D << " m " << m;
+    }
+  }
+}
+
 // A NaN tap in any strategy: the outputs of its phase are the type's minimum, the others exact.
 TEST(FirMRAccept, NaNTapGivesTheMinimumInItsPhaseOnly) {
   const Cfg cfgs[] = {{9, 2, 7, 1, 3}, {10, 3, 2, 2, 1}, {2, 5, 2, 3, 1}, {5, 1, 2, 0, 0}, {7, 1, 2, 0, 1}, {40, 7, 3, 6, 2}};
