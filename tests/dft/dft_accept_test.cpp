@@ -447,4 +447,66 @@ TEST(DftAccept, SixteenBitExtremeScaleFactors) {
   }
 }
 
+// ---- real layouts: Pack and CCS are Perm moved, both directions, bit for bit, in place too ------------------
+
+// Perm -> Pack / CCS of N values as the entry points move them.
+template <class P> std::vector<P> from_perm(const std::vector<P>& perm, int layout) {
+  const std::size_t N = perm.size();
+  std::vector<P> v = perm;
+  if (layout == 1 && N % 2 == 0 && N >= 2) {
+    v.erase(v.begin() + 1);
+    v.push_back(perm[1]);
+  } else if (layout == 2) {
+    v = {perm[0], P(0)};
+    if (N % 2) {
+      v.insert(v.end(), perm.begin() + 1, perm.end());
+    } else if (N >= 2) {  // X(N/2) moves to the end with a zero imaginary part
+      v.insert(v.end(), perm.begin() + 2, perm.end());
+      v.push_back(perm[1]);
+      v.push_back(P(0));
+    }
+  }
+  return v;
+}
+
+template <class P> void check_layouts(int N, int flag) {
+  using A = Api<P>;
+  const AnySpec<P> sp(Form::R, N, flag);
+  ASSERT_EQ(sp.status, 0) << N;
+  const auto* q = static_cast<const typename A::SR*>(sp.p);
+  const auto x = random_real<P>(N, 900 + N);
+  std::vector<P> perm(N);
+  ASSERT_EQ(A::fwdPerm(x.data(), perm.data(), q, nullptr), 0);
+  std::vector<P> back(N);
+  ASSERT_EQ(A::invPerm(perm.data(), back.data(), q, nullptr), 0);
+  for (int layout : {1, 2}) {
+    const auto want = from_perm(perm, layout);
+    ASSERT_EQ(want.size(), packed_len(N, layout == 2 ? 2 : 1)) << N;
+    std::vector<P> y(want.size() + 1, P(7));  // one guard value past the spectrum
+    ASSERT_EQ((layout == 1 ? A::fwdPack : A::fwdCCS)(x.data(), y.data(), q, nullptr), 0);
+    EXPECT_EQ(y.back(), P(7)) << N << " written past the spectrum";
+    y.pop_back();
+    EXPECT_EQ(y, want) << N << " layout " << layout;
+    const auto inv = layout == 1 ? A::invPack : A::invCCS;
+    std::vector<P> z(N);
+    ASSERT_EQ(inv(want.data(), z.data(), q, nullptr), 0);
+    EXPECT_EQ(z, back) << N << " layout " << layout;
+    auto io = want;  // in place: the spectrum's own array receives the samples
+    ASSERT_EQ(inv(io.data(), io.data(), q, nullptr), 0);
+    EXPECT_EQ(std::vector<P>(io.begin(), io.begin() + N), back) << N << " layout " << layout << " in place";
+    io = x;
+    io.resize(want.size());
+    ASSERT_EQ((layout == 1 ? A::fwdPack : A::fwdCCS)(io.data(), io.data(), q, nullptr), 0);
+    EXPECT_EQ(io, want) << N << " layout " << layout << " forward in place";
+  }
+}
+TEST(DftAccept, PackAndCcsArePermMoved) {
+  for (int N : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 15, 16, 151, 179, 181, 298, 302, 1024, 2025}) {
+    for (int flag : {1, 2, 8}) {
+      check_layouts<Olk32f>(N, flag);
+      check_layouts<Olk64f>(N, flag);
+    }
+  }
+}
+
 }  // namespace
