@@ -194,8 +194,10 @@ template <class P> void check_norm_rows() {
   for (Form f : kForms) {
     for (int N : {1, 3, 7, 12, 151, 1000}) {
       for (const Row& r : rows) {
-        const AnySpec<P> s(f, N, r.flag);
+        const int hint = N % 4 - 1;  // stored unchanged, whatever its value
+        const AnySpec<P> s(f, N, r.flag, hint);
         ASSERT_EQ(s.status, 0);
+        EXPECT_EQ(s.raw()->hint, hint);
         EXPECT_EQ(s.raw()->fwdNorm, r.fwd);
         EXPECT_EQ(s.raw()->invNorm, r.inv);
         const P want = r.flag == 8 ? P(0) : r.flag == 4 ? static_cast<P>(1.0L / std::sqrt(static_cast<long double>(N)))
