@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <climits>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -256,6 +257,143 @@ TEST(FirmrCplxAccept, SetTapsOnALongAllocatedState) {
   for (int i = 0; i < L; ++i) ASSERT_EQ(back[i].re, b[i].re);
   EXPECT_EQ(olksFIRFree_64fc(s), 0);
   EXPECT_EQ(olksFIRFree_64fc(t), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 64fc taps: every output adds its terms from the oldest input sample to the newest, each term as
+// re = (re + xr*hr) - xi*hi and im = (im + xr*hi) + xi*hr in double; block kernel, tail, head and region
+// all follow it, so arbitrary doubles give these exact bits in any split.
+TEST(FirmrCplxAccept, DoubleTapsAddInTheStatedOrder) {
+  const Cfg cfgs[] = {{10, 3, 1, 2, 1}, {31, 1, 0, 4, 3}, {64, 4, 3, 1, 0}, {7, 1, 0, 1, 0}, {17, 3, 2, 7, 6}};
+  const std::vector<int> calls = {1, 4, 2, 801, 9, 3};
+  std::int64_t total = 0;
+  for (int n : calls) total += n;
+  std::mt19937 g(21);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (const Cfg c : cfgs) {
+    SCOPED_TRACE(testing::Message() << "L " << c.L << " U " << c.U << " D " << c.D);
+    std::vector<Olk64fc> h(c.L), x(total * c.D), y(total * c.U);
+    for (auto& v : h) v = {u(g), u(g)};
+    for (auto& v : x) v = {u(g), u(g)};
+    OlksFIRState_64fc* s = nullptr;
+    ASSERT_EQ(olksFIRMRInitAlloc_64fc(&s, h.data(), c.L, c.U, c.up, c.D, c.down, nullptr), 0);
+    std::int64_t in = 0, out = 0;
+    for (int n : calls) {
+      ASSERT_EQ(olksFIR_64fc(x.data() + in, y.data() + out, n, s), 0);
+      in += static_cast<std::int64_t>(n) * c.D;
+      out += static_cast<std::int64_t>(n) * c.U;
+    }
+    EXPECT_EQ(olksFIRFree_64fc(s), 0);
+    for (std::int64_t m = 0; m < total * c.U; ++m) {
+      double re = 0, im = 0;
+      for (int j = c.L - 1; j >= 0; --j) {  // oldest sample first
+        const std::int64_t t = m * c.D + c.down - c.up - j;
+        if (((t % c.U) + c.U) % c.U != 0 || t < 0) continue;
+        const Olk64fc v = x[t / c.U];
+        re = (re + v.re * h[j].re) - v.im * h[j].im;
+        im = (im + v.re * h[j].im) + v.im * h[j].re;
+      }
+      ASSERT_EQ(y[m].re, re) << m;
+      ASSERT_EQ(y[m].im, im) << m;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A state size beyond the 32-bit range: -9 from every allocating constructor, *ppState kept (complex).
+TEST(FirmrCplxIntAccept, SizesBeyondThirtyTwoBitsAreRefused) {
+  const int U = INT32_MAX / 8;
+  const Olk64fc t64[1] = {{1, 0}};
+  const Olk32fc t32[1] = {{1, 0}};
+  const Olk32s ti[2] = {1, 0};
+  auto* keep64 = reinterpret_cast<OlksFIRState_64fc*>(0x1230);
+  auto* keep32 = reinterpret_cast<OlksFIRState_32fc*>(0x1230);
+  OlksFIRState_64fc* p64 = keep64;
+  OlksFIRState_32fc* p32 = keep32;
+  EXPECT_EQ(olksFIRMRInitAlloc_64fc(&p64, t64, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc64fc_32fc(&p64, t64, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc64fc_32sc(&p64, t64, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc64fc_16sc(&p64, t64, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc_32fc(&p32, t32, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc32fc_16sc(&p32, t32, 1, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(p64, keep64);
+  EXPECT_EQ(p32, keep32);
+  int s = 0;
+  EXPECT_EQ(olksFIRMRGetStateSize_32fc(1, U, 1, &s), olkStatusNotEnoughMemory);
+  OlksFIRState32s_16s* pi = nullptr;
+  OlksFIRState32sc_16sc* pc = nullptr;
+  EXPECT_EQ(olksFIRMRInitAlloc32s_16s(&pi, ti, 1, 0, U, 0, 1, 0, nullptr), olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc32sc_16sc(&pc, reinterpret_cast<const Olk32sc*>(ti), 1, 0, U, 0, 1, 0, nullptr),
+            olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRInitAlloc32s_16s32f(&pi, &t32[0].re, 1, U, 0, 1, 0, nullptr),
+            olkStatusNotEnoughMemory);
+  EXPECT_EQ(olksFIRMRGetStateSize32sc_16sc32fc(1, U, 1, &s), olkStatusNotEnoughMemory);
+}
+
+}  // namespace
+
+namespace {
+
+// 32fc taps on 32fc data: the block kernel keeps eight single-precision partial sums (even and odd
+// positions apart, an odd last position into the odd real and the even imaginary sums, or the even ones
+// when U = 1); the tail routine adds each term into two sums. Every output has the bits of one of the two
+// orders, an output in the middle of a long call those of the block kernel and the last those of the tail.
+TEST(FirmrCplxAccept, SingleTapsAddInTheStatedOrders) {
+  const Cfg cfgs[] = {{9, 1, 0, 3, 1}, {10, 1, 0, 2, 0}, {27, 3, 2, 2, 1}, {16, 2, 1, 3, 2}, {5, 2, 0, 1, 0}, {40, 4, 3, 1, 0}};
+  std::mt19937 g(31);
+  std::uniform_real_distribution<float> u(-1, 1);
+  for (const Cfg c : cfgs) {
+    SCOPED_TRACE(testing::Message() << "L " << c.L << " U " << c.U << " D " << c.D);
+    const int n = 2000;
+    const int P = (c.L + c.U - 1) / c.U;
+    std::vector<Olk32fc> h(c.L), x(static_cast<std::size_t>(n) * c.D), y(static_cast<std::size_t>(n) * c.U);
+    for (auto& v : h) v = {u(g), u(g)};
+    for (auto& v : x) v = {u(g), u(g)};
+    OlksFIRState_32fc* s = nullptr;
+    ASSERT_EQ(olksFIRMRInitAlloc_32fc(&s, h.data(), c.L, c.U, c.up, c.D, c.down, nullptr), 0);
+    ASSERT_EQ(olksFIR_32fc(x.data(), y.data(), n, s), 0);
+    EXPECT_EQ(olksFIRFree_32fc(s), 0);
+    std::int64_t from_block = 0;
+    const std::int64_t outs = static_cast<std::int64_t>(n) * c.U;
+    for (std::int64_t m = 0; m < outs; ++m) {
+      // Window position t pairs the oldest contributing sample with t = 0; zero taps after.
+      float p[4] = {0, 0, 0, 0}, q[4] = {0, 0, 0, 0}, re = 0, im = 0;
+      int t = 0;
+      for (int j = c.L - 1; j >= 0; --j) {
+        const std::int64_t k = m * c.D + c.down - c.up - j;
+        if (((k % c.U) + c.U) % c.U != 0) continue;
+        const Olk32fc v = k >= 0 ? x[k / c.U] : Olk32fc{0, 0};
+        const float a = h[j].re, b = -h[j].im;
+        const bool odd_last = (P % 2 == 1) && t == P - 1;
+        const int pr = odd_last ? (c.U == 1 ? 0 : 2) : 2 * (t % 2), qi = odd_last ? 0 : 2 * (t % 2);
+        p[pr] += v.re * a;
+        p[pr + 1] += v.im * b;
+        q[qi] += v.re * h[j].im;
+        q[qi + 1] += v.im * a;
+        re = (re + v.re * a) + v.im * b;
+        im = (im + v.im * a) - v.re * b;
+        ++t;
+      }
+      const float bre = (p[0] + p[2]) + (p[1] + p[3]), bim = (q[0] + q[2]) + (q[1] + q[3]);
+      const bool is_block = y[m].re == bre && y[m].im == bim;
+      const bool is_tail = y[m].re == re && y[m].im == im;
+      ASSERT_TRUE(is_block || is_tail) << m << " " << y[m].re << " " << bre << " " << re;
+      if (m == outs / 2) {
+        EXPECT_TRUE(is_block) << m;
+      }
+      if (m == outs - 1) {
+        EXPECT_TRUE(is_tail) << m;
+      }
+      from_block += is_block;
+    }
+    EXPECT_GT(from_block, outs / 2);
+  }
 }
 
 }  // namespace
