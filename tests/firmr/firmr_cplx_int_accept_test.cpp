@@ -180,8 +180,15 @@ std::vector<std::int64_t> run(Form form, const std::vector<int>& h, Cfg c, const
     in += static_cast<std::int64_t>(n) * c.D;
     out += static_cast<std::int64_t>(n) * c.U;
   }
-  if (s64) olksFIRFree_64fc(s64);
-  if (s32) olksFIRFree_32fc(s32);
+  switch (form) {  // each form is released by its own free function
+    case Form::F64fc: st = olksFIRFree_64fc(s64); break;
+    case Form::F64fc_32fc: st = olksFIRFree64fc_32fc(s64); break;
+    case Form::F64fc_32sc: st = olksFIRFree64fc_32sc(s64); break;
+    case Form::F64fc_16sc: st = olksFIRFree64fc_16sc(s64); break;
+    case Form::F32fc: st = olksFIRFree_32fc(s32); break;
+    case Form::F32fc_16sc: st = olksFIRFree32fc_16sc(s32); break;
+  }
+  EXPECT_EQ(st, 0);
   std::vector<std::int64_t> y(2 * dst.size());
   for (std::size_t i = 0; i < dst.size(); ++i) {
     y[2 * i] = static_cast<std::int64_t>(dst[i].re);
