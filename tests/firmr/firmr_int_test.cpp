@@ -197,17 +197,28 @@ TEST(FirmrIntState, RequantisationAndGetTaps) {
       {{-65535, 65535, 7}, -2, {-16384, 16383, 1}, 0},
       {{INT32_MIN, 1 << 20, -1}, 0, {-16384, 8, -1}, 17},
       {{5}, INT32_MAX, {5}, INT32_MAX},
+      {{100000, 3}, 0, {25000, 0}, 2},
+      {{-3, 40000}, 0, {-2, 20000}, 1},
+      {{65536}, 0, {16384}, 2},
+      {{65536, -1}, 5, {16384, -1}, 7},
   };
+  // Built with the taps, or built with other taps and given these by SetTaps: the same result.
   for (const Row& r : rows) {
-    const int L = static_cast<int>(r.taps.size());
-    OlksFIRState32s_16s* s = nullptr;
-    ASSERT_EQ(olksFIRMRInitAlloc32s_16s(&s, r.taps.data(), L, r.f, 2, 1, 1, 0, nullptr), 0);
-    std::vector<Olk32s> got(L);
-    int f = 0;
-    ASSERT_EQ(olksFIRGetTaps32s_16s(s, got.data(), &f), 0);
-    EXPECT_EQ(got, r.stored);
-    EXPECT_EQ(f, r.factor);
-    EXPECT_EQ(olksFIRFree32s_16s(s), 0);
+    for (int way = 0; way < 2; ++way) {
+      const int L = static_cast<int>(r.taps.size());
+      const std::vector<Olk32s> ones(L, 1);
+      OlksFIRState32s_16s* s = nullptr;
+      ASSERT_EQ(olksFIRMRInitAlloc32s_16s(&s, way ? ones.data() : r.taps.data(), L, way ? 0 : r.f, 2, 1, 1, 0, nullptr), 0);
+      if (way) {
+        ASSERT_EQ(olksFIRSetTaps32s_16s(r.taps.data(), s, r.f), 0);
+      }
+      std::vector<Olk32s> got(L);
+      int f = 0;
+      ASSERT_EQ(olksFIRGetTaps32s_16s(s, got.data(), &f), 0);
+      EXPECT_EQ(got, r.stored);
+      EXPECT_EQ(f, r.factor);
+      EXPECT_EQ(olksFIRFree32s_16s(s), 0);
+    }
   }
   // Complex: the largest among all parts.
   const Olk32sc tc[2] = {{100, -65535}, {3, 4}};
