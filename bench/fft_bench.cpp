@@ -1,5 +1,5 @@
 // Single-precision FFT, forward, out of place with a caller's work buffer: complex at orders 6, 8,
-// 10, 16 and 20, real to Perm at order 10, beside FFTW (single thread, FFTW_MEASURE, out of place; r2c for
+// 10, 13, 14, 15, 16 and 20, real to Perm at order 10, beside FFTW (single thread, FFTW_MEASURE, out of place; r2c for
 // the real transform) where it is installed. Data and buffers are 32-byte aligned blocks, written
 // before timing. Compare each library row with the FFTW row of the same order (target: at most 1.5
 // times its time, goal 1.0). Double precision: fft64_bench.cpp.
@@ -14,7 +14,7 @@
 
 namespace {
 
-void orders(benchmark::internal::Benchmark* b) { b->Arg(6)->Arg(8)->Arg(10)->Arg(16)->Arg(20); }
+void orders(benchmark::internal::Benchmark* b) { b->Arg(6)->Arg(8)->Arg(10)->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Arg(20); }
 
 void fill(Olk32fc* x, int n) {
   for (int k = 0; k < n; ++k) x[k] = {std::sin(0.1f * k), std::cos(0.37f * k)};

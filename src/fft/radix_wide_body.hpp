@@ -472,11 +472,30 @@ inline void fstoreu(Olk32f* p, __m128 v) noexcept { _mm_storeu_ps(p, v); }
 
 template <int L>
 struct VBuf {
+  static constexpr int kL = L;
   Olk32f* f;
   [[gnu::always_inline]] VR<L> load(std::int64_t r) const noexcept { return {floadu<L>(f + 2 * L * r), floadu<L>(f + 2 * L * r + L)}; }
   [[gnu::always_inline]] void store(std::int64_t r, VR<L> v) const noexcept {
     fstoreu(f + 2 * L * r, v.re);
     fstoreu(f + 2 * L * r + L, v.im);
+  }
+};
+// The same elements in pieces of 2^sh elements, piece c at floats c*stride of f (the rows of a later
+// step's eight rows, in the destination, serve the row step as its working area).
+template <int L>
+struct VSeg {
+  static constexpr int kL = L;
+  Olk32f* f;
+  std::int64_t stride;
+  int sh;
+  [[gnu::always_inline]] Olk32f* at(std::int64_t r) const noexcept {
+    return f + (r >> sh) * stride + 2 * L * (r & ((std::int64_t{1} << sh) - 1));
+  }
+  [[gnu::always_inline]] VR<L> load(std::int64_t r) const noexcept { const Olk32f* p = at(r); return {floadu<L>(p), floadu<L>(p + L)}; }
+  [[gnu::always_inline]] void store(std::int64_t r, VR<L> v) const noexcept {
+    Olk32f* p = at(r);
+    fstoreu(p, v.re);
+    fstoreu(p + L, v.im);
   }
 };
 
@@ -491,8 +510,9 @@ template <int L>
 
 // The first pass (radix-8 at odd orders, radix-16 at even ones) from in(r) into w.
 // Len: std::int64_t, or a std::integral_constant where the length is fixed (loops unrolled).
-template <bool I, int L, class In, class Len>
-[[gnu::always_inline]] inline void vert_first(const In& in, const VBuf<L>& w, Len len, const Olk32f* tw) noexcept {
+template <bool I, class In, class W, class Len>
+[[gnu::always_inline]] inline void vert_first(const In& in, const W& w, Len len, const Olk32f* tw) noexcept {
+  constexpr int L = W::kL;
   const std::int64_t N = len;
   if (log2_int(N) % 2 == 1) {
     const Olk32f r = eighth_root();
@@ -527,8 +547,9 @@ template <bool I, int L, class In, class Len>
 }
 
 // The radix-4 passes on w; the last one hands its elements to out(q, v) (N >= 32: there is one).
-template <bool I, int L, class Out, class Len>
-[[gnu::always_inline]] inline void vert_passes(const VBuf<L>& w, Len len, const Olk32f* tw, const Out& out) noexcept {
+template <bool I, class W, class Len, class Out>
+[[gnu::always_inline]] inline void vert_passes(const W& w, Len len, const Olk32f* tw, const Out& out) noexcept {
+  constexpr int L = W::kL;
   const std::int64_t N = len;
   const bool odd = log2_int(N) % 2 == 1;
   const Olk32f* lvl = tw + (odd ? 0 : 24);
@@ -636,16 +657,13 @@ inline std::int64_t rev_n(std::int64_t v, int bits) noexcept {
 [[gnu::always_inline]] inline V4 pts_load(const Olk32fc* x, Lanes<4>) noexcept { return RunsInterleaved{x}.load(0, Lanes<4>{}); }
 [[gnu::always_inline]] inline V pts_load(const Olk32fc* x, Lanes<8>) noexcept { return RunsInterleaved{x}.load(0, Lanes<8>{}); }
 
-template <bool I, int L>
-void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
-             Olk8u* buf) noexcept {
+// Rows d0 .. d1 - 1 (in steps of L), T the working area of L rows, rv the bit-reversed entry indices.
+template <bool I, int L, class W>
+void rows_cx_range(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+                   const std::int16_t* rv, const W& T, std::int64_t d0, std::int64_t d1) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
-  // The work buffer: the rows' K2 elements, then the bit-reversed indices of the row entries.
-  const VBuf<L> T{reinterpret_cast<Olk32f*>(buf)};
-  std::int16_t rv[1024];
-  for (std::int64_t i = 0; i < K2; ++i) rv[i] = static_cast<std::int16_t>(rev_n(i, k2));
   const Reg<L> fv = fset1<L>(f);
-  for (std::int64_t d = 0; d < K1; d += L) {
+  for (std::int64_t d = d0; d < d1; d += L) {
     const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
       if (i + kAhead < K2) __builtin_prefetch(src + K1 * rv[i + kAhead] + d, 0);
       return pts_load(src + K1 * rv[i] + d, Lanes<L>{});
@@ -683,6 +701,34 @@ void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, 
       }
     }
   }
+}
+
+inline void row_indices(std::int16_t* rv, int k2) noexcept {
+  for (std::int64_t i = 0; i < (std::int64_t{1} << k2); ++i) rv[i] = static_cast<std::int16_t>(rev_n(i, k2));
+}
+
+// The work buffer holds L rows' K2 elements.
+template <bool I, int L>
+void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+             Olk8u* buf) noexcept {
+  std::int16_t rv[1024];
+  row_indices(rv, k2);
+  rows_cx_range<I, L>(src, dst, k1, k2, tw, norm, f, rv, VBuf<L>{reinterpret_cast<Olk32f*>(buf)}, 0,
+                      std::int64_t{1} << k1);
+}
+
+// Eight rows a step where the buffer holds only four rows: every step but the last works in the
+// destination rows of the last step (rows rev(K1 - 8) + c*K1/8, one row each K2/8 elements), the last
+// step runs four rows at a time in the buffer.
+template <bool I>
+void rows_cx_in_dst(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+                    Olk8u* buf) noexcept {
+  const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
+  std::int16_t rv[1024];
+  row_indices(rv, k2);
+  const VSeg<8> T{dst + 2 * K2 * rev_n(K1 - 8, k1), 2 * K2 * (K1 / 8), k2 - 3};
+  rows_cx_range<I, 8>(src, dst, k1, k2, tw, norm, f, rv, T, 0, K1 - 8);
+  rows_cx_range<I, 4>(src, dst, k1, k2, tw, norm, f, rv, VBuf<4>{reinterpret_cast<Olk32f*>(buf)}, K1 - 8, K1);
 }
 
 // ---- the halving merge: two groups of four points a step ---------------------------------------
@@ -918,8 +964,8 @@ void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Ol
   else merge_wide<false>(n, mt, load, store);
 }
 
-// Lanes of the row step: eight rows where the buffer holds them (64*K2 <= 32*K1 + 8192 bytes), else
-// four up to 512 points; false (nothing done) otherwise (four rows of 1024 points read half cache
+// Lanes of the row step: eight rows where the buffer holds them (64*K2 <= 32*K1 + 8192 bytes), else,
+// up to 512 points, eight rows in the destination with the last four-row steps in the buffer; false (nothing done) otherwise (four rows of 1024 points read half cache
 // lines 8 KB apart, each line twice: the permutation pass and the leaves are faster there).
 template <detail::Level L>
 bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm,
@@ -928,9 +974,9 @@ bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2,
   if (64 * K2 <= room) {
     if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
     else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
-  } else if (32 * K2 <= room && K2 <= 512) {
-    if (inv) rows_cx<true, 4>(src, dst, k1, k2, tw, norm, f, buf);
-    else rows_cx<false, 4>(src, dst, k1, k2, tw, norm, f, buf);
+  } else if (32 * K2 <= room && K2 <= 512) {  // K1 >= 32 here
+    if (inv) rows_cx_in_dst<true>(src, dst, k1, k2, tw, norm, f, buf);
+    else rows_cx_in_dst<false>(src, dst, k1, k2, tw, norm, f, buf);
   } else {
     return false;
   }
