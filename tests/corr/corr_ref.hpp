@@ -16,6 +16,7 @@
 #include <olks.h>
 
 #include "corr/corr_lib.hpp"
+#include "harness/threads.hpp"
 
 namespace corr_test {
 
@@ -94,11 +95,7 @@ struct Spy : olks::corr::CorrLib {
   }
 };
 
-struct Threads {
-  int saved;
-  explicit Threads(int n) : saved(omp_get_max_threads()) { omp_set_num_threads(n); }
-  ~Threads() { omp_set_num_threads(saved); }
-};
+using olks::test::Threads;
 
 template <class T> bool same_bits(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);

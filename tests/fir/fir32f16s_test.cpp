@@ -10,6 +10,7 @@
 #include "core/detail/exp_scale.hpp"
 #include "fir/fir32f16s_state.hpp"
 #include "harness/harness.hpp"
+#include "harness/threads.hpp"
 
 namespace {
 
@@ -17,11 +18,7 @@ using olks::fir::FirHeader;
 using olks::fir::FirLib;
 using olks::detail::Path;
 
-struct Threads {
-  int saved;
-  explicit Threads(int n) : saved(omp_get_max_threads()) { omp_set_num_threads(n); }
-  ~Threads() { omp_set_num_threads(saved); }
-};
+using olks::test::Threads;
 
 FirHeader* hd(void* s) { return static_cast<FirHeader*>(s); }
 

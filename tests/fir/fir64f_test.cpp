@@ -12,6 +12,7 @@
 
 #include "fir/fir64f_state.hpp"
 #include "harness/harness.hpp"
+#include "harness/threads.hpp"
 
 namespace {
 
@@ -19,11 +20,7 @@ using olks::fir::FirHeader;
 
 const FirHeader* hdr(const void* s) { return static_cast<const FirHeader*>(s); }
 
-struct Threads {
-  int saved;
-  explicit Threads(int n) : saved(omp_get_max_threads()) { omp_set_num_threads(n); }
-  ~Threads() { omp_set_num_threads(saved); }
-};
+using olks::test::Threads;
 
 std::vector<double> rnd(std::size_t n, std::uint64_t seed) {
   std::mt19937_64 g(seed);

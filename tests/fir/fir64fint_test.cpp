@@ -14,6 +14,7 @@
 
 #include "fir/fir64fint_state.hpp"
 #include "harness/harness.hpp"
+#include "harness/threads.hpp"
 
 namespace {
 
@@ -21,11 +22,7 @@ using olks::fir::FirHeader;
 using olks::fir::FirLib64;
 using olks::detail::Path;
 
-struct Threads {
-  int saved;
-  explicit Threads(int n) : saved(omp_get_max_threads()) { omp_set_num_threads(n); }
-  ~Threads() { omp_set_num_threads(saved); }
-};
+using olks::test::Threads;
 
 FirHeader* hd(void* s) { return static_cast<FirHeader*>(s); }
 

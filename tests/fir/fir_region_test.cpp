@@ -13,6 +13,7 @@
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
 #include "harness/harness.hpp"
+#include "harness/threads.hpp"
 
 namespace {
 
@@ -22,11 +23,7 @@ using olks::detail::region_contiguous;
 using olks::detail::region_interleaved;
 
 // Pins the runtime's thread count for one scope.
-struct Threads {
-  int saved;
-  explicit Threads(int n) : saved(omp_get_max_threads()) { omp_set_num_threads(n); }
-  ~Threads() { omp_set_num_threads(saved); }
-};
+using olks::test::Threads;
 
 // New threads may start with their creator's MXCSR: the team is made before a test changes the word.
 void warm_team() {
