@@ -24,6 +24,7 @@
 #include "core/detail/omp_region.hpp"
 #include "fir/fir_kernels.hpp"
 #include "fir/fir_state.hpp"
+#include "fir/overlap_save_blocks.hpp"
 
 namespace olks::fir {
 
@@ -431,26 +432,6 @@ struct OverlapSave {
     copy(dst + o, D + (n - 1), m < L ? m : L);
     return si < st ? si : st;
   }
-
-  OlkStatus serial() const noexcept {
-    T* D = block_data(0);
-    Olk8u* B = block_work(0);
-    if (const OlkStatus st = block(0, D, B, true)) return st;
-    renew_history();
-    for (std::int64_t b = 1; b * L < len; ++b)
-      if (const OlkStatus st = block(b, D, B, true)) return st;
-    return olkStatusNoError;
-  }
-
-  OlkStatus region() const noexcept {
-    const std::int64_t blocks = (len + L - 1) / L;
-    return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status),
-                                      [&](int t, std::int64_t b) {
-                                        const OlkStatus st = block(b, block_data(t), block_work(t), false);
-                                        if (b == 0) renew_history();
-                                        return st;
-                                      });
-  }
 };
 
 // fftFIRSR_32f / _32fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
@@ -462,7 +443,7 @@ template <class T, class A = FirLib>
 OlkStatus fftFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   const OverlapSave<T, A> os(h, src, dst, len);
   os.load_history();
-  return len <= Taps32<T>::kRegionMin ? os.serial() : os.region();
+  return overlap_save_blocks(os, h, len, os.L, Taps32<T>::kRegionMin);
 }
 
 // Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is

@@ -24,6 +24,7 @@
 #include "core/detail/omp_region.hpp"
 #include "fir/fir_kernels.hpp"
 #include "fir/fir_state.hpp"
+#include "fir/overlap_save_blocks.hpp"
 
 namespace olks::fir {
 
@@ -153,20 +154,7 @@ struct OverlapSaveInt {
       D::narrow(B + (n - 1), dst, len, sf);
       return olkStatusNoError;
     }
-    if (len <= D::kRegionMin) {
-      if (const OlkStatus st = block(0, B, W, true)) return st;
-      renew_history();
-      for (std::int64_t b = 1; b * L < len; ++b)
-        if (const OlkStatus st = block(b, B, W, true)) return st;
-      return olkStatusNoError;
-    }
-    const std::int64_t blocks = (len + L - 1) / L;
-    return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status),
-                                      [&](int t, std::int64_t b) {
-                                        const OlkStatus st = block(b, block_data(t), block_work(t), false);
-                                        if (b == 0) renew_history();
-                                        return st;
-                                      });
+    return overlap_save_blocks(*this, h, len, L, D::kRegionMin);
   }
 };
 
