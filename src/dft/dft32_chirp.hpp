@@ -2,7 +2,10 @@
 // M >= 2N - 1, X(k) = c(k)·Σ_n (c(n)·x(n))·conj(c(k - n)) with c(n) = exp(-πi·n²/N), through two
 // M-point complex FFTs without scaling; the kernel's spectrum carries the 1/M. The inverse is the
 // forward result with X(k) and X(N-k) exchanged (X(0) stays). A failing FFT call's status is returned
-// at once (the destination may then be partly written).
+// at once (the destination may then be partly written). Where the FFT runs at AVX2 with a four-step
+// top level of leaf rows (M = 2^13 .. 2^17), one sweep does the same (radix_wide.hpp
+// chirp_conv_32fc_blocks): the same bits, with no zero fill, no bit-reversal pass and only the
+// outputs written, the destination serving as a working area before it receives them.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +13,11 @@
 #include <olks/fft.h>
 #include <olks/types.h>
 
+#include "core/detail/level.hpp"
 #include "dft/dft32_kernels.hpp"
 #include "dft/dft32_plan.hpp"
+#include "fft/fft_spec.hpp"
+#include "fft/radix_wide.hpp"
 #include "fft/support.hpp"
 
 namespace olks::dft32 {
@@ -76,6 +82,22 @@ struct Chirp {
       : s(sp), M(sp->chirpLen), c(as<const C>(sp->chirp)), H(as<const C>(sp->chirpSpectrum)),
         f(as<const OlksFFTSpec_C_32fc>(sp->chirpFftSpec)) {}
 
+  // The one-sweep form (radix_wide.hpp chirp_conv_32fc_blocks, same bits as convolve and the copies
+  // around it) where the FFT runs at AVX2 with a four-step top level of leaf rows; false, with nothing
+  // done, elsewhere.
+  bool sweep(fft::wide::ChirpIn in, const float* a, const float* b, fft::wide::ChirpOut out, float* y, float* z,
+             Idx N, std::uint8_t* buf) const noexcept {
+    using detail::Level;
+    const fft::FFTSpec32f* fs = reinterpret_cast<const fft::FFTSpec32f*>(f);
+    if (fft::level_of(fs) < Level::Avx2 || fs->fwdNorm != 0 || fs->invNorm != 0) return false;
+    const int k1 = fft::fftSplitOrder[fs->order], k2 = fs->order - k1;
+    if (k1 == 0 || !fft::wide::chirp_fits_blocks<Level::Avx2>(k1, k2)) return false;
+    const fft::wide::ChirpArgs args{c, H, N, k1, k2, fs->twiddles, fs->stepTwiddles[0], fs->colTwiddles[0],
+                                    in, a, b, out, y, z};
+    fft::wide::chirp_conv_32fc_blocks<Level::Avx2>(args, reinterpret_cast<float*>(buf), buf + 8 * M);
+    return true;
+  }
+
   // w holds c·x in its first N elements; zero-pad, convolve, then w(k) = c(k)·conv(k) for k < N.
   OlkStatus convolve(C* w, Idx N, std::uint8_t* fbuf) const noexcept {
     fft::ownsZero_32fc(w + N, static_cast<int>(M - N));
@@ -100,7 +122,17 @@ inline void put_directed(const C* y, Out d, Idx N, int dir) noexcept {
 
 template <class Spec, class In, class Out>
 inline OlkStatus chirp_cplx(const Spec* s, In x, Out y, Idx N, int dir, std::uint8_t* buf) noexcept {
+  using fft::wide::ChirpIn;
+  using fft::wide::ChirpOut;
   const Chirp<Spec> ch(s);
+  if constexpr (std::is_same_v<In, InC>) {
+    if (ch.sweep(ChirpIn::Cplx, reinterpret_cast<const float*>(x.p), nullptr, dir > 0 ? ChirpOut::Cplx : ChirpOut::CplxRev,
+                 reinterpret_cast<float*>(y.p), nullptr, N, buf))
+      return olkStatusNoError;
+  } else {
+    if (ch.sweep(ChirpIn::Split, x.re, x.im, dir > 0 ? ChirpOut::Split : ChirpOut::SplitRev, y.re, y.im, N, buf))
+      return olkStatusNoError;
+  }
   C* w = reinterpret_cast<C*>(buf);
   if constexpr (std::is_same_v<In, InC>) {
     fft::ownsMul_32fc(ch.c, x.p, w, static_cast<int>(N));
@@ -130,6 +162,7 @@ template <class Spec>
 inline OlkStatus ownsDFTChirpFwd_RToPerm_32f(const Spec* s, const float* x, float* y, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
+  if (ch.sweep(fft::wide::ChirpIn::Real, x, nullptr, fft::wide::ChirpOut::Perm, y, nullptr, N, buf)) return olkStatusNoError;
   C* w = reinterpret_cast<C*>(buf);
   for (Idx n = 0; n < N; ++n) w[n] = {x[n] * ch.c[n].re, x[n] * ch.c[n].im};
   const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
@@ -146,6 +179,7 @@ template <class Spec>
 inline OlkStatus ownsDFTChirpInv_PermToR_32f(const Spec* s, const float* X, float* x, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
+  if (ch.sweep(fft::wide::ChirpIn::Perm, X, nullptr, fft::wide::ChirpOut::Real, x, nullptr, N, buf)) return olkStatusNoError;
   C* w = reinterpret_cast<C*>(buf);
   w[0] = {X[0], 0.0f};
   for (Idx k = 1; 2 * k < N + 1; ++k) {

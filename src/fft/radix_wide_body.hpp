@@ -603,23 +603,34 @@ template <bool I, class W, class Len, class Out>
   return {_mm256_loadu2_m128(tg + 8 * K1, tg), _mm256_loadu2_m128(tg + 8 * K1 + 4, tg + 4)};
 }
 
-template <bool I, int L>
-void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
-                Olk8u* buf) noexcept {
+// st(p, n, v): the outputs of columns j .. j + L - 1 of row q, n = q*K2 + j, p their place in x.
+// B8: the rows in groups of eight positions (eight real parts, then eight imaginary parts; L = 8).
+template <bool I, int L, class St, bool B8 = false>
+void columns_cx_st(Olk32f* x, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
+                   const St& st) noexcept {
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
     const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
       if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
-      return vprod<I>(row_load(x + 2 * (r * K2 + j), Lanes<L>{}), t.re, t.im);
+      const Olk32f* p = x + 2 * (r * K2 + j);
+      if constexpr (B8) return vprod<I>(V{_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8)}, t.re, t.im);
+      else return vprod<I>(row_load(p, Lanes<L>{}), t.re, t.im);
     };
     const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
       if (q + kAhead < K1) __builtin_prefetch(x + 2 * ((q + kAhead) * K2 + j), 1);
-      row_store(x + 2 * (q * K2 + j), v, top);
+      st(x + 2 * (q * K2 + j), q * K2 + j, v);
     };
     vert_first<I>(in, w, K1, ctw);
     vert_passes<I>(w, K1, ctw, out);
   }
+}
+
+template <bool I, int L>
+void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
+                Olk8u* buf) noexcept {
+  columns_cx_st<I, L>(x, K1, K2, step, ctw, buf,
+                      [top](Olk32f* p, std::int64_t, VR<L> v) [[gnu::always_inline]] { row_store(p, v, top); });
 }
 
 template <bool I, int L>
@@ -657,16 +668,25 @@ inline std::int64_t rev_n(std::int64_t v, int bits) noexcept {
 [[gnu::always_inline]] inline V4 pts_load(const Olk32fc* x, Lanes<4>) noexcept { return RunsInterleaved{x}.load(0, Lanes<4>{}); }
 [[gnu::always_inline]] inline V pts_load(const Olk32fc* x, Lanes<8>) noexcept { return RunsInterleaved{x}.load(0, Lanes<8>{}); }
 
+// The natural-order source of the row step: L neighbouring points from n on (lanes as RunsInterleaved).
+struct PtsSource {
+  const Olk32fc* x;
+  template <int L>
+  [[gnu::always_inline]] VR<L> load(std::int64_t n, Lanes<L>) const noexcept { return pts_load(x + n, Lanes<L>{}); }
+  [[gnu::always_inline]] void prefetch(std::int64_t n) const noexcept { __builtin_prefetch(x + n, 0); }
+};
+
 // Rows d0 .. d1 - 1 (in steps of L), T the working area of L rows, rv the bit-reversed entry indices.
-template <bool I, int L, class W>
-void rows_cx_range(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+// B8: the rows in groups of eight positions (see columns_cx_st; L = 8) instead of the blocked layout.
+template <bool I, int L, class W, class Src, bool B8 = false>
+void rows_cx_range(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
                    const std::int16_t* rv, const W& T, std::int64_t d0, std::int64_t d1) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   const Reg<L> fv = fset1<L>(f);
   for (std::int64_t d = d0; d < d1; d += L) {
     const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
-      if (i + kAhead < K2) __builtin_prefetch(src + K1 * rv[i + kAhead] + d, 0);
-      return pts_load(src + K1 * rv[i] + d, Lanes<L>{});
+      if (i + kAhead < K2) src.prefetch(K1 * rv[i + kAhead] + d);
+      return src.load(K1 * rv[i] + d, Lanes<L>{});
     };
     vert_first<I>(in, T, K2, tw);
     vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
@@ -686,8 +706,13 @@ void rows_cx_range(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f
         tr8(re);
         tr8(im);
         for (int l = 0; l < 8; ++l) {
-          _mm256_storeu_ps(row[l] + 2 * p, _mm256_permute2f128_ps(re[l], im[l], 0x20));
-          _mm256_storeu_ps(row[l] + 2 * p + 8, _mm256_permute2f128_ps(re[l], im[l], 0x31));
+          if constexpr (B8) {
+            _mm256_storeu_ps(row[l] + 2 * p, re[l]);
+            _mm256_storeu_ps(row[l] + 2 * p + 8, im[l]);
+          } else {
+            _mm256_storeu_ps(row[l] + 2 * p, _mm256_permute2f128_ps(re[l], im[l], 0x20));
+            _mm256_storeu_ps(row[l] + 2 * p + 8, _mm256_permute2f128_ps(re[l], im[l], 0x31));
+          }
         }
       }
     } else {
@@ -708,8 +733,8 @@ inline void row_indices(std::int16_t* rv, int k2) noexcept {
 }
 
 // The work buffer holds L rows' K2 elements.
-template <bool I, int L>
-void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+template <bool I, int L, class Src>
+void rows_cx(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
              Olk8u* buf) noexcept {
   std::int16_t rv[1024];
   row_indices(rv, k2);
@@ -720,8 +745,8 @@ void rows_cx(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, 
 // Eight rows a step where the buffer holds only four rows: every step but the last works in the
 // destination rows of the last step (rows rev(K1 - 8) + c*K1/8, one row each K2/8 elements), the last
 // step runs four rows at a time in the buffer.
-template <bool I>
-void rows_cx_in_dst(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+template <bool I, class Src>
+void rows_cx_in_dst(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
                     Olk8u* buf) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   std::int16_t rv[1024];
@@ -729,6 +754,28 @@ void rows_cx_in_dst(const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32
   const VSeg<8> T{dst + 2 * K2 * rev_n(K1 - 8, k1), 2 * K2 * (K1 / 8), k2 - 3};
   rows_cx_range<I, 8>(src, dst, k1, k2, tw, norm, f, rv, T, 0, K1 - 8);
   rows_cx_range<I, 4>(src, dst, k1, k2, tw, norm, f, rv, VBuf<4>{reinterpret_cast<Olk32f*>(buf)}, K1 - 8, K1);
+}
+
+// The row step of an order whose rows and buffer allow it (see rows_32fc_blocks); with Run false only
+// whether they do.
+template <bool Run, class Src>
+bool rows_from(bool inv, const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+               Olk8u* buf) noexcept {
+  const std::int64_t room = 32 * (std::int64_t{1} << k1) + 8192, K2 = std::int64_t{1} << k2;
+  if (64 * K2 <= room) {
+    if constexpr (Run) {
+      if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
+      else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
+    }
+  } else if (32 * K2 <= room && K2 <= 512) {  // K1 >= 32 here
+    if constexpr (Run) {
+      if (inv) rows_cx_in_dst<true>(src, dst, k1, k2, tw, norm, f, buf);
+      else rows_cx_in_dst<false>(src, dst, k1, k2, tw, norm, f, buf);
+    }
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // ---- the halving merge: two groups of four points a step ---------------------------------------
@@ -970,17 +1017,7 @@ void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Ol
 template <detail::Level L>
 bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm,
                       Olk32f f, Olk8u* buf) noexcept {
-  const std::int64_t room = 32 * (std::int64_t{1} << k1) + 8192, K2 = std::int64_t{1} << k2;
-  if (64 * K2 <= room) {
-    if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
-    else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
-  } else if (32 * K2 <= room && K2 <= 512) {  // K1 >= 32 here
-    if (inv) rows_cx_in_dst<true>(src, dst, k1, k2, tw, norm, f, buf);
-    else rows_cx_in_dst<false>(src, dst, k1, k2, tw, norm, f, buf);
-  } else {
-    return false;
-  }
-  return true;
+  return rows_from<true>(inv, PtsSource{src}, dst, k1, k2, tw, norm, f, buf);
 }
 
 // Eight columns a step where the buffer holds them (K1 <= 256: 64*K1 <= 32*K1 + 8192 bytes), else four.
