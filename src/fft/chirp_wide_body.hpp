@@ -3,10 +3,10 @@
 //
 // Forward FFT: the row step of the out-of-place path with a source that forms u(n)*c(n) as it reads
 // (zero at n >= N, where the zero fill would be), into the work area; the column step, whose last pass
-// writes H(n)*X(n) in natural order. Inverse FFT, in place: rows d .. d + 7 (rev(a) = d + lane8[l])
-// read x[K1*rev(i) + d + 0..7] (as the out-of-place rows do) and keep entry i of their rows in those
-// 16 floats (eight real parts, then eight imaginary parts), so every step reads and writes only its
-// own points; the column step gathers eight columns a step from there with 8 x 8 transposes and hands
+// writes H(n)*X(n) in natural order, in groups of eight points (eight real parts, then eight imaginary
+// parts). Inverse FFT, in place: rows d .. d + 7 (rev(a) = d + l) read the group at K1*rev(i) + d (as
+// the out-of-place rows read their points) and keep entry i of their rows in those 16 floats, so every
+// step reads and writes only its own points; the column step gathers eight columns a step from there with 8 x 8 transposes and hands
 // each output n = j + K2*q below the form's count to the sink as c(n)*conv(n). The products are those
 // of the complex multiplication rule: (xr*cr - xi*ci, xi*cr + xr*ci), each product rounded.
 //
@@ -41,6 +41,12 @@ namespace {
   return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
 }
 [[gnu::always_inline]] inline V to_runs(V v) noexcept { return {to_runs(v.re), to_runs(v.im)}; }
+// Eight interleaved points in natural lanes.
+[[gnu::always_inline]] inline V natural_load(const Olk32f* p) noexcept {
+  const V r = runs_load(p);
+  return {_mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r.re), 0xD8)),
+          _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r.im), 0xD8))};
+}
 [[gnu::always_inline]] inline void store_runs(Olk32f* p, V v) noexcept {
   _mm256_storeu_ps(p, _mm256_unpacklo_ps(v.re, v.im));
   _mm256_storeu_ps(p + 8, _mm256_unpackhi_ps(v.re, v.im));
@@ -180,12 +186,12 @@ struct StridedRows {
 template <bool I>
 void rows_strided(Olk32f* x, int k1, int k2, const Olk32f* tw, const std::int16_t* rv, Olk32f* tmp) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
-  const Olk32fc* xc = reinterpret_cast<const Olk32fc*>(x);
   for (std::int64_t d = 0; d < K1; d += 8) {
     const StridedRows S{x, rv, K1, d};
     const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
-      if (i + kAhead < K2) __builtin_prefetch(xc + K1 * rv[i + kAhead] + d, 0);
-      return pts_load(xc + K1 * rv[i] + d, Lanes<8>{});
+      if (i + kAhead < K2) __builtin_prefetch(x + 2 * (K1 * rv[i + kAhead] + d), 0);
+      const Olk32f* p = x + 2 * (K1 * rv[i] + d);
+      return V{_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8)};
     };
     const auto out = [&](std::int64_t q, V v) [[gnu::always_inline]] { S.store(q, v); };
     if (tmp != nullptr) {
@@ -251,7 +257,7 @@ void columns_strided(const Olk32f* x, int k1, int k2, const Olk32f* step, const 
       }
       tr8(re);
       tr8(im);
-      for (int l = 0; l < 8; ++l) w.store(rv1[dd + RunsInterleaved::lane8[l]], V{re[l], im[l]});
+      for (int l = 0; l < 8; ++l) w.store(rv1[dd + l], V{re[l], im[l]});
     }
     const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
       const V t = step_tw(step + 8 * r, K1, Lanes<8>{});
@@ -284,7 +290,9 @@ void chirp_sweep(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept {
   const ChirpSource<In> src{a.c, a.a, a.b, a.N};
   const Olk32f* H = reinterpret_cast<const Olk32f*>(a.H);
   const auto withH = [H](Olk32f* p, std::int64_t n, V v) [[gnu::always_inline]] {
-    store_runs(p, vcmul(runs_load(H + 2 * n), to_runs(v)));
+    const V y = vcmul(natural_load(H + 2 * n), v);
+    _mm256_storeu_ps(p, y.re);
+    _mm256_storeu_ps(p + 8, y.im);
   };
   if (tmp != nullptr && apart(a.a, inBytes) && apart(a.b, inBytes)) {
     rows_cx_range<false, 8, VBuf<8>, ChirpSource<In>, true>(src, w, a.k1, a.k2, a.tw, false, 1.0f, rv, VBuf<8>{tmp}, 0, K1);
