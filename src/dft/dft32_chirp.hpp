@@ -2,8 +2,9 @@
 // M >= 2N - 1, X(k) = c(k)·Σ_n (c(n)·x(n))·conj(c(k - n)) with c(n) = exp(-πi·n²/N), through two
 // M-point complex FFTs without scaling; the kernel's spectrum carries the 1/M. The inverse is the
 // forward result with X(k) and X(N-k) exchanged (X(0) stays). A failing FFT call's status is returned
-// at once (the destination may then be partly written). Where the FFT runs at AVX2 with a four-step
-// top level of leaf rows (M = 2^13 .. 2^17), one sweep does the same (radix_wide.hpp
+// at once (the destination may then be partly written). Where the FFT runs at AVX2 or above with a
+// four-step top level of leaf rows (M = 2^13 .. 2^17), one sweep (sixteen lanes wide at AVX-512 where
+// it fits) does the same (radix_wide.hpp
 // chirp_conv_32fc_blocks): the same bits, with no zero fill, no bit-reversal pass and only the
 // outputs written, the destination serving as a working area before it receives them.
 #pragma once
@@ -94,7 +95,10 @@ struct Chirp {
     if (k1 == 0 || !fft::wide::chirp_fits_blocks<Level::Avx2>(k1, k2)) return false;
     const fft::wide::ChirpArgs args{c, H, N, k1, k2, fs->twiddles, fs->stepTwiddles[0], fs->colTwiddles[0],
                                     in, a, b, out, y, z};
-    fft::wide::chirp_conv_32fc_blocks<Level::Avx2>(args, reinterpret_cast<float*>(buf), buf + 8 * M);
+    float* const w = reinterpret_cast<float*>(buf);
+    if (fft::level_of(fs) >= Level::Avx512 && fft::wide::chirp16_conv_32fc_blocks<Level::Avx512>(args, w, buf + 8 * M))
+      return true;
+    fft::wide::chirp_conv_32fc_blocks<Level::Avx2>(args, w, buf + 8 * M);
     return true;
   }
 

@@ -55,7 +55,9 @@ namespace {
 [[gnu::always_inline]] inline V vcmul(V c, V x) noexcept {
   return {fsub(fmul(x.re, c.re), fmul(x.im, c.im)), fadd(fmul(x.im, c.re), fmul(x.re, c.im))};
 }
-[[gnu::always_inline]] inline void cmul_point(Olk32fc c, Olk32f xr, Olk32f xi, Olk32f* o) noexcept {
+// One point (the lengths' ends). Not inlined: a loop of these must not become the vectoriser's fused
+// complex product, which the AVX-512 flags would allow.
+[[gnu::noinline]] inline void cmul_point(Olk32fc c, Olk32f xr, Olk32f xi, Olk32f* o) noexcept {
   o[0] = xr * c.re - xi * c.im;
   o[1] = xi * c.re + xr * c.im;
 }
@@ -210,14 +212,15 @@ void rows_strided(Olk32f* x, int k1, int k2, const Olk32f* tw, const std::int16_
 template <bool I, class W, class Out>
 [[gnu::always_inline]] inline void vert_passes_upto(const W& w, std::int64_t N, const Olk32f* tw, const Out& out,
                                                     std::int64_t qcnt) noexcept {
+  constexpr int L = W::kL;
   const bool odd = log2_int(N) % 2 == 1;
   const Olk32f* lvl = tw + (odd ? 0 : 24);
   for (std::int64_t s = odd ? 8 : 16; 4 * s <= N; lvl += 6 * s, s *= 4) {
     if (16 * s <= N) {
       for (std::int64_t p = 0; p < s; ++p) {
-        const Tw t = tw_at<8>(lvl, p);
+        const TwR<L> t = tw_at<L>(lvl, p);
         for (std::int64_t b = p; b < N; b += 4 * s) {
-          V y[4];
+          VR<L> y[4];
           vbutterfly<I>(w.load(b), w.load(b + s), w.load(b + 2 * s), w.load(b + 3 * s), t, y);
           for (int c = 0; c < 4; ++c) w.store(b + c * s, y[c]);
         }
@@ -225,15 +228,15 @@ template <bool I, class W, class Out>
       continue;
     }
     for (std::int64_t p = 0; p < s && p < qcnt; ++p) {  // the last pass: 4s = N, so b = p
-      const Tw t = tw_at<8>(lvl, p);
+      const TwR<L> t = tw_at<L>(lvl, p);
       if (p + s < qcnt) {
-        V y[4];
+        VR<L> y[4];
         vbutterfly<I>(w.load(p), w.load(p + s), w.load(p + 2 * s), w.load(p + 3 * s), t, y);
         for (int c = 0; c < 4 && p + c * s < qcnt; ++c) out(p + c * s, y[c]);
       } else {
-        const V b2 = vprod<I>(w.load(p + s), t.v[2], t.v[3]);
-        const V c1 = vprod<I>(w.load(p + 2 * s), t.v[0], t.v[1]);
-        const V d3 = vprod<I>(w.load(p + 3 * s), t.v[4], t.v[5]);
+        const VR<L> b2 = vprod<I>(w.load(p + s), t.v[2], t.v[3]);
+        const VR<L> c1 = vprod<I>(w.load(p + 2 * s), t.v[0], t.v[1]);
+        const VR<L> d3 = vprod<I>(w.load(p + 3 * s), t.v[4], t.v[5]);
         out(p, vadd(vadd(w.load(p), b2), vadd(c1, d3)));
       }
     }

@@ -12,8 +12,9 @@
 namespace olks::fft {
 
 // The highest level with kernels of its own here; a specification records the lower of this and the
-// machine's level. (The same blocks built for AVX-512, with its 32 registers, ran slower here.)
-inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx2;
+// machine's level. At AVX-512 the transforms run the AVX2 blocks (the same blocks built for AVX-512,
+// with its 32 registers, ran slower here); only the chirp-z sweep of the DFT has sixteen-lane blocks.
+inline constexpr detail::Level kFFTTopLevel = detail::Level::Avx512;
 
 namespace wide {
 
@@ -94,6 +95,10 @@ bool chirp_fits_blocks(int k1, int k2) noexcept;
 // w: the M-point work area; fbuf: the FFT's buffer.
 template <detail::Level L>
 void chirp_conv_32fc_blocks(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept;
+// The same sweep sixteen lanes wide (AVX-512, chirp_avx512.cpp), for splits of 16 .. 64 rows: false,
+// with nothing done, where the caller's destination cannot serve as its working area.
+template <detail::Level L>
+bool chirp16_conv_32fc_blocks(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept;
 
 // The whole groups of eight bins below the middle (k = 1 .. 8m); they return the next bin k.
 template <detail::Level L>

@@ -29,25 +29,36 @@
 namespace olks::fft::wide {
 namespace {
 
-bool al16(const void* p) noexcept { return reinterpret_cast<std::uintptr_t>(p) % 16 == 0; }
+inline bool al16(const void* p) noexcept { return reinterpret_cast<std::uintptr_t>(p) % 16 == 0; }
 
-int log2_int(std::int64_t n) noexcept {
+inline int log2_int(std::int64_t n) noexcept {
   int k = 0;
   while ((std::int64_t{1} << k) < n) ++k;
   return k;
 }
 
 // One set of names for the 128- and 256-bit registers, so the butterflies are written once.
-__m256 fadd(__m256 a, __m256 b) noexcept { return _mm256_add_ps(a, b); }
-__m128 fadd(__m128 a, __m128 b) noexcept { return _mm_add_ps(a, b); }
-__m256 fsub(__m256 a, __m256 b) noexcept { return _mm256_sub_ps(a, b); }
-__m128 fsub(__m128 a, __m128 b) noexcept { return _mm_sub_ps(a, b); }
-__m256 fmul(__m256 a, __m256 b) noexcept { return _mm256_mul_ps(a, b); }
-__m128 fmul(__m128 a, __m128 b) noexcept { return _mm_mul_ps(a, b); }
-__m256 vneg(__m256 x) noexcept { return _mm256_xor_ps(x, _mm256_set1_ps(-0.0f)); }
-__m128 vneg(__m128 x) noexcept { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
+inline __m256 fadd(__m256 a, __m256 b) noexcept { return _mm256_add_ps(a, b); }
+inline __m128 fadd(__m128 a, __m128 b) noexcept { return _mm_add_ps(a, b); }
+inline __m256 fsub(__m256 a, __m256 b) noexcept { return _mm256_sub_ps(a, b); }
+inline __m128 fsub(__m128 a, __m128 b) noexcept { return _mm_sub_ps(a, b); }
+inline __m256 fmul(__m256 a, __m256 b) noexcept { return _mm256_mul_ps(a, b); }
+inline __m128 fmul(__m128 a, __m128 b) noexcept { return _mm_mul_ps(a, b); }
+inline __m256 vneg(__m256 x) noexcept { return _mm256_xor_ps(x, _mm256_set1_ps(-0.0f)); }
+inline __m128 vneg(__m128 x) noexcept { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
 // L: lanes per register (8 or 4).
+#if defined(__AVX512F__)
+inline __m512 fadd(__m512 a, __m512 b) noexcept { return _mm512_add_ps(a, b); }
+inline __m512 fsub(__m512 a, __m512 b) noexcept { return _mm512_sub_ps(a, b); }
+inline __m512 fmul(__m512 a, __m512 b) noexcept { return _mm512_mul_ps(a, b); }
+inline __m512 vneg(__m512 x) noexcept {
+  return _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(x), _mm512_set1_epi32(INT32_MIN)));
+}
+#endif
 template <int L> struct RegOf;
+#if defined(__AVX512F__)
+template <> struct RegOf<16> { using type = __m512; };
+#endif
 template <> struct RegOf<8> { using type = __m256; };
 template <> struct RegOf<4> { using type = __m128; };
 template <int L> using Reg = typename RegOf<L>::type;
@@ -60,10 +71,19 @@ template <class R>
   __asm__("" : "+x"(v));
   return v;
 }
+#if defined(__AVX512F__)
+[[gnu::always_inline]] inline __m512 opaque(__m512 v) noexcept {
+  __asm__("" : "+v"(v));
+  return v;
+}
+#endif
 
 template <int L> Reg<L> fset1(float x) noexcept;
-template <> Reg<8> fset1<8>(float x) noexcept { return _mm256_set1_ps(x); }
-template <> Reg<4> fset1<4>(float x) noexcept { return _mm_set1_ps(x); }
+template <> inline Reg<8> fset1<8>(float x) noexcept { return _mm256_set1_ps(x); }
+template <> inline Reg<4> fset1<4>(float x) noexcept { return _mm_set1_ps(x); }
+#if defined(__AVX512F__)
+template <> inline Reg<16> fset1<16>(float x) noexcept { return _mm512_set1_ps(x); }
+#endif
 
 template <int L>
 struct VR { Reg<L> re, im; };
@@ -93,12 +113,12 @@ template <bool I, int L>
 template <int L>
 struct TwR { Reg<L> v[6]; };
 using Tw = TwR<8>;
-Tw tw_same(const Olk32f* tb) noexcept {
+inline Tw tw_same(const Olk32f* tb) noexcept {
   Tw t;
   for (int i = 0; i < 6; ++i) t.v[i] = _mm256_broadcast_ps(reinterpret_cast<const __m128*>(tb + 4 * i));
   return t;
 }
-Tw tw_pair(const Olk32f* lo, const Olk32f* hi) noexcept {
+inline Tw tw_pair(const Olk32f* lo, const Olk32f* hi) noexcept {
   Tw t;
   for (int i = 0; i < 6; ++i) t.v[i] = _mm256_loadu2_m128(hi + 4 * i, lo + 4 * i);
   return t;
@@ -228,7 +248,7 @@ struct ToArrays {
   }
 };
 
-Olk32f eighth_root() noexcept {
+inline Olk32f eighth_root() noexcept {
   const std::uint32_t bits = 0x3F3504F4u;
   Olk32f r;
   std::memcpy(&r, &bits, 4);
@@ -465,10 +485,14 @@ inline constexpr std::int64_t kAhead = 8;
 // columns are in the work buffer (element r at floats 2Lr .. 2Lr + 2L - 1).
 
 template <int L> Reg<L> floadu(const Olk32f* p) noexcept;
-template <> Reg<8> floadu<8>(const Olk32f* p) noexcept { return _mm256_loadu_ps(p); }
-template <> Reg<4> floadu<4>(const Olk32f* p) noexcept { return _mm_loadu_ps(p); }
+template <> inline Reg<8> floadu<8>(const Olk32f* p) noexcept { return _mm256_loadu_ps(p); }
+template <> inline Reg<4> floadu<4>(const Olk32f* p) noexcept { return _mm_loadu_ps(p); }
 inline void fstoreu(Olk32f* p, __m256 v) noexcept { _mm256_storeu_ps(p, v); }
 inline void fstoreu(Olk32f* p, __m128 v) noexcept { _mm_storeu_ps(p, v); }
+#if defined(__AVX512F__)
+template <> inline Reg<16> floadu<16>(const Olk32f* p) noexcept { return _mm512_loadu_ps(p); }
+inline void fstoreu(Olk32f* p, __m512 v) noexcept { _mm512_storeu_ps(p, v); }
+#endif
 
 template <int L>
 struct VBuf {
@@ -932,21 +956,21 @@ void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf) noe
 
 // ---- real recombination: eight bins k..k+7 (lane j) and their mirrors n-k-j -----------------------
 
-void load_bins8(const Olk32f* p, __m256& re, __m256& im) noexcept {
+inline void load_bins8(const Olk32f* p, __m256& re, __m256& im) noexcept {
   const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8);
   const __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
   re = _mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0));
   im = _mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1));
 }
-void store_bins8(Olk32f* p, __m256 re, __m256 im) noexcept {
+inline void store_bins8(Olk32f* p, __m256 re, __m256 im) noexcept {
   const __m256 lo = _mm256_unpacklo_ps(re, im), hi = _mm256_unpackhi_ps(re, im);
   _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
   _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
-__m256 rev8(__m256 v) noexcept { return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+inline __m256 rev8(__m256 v) noexcept { return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
 
 struct Group8 { __m256 a, b, c, d; };
-Group8 load_group8(const Olk32f* p, std::int64_t n, std::int64_t k) noexcept {
+inline Group8 load_group8(const Olk32f* p, std::int64_t n, std::int64_t k) noexcept {
   Group8 g;
   load_bins8(p + 2 * k, g.a, g.b);
   load_bins8(p + 2 * (n - k - 7), g.c, g.d);
@@ -954,12 +978,12 @@ Group8 load_group8(const Olk32f* p, std::int64_t n, std::int64_t k) noexcept {
   g.d = rev8(g.d);
   return g;
 }
-void store_group8(Olk32f* p, std::int64_t n, std::int64_t k, __m256 kre, __m256 kim, __m256 mre, __m256 mim) noexcept {
+inline void store_group8(Olk32f* p, std::int64_t n, std::int64_t k, __m256 kre, __m256 kim, __m256 mre, __m256 mim) noexcept {
   store_bins8(p + 2 * k, kre, kim);
   store_bins8(p + 2 * (n - k - 7), rev8(mre), rev8(mim));
 }
 // The table's two groups of four at tg: first values (A or C), second values (B or D).
-void load_tab8(const Olk32f* tg, __m256& x, __m256& y) noexcept {
+inline void load_tab8(const Olk32f* tg, __m256& x, __m256& y) noexcept {
   x = _mm256_loadu2_m128(tg + 8, tg);
   y = _mm256_loadu2_m128(tg + 12, tg + 4);
 }

@@ -10,4 +10,12 @@ if [ -n "$bad" ]; then
   echo "$bad"
   exit 1
 fi
+# No fused multiply-add: every product is rounded before its sum (the AVX-512 flags would let the
+# compiler's vectoriser fuse them).
+fused=$(objdump -d --no-show-raw-insn "$@" | grep -E '\bvf(n)?m(add|sub)' || true)
+if [ -n "$fused" ]; then
+  echo "level objects contain fused multiply-adds:"
+  echo "$fused" | head -20
+  exit 1
+fi
 echo "ok: $# level objects"

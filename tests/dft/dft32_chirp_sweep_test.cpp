@@ -1,8 +1,9 @@
-// The one-sweep chirp-z convolution (AVX2, M of 2^13 .. 2^17) against the step-by-step form it
-// replaces (zero fill, two in-place FFTs, three products), which the same specification runs when its
-// FFT is set to the SSE2 level: the same bits (NaN as NaN) for every form and direction, in place and
-// out of place, at odd addresses, for random and edge-value data and in every rounding mode and
-// FTZ/DAZ.
+// The one-sweep chirp-z convolution (M of 2^13 .. 2^17; eight lanes with the FFT at AVX2, sixteen at
+// AVX-512 where the destination holds its rows) against the step-by-step form it replaces (zero fill,
+// two in-place FFTs, three products), which the same specification runs when its FFT is set to the
+// SSE2 level: the same bits (NaN as NaN) for every form and direction, in place and out of place, at
+// odd addresses, for random and edge-value data and in every rounding mode and FTZ/DAZ. Levels the
+// machine lacks are left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,9 +68,13 @@ void compare(const char* what, int N, std::size_t inFloats, std::size_t outFloat
              std::uint32_t mode, const Run& run) {
   const std::size_t off = odd ? 1 : 0;
   const std::vector<float> x = data(inFloats, static_cast<unsigned>(N + inFloats), edges);
-  std::vector<float> out[2];
-  for (int k = 0; k < 2; ++k) {
-    const Level l = k == 0 ? Level::Sse2 : Level::Avx2;
+  std::vector<float> out[3];
+  for (int k = 0; k < 3; ++k) {
+    const Level l = k == 0 ? Level::Sse2 : k == 1 ? Level::Avx2 : Level::Avx512;
+    if (l > olks::detail::cpu_level()) {
+      out[k] = out[1];
+      continue;
+    }
     std::vector<float> src(inFloats + off + 8), dst(outFloats + off + 8, 1234.5f);
     std::memcpy(src.data() + off, x.data(), inFloats * 4);
     float* s = src.data() + off;
@@ -78,6 +83,7 @@ void compare(const char* what, int N, std::size_t inFloats, std::size_t outFloat
     out[k].assign(d, d + outFloats);
   }
   expect_same(out[0], out[1], what, N);
+  expect_same(out[0], out[2], what, N);
 }
 
 class DftChirpSweep : public ::testing::Test {
@@ -147,7 +153,7 @@ TEST_F(DftChirpSweep, EveryFormGivesTheStepByStepBits) {
     }
   }
   // Near the first and at the last length of one M, at odd addresses.
-  for (const int N : {4099, 8191}) {
+  for (const int N : {4099, 6007, 8191}) {
     all_forms(N, false, true, false, kDefault);
     if (HasFatalFailure()) return;
   }
