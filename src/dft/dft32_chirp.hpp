@@ -3,10 +3,10 @@
 // M-point complex FFTs without scaling; the kernel's spectrum carries the 1/M. The inverse is the
 // forward result with X(k) and X(N-k) exchanged (X(0) stays). A failing FFT call's status is returned
 // at once (the destination may then be partly written). Where the FFT runs at AVX2 or above with a
-// four-step top level of leaf rows (M = 2^13 .. 2^17), one sweep (sixteen lanes wide at AVX-512 where
-// it fits) does the same (radix_wide.hpp
-// chirp_conv_32fc_blocks): the same bits, with no zero fill, no bit-reversal pass and only the
-// outputs written, the destination serving as a working area before it receives them.
+// four-step top level of leaf rows (M = 2^13 .. 2^17), one sweep does the same (radix_wide.hpp
+// chirp_conv_32fc_blocks; sixteen lanes wide at AVX-512 where it fits): the same bits, with no zero
+// fill, no bit-reversal pass and only the outputs written, the destination serving as a working area
+// before it receives them.
 #pragma once
 
 #include <cstdint>
@@ -84,17 +84,17 @@ struct Chirp {
         f(as<const OlksFFTSpec_C_32fc>(sp->chirpFftSpec)) {}
 
   // The one-sweep form (radix_wide.hpp chirp_conv_32fc_blocks, same bits as convolve and the copies
-  // around it) where the FFT runs at AVX2 with a four-step top level of leaf rows; false, with nothing
-  // done, elsewhere.
-  bool sweep(fft::wide::ChirpIn in, const float* a, const float* b, fft::wide::ChirpOut out, float* y, float* z,
-             Idx N, std::uint8_t* buf) const noexcept {
+  // around it) where the FFT runs at AVX2 or above with a four-step top level of leaf rows; false,
+  // with nothing done, elsewhere. a, b: the input in the form that goes with out.
+  bool sweep(const float* a, const float* b, fft::wide::ChirpOut out, float* y, float* z, Idx N,
+             std::uint8_t* buf) const noexcept {
     using detail::Level;
     const fft::FFTSpec32f* fs = reinterpret_cast<const fft::FFTSpec32f*>(f);
     if (fft::level_of(fs) < Level::Avx2 || fs->fwdNorm != 0 || fs->invNorm != 0) return false;
     const int k1 = fft::fftSplitOrder[fs->order], k2 = fs->order - k1;
     if (k1 == 0 || !fft::wide::chirp_fits_blocks<Level::Avx2>(k1, k2)) return false;
     const fft::wide::ChirpArgs args{c, H, N, k1, k2, fs->twiddles, fs->stepTwiddles[0], fs->colTwiddles[0],
-                                    in, a, b, out, y, z};
+                                    a, b, out, y, z};
     float* const w = reinterpret_cast<float*>(buf);
     if (fft::level_of(fs) >= Level::Avx512 && fft::wide::chirp16_conv_32fc_blocks<Level::Avx512>(args, w, buf + 8 * M))
       return true;
@@ -126,15 +126,14 @@ inline void put_directed(const C* y, Out d, Idx N, int dir) noexcept {
 
 template <class Spec, class In, class Out>
 inline OlkStatus chirp_cplx(const Spec* s, In x, Out y, Idx N, int dir, std::uint8_t* buf) noexcept {
-  using fft::wide::ChirpIn;
   using fft::wide::ChirpOut;
   const Chirp<Spec> ch(s);
   if constexpr (std::is_same_v<In, InC>) {
-    if (ch.sweep(ChirpIn::Cplx, reinterpret_cast<const float*>(x.p), nullptr, dir > 0 ? ChirpOut::Cplx : ChirpOut::CplxRev,
+    if (ch.sweep(reinterpret_cast<const float*>(x.p), nullptr, dir > 0 ? ChirpOut::Cplx : ChirpOut::CplxRev,
                  reinterpret_cast<float*>(y.p), nullptr, N, buf))
       return olkStatusNoError;
   } else {
-    if (ch.sweep(ChirpIn::Split, x.re, x.im, dir > 0 ? ChirpOut::Split : ChirpOut::SplitRev, y.re, y.im, N, buf))
+    if (ch.sweep(x.re, x.im, dir > 0 ? ChirpOut::Split : ChirpOut::SplitRev, y.re, y.im, N, buf))
       return olkStatusNoError;
   }
   C* w = reinterpret_cast<C*>(buf);
@@ -166,7 +165,7 @@ template <class Spec>
 inline OlkStatus ownsDFTChirpFwd_RToPerm_32f(const Spec* s, const float* x, float* y, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
-  if (ch.sweep(fft::wide::ChirpIn::Real, x, nullptr, fft::wide::ChirpOut::Perm, y, nullptr, N, buf)) return olkStatusNoError;
+  if (ch.sweep(x, nullptr, fft::wide::ChirpOut::Perm, y, nullptr, N, buf)) return olkStatusNoError;
   C* w = reinterpret_cast<C*>(buf);
   for (Idx n = 0; n < N; ++n) w[n] = {x[n] * ch.c[n].re, x[n] * ch.c[n].im};
   const OlkStatus st = ch.convolve(w, N, buf + 8 * ch.M);
@@ -183,7 +182,7 @@ template <class Spec>
 inline OlkStatus ownsDFTChirpInv_PermToR_32f(const Spec* s, const float* X, float* x, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
-  if (ch.sweep(fft::wide::ChirpIn::Perm, X, nullptr, fft::wide::ChirpOut::Real, x, nullptr, N, buf)) return olkStatusNoError;
+  if (ch.sweep(X, nullptr, fft::wide::ChirpOut::Real, x, nullptr, N, buf)) return olkStatusNoError;
   C* w = reinterpret_cast<C*>(buf);
   w[0] = {X[0], 0.0f};
   for (Idx k = 1; 2 * k < N + 1; ++k) {

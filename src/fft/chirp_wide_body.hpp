@@ -1,20 +1,21 @@
-// The chirp-z convolution sweep (radix_wide.hpp chirp_conv_32fc_blocks), for the level translation
-// units, after radix_wide_body.hpp.
+// The chirp-z convolution sweep (radix_wide.hpp chirp_conv_32fc_blocks, chirp16_conv_32fc_blocks), for
+// the level translation units, after radix_wide_body.hpp; L lanes a step: 8 at AVX2, 16 at AVX-512.
 //
 // Forward FFT: the row step of the out-of-place path with a source that forms u(n)*c(n) as it reads
 // (zero at n >= N, where the zero fill would be), into the work area; the column step, whose last pass
-// writes H(n)*X(n) in natural order, in groups of eight points (eight real parts, then eight imaginary
-// parts). Inverse FFT, in place: rows d .. d + 7 (rev(a) = d + l) read the group at K1*rev(i) + d (as
-// the out-of-place rows read their points) and keep entry i of their rows in those 16 floats, so every
-// step reads and writes only its own points; the column step gathers eight columns a step from there with 8 x 8 transposes and hands
-// each output n = j + K2*q below the form's count to the sink as c(n)*conv(n). The products are those
-// of the complex multiplication rule: (xr*cr - xi*ci, xi*cr + xr*ci), each product rounded.
+// writes H(n)*X(n) in natural order, in groups of L points (L real parts, then L imaginary parts).
+// Inverse FFT, in place: rows d .. d + L - 1 (rev(a) = d + l) read the group at K1*rev(i) + d (as the
+// out-of-place rows read their points) and keep entry i of their rows in those 4L floats, so every step
+// reads and writes only its own points; the column step gathers L columns a step from there with L x L
+// transposes and hands each output n = j + K2*q below the form's count to the sink as c(n)*conv(n).
+// The products are those of the complex multiplication rule: (xr*cr - xi*ci, xi*cr + xr*ci), each
+// product rounded.
 //
-// Working areas: where the caller's destination holds eight rows (64*K2 bytes) it serves both row
-// steps as their working area (the forward one only where it shares no byte with the source, and then
-// its rows are left in groups of eight positions for the column step); otherwise the forward rows run
-// as the out-of-place FFT's do (eight rows in the work area and four in the FFT's buffer) and the
-// inverse rows work on their own points. The FFT's buffer holds the columns.
+// Working areas: where the caller's destination holds L rows (8*L*K2 bytes) it serves both row steps
+// as their working area (the forward one only where it shares no byte with the source, and then its
+// rows are left in groups of L positions for the column step); otherwise (eight lanes only) the
+// forward rows run as the out-of-place FFT's do (eight rows in the work area and four in the FFT's
+// buffer) and the inverse rows work on their own points. The FFT's buffer holds the columns.
 #pragma once
 
 #if !defined(__AVX2__)
@@ -41,18 +42,53 @@ namespace {
   return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
 }
 [[gnu::always_inline]] inline V to_runs(V v) noexcept { return {to_runs(v.re), to_runs(v.im)}; }
-// Eight interleaved points in natural lanes.
-[[gnu::always_inline]] inline V natural_load(const Olk32f* p) noexcept {
+// L interleaved points in natural lanes.
+[[gnu::always_inline]] inline V natural_load(const Olk32f* p, Lanes<8>) noexcept {
   const V r = runs_load(p);
   return {_mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r.re), 0xD8)),
           _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r.im), 0xD8))};
+}
+#if defined(__AVX512F__)
+[[gnu::always_inline]] inline VR<16> natural_load(const Olk32f* p, Lanes<16>) noexcept {
+  const __m512 a = _mm512_loadu_ps(p), b = _mm512_loadu_ps(p + 16);
+  const __m512i ie = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  const __m512i io = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+  return {_mm512_permutex2var_ps(a, ie, b), _mm512_permutex2var_ps(a, io, b)};
+}
+// And back to interleaved pairs.
+[[gnu::always_inline]] inline void store_natural(Olk32f* p, VR<16> v) noexcept {
+  const __m512i lo = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+  const __m512i hi = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+  _mm512_storeu_ps(p, _mm512_permutex2var_ps(v.re, lo, v.im));
+  _mm512_storeu_ps(p + 16, _mm512_permutex2var_ps(v.re, hi, v.im));
+}
+#endif
+// L points in groups (L real parts, then L imaginary parts).
+template <int L>
+[[gnu::always_inline]] inline VR<L> group_load(const Olk32f* p) noexcept { return {floadu<L>(p), floadu<L>(p + L)}; }
+template <int L>
+[[gnu::always_inline]] inline void group_store(Olk32f* p, VR<L> v) noexcept {
+  fstoreu(p, v.re);
+  fstoreu(p + L, v.im);
 }
 [[gnu::always_inline]] inline void store_runs(Olk32f* p, V v) noexcept {
   _mm256_storeu_ps(p, _mm256_unpacklo_ps(v.re, v.im));
   _mm256_storeu_ps(p + 8, _mm256_unpackhi_ps(v.re, v.im));
 }
+// The lane order of the sink's products, the one with the fewest shuffles from natural lanes and back
+// to interleaved pairs: runs order at eight lanes, natural order at sixteen.
+[[gnu::always_inline]] inline V out_order(V v) noexcept { return to_runs(v); }
+[[gnu::always_inline]] inline V out_order_load(const Olk32f* p, Lanes<8>) noexcept { return runs_load(p); }
+[[gnu::always_inline]] inline void out_order_store(Olk32f* p, V v) noexcept { store_runs(p, v); }
+#if defined(__AVX512F__)
+[[gnu::always_inline]] inline VR<16> out_order(VR<16> v) noexcept { return v; }
+[[gnu::always_inline]] inline VR<16> out_order_load(const Olk32f* p, Lanes<16>) noexcept { return natural_load(p, Lanes<16>{}); }
+[[gnu::always_inline]] inline void out_order_store(Olk32f* p, VR<16> v) noexcept { store_natural(p, v); }
+#endif
+
 // c*x, lane by lane.
-[[gnu::always_inline]] inline V vcmul(V c, V x) noexcept {
+template <int L>
+[[gnu::always_inline]] inline VR<L> vcmul(VR<L> c, VR<L> x) noexcept {
   return {fsub(fmul(x.re, c.re), fmul(x.im, c.im)), fadd(fmul(x.im, c.re), fmul(x.re, c.im))};
 }
 // One point (the lengths' ends). Not inlined: a loop of these must not become the vectoriser's fused
@@ -62,7 +98,8 @@ namespace {
   o[1] = xi * c.re + xr * c.im;
 }
 
-// The forward FFT's source: u(n)*c(n) for n < N, zero above.
+// The forward FFT's source: u(n)*c(n) for n < N, zero above; eight lanes in runs order (as the row
+// step of the FFT reads them), sixteen in natural order.
 template <ChirpIn K>
 struct ChirpSource {
   const Olk32fc* c;
@@ -101,9 +138,25 @@ struct ChirpSource {
         }
       }
     }
-    alignas(32) Olk32f t[2 * L] = {};
+#if defined(__AVX512F__)
+    if constexpr (L == 16 && K != ChirpIn::Perm) {  // natural lanes
+      if (n + 16 <= N) {
+        const VR<16> cv = natural_load(reinterpret_cast<const Olk32f*>(c + n), Lanes<16>{});
+        if constexpr (K == ChirpIn::Cplx) {
+          return vcmul(cv, natural_load(a + 2 * n, Lanes<16>{}));
+        } else if constexpr (K == ChirpIn::Split) {
+          return vcmul(cv, VR<16>{_mm512_loadu_ps(a + n), _mm512_loadu_ps(b + n)});
+        } else {
+          const __m512 x = _mm512_loadu_ps(a + n);
+          return {_mm512_mul_ps(x, cv.re), _mm512_mul_ps(x, cv.im)};
+        }
+      }
+    }
+#endif
+    alignas(64) Olk32f t[2 * L] = {};
     for (int i = 0; i < L && n + i < N; ++i) point(n + i, t + 2 * i);
-    return RunsInterleaved{reinterpret_cast<const Olk32fc*>(t)}.load(0, Lanes<L>{});
+    if constexpr (L == 16) return natural_load(t, Lanes<16>{});
+    else return RunsInterleaved{reinterpret_cast<const Olk32fc*>(t)}.load(0, Lanes<L>{});
   }
   [[gnu::always_inline]] void prefetch(std::int64_t n) const noexcept {
     if (n >= N) return;
@@ -112,7 +165,7 @@ struct ChirpSource {
   }
 };
 
-// The outputs c(n)*conv(n) for n0 .. n0 + cnt - 1 (v: lanes 0..7 = n0 + 0..7) into the form's arrays.
+// The outputs c(n)*conv(n) for n0 .. n0 + cnt - 1 (v: lane l = n0 + l) into the form's arrays.
 template <ChirpOut K>
 struct ChirpSink {
   const Olk32fc* c;
@@ -146,20 +199,25 @@ struct ChirpSink {
       y[n] = yr;
     }
   }
-  [[gnu::always_inline]] void put(std::int64_t n0, V v, std::int64_t cnt) const noexcept {
-    const V x = to_runs(v);
-    alignas(32) Olk32f t[16];
-    if (cnt >= 8) {
-      const V yv = vcmul(runs_load(reinterpret_cast<const Olk32f*>(c + n0)), x);
+  template <int L>
+  [[gnu::always_inline]] void put(std::int64_t n0, VR<L> v, std::int64_t cnt) const noexcept {
+    const VR<L> x = out_order(v);
+    alignas(64) Olk32f t[2 * L];
+    if (cnt >= L) {
+      const VR<L> yv = vcmul(out_order_load(reinterpret_cast<const Olk32f*>(c + n0), Lanes<L>{}), x);
       if constexpr (K == ChirpOut::Cplx) {
-        store_runs(y + 2 * n0, yv);
+        out_order_store(y + 2 * n0, yv);
         return;
       }
-      store_runs(t, yv);
-      for (int i = 0; i < 8; ++i) point(n0 + i, t[2 * i], t[2 * i + 1]);
+      out_order_store(t, yv);
+      for (int i = 0; i < L; ++i) point(n0 + i, t[2 * i], t[2 * i + 1]);
       return;
     }
-    store_runs(t, x);
+    out_order_store(t, x);
+    tail(n0, t, cnt);
+  }
+  // The last cnt points, their conv values interleaved at t.
+  void tail(std::int64_t n0, const Olk32f* t, std::int64_t cnt) const noexcept {
     for (int i = 0; i < cnt; ++i) {
       Olk32f o[2];
       cmul_point(c[n0 + i], t[2 * i], t[2 * i + 1], o);
@@ -168,145 +226,143 @@ struct ChirpSink {
   }
 };
 
-// The inverse FFT's row step in place (see the head of this file); the working area of rows d .. d + 7
-// is their own points.
+// The inverse FFT's row step in place (see the head of this file); the working area of rows
+// d .. d + L - 1 is their own points.
+template <int L>
 struct StridedRows {
-  static constexpr int kL = 8;
+  static constexpr int kL = L;
   Olk32f* x;
   const std::int16_t* rv;
   std::int64_t K1, d;
   [[gnu::always_inline]] Olk32f* at(std::int64_t r) const noexcept { return x + 2 * (K1 * rv[r] + d); }
-  [[gnu::always_inline]] V load(std::int64_t r) const noexcept { const Olk32f* p = at(r); return {_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8)}; }
-  [[gnu::always_inline]] void store(std::int64_t r, V v) const noexcept {
-    Olk32f* p = at(r);
-    _mm256_storeu_ps(p, v.re);
-    _mm256_storeu_ps(p + 8, v.im);
-  }
+  [[gnu::always_inline]] VR<L> load(std::int64_t r) const noexcept { return group_load<L>(at(r)); }
+  [[gnu::always_inline]] void store(std::int64_t r, VR<L> v) const noexcept { group_store(at(r), v); }
 };
 
-// tmp: a working area of eight rows (64*K2 bytes) elsewhere, or null (the rows' own points serve).
-template <bool I>
+// tmp: a working area of L rows (8*L*K2 bytes) elsewhere, or (eight lanes only) null: the rows' own
+// points serve.
+template <bool I, int L>
 void rows_strided(Olk32f* x, int k1, int k2, const Olk32f* tw, const std::int16_t* rv, Olk32f* tmp) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
-  for (std::int64_t d = 0; d < K1; d += 8) {
-    const StridedRows S{x, rv, K1, d};
+  for (std::int64_t d = 0; d < K1; d += L) {
+    const StridedRows<L> S{x, rv, K1, d};
     const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
       if (i + kAhead < K2) __builtin_prefetch(x + 2 * (K1 * rv[i + kAhead] + d), 0);
-      const Olk32f* p = x + 2 * (K1 * rv[i] + d);
-      return V{_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8)};
+      return S.load(i);
     };
-    const auto out = [&](std::int64_t q, V v) [[gnu::always_inline]] { S.store(q, v); };
-    if (tmp != nullptr) {
-      const VBuf<8> T{tmp};
+    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] { S.store(q, v); };
+    if (L == 16 || tmp != nullptr) {
+      const VBuf<L> T{tmp};
       vert_first<I>(in, T, K2, tw);
       vert_passes<I>(T, K2, tw, out);
-    } else {
+    } else if constexpr (L == 8) {
       vert_first<I>(in, S, K2, tw);
       vert_passes<I>(S, K2, tw, out);
     }
   }
 }
 
-// vert_passes where only the outputs q < qcnt are wanted: the last pass forms just those (y0 as in
-// vbutterfly, where the others are not wanted).
-template <bool I, class W, class Out>
-[[gnu::always_inline]] inline void vert_passes_upto(const W& w, std::int64_t N, const Olk32f* tw, const Out& out,
-                                                    std::int64_t qcnt) noexcept {
-  constexpr int L = W::kL;
-  const bool odd = log2_int(N) % 2 == 1;
-  const Olk32f* lvl = tw + (odd ? 0 : 24);
-  for (std::int64_t s = odd ? 8 : 16; 4 * s <= N; lvl += 6 * s, s *= 4) {
-    if (16 * s <= N) {
-      for (std::int64_t p = 0; p < s; ++p) {
-        const TwR<L> t = tw_at<L>(lvl, p);
-        for (std::int64_t b = p; b < N; b += 4 * s) {
-          VR<L> y[4];
-          vbutterfly<I>(w.load(b), w.load(b + s), w.load(b + 2 * s), w.load(b + 3 * s), t, y);
-          for (int c = 0; c < 4; ++c) w.store(b + c * s, y[c]);
-        }
-      }
-      continue;
-    }
-    for (std::int64_t p = 0; p < s && p < qcnt; ++p) {  // the last pass: 4s = N, so b = p
-      const TwR<L> t = tw_at<L>(lvl, p);
-      if (p + s < qcnt) {
-        VR<L> y[4];
-        vbutterfly<I>(w.load(p), w.load(p + s), w.load(p + 2 * s), w.load(p + 3 * s), t, y);
-        for (int c = 0; c < 4 && p + c * s < qcnt; ++c) out(p + c * s, y[c]);
-      } else {
-        const VR<L> b2 = vprod<I>(w.load(p + s), t.v[2], t.v[3]);
-        const VR<L> c1 = vprod<I>(w.load(p + 2 * s), t.v[0], t.v[1]);
-        const VR<L> d3 = vprod<I>(w.load(p + 3 * s), t.v[4], t.v[5]);
-        out(p, vadd(vadd(w.load(p), b2), vadd(c1, d3)));
-      }
-    }
-  }
-}
-
-// The inverse FFT's column step from the strided rows: columns j .. j + 7 a step; outputs below cnt.
-template <bool I, class Sink>
+// The inverse FFT's column step from the strided rows: columns j .. j + L - 1 a step; outputs below cnt.
+template <bool I, int L, class Sink>
 void columns_strided(const Olk32f* x, int k1, int k2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
                      const std::int16_t* rv, const std::int16_t* rv1, std::int64_t cnt, const Sink& sink) noexcept {
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
-  const VBuf<8> w{reinterpret_cast<Olk32f*>(buf)};
-  for (std::int64_t j = 0; j < K2 && j < cnt; j += 8, step += 16 * K1) {
-    const Olk32f* blk[8];
-    for (int c = 0; c < 8; ++c) blk[c] = x + 2 * K1 * rv[j + c];
-    for (std::int64_t dd = 0; dd < K1; dd += 8) {
-      __m256 re[8], im[8];
-      for (int c = 0; c < 8; ++c) {
-        re[c] = _mm256_loadu_ps(blk[c] + 2 * dd);
-        im[c] = _mm256_loadu_ps(blk[c] + 2 * dd + 8);
+  const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
+  for (std::int64_t j = 0; j < K2 && j < cnt; j += L, step += 8 * K1 * (L / 4)) {
+    const Olk32f* blk[L];
+    for (int c = 0; c < L; ++c) blk[c] = x + 2 * K1 * rv[j + c];
+    for (std::int64_t dd = 0; dd < K1; dd += L) {
+      Reg<L> re[L], im[L];
+      for (int c = 0; c < L; ++c) {
+        re[c] = floadu<L>(blk[c] + 2 * dd);
+        im[c] = floadu<L>(blk[c] + 2 * dd + L);
       }
-      tr8(re);
-      tr8(im);
-      for (int l = 0; l < 8; ++l) w.store(rv1[dd + l], V{re[l], im[l]});
+      tr_lanes(re);
+      tr_lanes(im);
+      for (int l = 0; l < L; ++l) w.store(rv1[dd + l], VR<L>{re[l], im[l]});
     }
     const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
-      const V t = step_tw(step + 8 * r, K1, Lanes<8>{});
+      const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       return vprod<I>(w.load(r), t.re, t.im);
     };
     vert_first<I>(in, w, K1, ctw);
-    vert_passes_upto<I>(w, K1, ctw, [&](std::int64_t q, V v) [[gnu::always_inline]] {
+    vert_passes<I, true>(w, K1, ctw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
       const std::int64_t n0 = j + K2 * q;
       sink.put(n0, v, cnt - n0);
     }, (cnt - j + K2 - 1) / K2);
   }
 }
 
-template <ChirpIn In, ChirpOut Out>
-void chirp_sweep(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept {
+// The input form that goes with each output form.
+constexpr ChirpIn in_of(ChirpOut o) noexcept {
+  switch (o) {
+    case ChirpOut::Cplx:
+    case ChirpOut::CplxRev: return ChirpIn::Cplx;
+    case ChirpOut::Split:
+    case ChirpOut::SplitRev: return ChirpIn::Split;
+    case ChirpOut::Perm: return ChirpIn::Real;
+    case ChirpOut::Real: break;
+  }
+  return ChirpIn::Perm;
+}
+
+// The caller's destination as a working area of the given bytes: the destination where it holds them
+// (and, with apart, shares none of them with the source), else null.
+inline Olk32f* dest_area(const ChirpArgs& a, std::int64_t bytes, bool apart) noexcept {
+  const std::int64_t room = (a.out == ChirpOut::Cplx || a.out == ChirpOut::CplxRev ? 8 : 4) * a.N;
+  if (room < bytes) return nullptr;
+  if (!apart) return a.y;
+  const std::int64_t inBytes = (in_of(a.out) == ChirpIn::Cplx ? 8 : 4) * a.N;
+  const auto t = reinterpret_cast<std::uintptr_t>(a.y);
+  const Olk32f* const ins[2] = {a.a, a.b};
+  for (const Olk32f* p : ins) {
+    if (p == nullptr) continue;
+    const auto lo = reinterpret_cast<std::uintptr_t>(p);
+    if (!(lo + static_cast<std::uintptr_t>(inBytes) <= t || t + static_cast<std::uintptr_t>(bytes) <= lo)) return nullptr;
+  }
+  return a.y;
+}
+
+// The sweep of L lanes; sixteen lanes only where the destination serves both row steps (the caller
+// checks that: there is no other forward row step of sixteen lanes). Flattened: the steps' loops are
+// compiled into this one body (measurably faster than calling the row and column steps; cmul_point
+// stays out of line).
+template <int L, ChirpOut Out>
+[[gnu::flatten]] void chirp_sweep(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept {
+  constexpr ChirpIn In = in_of(Out);
   const std::int64_t K1 = std::int64_t{1} << a.k1, K2 = std::int64_t{1} << a.k2;
   std::int16_t rv[1024], rv1[256];
   row_indices(rv, a.k2);
   row_indices(rv1, a.k1);
-  // The caller's destination holds eight rows' working area where it is large enough; in the forward
-  // row step only where it shares no byte with the source.
-  const std::int64_t room = (Out == ChirpOut::Cplx || Out == ChirpOut::CplxRev ? 8 : 4) * a.N;
-  Olk32f* const tmp = room >= 64 * K2 ? a.y : nullptr;
-  const auto apart = [&](const Olk32f* p, std::int64_t bytes) {
-    if (p == nullptr) return true;
-    const auto lo = reinterpret_cast<std::uintptr_t>(p), t = reinterpret_cast<std::uintptr_t>(tmp);
-    return lo + static_cast<std::uintptr_t>(bytes) <= t || t + static_cast<std::uintptr_t>(64 * K2) <= lo;
-  };
-  const std::int64_t inBytes = (In == ChirpIn::Cplx ? 8 : 4) * a.N;
+  Olk32f* const tmp = dest_area(a, 8 * L * K2, false);
   const ChirpSource<In> src{a.c, a.a, a.b, a.N};
   const Olk32f* H = reinterpret_cast<const Olk32f*>(a.H);
-  const auto withH = [H](Olk32f* p, std::int64_t n, V v) [[gnu::always_inline]] {
-    const V y = vcmul(natural_load(H + 2 * n), v);
-    _mm256_storeu_ps(p, y.re);
-    _mm256_storeu_ps(p + 8, y.im);
+  const auto withH = [H](Olk32f* p, std::int64_t n, VR<L> v) [[gnu::always_inline]] {
+    group_store(p, vcmul(natural_load(H + 2 * n, Lanes<L>{}), v));
   };
-  if (tmp != nullptr && apart(a.a, inBytes) && apart(a.b, inBytes)) {
-    rows_cx_range<false, 8, VBuf<8>, ChirpSource<In>, true>(src, w, a.k1, a.k2, a.tw, false, 1.0f, rv, VBuf<8>{tmp}, 0, K1);
-    columns_cx_st<false, 8, decltype(withH), true>(w, K1, K2, a.step, a.ctw, fbuf, withH);
-  } else {
-    rows_from<true>(false, src, w, a.k1, a.k2, a.tw, false, 1.0f, fbuf);
+  if (dest_area(a, 8 * L * K2, true) != nullptr) {
+    rows_cx_range<false, L, VBuf<L>, ChirpSource<In>, true>(src, w, a.k1, a.k2, a.tw, false, 1.0f, rv, VBuf<L>{tmp}, 0, K1);
+    columns_cx_st<false, L, decltype(withH), true>(w, K1, K2, a.step, a.ctw, fbuf, withH);
+  } else if constexpr (L == 8) {
+    rows_from<true, false>(src, w, a.k1, a.k2, a.tw, false, 1.0f, fbuf);
     columns_cx_st<false, 8>(w, K1, K2, a.step, a.ctw, fbuf, withH);
   }
-  rows_strided<true>(w, a.k1, a.k2, a.tw, rv, tmp);
+  rows_strided<true, L>(w, a.k1, a.k2, a.tw, rv, tmp);
   const ChirpSink<Out> sink{a.c, a.N, a.y, a.z};
-  columns_strided<true>(w, a.k1, a.k2, a.step, a.ctw, fbuf, rv, rv1, ChirpSink<Out>::count(a.N), sink);
+  columns_strided<true, L>(w, a.k1, a.k2, a.step, a.ctw, fbuf, rv, rv1, ChirpSink<Out>::count(a.N), sink);
+}
+
+// f.template operator()<Out>() for the form a.out.
+template <class F>
+void with_form(ChirpOut out, const F& f) noexcept {
+  switch (out) {
+    case ChirpOut::Cplx: f.template operator()<ChirpOut::Cplx>(); break;
+    case ChirpOut::CplxRev: f.template operator()<ChirpOut::CplxRev>(); break;
+    case ChirpOut::Split: f.template operator()<ChirpOut::Split>(); break;
+    case ChirpOut::SplitRev: f.template operator()<ChirpOut::SplitRev>(); break;
+    case ChirpOut::Perm: f.template operator()<ChirpOut::Perm>(); break;
+    case ChirpOut::Real: f.template operator()<ChirpOut::Real>(); break;
+  }
 }
 
 }  // namespace
@@ -319,31 +375,12 @@ namespace olks::fft::wide {
 template <detail::Level L>
 bool chirp_fits_blocks(int k1, int k2) noexcept {
   return k1 >= 3 && k1 <= 8 && k2 >= 3 && k2 <= 10 &&
-         rows_from<false>(false, PtsSource{nullptr}, nullptr, k1, k2, nullptr, false, 1.0f, nullptr);
+         rows_from<false, false>(PtsSource{nullptr}, nullptr, k1, k2, nullptr, false, 1.0f, nullptr);
 }
 
 template <detail::Level L>
 void chirp_conv_32fc_blocks(const ChirpArgs& a, Olk32f* w, Olk8u* fbuf) noexcept {
-  switch (a.out) {
-    case ChirpOut::Cplx:
-      if (a.in == ChirpIn::Cplx) chirp_sweep<ChirpIn::Cplx, ChirpOut::Cplx>(a, w, fbuf);
-      break;
-    case ChirpOut::CplxRev:
-      if (a.in == ChirpIn::Cplx) chirp_sweep<ChirpIn::Cplx, ChirpOut::CplxRev>(a, w, fbuf);
-      break;
-    case ChirpOut::Split:
-      if (a.in == ChirpIn::Split) chirp_sweep<ChirpIn::Split, ChirpOut::Split>(a, w, fbuf);
-      break;
-    case ChirpOut::SplitRev:
-      if (a.in == ChirpIn::Split) chirp_sweep<ChirpIn::Split, ChirpOut::SplitRev>(a, w, fbuf);
-      break;
-    case ChirpOut::Perm:
-      if (a.in == ChirpIn::Real) chirp_sweep<ChirpIn::Real, ChirpOut::Perm>(a, w, fbuf);
-      break;
-    case ChirpOut::Real:
-      if (a.in == ChirpIn::Perm) chirp_sweep<ChirpIn::Perm, ChirpOut::Real>(a, w, fbuf);
-      break;
-  }
+  with_form(a.out, [&]<ChirpOut Out>() { chirp_sweep<8, Out>(a, w, fbuf); });
 }
 
 }  // namespace olks::fft::wide

@@ -60,6 +60,8 @@ bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2,
 // columns gathered from there, and only the outputs y(n) = c(n)*conv(n), n < the form's count, written
 // straight to the caller's arrays. Every value is the same sequence of roundings as the zero fill, the
 // in-place FFTs and the three products of dft32_chirp.hpp, so the bits are those of that sequence.
+// The input forms; each output form below has one (Cplx, CplxRev: Cplx; Split, SplitRev: Split;
+// Perm: Real; Real: Perm).
 enum class ChirpIn : std::int32_t {
   Cplx,   // a: N interleaved points
   Split,  // a, b: real and imaginary parts
@@ -82,8 +84,7 @@ struct ChirpArgs {
   const Olk32f* tw;    // its row (leaf) twiddles
   const Olk32f* step;  // its top-level step twiddles
   const Olk32f* ctw;   // its top-level column twiddles
-  ChirpIn in;
-  const Olk32f* a;
+  const Olk32f* a;     // the input, in the form that goes with out (see ChirpIn)
   const Olk32f* b;
   ChirpOut out;
   Olk32f* y;

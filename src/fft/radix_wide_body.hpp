@@ -46,7 +46,6 @@ inline __m256 fmul(__m256 a, __m256 b) noexcept { return _mm256_mul_ps(a, b); }
 inline __m128 fmul(__m128 a, __m128 b) noexcept { return _mm_mul_ps(a, b); }
 inline __m256 vneg(__m256 x) noexcept { return _mm256_xor_ps(x, _mm256_set1_ps(-0.0f)); }
 inline __m128 vneg(__m128 x) noexcept { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
-// L: lanes per register (8 or 4).
 #if defined(__AVX512F__)
 inline __m512 fadd(__m512 a, __m512 b) noexcept { return _mm512_add_ps(a, b); }
 inline __m512 fsub(__m512 a, __m512 b) noexcept { return _mm512_sub_ps(a, b); }
@@ -55,6 +54,7 @@ inline __m512 vneg(__m512 x) noexcept {
   return _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(x), _mm512_set1_epi32(INT32_MIN)));
 }
 #endif
+// L: lanes per register (16 in the AVX-512 file, 8 or 4).
 template <int L> struct RegOf;
 #if defined(__AVX512F__)
 template <> struct RegOf<16> { using type = __m512; };
@@ -177,6 +177,34 @@ template <int L>
     r[l + 4] = _mm256_permute2f128_ps(u[l], u[4 + l], 0x31);
   }
 }
+
+#if defined(__AVX512F__)
+// 16 x 16 transpose of r[0..15] (r[k] lane l becomes r[l] lane k).
+[[gnu::always_inline]] inline void tr16(__m512* r) noexcept {
+  __m512 t[16], u[16];
+  for (int i = 0; i < 8; ++i) {
+    t[2 * i] = _mm512_unpacklo_ps(r[2 * i], r[2 * i + 1]);
+    t[2 * i + 1] = _mm512_unpackhi_ps(r[2 * i], r[2 * i + 1]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    u[4 * i] = _mm512_shuffle_ps(t[4 * i], t[4 * i + 2], 0x44);
+    u[4 * i + 1] = _mm512_shuffle_ps(t[4 * i], t[4 * i + 2], 0xEE);
+    u[4 * i + 2] = _mm512_shuffle_ps(t[4 * i + 1], t[4 * i + 3], 0x44);
+    u[4 * i + 3] = _mm512_shuffle_ps(t[4 * i + 1], t[4 * i + 3], 0xEE);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const __m512 s0 = _mm512_shuffle_f32x4(u[k], u[4 + k], 0x44), s1 = _mm512_shuffle_f32x4(u[k], u[4 + k], 0xEE);
+    const __m512 s2 = _mm512_shuffle_f32x4(u[8 + k], u[12 + k], 0x44), s3 = _mm512_shuffle_f32x4(u[8 + k], u[12 + k], 0xEE);
+    r[k] = _mm512_shuffle_f32x4(s0, s2, 0x88);
+    r[4 + k] = _mm512_shuffle_f32x4(s0, s2, 0xDD);
+    r[8 + k] = _mm512_shuffle_f32x4(s1, s3, 0x88);
+    r[12 + k] = _mm512_shuffle_f32x4(s1, s3, 0xDD);
+  }
+}
+[[gnu::always_inline]] inline void tr_lanes(__m512* r) noexcept { tr16(r); }
+#endif
+// The L x L transpose of one register width.
+[[gnu::always_inline]] inline void tr_lanes(__m256* r) noexcept { tr8(r); }
 
 // The sources of the SSE2 kernels, eight 4-point DFTs t[0..7] at a time: u[i] lane l = input i of DFT t[l].
 struct FromBitRev {  // t[0..7] follow each other: the eight DFTs' inputs are 32 neighbouring points
@@ -571,8 +599,11 @@ template <bool I, class In, class W, class Len>
 }
 
 // The radix-4 passes on w; the last one hands its elements to out(q, v) (N >= 32: there is one).
-template <bool I, class W, class Len, class Out>
-[[gnu::always_inline]] inline void vert_passes(const W& w, Len len, const Olk32f* tw, const Out& out) noexcept {
+// Prune: only the outputs q < want are wanted; the last pass (4s = N, so b = p there) forms just
+// those, y0 alone as in vbutterfly where the other three are not wanted.
+template <bool I, bool Prune = false, class W, class Len, class Out>
+[[gnu::always_inline]] inline void vert_passes(const W& w, Len len, const Olk32f* tw, const Out& out,
+                                               std::int64_t want = 0) noexcept {
   constexpr int L = W::kL;
   const std::int64_t N = len;
   const bool odd = log2_int(N) % 2 == 1;
@@ -581,12 +612,22 @@ template <bool I, class W, class Len, class Out>
     const bool last = 16 * s > N;
     for (std::int64_t p = 0; p < s; ++p) {
       const TwR<L> t = tw_at<L>(lvl, p);
+      if constexpr (Prune) {
+        if (last && p >= want) break;
+        if (last && p + s >= want) {
+          const VR<L> b2 = vprod<I>(w.load(p + s), t.v[2], t.v[3]);
+          const VR<L> c1 = vprod<I>(w.load(p + 2 * s), t.v[0], t.v[1]);
+          const VR<L> d3 = vprod<I>(w.load(p + 3 * s), t.v[4], t.v[5]);
+          out(p, vadd(vadd(w.load(p), b2), vadd(c1, d3)));
+          continue;
+        }
+      }
       for (std::int64_t b = p; b < N; b += 4 * s) {
         VR<L> y[4];
         vbutterfly<I>(w.load(b), w.load(b + s), w.load(b + 2 * s), w.load(b + 3 * s), t, y);
         for (int c = 0; c < 4; ++c) {
-          if (last) out(b + c * s, y[c]);
-          else w.store(b + c * s, y[c]);
+          if (!last) w.store(b + c * s, y[c]);
+          else if (!Prune || b + c * s < want) out(b + c * s, y[c]);
         }
       }
     }
@@ -626,9 +667,21 @@ template <bool I, class W, class Len, class Out>
 [[gnu::always_inline]] inline V step_tw(const Olk32f* tg, std::int64_t K1, Lanes<8>) noexcept {
   return {_mm256_loadu2_m128(tg + 8 * K1, tg), _mm256_loadu2_m128(tg + 8 * K1 + 4, tg + 4)};
 }
+#if defined(__AVX512F__)
+[[gnu::always_inline]] inline VR<16> step_tw(const Olk32f* tg, std::int64_t K1, Lanes<16>) noexcept {
+  __m512 re = _mm512_castps128_ps512(_mm_load_ps(tg)), im = _mm512_castps128_ps512(_mm_load_ps(tg + 4));
+  re = _mm512_insertf32x4(re, _mm_load_ps(tg + 8 * K1), 1);
+  im = _mm512_insertf32x4(im, _mm_load_ps(tg + 8 * K1 + 4), 1);
+  re = _mm512_insertf32x4(re, _mm_load_ps(tg + 16 * K1), 2);
+  im = _mm512_insertf32x4(im, _mm_load_ps(tg + 16 * K1 + 4), 2);
+  re = _mm512_insertf32x4(re, _mm_load_ps(tg + 24 * K1), 3);
+  im = _mm512_insertf32x4(im, _mm_load_ps(tg + 24 * K1 + 4), 3);
+  return {re, im};
+}
+#endif
 
 // st(p, n, v): the outputs of columns j .. j + L - 1 of row q, n = q*K2 + j, p their place in x.
-// B8: the rows in groups of eight positions (eight real parts, then eight imaginary parts; L = 8).
+// B8: the rows in groups of L positions (L real parts, then L imaginary parts; L >= 8).
 template <bool I, int L, class St, bool B8 = false>
 void columns_cx_st(Olk32f* x, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw, Olk8u* buf,
                    const St& st) noexcept {
@@ -638,7 +691,7 @@ void columns_cx_st(Olk32f* x, std::int64_t K1, std::int64_t K2, const Olk32f* st
       if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       const Olk32f* p = x + 2 * (r * K2 + j);
-      if constexpr (B8) return vprod<I>(V{_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8)}, t.re, t.im);
+      if constexpr (B8) return vprod<I>(VR<L>{floadu<L>(p), floadu<L>(p + L)}, t.re, t.im);
       else return vprod<I>(row_load(p, Lanes<L>{}), t.re, t.im);
     };
     const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
@@ -701,7 +754,8 @@ struct PtsSource {
 };
 
 // Rows d0 .. d1 - 1 (in steps of L), T the working area of L rows, rv the bit-reversed entry indices.
-// B8: the rows in groups of eight positions (see columns_cx_st; L = 8) instead of the blocked layout.
+// B8: the rows in groups of L positions (see columns_cx_st; L >= 8) instead of the blocked layout
+// (L = 8 or 4).
 template <bool I, int L, class W, class Src, bool B8 = false>
 void rows_cx_range(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
                    const std::int16_t* rv, const W& T, std::int64_t d0, std::int64_t d1) noexcept {
@@ -719,20 +773,21 @@ void rows_cx_range(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw
     });
     Olk32f* row[L];
     for (int l = 0; l < L; ++l) row[l] = dst + 2 * K2 * rev_n(d + (L == 8 ? RunsInterleaved::lane8[l] : l), k1);
-    if constexpr (L == 8) {
-      for (std::int64_t p = 0; p < K2; p += 8) {
-        __m256 re[8], im[8];
-        for (int k = 0; k < 8; ++k) {
-          const V v = T.load(p + k);
+    if constexpr (L >= 8) {
+      static_assert(B8 || L == 8, "the blocked layout has groups of four");
+      for (std::int64_t p = 0; p < K2; p += L) {
+        Reg<L> re[L], im[L];
+        for (int k = 0; k < L; ++k) {
+          const VR<L> v = T.load(p + k);
           re[k] = v.re;
           im[k] = v.im;
         }
-        tr8(re);
-        tr8(im);
-        for (int l = 0; l < 8; ++l) {
+        tr_lanes(re);
+        tr_lanes(im);
+        for (int l = 0; l < L; ++l) {
           if constexpr (B8) {
-            _mm256_storeu_ps(row[l] + 2 * p, re[l]);
-            _mm256_storeu_ps(row[l] + 2 * p + 8, im[l]);
+            fstoreu(row[l] + 2 * p, re[l]);
+            fstoreu(row[l] + 2 * p + L, im[l]);
           } else {
             _mm256_storeu_ps(row[l] + 2 * p, _mm256_permute2f128_ps(re[l], im[l], 0x20));
             _mm256_storeu_ps(row[l] + 2 * p + 8, _mm256_permute2f128_ps(re[l], im[l], 0x31));
@@ -782,20 +837,14 @@ void rows_cx_in_dst(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* t
 
 // The row step of an order whose rows and buffer allow it (see rows_32fc_blocks); with Run false only
 // whether they do.
-template <bool Run, class Src>
-bool rows_from(bool inv, const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
+template <bool Run, bool I, class Src>
+bool rows_from(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm, Olk32f f,
                Olk8u* buf) noexcept {
   const std::int64_t room = 32 * (std::int64_t{1} << k1) + 8192, K2 = std::int64_t{1} << k2;
   if (64 * K2 <= room) {
-    if constexpr (Run) {
-      if (inv) rows_cx<true, 8>(src, dst, k1, k2, tw, norm, f, buf);
-      else rows_cx<false, 8>(src, dst, k1, k2, tw, norm, f, buf);
-    }
+    if constexpr (Run) rows_cx<I, 8>(src, dst, k1, k2, tw, norm, f, buf);
   } else if (32 * K2 <= room && K2 <= 512) {  // K1 >= 32 here
-    if constexpr (Run) {
-      if (inv) rows_cx_in_dst<true>(src, dst, k1, k2, tw, norm, f, buf);
-      else rows_cx_in_dst<false>(src, dst, k1, k2, tw, norm, f, buf);
-    }
+    if constexpr (Run) rows_cx_in_dst<I>(src, dst, k1, k2, tw, norm, f, buf);
   } else {
     return false;
   }
@@ -1041,7 +1090,8 @@ void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Ol
 template <detail::Level L>
 bool rows_32fc_blocks(bool inv, const Olk32fc* src, Olk32f* dst, int k1, int k2, const Olk32f* tw, bool norm,
                       Olk32f f, Olk8u* buf) noexcept {
-  return rows_from<true>(inv, PtsSource{src}, dst, k1, k2, tw, norm, f, buf);
+  return inv ? rows_from<true, true>(PtsSource{src}, dst, k1, k2, tw, norm, f, buf)
+             : rows_from<true, false>(PtsSource{src}, dst, k1, k2, tw, norm, f, buf);
 }
 
 // Eight columns a step where the buffer holds them (K1 <= 256: 64*K1 <= 32*K1 + 8192 bytes), else four.
