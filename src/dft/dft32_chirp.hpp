@@ -18,7 +18,7 @@
 #include "dft/dft32_kernels.hpp"
 #include "dft/dft32_plan.hpp"
 #include "fft/fft_spec.hpp"
-#include "fft/radix_wide.hpp"
+#include "dft/chirp_wide.hpp"
 #include "fft/support.hpp"
 
 namespace olks::dft32 {
@@ -83,7 +83,7 @@ struct Chirp {
       : s(sp), M(sp->chirpLen), c(as<const C>(sp->chirp)), H(as<const C>(sp->chirpSpectrum)),
         f(as<const OlksFFTSpec_C_32fc>(sp->chirpFftSpec)) {}
 
-  // The one-sweep form (radix_wide.hpp chirp_conv_32fc_blocks, same bits as convolve and the copies
+  // The one-sweep form (chirp_wide.hpp chirp_conv_32fc_blocks, same bits as convolve and the copies
   // around it) where the FFT runs at AVX2 or above with a four-step top level of leaf rows; false,
   // with nothing done, elsewhere. a, b: the input in the form that goes with out.
   bool sweep(const float* a, const float* b, fft::wide::ChirpOut out, float* y, float* z, Idx N,

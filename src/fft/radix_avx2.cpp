@@ -1,6 +1,5 @@
-// The radix kernels, the real recombination and the chirp-z sweep at AVX2 (compiled with -mavx2 alone).
+// The radix kernels and the real recombination at AVX2 (compiled with -mavx2 alone).
 #include "fft/radix_wide_body.hpp"
-#include "fft/chirp_wide_body.hpp"
 
 namespace olks::fft::wide {
 using detail::Level;
@@ -20,6 +19,4 @@ template bool rows_32fc_blocks<Level::Avx2>(bool, const Olk32fc*, Olk32f*, int, 
                                            Olk8u*) noexcept;
 template std::int64_t recomb_fwd_blocks<Level::Avx2>(Olk32f*, std::int64_t, const Olk32f*) noexcept;
 template std::int64_t recomb_inv_blocks<Level::Avx2>(const Olk32f*, Olk32f*, std::int64_t, const Olk32f*) noexcept;
-template bool chirp_fits_blocks<Level::Avx2>(int, int) noexcept;
-template void chirp_conv_32fc_blocks<Level::Avx2>(const ChirpArgs&, Olk32f*, Olk8u*) noexcept;
 }  // namespace olks::fft::wide

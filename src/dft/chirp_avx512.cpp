@@ -12,7 +12,7 @@
 #pragma GCC diagnostic pop
 
 #include "fft/radix_wide_body.hpp"
-#include "fft/chirp_wide_body.hpp"
+#include "dft/chirp_wide_body.hpp"
 
 #if !defined(__AVX512F__)
 #error "chirp_avx512.cpp is compiled with the AVX-512 flags"

@@ -1,4 +1,4 @@
-// The chirp-z convolution sweep (radix_wide.hpp chirp_conv_32fc_blocks, chirp16_conv_32fc_blocks), for
+// The chirp-z convolution sweep (chirp_wide.hpp chirp_conv_32fc_blocks, chirp16_conv_32fc_blocks), for
 // the level translation units, after radix_wide_body.hpp; L lanes a step: 8 at AVX2, 16 at AVX-512.
 //
 // Forward FFT: the row step of the out-of-place path with a source that forms u(n)*c(n) as it reads
@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "dft/chirp_wide.hpp"
 #include "fft/radix_wide.hpp"
 
 namespace olks::fft::wide {
