@@ -7,7 +7,7 @@
 #include <olks/types.h>
 
 #include "arith/fdiv_wide.hpp"
-#include "core/detail/wide_lanes.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::arith {
 namespace {
@@ -74,13 +74,13 @@ inline __m512 narrow_halves(__m512d lo, __m512d hi) noexcept {
 }
 #endif
 
-template <Level Lv> auto unpacklo(typename detail::wlanes<Lv, double>::V a, typename detail::wlanes<Lv, double>::V b) noexcept {
+template <Level Lv> auto unpacklo(typename detail::simd<Lv, double>::V a, typename detail::simd<Lv, double>::V b) noexcept {
   if constexpr (Lv == Level::Avx2) return _mm256_unpacklo_pd(a, b);
 #if defined(__AVX512F__)
   else return _mm512_unpacklo_pd(a, b);
 #endif
 }
-template <Level Lv> auto unpackhi(typename detail::wlanes<Lv, double>::V a, typename detail::wlanes<Lv, double>::V b) noexcept {
+template <Level Lv> auto unpackhi(typename detail::simd<Lv, double>::V a, typename detail::simd<Lv, double>::V b) noexcept {
   if constexpr (Lv == Level::Avx2) return _mm256_unpackhi_pd(a, b);
 #if defined(__AVX512F__)
   else return _mm512_unpackhi_pd(a, b);
@@ -91,7 +91,7 @@ template <Level Lv> auto unpackhi(typename detail::wlanes<Lv, double>::V a, type
 
 template <Level Lv, class F>
 std::ptrdiff_t div_blocks(const F* a, const F* b, F* d, std::ptrdiff_t n) noexcept {
-  using L = detail::wlanes<Lv, F>;
+  using L = detail::simd<Lv, F>;
   using T = wtest<Lv>;
   std::ptrdiff_t i = 0;
   for (; i + L::n <= n; i += L::n) {
@@ -109,8 +109,8 @@ std::ptrdiff_t div_blocks(const F* a, const F* b, F* d, std::ptrdiff_t n) noexce
 // the same elements side by side (in an order that the final unpacking undoes).
 template <Level Lv>
 std::ptrdiff_t cdiv_blocks(const Olk32fc* b, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) noexcept {
-  using LF = detail::wlanes<Lv, float>;
-  using L = detail::wlanes<Lv, double>;
+  using LF = detail::simd<Lv, float>;
+  using L = detail::simd<Lv, double>;
   using T = wtest<Lv>;
   constexpr std::ptrdiff_t step = LF::n / 2;
   std::ptrdiff_t i = 0;
@@ -132,8 +132,8 @@ std::ptrdiff_t cdiv_blocks(const Olk32fc* b, const Olk32fc* a, Olk32fc* d, std::
 
 template <Level Lv>
 std::ptrdiff_t divc32fc_blocks(const Olk32fc* a, float vr, float vi, double r, Olk32fc* d, std::ptrdiff_t n) noexcept {
-  using LF = detail::wlanes<Lv, float>;
-  using L = detail::wlanes<Lv, double>;
+  using LF = detail::simd<Lv, float>;
+  using L = detail::simd<Lv, double>;
   constexpr std::ptrdiff_t step = LF::n / 2;
   const auto re = LF::set1(vr), im = LF::set2(vi, -vi);
   const auto rr = L::set1(r);

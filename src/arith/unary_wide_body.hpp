@@ -9,13 +9,13 @@
 #include <olks/types.h>
 
 #include "arith/unary_wide.hpp"
-#include "core/detail/wide_lanes.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::arith {
 
 template <detail::Level Lv, class T>
 std::ptrdiff_t abs_blocks(const T* a, T* d, std::ptrdiff_t n) noexcept {
-  using I = detail::wint<Lv>;
+  using I = detail::simdi<Lv>;
   using V = typename I::V;
   constexpr std::ptrdiff_t step = I::bytes / static_cast<std::ptrdiff_t>(sizeof(T));
   const std::ptrdiff_t m = n / step * step;
@@ -39,7 +39,7 @@ std::ptrdiff_t abs_blocks(const T* a, T* d, std::ptrdiff_t n) noexcept {
 
 template <detail::Level Lv, class T>
 std::ptrdiff_t sqr_blocks(const T* a, T* d, std::ptrdiff_t n) noexcept {
-  using L = detail::wlanes<Lv, T>;
+  using L = detail::simd<Lv, T>;
   const std::ptrdiff_t m = n / L::n * L::n;
   for (std::ptrdiff_t i = 0; i < m; i += L::n) {
     const auto x = L::load(a + i);
@@ -50,7 +50,7 @@ std::ptrdiff_t sqr_blocks(const T* a, T* d, std::ptrdiff_t n) noexcept {
 
 template <detail::Level Lv, bool Factored>
 std::ptrdiff_t sqr32fc_blocks(const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) noexcept {
-  using L = detail::wlanes<Lv, float>;
+  using L = detail::simd<Lv, float>;
   constexpr std::ptrdiff_t step = L::n / 2;
   const std::ptrdiff_t m = n / step * step;
   for (std::ptrdiff_t i = 0; i < m; i += step) {

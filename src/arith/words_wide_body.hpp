@@ -1,7 +1,7 @@
 // Block bodies of 16-bit integer addition, subtraction and multiplication at a wider level, for
 // words_avx2.cpp and words_avx512.cpp only: the SSE2 lane forms of iadd_kernels.hpp, imul_kernels.hpp
 // and sat_sse2.hpp, operation for operation, on wider registers (whose unpack and pack steps keep
-// elements in place, wide_lanes.hpp).
+// elements in place, simd.hpp).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <olks/types.h>
 
 #include "arith/words_wide.hpp"
-#include "core/detail/wide_lanes.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::arith {
 namespace {
@@ -19,7 +19,7 @@ using detail::Level;
 
 template <Level Lv, Combine C, WordsRule R>
 struct words_rule {
-  using I = detail::wint<Lv>;
+  using I = detail::simdi<Lv>;
   using V = typename I::V;
   __m128i count;   // Shr: s; Shl: k
   V bias;          // Shr: 2^(s-1) - 1 in 32-bit lanes
@@ -60,7 +60,7 @@ struct words_rule {
 // Runs f(p block, q block) -> result block over the longest whole-register prefix of n words.
 template <Level Lv, class F>
 std::ptrdiff_t over_words(WordsOperand p, WordsOperand q, Olk16s* d, std::ptrdiff_t n, F f) noexcept {
-  using I = detail::wint<Lv>;
+  using I = detail::simdi<Lv>;
   constexpr std::ptrdiff_t step = I::bytes / 2;
   const std::ptrdiff_t m = n / step * step;
   const auto run = [&](auto lp, auto lq) {
@@ -80,8 +80,8 @@ std::ptrdiff_t over_words(WordsOperand p, WordsOperand q, Olk16s* d, std::ptrdif
 // scale_pack16 of imul_kernels.hpp: values X = 2h + r in two groups of 32-bit lanes, scaled by 2^-s
 // (rounded from the halves) or 2^-s > 1 (saturated first), packed with saturation.
 template <Level Lv>
-typename detail::wint<Lv>::V scale_pack16(typename detail::wint<Lv>::V x0, typename detail::wint<Lv>::V x1, int s) noexcept {
-  using I = detail::wint<Lv>;
+typename detail::simdi<Lv>::V scale_pack16(typename detail::simdi<Lv>::V x0, typename detail::simdi<Lv>::V x1, int s) noexcept {
+  using I = detail::simdi<Lv>;
   using V = typename I::V;
   const V one = I::set1_32(1);
   const V h0 = I::srai32(x0, 1), r0 = I::and_(x0, one), h1 = I::srai32(x1, 1), r1 = I::and_(x1, one);
@@ -112,7 +112,7 @@ std::ptrdiff_t words_blocks(WordsOperand p, WordsOperand q, Olk16s* d, std::ptrd
 
 template <Level Lv>
 std::ptrdiff_t mul_words_blocks(WordsOperand p, WordsOperand q, Olk16s* d, std::ptrdiff_t n, int s) noexcept {
-  using I = detail::wint<Lv>;
+  using I = detail::simdi<Lv>;
   return over_words<Lv>(p, q, d, n, [s](auto a, auto b) {
     const auto lo = I::mullo16(a, b), hi = I::mulhi16(a, b);
     return scale_pack16<Lv>(I::unpacklo16(lo, hi), I::unpackhi16(lo, hi), s);

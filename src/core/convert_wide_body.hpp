@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "core/convert_wide.hpp"
-#include "core/detail/wide_lanes.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::core {
 namespace {
@@ -88,7 +88,7 @@ __m512i conv16(const float* a, __m512 f, __m512i t) noexcept {
 
 template <Level Lv, class S, class D>
 std::ptrdiff_t int_to_fp_blocks(const S* a, D f, D* d, std::ptrdiff_t n) noexcept {
-  using L = detail::wlanes<Lv, D>;
+  using L = detail::simd<Lv, D>;
   constexpr std::ptrdiff_t step = Lv == Level::Avx512 ? 16 : 8;  // 32-bit lanes of one register
   const std::ptrdiff_t m = n / step * step;
   const auto vf = L::set1(f);
@@ -194,7 +194,7 @@ std::ptrdiff_t f32_to_f64_blocks(const float* a, double* d, std::ptrdiff_t n) no
 // Rounded first, then clamped, as the SSE2 block (convert_kernels.hpp says why that is the same).
 template <Level Lv>
 std::ptrdiff_t f64_to_f32_blocks(const double* a, float* d, std::ptrdiff_t n) noexcept {
-  using L = detail::wlanes<Lv, float>;
+  using L = detail::simd<Lv, float>;
   constexpr std::ptrdiff_t step = L::n;
   const std::ptrdiff_t m = n / step * step;
   const float mx = std::numeric_limits<float>::max();

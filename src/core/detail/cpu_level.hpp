@@ -6,10 +6,12 @@
 //     only such files are compiled with the level's target flags (-mavx2; for AVX-512 -mavx512f/bw/dq/vl),
 //     never with -mfma, and -ffp-contract=off holds there too.
 //  2. That file includes only <immintrin.h>, <olks/types.h>, standard headers without code of their
-//     own, declaration headers, and headers meant for level files alone (core/detail/wide_lanes.hpp),
-//     whose code sits in an anonymous namespace. It must not include a header that baseline code
-//     includes and that defines inline code: the linker keeps one copy of an inline function, and a
-//     copy compiled with a wider target would then run on processors without it.
+//     own, declaration headers, headers of templates only (core/detail/parts.hpp), and headers whose
+//     code sits in an anonymous namespace (the lane trait core/detail/simd.hpp). It must not include a
+//     header that baseline code includes and that defines inline code with external linkage: the
+//     linker keeps one copy of an inline function, and a copy compiled with a wider target would then
+//     run on processors without it. A body written once for every level is a template whose level is
+//     a template argument (its lanes simd<L, P>): each level's instantiation is a different function.
 //  3. A baseline header declares the block functions (plain declarations), and the family's rule struct
 //     gets a member  wide(Level, pointers..., n)  that calls the one for the level and returns how many
 //     leading elements it stored (whole blocks). The drivers in drive_level.hpp run the rest (the head

@@ -8,23 +8,12 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/drive_level.hpp"
+#include "core/detail/parts.hpp"
 
 namespace olks::detail {
 
 template <class... P>
 constexpr bool any_null(const P*... p) noexcept { return ((p == nullptr) || ...); }
-
-// The part type of a complex element type (identity for real types).
-template <class T> struct part_of { using type = T; };
-template <> struct part_of<Olk8sc>  { using type = Olk8s; };
-template <> struct part_of<Olk16sc> { using type = Olk16s; };
-template <> struct part_of<Olk32sc> { using type = Olk32s; };
-template <> struct part_of<Olk64sc> { using type = Olk64s; };
-template <> struct part_of<Olk32fc> { using type = Olk32f; };
-template <> struct part_of<Olk64fc> { using type = Olk64f; };
-template <class T> using part_t = typename part_of<T>::type;
-
-template <class T> constexpr bool is_complex_v = !std::is_same_v<part_t<T>, T>;
 
 // A complex vector as 2*len interleaved parts; the count is formed in 64 bits.
 template <class T> inline part_t<T>* as_parts(T* p) noexcept { return reinterpret_cast<part_t<T>*>(p); }

@@ -1,27 +1,69 @@
-// Lanes of the wider levels, for level translation units only (*_avx2.cpp, *_avx512.cpp): one set of
-// names per level and part type, so a block body is written once for every width. Everything here has
-// internal linkage, so the copy compiled for one target can never stand in for another's.
+// The lane trait: one set of names per processor level and part type, so that a block body is written
+// once and compiled for every width (SSE2 in the baseline code, AVX2 and AVX-512 in the level translation
+// units, *_avx2.cpp / *_avx512.cpp). simd<L, P> holds the floating-point lanes (P float or double),
+// simdi<L> the integer lanes. The SSE2 instances are always here; the wider ones only where the
+// translation unit is compiled for them. Everything has internal linkage, so the copy compiled for one
+// target can never stand in for another's: a baseline file and a level file may both include this.
 #pragma once
 
-#if !defined(__AVX2__)
-#error "wide_lanes.hpp belongs to the level translation units"
-#endif
-
+#include <emmintrin.h>
+#if defined(__AVX2__)
 // GCC 12 reports its own AVX-512 intrinsics' "undefined" operands as (maybe) uninitialized.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#endif
 
 #include "core/detail/level.hpp"
 
 namespace olks::detail {
 namespace {
 
-template <Level L, class P> struct wlanes;
+template <Level L, class P> struct simd;
+template <Level L> struct simdi;
 
-template <> struct wlanes<Level::Avx2, float> {
+template <> struct simd<Level::Sse2, float> {
+  using V = __m128;
+  static constexpr int n = 4;
+  static V load(const void* p) noexcept { return _mm_loadu_ps(static_cast<const float*>(p)); }
+  static void store(void* p, V v) noexcept { _mm_storeu_ps(static_cast<float*>(p), v); }
+  static V set1(float x) noexcept { return _mm_set1_ps(x); }
+  static V set2(float lo, float hi) noexcept { return _mm_setr_ps(lo, hi, lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm_mul_ps(a, b); }
+  static V add(V a, V b) noexcept { return _mm_add_ps(a, b); }
+  static V sub(V a, V b) noexcept { return _mm_sub_ps(a, b); }
+  static V div(V a, V b) noexcept { return _mm_div_ps(a, b); }
+  // Interleaved complex pairs: (re, re) and (im, im) of each element, and (im, re) swapped.
+  static V dup_re(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0)); }
+  static V dup_im(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1)); }
+  static V swap(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)); }
+  static V neg_re(V a) noexcept { return _mm_xor_ps(a, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)); }
+  // Whether a lane of a comparison result is clear.
+  static int special(V ok) noexcept { return _mm_movemask_ps(ok) != 0xF; }
+};
+
+template <> struct simd<Level::Sse2, double> {
+  using V = __m128d;
+  static constexpr int n = 2;
+  static V load(const void* p) noexcept { return _mm_loadu_pd(static_cast<const double*>(p)); }
+  static void store(void* p, V v) noexcept { _mm_storeu_pd(static_cast<double*>(p), v); }
+  static V set1(double x) noexcept { return _mm_set1_pd(x); }
+  static V set2(double lo, double hi) noexcept { return _mm_setr_pd(lo, hi); }
+  static V mul(V a, V b) noexcept { return _mm_mul_pd(a, b); }
+  static V add(V a, V b) noexcept { return _mm_add_pd(a, b); }
+  static V sub(V a, V b) noexcept { return _mm_sub_pd(a, b); }
+  static V div(V a, V b) noexcept { return _mm_div_pd(a, b); }
+  static V dup_re(V a) noexcept { return _mm_unpacklo_pd(a, a); }
+  static V dup_im(V a) noexcept { return _mm_unpackhi_pd(a, a); }
+  static V swap(V a) noexcept { return _mm_shuffle_pd(a, a, 1); }
+  static V neg_re(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(-0.0, 0.0)); }
+  static int special(V ok) noexcept { return _mm_movemask_pd(ok) != 0x3; }
+};
+
+#if defined(__AVX2__)
+template <> struct simd<Level::Avx2, float> {
   using V = __m256;
   static constexpr int n = 8;
   static V load(const void* p) noexcept { return _mm256_loadu_ps(static_cast<const float*>(p)); }
@@ -39,7 +81,7 @@ template <> struct wlanes<Level::Avx2, float> {
   static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
 };
 
-template <> struct wlanes<Level::Avx2, double> {
+template <> struct simd<Level::Avx2, double> {
   using V = __m256d;
   static constexpr int n = 4;
   static V load(const void* p) noexcept { return _mm256_loadu_pd(static_cast<const double*>(p)); }
@@ -57,7 +99,7 @@ template <> struct wlanes<Level::Avx2, double> {
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
-template <> struct wlanes<Level::Avx512, float> {
+template <> struct simd<Level::Avx512, float> {
   using V = __m512;
   static constexpr int n = 16;
   static V load(const void* p) noexcept { return _mm512_loadu_ps(p); }
@@ -75,7 +117,7 @@ template <> struct wlanes<Level::Avx512, float> {
   static V blend_re_im(V e, V o) noexcept { return _mm512_mask_blend_ps(0x5555, o, e); }
 };
 
-template <> struct wlanes<Level::Avx512, double> {
+template <> struct simd<Level::Avx512, double> {
   using V = __m512d;
   static constexpr int n = 8;
   static V load(const void* p) noexcept { return _mm512_loadu_pd(p); }
@@ -96,9 +138,7 @@ template <> struct wlanes<Level::Avx512, double> {
 // Integer lanes. Unpacking, packing and the pairwise multiply-add work within each 128-bit part of a
 // register, so a sequence that widens with unpacklo/unpackhi and narrows again with a pack keeps every
 // element in its place, as it does in SSE2.
-template <Level L> struct wint;
-
-template <> struct wint<Level::Avx2> {
+template <> struct simdi<Level::Avx2> {
   using V = __m256i;
   static constexpr int bytes = 32;
   static V load(const void* p) noexcept { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
@@ -131,7 +171,7 @@ template <> struct wint<Level::Avx2> {
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
-template <> struct wint<Level::Avx512> {
+template <> struct simdi<Level::Avx512> {
   using V = __m512i;
   static constexpr int bytes = 64;
   static V load(const void* p) noexcept { return _mm512_loadu_si512(p); }
@@ -163,6 +203,7 @@ template <> struct wint<Level::Avx512> {
   static V packs32(V a, V b) noexcept { return _mm512_packs_epi32(a, b); }
 };
 #endif
+#endif  // __AVX2__
 
 }  // namespace
 }  // namespace olks::detail
