@@ -397,10 +397,16 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, 
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
 /** Complex double thresholds, comparing p = re^2 + im^2 with level^2: clamp (relOp as above) p <
-    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p), and under the
-    less-than rule (0, 0) becomes (level, 0); LTVal/GTVal store value there; LTInv: |z| > level gives
+    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p); the less-than
+    rule also takes an element with a NaN part (the comparison unordered), and an element with p = 0
+    or a NaN part gets the level as its real part, its imaginary part kept ((0, -0) gives (level, -0));
+    the greater-than rule keeps NaN elements. LTVal/GTVal store value there; LTInv: |z| > level gives
     1/z, 0 < |z| <= level gives conj(z) / (|z| level), (0, 0) gives (1/level, 0), or (+Inf, 0) with
-    status 4 for level 0. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+    status 4 for level 0. p, level^2, the factors and the products are those of the x87 with 53-bit
+    significands and its exponent range, rounded once to double: no step overflows or underflows for
+    finite doubles ((3e-200, 4e-200) below level 2 becomes (1.2000000000000002, 1.6), (3e200, 4e200)
+    above level 1 (0.6, 0.79999999999999993)). Statuses: -8 a null pointer, -6 len < 1, -19 a
+    negative or NaN level. */
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, OlkCompareOp relOp);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);
