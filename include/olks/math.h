@@ -174,8 +174,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /** Natural logarithms: pDst[k] = ln pSrc[k] (in place: pSrcDst[k] replaced); 10Log10: 10 log10 x.
     Floating point: +0 gives -Inf; any value with the sign bit set (-0 too) the NaN with the sign bit
     set (0xFFC00000, 0xFFF8000000000000); +Inf gives +Inf, a positive NaN a quiet NaN. Blocks of four
-    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements the
-    correctly rounded double logarithm.
+    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements are
+    computed by the scalar double rule (within X ulp), rounded to the destination type.
     Integers (x <= 1 stores 0): the result times 2^-scaleFactor; for scaleFactor >= 0 the nearest
     integer to ln x (10 log10 x) shifted right by scaleFactor, below 0 log(x) * 2^-scaleFactor + 0.5
     truncated and saturated; 16-bit sources: the nearest integer to ln(x) * 2^-scaleFactor, saturated
@@ -232,9 +232,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int s
     the end) or from a double form (elements below a group, at most three); +-0 give +0, +-Inf give
     +-pi/2 (0x3FC90FDB), a NaN the default quiet NaN with its sign.
     64f: within 4 ulp; a rational form, one division per four finite elements for len >= 4, the one to
-    three finite elements left at the lowest indices by the correctly rounded libm atan; +-Inf give
-    +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared; results may depend
-    on len and on the positions of non-finite elements by the last bit.
+    three finite elements left at the lowest indices computed by the scalar double rule (within X
+    ulp); +-Inf give +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared;
+    results may depend on len and on the positions of non-finite elements by the last bit.
     Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len);
