@@ -154,8 +154,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksWinKaiserQ15_16sc(const Olk16sc* pSrc, Olk16
     (lowpass, bandstop), 0.5 (highpass) or the band centre (bandpass); the left half mirrored into the right
     (even highpass: negated). Frequencies relative to the sampling rate. Status: -8 pTaps null, -6 tapsLen < 5,
     -6 a frequency outside (0, 0.5] (then rLowFreq not below rHighFreq), -8 work memory short (pTaps
-    untouched), -10 a measured gain of 0 or one whose reciprocal is not finite (taps left mirrored,
-    unscaled), else 0. */
+    untouched), -10 a measured gain that is rounding noise, |A| <= 8 eps n (eps = DBL_EPSILON; 0 included:
+    a highpass at rFreq 0.5 is zero up to rounding), or one whose reciprocal is not finite (taps left
+    mirrored, unscaled), else 0. */
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGenLowpass_64f(Olk64f rFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGenHighpass_64f(Olk64f rFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGenBandpass_64f(Olk64f rLowFreq, Olk64f rHighFreq, Olk64f* pTaps, int tapsLen, OlkWindowType winType, int doNormal);

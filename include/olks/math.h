@@ -174,8 +174,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /** Natural logarithms: pDst[k] = ln pSrc[k] (in place: pSrcDst[k] replaced); 10Log10: 10 log10 x.
     Floating point: +0 gives -Inf; any value with the sign bit set (-0 too) the NaN with the sign bit
     set (0xFFC00000, 0xFFF8000000000000); +Inf gives +Inf, a positive NaN a quiet NaN. Blocks of four
-    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements the
-    correctly rounded double logarithm.
+    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements are
+    computed by the scalar double rule (within X ulp), rounded to the destination type.
     Integers (x <= 1 stores 0): the result times 2^-scaleFactor; for scaleFactor >= 0 the nearest
     integer to ln x (10 log10 x) shifted right by scaleFactor, below 0 log(x) * 2^-scaleFactor + 0.5
     truncated and saturated; 16-bit sources: the nearest integer to ln(x) * 2^-scaleFactor, saturated
@@ -232,9 +232,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int s
     the end) or from a double form (elements below a group, at most three); +-0 give +0, +-Inf give
     +-pi/2 (0x3FC90FDB), a NaN the default quiet NaN with its sign.
     64f: within 4 ulp; a rational form, one division per four finite elements for len >= 4, the one to
-    three finite elements left at the lowest indices by the correctly rounded libm atan; +-Inf give
-    +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared; results may depend
-    on len and on the positions of non-finite elements by the last bit.
+    three finite elements left at the lowest indices computed by the scalar double rule (within X
+    ulp); +-Inf give +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared;
+    results may depend on len and on the positions of non-finite elements by the last bit.
     Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len);
@@ -397,10 +397,16 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTValGTVal_16s_I(Olk16s* pSrcDst, 
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f(const Olk64f* pSrc, Olk64f* pDst, int len, Olk64f level);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_64f_I(Olk64f* pSrcDst, int len, Olk64f level);
 /** Complex double thresholds, comparing p = re^2 + im^2 with level^2: clamp (relOp as above) p <
-    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p), and under the
-    less-than rule (0, 0) becomes (level, 0); LTVal/GTVal store value there; LTInv: |z| > level gives
+    level^2 (p > level^2) takes the magnitude level, both parts times sqrt(level^2 / p); the less-than
+    rule also takes an element with a NaN part (the comparison unordered), and an element with p = 0
+    or a NaN part gets the level as its real part, its imaginary part kept ((0, -0) gives (level, -0));
+    the greater-than rule keeps NaN elements. LTVal/GTVal store value there; LTInv: |z| > level gives
     1/z, 0 < |z| <= level gives conj(z) / (|z| level), (0, 0) gives (1/level, 0), or (+Inf, 0) with
-    status 4 for level 0. Statuses: -8 a null pointer, -6 len < 1, -19 a negative or NaN level. */
+    status 4 for level 0. p, level^2, the factors and the products are those of the x87 with 53-bit
+    significands and its exponent range, rounded once to double: no step overflows or underflows for
+    finite doubles ((3e-200, 4e-200) below level 2 becomes (1.2000000000000002, 1.6), (3e200, 4e200)
+    above level 1 (0.6, 0.79999999999999993)). Statuses: -8 a null pointer, -6 len < 1, -19 a
+    negative or NaN level. */
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level, OlkCompareOp relOp);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_64fc_I(Olk64fc* pSrcDst, int len, Olk64f level, OlkCompareOp relOp);
 OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LT_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, Olk64f level);

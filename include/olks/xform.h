@@ -141,6 +141,13 @@ typedef struct OlksDCTInvSpec_64f OlksDCTInvSpec_64f;
     FFTs of M >= 2N - 1 points; the rest direct sums. The 16-bit forms own a single-precision
     specification made with hint 1, so they never take the real-FFT plan. A specification is only read
     by the transforms (concurrent calls each need their own buffer).
+    Accuracy of the power-of-two plans, measured as the rms relative error |X - Xref|_2 / |Xref|_2
+    against a long-double reference on uniform random data in [-1, 1), forward / inverse: the
+    recursion (hint 0 or 1, and every hint up to N = 512; single-precision tables in 32f) gives
+    32f 2.7e-6 / 3.2e-6 at N = 1024 and 2.0e-5 / 2.9e-5 at N = 65536, 64f 3.9e-15 / 5.4e-15 and
+    3.2e-14 / 4.9e-14; the real-FFT plan of hint 2 gives 32f 1.3e-7 / 1.3e-7 and 1.7e-7 / 1.7e-7,
+    64f 2.8e-16 / 2.9e-16 and 3.5e-16 / 3.5e-16 (the rounding of the element type). A caller who needs
+    accuracy at a power of two above 512 passes hint 2 (olkHintAccurate).
     Statuses: -8 null ppSpec, -6 len < 1, -9 memory short (also for a table or work buffer of more than
     2^31 - 1 bytes), the status of a failed inner FFT construction; *ppSpec is written only on success. */
 OLKS_API OlkStatus OLKS_STDCALL olksDCTFwdInitAlloc_16s(OlksDCTFwdSpec_16s** ppSpec, int len, OlkAlgorithmHint hint);

@@ -11,10 +11,12 @@
 // from the left half and the centre in index order, then scale and mirror. All double precision.
 //
 // The steps that can fail or that a test replaces (work-vector allocation, the window) come from the
-// policy S. A measured gain of 0, or one whose reciprocal is not finite, leaves the taps unscaled (still
-// mirrored) and gives -10.
+// policy S. A measured gain that is rounding noise (at most 8 eps n, eps the double epsilon: every tap
+// is built from samples of magnitude at most 1, so n taps carry noise of about n eps), zero included,
+// or one whose reciprocal is not finite, leaves the taps unscaled (still mirrored) and gives -10.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -87,6 +89,9 @@ inline double measured_gain(Band band, const double* t, std::int64_t h, bool odd
   return odd ? std::fabs(s + (s + c)) : std::fabs(s + s);
 }
 
+// The largest measured gain that is rounding noise for n taps.
+inline double noise_gain(int n) noexcept { return 8.0 * DBL_EPSILON * static_cast<double>(n); }
+
 // Arguments already checked: fl (the only edge of lowpass and highpass) and fh in (0, 0.5], fl < fh.
 template <class S = FirSteps>
 OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWindowType win, int normal) noexcept {
@@ -150,7 +155,7 @@ OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWi
     d += kPi;
   }
 
-  olksZero_64f(taps + (n + 1) / 2, static_cast<int>(h));
+  olksZero_64f(taps + (h + (odd ? 1 : 0)), static_cast<int>(h));
   S::window(win, taps, n);
 
   OlkStatus st = olkStatusNoError;
@@ -158,7 +163,7 @@ OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWi
   if (normal != 0) {
     const double a = measured_gain(band, taps, h, odd, fl, fh);
     g = 1.0 / a;
-    if (a == 0.0 || !std::isfinite(g)) st = olkStatusDivideByZero;
+    if (a <= noise_gain(n) || !std::isfinite(g)) st = olkStatusDivideByZero;
   }
   const bool scale = normal != 0 && st == olkStatusNoError;
   const bool anti = band == Band::Highpass && !odd;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <type_traits>
 
 #include <olks/types.h>
 
@@ -222,9 +223,11 @@ namespace olks::math {
 // ---- complex double precision ---------------------------------------------------------------------
 
 // A double step whose operands and result lie in the normal range (or are zero) rounds on SSE2 as on
-// the x87 with 53-bit significands; an element whose p = re^2 + im^2, level^2 or a result leaves that
-// range is redone on the x87 (X87AsMxcsr), whose exponent range holds them.
+// the x87 with 53-bit significands; an element whose p = re^2 + im^2, level^2, a factor or a result
+// leaves that range is redone on the x87 (X87AsMxcsr), whose exponent range holds them. A product or
+// quotient that underflows to zero leaves it too: only a zero operand makes a zero exact.
 inline bool in_range(double v) noexcept { return v == 0 || std::isnormal(v); }
+inline bool kept(double r, double a, double b = 1.0) noexcept { return std::isnormal(r) || a == 0 || b == 0; }
 
 template <class Elem>
 Olk64fc complex_step(Elem&& elem) noexcept {
@@ -234,27 +237,44 @@ Olk64fc complex_step(Elem&& elem) noexcept {
   return elem.template operator()<long double>();
 }
 
+// The squared magnitude p and level^2 of an element in F; ok tells whether the double run stayed in
+// range (always true on the x87).
+template <class F>
+struct Power {
+  F re, im, p, l2;
+  bool ok;
+};
+template <class F>
+Power<F> power(Olk64fc z, double level) noexcept {
+  const F re = arg<F>(z.re), im = arg<F>(z.im), l = arg<F>(level);
+  const F rr = re * re, ii = im * im, p = rr + ii, l2 = l * l;
+  bool ok = true;
+  if constexpr (std::is_same_v<F, double>) ok = kept(rr, re) && kept(ii, im) && in_range(p) && kept(l2, l);
+  return {re, im, p, l2, ok};
+}
+
 // One element of the magnitude clamp, with working type F; ranges_ok tells whether the double run
-// stayed in range.
+// stayed in range. Greater: p > level^2 (ordered). Less: p < level^2 or unordered (a NaN part); there
+// p = 0 or NaN sets the real part to the level and keeps the imaginary part.
 template <bool IsGreater>
 struct ClampElem {
   Olk64fc z;
   double level;
   bool ranges_ok = true;
   template <class F> Olk64fc operator()() noexcept {
-    const F re = arg<F>(z.re), im = z.im, l = level;
-    const F p = re * re + im * im, l2 = l * l;
-    if constexpr (std::is_same_v<F, double>) ranges_ok = in_range(p) && in_range(l2);
-    if (IsGreater ? !(p > l2) : !(p < l2)) return z;
-    if (!IsGreater && p == 0) return {level, 0.0};
-    const F s = std::sqrt(l2 / p);
-    if constexpr (std::is_same_v<F, double>) ranges_ok = ranges_ok && in_range(l2 / p) && in_range(s);
-    return {static_cast<double>(re * s), static_cast<double>(im * s)};
+    const Power<F> e = power<F>(z, level);
+    ranges_ok = e.ok;
+    if (IsGreater ? !(e.p > e.l2) : e.p >= e.l2) return z;
+    if (!IsGreater && !(e.p > 0)) return {level, z.im};
+    const F q = e.l2 / e.p, s = std::sqrt(q), re = e.re * s, im = e.im * s;
+    if constexpr (std::is_same_v<F, double>) ranges_ok = ranges_ok && kept(q, e.l2) && kept(re, e.re, s) && kept(im, e.im, s);
+    return {static_cast<double>(re), static_cast<double>(im)};
   }
 };
 
 // Clamp of the magnitude: p < level^2 (p > level^2 for the greater rule) takes the magnitude level,
-// both parts times sqrt(level^2 / p); under the less-than rule (0, 0) becomes (level, 0).
+// both parts times sqrt(level^2 / p); under the less-than rule an element with p = 0 or a NaN part
+// takes the level as its real part.
 template <bool IsGreater>
 struct Clamp64fc {
   double level;
@@ -267,18 +287,14 @@ struct Val64fc {
   double level;
   Olk64fc value;
   Olk64fc operator()(Olk64fc z) const noexcept {
-    const auto beyond = [&]<class F>() {
-      const F re = arg<F>(z.re), im = z.im, l = level;
-      const F p = re * re + im * im, l2 = l * l;
-      return IsGreater ? p > l2 : p < l2;
-    };
-    const double p = z.re * z.re + z.im * z.im, l2 = level * level;
+    const auto beyond = [&]<class F>(const Power<F>& e) { return IsGreater ? e.p > e.l2 : e.p < e.l2; };
+    const Power<double> e = power<double>(z, level);
     bool b;
-    if (in_range(p) && in_range(l2)) {
-      b = beyond.template operator()<double>();
+    if (e.ok) {
+      b = beyond(e);
     } else {
       const detail::X87AsMxcsr x87;
-      b = beyond.template operator()<long double>();
+      b = beyond(power<long double>(z, level));
     }
     return b ? value : z;
   }
@@ -289,14 +305,19 @@ struct Val64fc {
 // (0, 0) gives (1/level, 0), or (+Inf, 0) for level 0 (counted). Groups of four nonzero elements
 // share one division 1/(p0 p1 p2 p3) where every product and reciprocal is normal; otherwise each
 // element divides alone.
+// ok (double runs) becomes false where the factor or a result leaves the normal range.
 template <class F>
-Olk64fc inv_elem(Olk64fc z, F ip, double level, F il2) noexcept {
-  const F re = arg<F>(z.re), im = z.im;
+Olk64fc inv_elem(Olk64fc z, F ip, double level, F il2, bool& ok) noexcept {
+  const F re = arg<F>(z.re), im = arg<F>(z.im);
+  F f = ip;
   if (level > 0 && ip >= il2) {
-    const F s = std::sqrt(ip * il2);
-    return {static_cast<double>(re * s), static_cast<double>(-im * s)};
+    const F q = ip * il2;
+    if constexpr (std::is_same_v<F, double>) ok = ok && std::isnormal(q);
+    f = std::sqrt(q);
   }
-  return {static_cast<double>(re * ip), static_cast<double>(-im * ip)};
+  const F a = re * f, b = -im * f;
+  if constexpr (std::is_same_v<F, double>) ok = ok && kept(a, re) && kept(b, im);
+  return {static_cast<double>(a), static_cast<double>(b)};
 }
 
 struct InvElem {
@@ -304,10 +325,10 @@ struct InvElem {
   double level;
   bool ranges_ok = true;
   template <class F> Olk64fc operator()() noexcept {
-    const F re = arg<F>(z.re), im = z.im, l = level;
-    const F p = re * re + im * im, ip = F(1) / p, il2 = l > 0 ? F(1) / (l * l) : F(0);
-    if constexpr (std::is_same_v<F, double>) ranges_ok = in_range(p) && in_range(ip) && (l == 0 || (in_range(l * l) && in_range(il2)));
-    return inv_elem<F>(z, ip, level, il2);
+    const Power<F> e = power<F>(z, level);
+    const F ip = F(1) / e.p, il2 = level > 0 ? F(1) / e.l2 : F(0);
+    if constexpr (std::is_same_v<F, double>) ranges_ok = e.ok && in_range(ip) && (level == 0 || in_range(il2));
+    return inv_elem<F>(z, ip, level, il2, ranges_ok);
   }
 };
 
@@ -327,7 +348,11 @@ inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_
   for (; i + 4 <= n; i += 4) {
     double p[4];
     bool ok = il2_ok;
-    for (int k = 0; k < 4; ++k) { p[k] = x[i + k].re * x[i + k].re + x[i + k].im * x[i + k].im; ok = ok && std::isnormal(p[k]); }
+    for (int k = 0; k < 4; ++k) {
+      const Power<double> e = power<double>(x[i + k], level);
+      p[k] = e.p;
+      ok = ok && e.ok && std::isnormal(p[k]);
+    }
     if (ok) {
       const double a = p[0] * p[1], b = p[2] * p[3], P = a * b, R = 1.0 / P;
       const double ip[4] = {(p[1] * b) * R, (p[0] * b) * R, (p[3] * a) * R, (p[2] * a) * R};
@@ -336,8 +361,8 @@ inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_
       if (ok) {
         Olk64fc r[4];
         for (int k = 0; k < 4 && ok; ++k) {
-          r[k] = inv_elem<double>(x[i + k], ip[k], level, il2);
-          ok = in_range(r[k].re) && in_range(r[k].im);
+          r[k] = inv_elem<double>(x[i + k], ip[k], level, il2, ok);
+          ok = ok && in_range(r[k].re) && in_range(r[k].im);
         }
         if (ok) { for (int k = 0; k < 4; ++k) d[i + k] = r[k]; continue; }
       }

@@ -66,12 +66,12 @@ inline bool ring_ok(const WTRing* r) noexcept {
 }
 
 template <class A>
-WTRing* ring_new(A& a, std::int32_t len) noexcept {
+WTRing* ring_new(A& a, std::int64_t len) noexcept {
   auto* r = static_cast<WTRing*>(a.get(sizeof(WTRing)));
   if (r == nullptr) return nullptr;
   r->buf = static_cast<float*>(a.get(2 * static_cast<std::size_t>(len) * sizeof(float)));
   if (r->buf == nullptr) { a.put(r); return nullptr; }
-  r->len = len;
+  r->len = static_cast<std::int32_t>(len);  // the buffer of 2 len floats fits the allocation range
   r->index = 0;
   return r;
 }
@@ -131,8 +131,8 @@ struct WTFwdBand {
 };
 
 inline std::int32_t fwd_dly_len(const WTFwdBand& b) noexcept {
-  const std::int32_t d = b.offs ? b.offs->len : 0, n = b.filter->L - b.filter->f - 1 + d;
-  return n > 0 ? n : 0;
+  const std::int64_t d = b.offs ? b.offs->len : 0, n = std::int64_t{b.filter->L} - b.filter->f - 1 + d;
+  return static_cast<std::int32_t>(n > 0 ? n : 0);
 }
 
 template <class A>
@@ -378,7 +378,7 @@ struct WTInvBand {
   WTRing* offs;  // R = floor(d/2) inputs, for R >= 1
 };
 
-inline std::int32_t inv_k(const WTInvFilter& F) noexcept { return (F.L + F.p - 1) / 2; }
+inline std::int32_t inv_k(const WTInvFilter& F) noexcept { return static_cast<std::int32_t>((std::int64_t{F.L} + F.p - 1) / 2); }
 inline std::int32_t inv_dly_len(const WTInvBand& b) noexcept { return inv_k(*b.filter) + (b.offs ? b.offs->len : 0); }
 
 template <class A>
@@ -402,21 +402,22 @@ WTInvBand* inv_band_init(A& a, const float* g, std::int32_t L, std::int32_t d) n
   const auto fail = [&] { inv_band_free(a, b); return static_cast<WTInvBand*>(nullptr); };
   auto* f = b->filter = static_cast<WTInvFilter*>(a.get(sizeof(WTInvFilter)));
   if (f == nullptr) return fail();
-  const std::int32_t ne = (L + 1) / 2, no = L / 2;
-  auto* t = f->taps = taps_new<WTInvTaps>(a, g, L, 8 * static_cast<std::int64_t>(ne), &WTInvTaps::quad);
+  // Counts in 64 bits: L may be any positive int (a table that cannot be had gives null).
+  const std::int64_t ne = (std::int64_t{L} + 1) / 2, no = L / 2;
+  auto* t = f->taps = taps_new<WTInvTaps>(a, g, L, 8 * ne, &WTInvTaps::quad);
   if (t == nullptr) return fail();
-  for (std::int32_t i = 0; i < L; ++i)
+  for (std::int64_t i = 0; i < L; ++i)
     for (int r = 0; r < 4; ++r) t->quad[4 * i + r] = g[L - 1 - i];
   if ((f->ring = ring_new(a, ne)) == nullptr) return fail();
   f->L = L;
   f->p = (d == -1 || d % 2) ? 1 : 0;
-  f->nEven = ne;
-  f->nOdd = no;
+  f->nEven = static_cast<std::int32_t>(ne);
+  f->nOdd = static_cast<std::int32_t>(no);
   if ((f->even = floats_new(a, ne)) == nullptr) return fail();
-  for (std::int32_t k = 0; k < ne; ++k) f->even[ne - 1 - k] = g[2 * k];
+  for (std::int64_t k = 0; k < ne; ++k) f->even[ne - 1 - k] = g[2 * k];
   if (no > 0) {
     if ((f->odd = floats_new(a, no)) == nullptr) return fail();
-    for (std::int32_t k = 0; k < no; ++k) f->odd[no - 1 - k] = g[2 * k + 1];
+    for (std::int64_t k = 0; k < no; ++k) f->odd[no - 1 - k] = g[2 * k + 1];
   }
   const std::int32_t R = d >= 0 ? d / 2 : 0;
   if (R >= 1 && (b->offs = ring_new(a, R)) == nullptr) return fail();

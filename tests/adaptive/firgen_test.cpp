@@ -323,5 +323,28 @@ TEST(FirGen, ZeroGainIsDivideByZero) {
   }
 }
 
+// A measured gain that is rounding noise counts as zero: a highpass at 0.5 is zero up to rounding
+// (taps near 1e-17), and so are a lowpass whose edge is lost in its start phase and a bandstop that
+// stops the whole band. -10, the taps exactly the unscaled design, mirrored.
+TEST(FirGen, NoiseGainIsDivideByZero) {
+  struct Case { Band b; double fl, fh; };
+  const Case cases[] = {{Band::Highpass, 0.5, 0}, {Band::Lowpass, 1e-300, 0}, {Band::Bandstop, 1e-300, 0.5}};
+  for (const Case& c : cases) {
+    for (int n : {11, 12, 101}) {
+      for (int win : {0, 1, 2, 3, 4, -1}) {
+        SCOPED_TRACE(::testing::Message() << "band " << static_cast<int>(c.b) << " n " << n << " win " << win);
+        Guarded<double> t(n), u(n);
+        ASSERT_EQ(design(c.b, c.fl, c.fh, u.data(), n, win, 0), olkStatusNoError);
+        EXPECT_EQ(design(c.b, c.fl, c.fh, t.data(), n, win, 1), olkStatusDivideByZero);
+        EXPECT_TRUE(t.intact());
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(t.vec()[i], u.vec()[i])) << i;
+        if (c.b == Band::Highpass) {
+          for (int i = 0; i < n; ++i) EXPECT_LE(std::fabs(u.vec()[i]), 1e-15) << i;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace olks::test

@@ -252,9 +252,8 @@ TEST(ThresholdComplex, Double) {
   auto v = cvec({{0, -0.0}, {NAN, 1}, {1, 0}, {1.2, 1.6}, {0.3, 0.4}, {-0.0, 0}});
   auto w = v;
   ASSERT_EQ(olksThreshold_LT_64fc_I(w.data(), 6, 2.0), 0);
-  EXPECT_TRUE(same_bits(w[0], Olk64fc{2, 0}));
-  EXPECT_TRUE(std::isnan(w[1].re));
-  EXPECT_EQ(w[1].im, 1);
+  EXPECT_TRUE(same_bits(w[0], Olk64fc{2, -0.0}));  // p = 0: the real part takes the level
+  EXPECT_TRUE(same_bits(w[1], Olk64fc{2, 1}));     // unordered: selected, then as p = 0
   EXPECT_TRUE(same_bits(w[2], Olk64fc{2, 0}));
   EXPECT_TRUE(same_bits(w[3], v[3]));  // on the level: unchanged
   EXPECT_TRUE(same_bits(w[4], Olk64fc{1.2, 1.6}));
@@ -296,6 +295,93 @@ TEST(ThresholdComplex, Double) {
   EXPECT_EQ(olksThreshold_LT_64fc_I(w.data(), 6, -0.5), olkStatusNegativeThresholdLevel);
   EXPECT_EQ(olksThreshold_GTVal_64fc(g.data(), gd.data(), 4, NAN, Olk64fc{1, 1}), olkStatusNegativeThresholdLevel);
   EXPECT_EQ(olksThreshold_LTInv_64fc(g.data(), gd.data(), 4, -2.0), olkStatusNegativeThresholdLevel);
+}
+
+// Elements whose squares, level^2, factor or results leave the double range, and the less rule's
+// p = 0 and NaN elements: each element's bits as the x87 gives them with 53-bit significands, in every
+// clamping form (generic relOp, LT/GT, in place and copy), at every position among elements on the
+// level (which stay).
+std::uint64_t bits64(double x) { std::uint64_t b; std::memcpy(&b, &x, 8); return b; }
+
+TEST(ThresholdComplex, DoubleX87Range) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case { Olk64fc z; double level; bool greater; std::uint64_t re, im; };
+  const Case cases[] = {
+      {{3e-200, 4e-200}, 2, false, 0x3FF3333333333334, 0x3FF999999999999A},  // p underflows in double
+      {{-0.0, 0x1p-1074}, 1, false, 0x8000000000000000, 0x3FF0000000000000},
+      {{3e200, 4e200}, 1, true, 0x3FE3333333333333, 0x3FE9999999999999},     // p overflows in double
+      {{0, -0.0}, 2, false, 0x4000000000000000, 0x8000000000000000},         // imaginary part kept
+      {{-0.0, 0}, 2, false, 0x4000000000000000, 0x0000000000000000},
+      {{nan, 1}, 2, false, 0x4000000000000000, 0x3FF0000000000000},           // unordered: selected
+      {{1, nan}, 2, false, 0x4000000000000000, bits64(nan)},
+      {{nan, 1}, 2, true, bits64(nan), 0x3FF0000000000000},                   // greater: kept
+      {{nan, 1}, 0, false, 0x0000000000000000, 0x3FF0000000000000},
+      {{3e-171, 4e-171}, 1e-170, false, 0x1C972FEDFC9524D2, 0x1C9EEA92A61C3118},  // level^2 underflows
+      {{3e-170, 4e-170}, 1e-170, true, 0x1C972FEDFC9524D3, 0x1C9EEA92A61C3118},
+      {{3e200, 4e200}, 1e200, true, 0x6969155103027606, 0x6970B8E0ACAC4EAF},
+      {{1e-160, 1}, 0.5, true, 0x1EA67E9C127B6E74, 0x3FE0000000000000},
+      {{0x1p-1074, 0x1p-1074}, 1e300, false, 0x7E30E4D50F99B211, 0x7E30E4D50F99B211},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.z.re << " " << c.z.im << " level " << c.level << (c.greater ? " GT" : " LT"));
+    const Olk64fc on{c.level, 0};  // exactly on the level: never replaced
+    for (int n : {1, 2, 3, 5}) {
+      for (int at = 0; at < n; ++at) {
+        std::vector<Olk64fc> v(n, on);
+        v[at] = c.z;
+        const OlkCompareOp op = c.greater ? olkCompareGreater : olkCompareLess;
+        for (int form = 0; form < 4; ++form) {
+          std::vector<Olk64fc> w = v, d(n, Olk64fc{7, 7});
+          OlkStatus st;
+          switch (form) {
+            case 0: st = olksThreshold_64fc_I(w.data(), n, c.level, op); d = w; break;
+            case 1: st = c.greater ? olksThreshold_GT_64fc_I(w.data(), n, c.level) : olksThreshold_LT_64fc_I(w.data(), n, c.level); d = w; break;
+            case 2: st = olksThreshold_64fc(v.data(), d.data(), n, c.level, op); break;
+            default: st = c.greater ? olksThreshold_GT_64fc(v.data(), d.data(), n, c.level) : olksThreshold_LT_64fc(v.data(), d.data(), n, c.level); break;
+          }
+          ASSERT_EQ(st, 0) << form;
+          for (int i = 0; i < n; ++i) {
+            if (i != at) { EXPECT_TRUE(same_bits(d[i], on)) << form << " " << i; continue; }
+            EXPECT_EQ(bits64(d[i].re), c.re) << form << " n " << n << " at " << at;
+            EXPECT_EQ(bits64(d[i].im), c.im) << form << " n " << n << " at " << at;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The value forms and the inverse compare and scale with the same range: level^2 = 1e-340 and
+// p = 1e-342 exist (underflowing to 0 in double), and a factor sqrt(1e-200 * 1e-308) = 1e-254.
+TEST(ThresholdComplex, DoubleX87RangeValuesAndInverse) {
+  const Olk64fc val{7, 8};
+  struct VCase { Olk64fc z; double level; bool greater, replaced; };
+  const VCase vcases[] = {
+      {{1e-171, 0}, 1e-170, false, true}, {{1e-170, 0}, 1e-171, true, true},
+      {{1e-170, 0}, 1e-171, false, false}, {{1e-171, 0}, 1e-170, true, false},
+  };
+  for (const VCase& c : vcases) {
+    Olk64fc d{0, 0}, w = c.z;
+    ASSERT_EQ(c.greater ? olksThreshold_GTVal_64fc(&c.z, &d, 1, c.level, val) : olksThreshold_LTVal_64fc(&c.z, &d, 1, c.level, val), 0);
+    ASSERT_EQ(c.greater ? olksThreshold_GTVal_64fc_I(&w, 1, c.level, val) : olksThreshold_LTVal_64fc_I(&w, 1, c.level, val), 0);
+    EXPECT_TRUE(same_bits(d, c.replaced ? val : c.z)) << c.z.re << " " << c.level << " " << c.greater;
+    EXPECT_TRUE(same_bits(w, d));
+  }
+  struct ICase { Olk64fc z; double level; std::uint64_t re, im; };
+  const ICase icases[] = {
+      {{1e100, 0}, 1e154, 0x1FF573D68F903EA2, 0x8000000000000000},
+      {{3e100, -4e100}, 1e154, 0x1FE9BE34AC46B18F, 0x1FF1297872D9CBB5},
+  };
+  for (const ICase& c : icases) {
+    for (int n : {1, 4, 5}) {  // alone, and in a group of four
+      std::vector<Olk64fc> v(n, c.z), d(n);
+      ASSERT_EQ(olksThreshold_LTInv_64fc(v.data(), d.data(), n, c.level), 0);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(bits64(d[i].re), c.re) << n << " " << i;
+        EXPECT_EQ(bits64(d[i].im), c.im) << n << " " << i;
+      }
+    }
+  }
 }
 
 TEST(ThresholdComplex, InverseDouble) {

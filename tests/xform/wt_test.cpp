@@ -357,5 +357,36 @@ TEST(Wavelet, Errors) {
   EXPECT_EQ(olksWTInvFree_32f(vi), 0);
 }
 
+// Every constructor with a band of 2^31 - 1 taps, or an offset of 2^31 - 1: the band sizes (ceil(L/2)
+// and the rings) are counted in 64 bits and the tables cannot be had: -9 and a null state (no
+// overflow; the sanitizer build runs this too). The taps are never read before the tables exist.
+template <class S>
+using WTInit = OlkStatus (*)(S**, const Olk32f*, int, int, const Olk32f*, int, int);
+
+template <class S>
+void expect_memory_short(WTInit<S> init, const char* name) {
+  const float h[2] = {1, 1};
+  const int big = 2147483647;
+  struct Args { int ll, ol, lh, oh; };
+  for (const Args a : {Args{big, 0, 2, 0}, Args{2, 0, big, -1}, Args{big, 1, big, 1}, Args{2, big, 2, 0}, Args{2, 0, 2, big}}) {
+    S* st = reinterpret_cast<S*>(&st);
+    EXPECT_EQ(init(&st, h, a.ll, a.ol, h, a.lh, a.oh), olkStatusNotEnoughMemory) << name << " " << a.ll << " " << a.ol << " " << a.lh << " " << a.oh;
+    EXPECT_EQ(st, nullptr) << name;
+  }
+}
+
+TEST(Wavelet, LengthsNearIntMax) {
+  expect_memory_short<OlksWTFwdState_32f>(olksWTFwdInitAlloc_32f, "fwd 32f");
+  expect_memory_short<OlksWTFwdState_8u32f>(olksWTFwdInitAlloc_8u32f, "fwd 8u32f");
+  expect_memory_short<OlksWTFwdState_8s32f>(olksWTFwdInitAlloc_8s32f, "fwd 8s32f");
+  expect_memory_short<OlksWTFwdState_16u32f>(olksWTFwdInitAlloc_16u32f, "fwd 16u32f");
+  expect_memory_short<OlksWTFwdState_16s32f>(olksWTFwdInitAlloc_16s32f, "fwd 16s32f");
+  expect_memory_short<OlksWTInvState_32f>(olksWTInvInitAlloc_32f, "inv 32f");
+  expect_memory_short<OlksWTInvState_32f8u>(olksWTInvInitAlloc_32f8u, "inv 32f8u");
+  expect_memory_short<OlksWTInvState_32f8s>(olksWTInvInitAlloc_32f8s, "inv 32f8s");
+  expect_memory_short<OlksWTInvState_32f16u>(olksWTInvInitAlloc_32f16u, "inv 32f16u");
+  expect_memory_short<OlksWTInvState_32f16s>(olksWTInvInitAlloc_32f16s, "inv 32f16s");
+}
+
 }  // namespace
 }  // namespace olks::test
