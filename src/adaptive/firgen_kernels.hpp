@@ -25,10 +25,14 @@
 #include <olks/gen.h>
 
 #include "adaptive/alloc.hpp"
+#include "core/detail/drive.hpp"
 #include "gen/gen_common.hpp"
 #include "gen/tone_kernels.hpp"
 
 namespace olks::adaptive {
+
+using detail::load_at;
+using detail::store_at;
 
 inline constexpr double kPi = 3.141592653589793, kHalfPi = 1.5707963267948966, kTwoPi = 6.283185307179586,
                         kThreePi = 9.42477796076938, kFourPi = 12.566370614359172;
@@ -72,19 +76,19 @@ struct FirSteps : LibAlloc {
 
 // The measured gain A of the windowed left half and centre c (odd n).
 inline double measured_gain(Band band, const double* t, std::int64_t h, bool odd, double fl, double fh) noexcept {
-  const double c = odd ? t[h] : 0.0;
+  const double c = odd ? load_at(t, h) : 0.0;
   double s = 0.0;
   if (band == Band::Highpass) {
-    for (std::int64_t i = 0; i < h; ++i) s = (i & 1) ? s + t[i] : s - t[i];
+    for (std::int64_t i = 0; i < h; ++i) s = (i & 1) ? s + load_at(t, i) : s - load_at(t, i);
     if (!odd) return std::fabs(s + s);
     return std::fabs((s + s) + (((h + 1) & 1) ? -c : c));
   }
   if (band == Band::Bandpass) {
     const double fc = (fl + fh) * 0.5;
     const double w = kTwoPi * fc, phi0 = odd ? kTwoPi * fc : kPi * fc;
-    for (std::int64_t m = 0; m < h; ++m) s = s + t[h - 1 - m] * std::cos(static_cast<double>(m) * w + phi0);
+    for (std::int64_t m = 0; m < h; ++m) s = s + load_at(t, h - 1 - m) * std::cos(static_cast<double>(m) * w + phi0);
   } else {
-    for (std::int64_t i = 0; i < h; ++i) s = s + t[i];
+    for (std::int64_t i = 0; i < h; ++i) s = s + load_at(t, i);
   }
   return odd ? std::fabs(s + (s + c)) : std::fabs(s + s);
 }
@@ -112,10 +116,10 @@ OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWi
   // Centre tap and the edge samples.
   if (odd) {
     switch (band) {
-      case Band::Lowpass: taps[h] = fl + fl; break;
-      case Band::Highpass: taps[h] = 1.0 - (fl + fl); break;
-      case Band::Bandpass: taps[h] = (fh - fl) * 2.0; break;
-      case Band::Bandstop: taps[h] = (fh - fl) * (-2.0) + 1.0; break;
+      case Band::Lowpass: store_at(taps, h, fl + fl); break;
+      case Band::Highpass: store_at(taps, h, 1.0 - (fl + fl)); break;
+      case Band::Bandpass: store_at(taps, h, (fh - fl) * 2.0); break;
+      case Band::Bandstop: store_at(taps, h, (fh - fl) * (-2.0) + 1.0); break;
     }
   }
   switch (band) {
@@ -142,16 +146,16 @@ OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWi
   std::int64_t k = 1;
   if (h >= 6) {
     do {
-      taps[h - k] = num(k) / d;
-      taps[h - k - 1] = num(k + 1) / (d + kPi);
-      taps[h - k - 2] = num(k + 2) / (d + kTwoPi);
-      taps[h - k - 3] = num(k + 3) / (d + kThreePi);
+      store_at(taps, h - k, num(k) / d);
+      store_at(taps, h - k - 1, num(k + 1) / (d + kPi));
+      store_at(taps, h - k - 2, num(k + 2) / (d + kTwoPi));
+      store_at(taps, h - k - 3, num(k + 3) / (d + kThreePi));
       d += kFourPi;
       k += 4;
     } while (k <= h - 5);
   }
   for (; k <= h; ++k) {
-    taps[h - k] = num(k) / d;
+    store_at(taps, h - k, num(k) / d);
     d += kPi;
   }
 
@@ -167,10 +171,11 @@ OlkStatus fir_design(Band band, double fl, double fh, double* taps, int n, OlkWi
   }
   const bool scale = normal != 0 && st == olkStatusNoError;
   const bool anti = band == Band::Highpass && !odd;
-  if (scale && odd) taps[h] = taps[h] * g;
+  if (scale && odd) store_at(taps, h, load_at(taps, h) * g);
   for (std::int64_t i = 0; i < h; ++i) {
-    if (scale) taps[i] = taps[i] * g;
-    taps[n - 1 - i] = anti ? -taps[i] : taps[i];
+    if (scale) store_at(taps, i, load_at(taps, i) * g);
+    const double t = load_at(taps, i);
+    store_at(taps, n - 1 - i, anti ? -t : t);
   }
 
   if (two) S::release(bh);

@@ -87,7 +87,9 @@ struct KaiserPairs {
     math::ownsSqrt_64f<detail::Path::Scalar>(&x, &x, 1);
     return I0(x * a) * g;
   }
-  void mul(const Olk16s* s, Olk16s* d, double w) const noexcept { *d = kaiser16(static_cast<double>(*s) * w); }
+  void mul(const Olk16s* s, Olk16s* d, double w) const noexcept {
+    detail::store_at(d, 0, kaiser16(static_cast<double>(detail::load_at(s, 0)) * w));
+  }
   void mul(const float* s, float* d, double w) const noexcept { mul1(s, d, w); }
   void mul(const double* s, double* d, double w) const noexcept { mul1(s, d, w); }
 };
@@ -96,7 +98,7 @@ struct KaiserPairs {
 template <double (*I0)(double), class T>
 void ownsWinKaiser(const T* src, T* dst, int n, double a, double beta_last) noexcept {
   if (n == 1) {
-    if (src != dst) dst[0] = src[0];
+    if (src != dst) detail::store_at(dst, 0, detail::load_at(src, 0));
     return;
   }
   const double beta = a * beta_last * 0.5;

@@ -19,6 +19,8 @@ namespace {
 
 using namespace olks::adaptive;
 using olks::detail::any_null;
+using olks::detail::load_at;
+using olks::detail::store_at;
 
 OlkStatus lms_free(void* p) noexcept {
   if (p == nullptr) return olkStatusNoError;
@@ -33,7 +35,7 @@ OlkStatus lms_get_taps(const void* p, float* out, std::uint32_t id) noexcept {
   if (kind_of(p) != id) return olkStatusContextMismatch;
   const LmsView v = lms_view(const_cast<void*>(p));
   const std::int64_t len = v.h->len;
-  for (std::int64_t j = 0; j < len; ++j) out[j] = v.taps[len - 1 - j];
+  for (std::int64_t j = 0; j < len; ++j) store_at(out, j, v.taps[len - 1 - j]);
   return olkStatusNoError;
 }
 
@@ -57,10 +59,10 @@ OlkStatus lms_get_line(const void* p, X* dly, int* index, std::uint32_t id) noex
   if (kind_of(p) != id) return olkStatusContextMismatch;
   const LmsView v = lms_view(const_cast<void*>(p));
   for (std::int64_t k = 0; k < v.h->len; ++k) {
-    if constexpr (std::is_same_v<X, Olk16s>) dly[k] = line_out16(v.line[k]);
-    else dly[k] = v.line[k];
+    if constexpr (std::is_same_v<X, Olk16s>) store_at(dly, k, line_out16(v.line[k]));
+    else store_at(dly, k, v.line[k]);
   }
-  *index = v.h->index;
+  store_at(index, 0, v.h->index);
   return olkStatusNoError;
 }
 
@@ -81,7 +83,7 @@ template <class Tap, class X, class D>
 OlkStatus one_checks(const Tap* taps, const X* line, const int* index, const D* dst, int len) noexcept {
   if (any_null(taps, line, index, dst)) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
-  if (*index < 0 || *index >= len) return olkStatusBadDelayLineIndex;
+  if (const int k = load_at(index, 0); k < 0 || k >= len) return olkStatusBadDelayLineIndex;
   return olkStatusNoError;
 }
 
@@ -139,21 +141,21 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRLMS32f_16s(const Olk16s* pSrc, const Olk1
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct_32f(Olk32f srcVal, Olk32f refVal, Olk32f* pDstVal, Olk32f* pTaps,
                                                         int tapsLen, Olk32f mu, Olk32f* pDlyLine, int* pDlyLineIndex) {
   if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  *pDstVal = ownsFIRLMSOne_32f(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex);
+  store_at(pDstVal, 0, ownsFIRLMSOne_32f(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex));
   return olkStatusNoError;
 }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct32f_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal,
                                                            Olk32f* pTaps, int tapsLen, Olk32f mu, Olk16s* pDlyLine,
                                                            int* pDlyLineIndex) {
   if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  *pDstVal = ownsFIRLMSOne32f_16s(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex);
+  store_at(pDstVal, 0, ownsFIRLMSOne32f_16s(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex));
   return olkStatusNoError;
 }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_DirectQ15_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal,
                                                            Olk32s* pTaps, int tapsLen, Olk32s muQ15, Olk16s* pDlyLine,
                                                            int* pDlyLineIndex) {
   if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  *pDstVal = ownsFIRLMSOneQ15_16s(srcVal, refVal, pTaps, tapsLen, muQ15, pDlyLine, pDlyLineIndex);
+  store_at(pDstVal, 0, ownsFIRLMSOneQ15_16s(srcVal, refVal, pTaps, tapsLen, muQ15, pDlyLine, pDlyLineIndex));
   return olkStatusNoError;
 }
 

@@ -23,7 +23,9 @@
 
 namespace olks::adaptive {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 inline float to_f(float x) noexcept { return x; }
 inline float to_f(Olk16s x) noexcept { return static_cast<float>(x); }
@@ -44,7 +46,7 @@ inline void lane_sums(const float* t, const X* x, std::int64_t m, float s[4]) no
     _mm_storeu_ps(s, acc);
   } else {
     s[0] = s[1] = s[2] = s[3] = 0.0f;
-    for (std::int64_t k = 0; k < m; ++k) s[k & 3] = s[k & 3] + t[k] * to_f(x[k]);
+    for (std::int64_t k = 0; k < m; ++k) s[k & 3] = s[k & 3] + load_at(t, k) * to_f(load_at(x, k));
   }
 }
 
@@ -63,7 +65,7 @@ inline float dot_block(const float* t, const X* x, std::int64_t len) noexcept {
     lane_sums<P>(t, x, m, s);
     y = (s[0] + s[2]) + (s[1] + s[3]);
   }
-  for (std::int64_t k = m; k < len; ++k) y = y + t[k] * to_f(x[k]);
+  for (std::int64_t k = m; k < len; ++k) y = y + load_at(t, k) * to_f(load_at(x, k));
   return y;
 }
 
@@ -74,11 +76,11 @@ inline float dot_one(const float* t, const float* x, std::int64_t len) noexcept 
   float s[4];
   lane_sums<P>(t, x, m, s);
   if (len & 2) {
-    s[0] = s[0] + t[m] * x[m];
-    s[1] = s[1] + t[m + 1] * x[m + 1];
+    s[0] = s[0] + load_at(t, m) * load_at(x, m);
+    s[1] = s[1] + load_at(t, m + 1) * load_at(x, m + 1);
     m += 2;
   }
-  if (len & 1) s[0] = s[0] + t[m] * x[m];
+  if (len & 1) s[0] = s[0] + load_at(t, m) * load_at(x, m);
   return (s[0] + s[2]) + (s[1] + s[3]);
 }
 
@@ -90,7 +92,7 @@ inline void update(float* t, const X* x, std::int64_t len, float step) noexcept 
     const __m128 st = _mm_set1_ps(step);
     for (; k + 4 <= len; k += 4) _mm_storeu_ps(t + k, _mm_add_ps(_mm_loadu_ps(t + k), _mm_mul_ps(load4f(x + k), st)));
   }
-  for (; k < len; ++k) t[k] = t[k] + to_f(x[k]) * step;
+  for (; k < len; ++k) store_at(t, k, load_at(t, k) + to_f(load_at(x, k)) * step);
 }
 
 // y clamped to the 16-bit range; a NaN becomes -32768.
@@ -102,18 +104,20 @@ inline Olk16s out16(float yc) noexcept { return static_cast<Olk16s>(_mm_cvtss_si
 // L <= 3 with double intermediates: y = (p0 + p1) + p2 rounded once for the output, the error from the
 // unrounded y, each new tap rounded once.
 inline float short_step(float* t, const float* x, int len, float r, float mu) noexcept {
-  double y = static_cast<double>(t[0]) * x[0];
-  for (int k = 1; k < len; ++k) y = y + static_cast<double>(t[k]) * x[k];
+  double y = static_cast<double>(load_at(t, 0)) * load_at(x, 0);
+  for (int k = 1; k < len; ++k) y = y + static_cast<double>(load_at(t, k)) * load_at(x, k);
   const double e = static_cast<double>(r) - y, step = (e + e) * static_cast<double>(mu);
-  for (int k = 0; k < len; ++k) t[k] = static_cast<float>(static_cast<double>(t[k]) + static_cast<double>(x[k]) * step);
+  for (int k = 0; k < len; ++k) {
+    store_at(t, k, static_cast<float>(static_cast<double>(load_at(t, k)) + static_cast<double>(load_at(x, k)) * step));
+  }
   return static_cast<float>(y);
 }
 
 // The doubled line: x written at p and p + L; returns p' (p + 1, or 0 at L).
 template <class X>
 inline std::int64_t put(X* line, std::int64_t p, std::int64_t len, X x) noexcept {
-  line[p] = x;
-  line[p + len] = x;
+  store_at(line, p, x);
+  store_at(line, p + len, x);
   return p + 1 == len ? 0 : p + 1;
 }
 
@@ -124,15 +128,15 @@ template <Path P = Path::Simd>
 std::int64_t ownsFIRLMS_32f(const float* src, const float* ref, float* dst, std::int64_t n, float mu, float* taps,
                             float* line, std::int64_t len, std::int64_t p) noexcept {
   for (std::int64_t i = 0; i < n; ++i) {
-    p = put(line, p, len, src[i]);
+    p = put(line, p, len, load_at(src, i));
     const float* x = line + p;
     if (len <= 3) {
-      dst[i] = short_step(taps, x, static_cast<int>(len), ref[i], mu);
+      store_at(dst, i, short_step(taps, x, static_cast<int>(len), load_at(ref, i), mu));
       continue;
     }
     const float y = dot_block<P>(taps, x, len);
-    dst[i] = y;
-    const float e = ref[i] - y;
+    store_at(dst, i, y);
+    const float e = load_at(ref, i) - y;
     update<P>(taps, x, len, (e + e) * mu);
   }
   return p;
@@ -143,11 +147,11 @@ template <Path P = Path::Simd>
 std::int64_t ownsFIRLMS32f_16s(const Olk16s* src, const Olk16s* ref, Olk16s* dst, std::int64_t n, float mu,
                                float* taps, float* line, std::int64_t len, std::int64_t p) noexcept {
   for (std::int64_t i = 0; i < n; ++i) {
-    p = put(line, p, len, static_cast<float>(src[i]));
+    p = put(line, p, len, static_cast<float>(load_at(src, i)));
     const float* x = line + p;
     const float yc = clamp16(dot_block<P>(taps, x, len));
-    dst[i] = out16(yc);
-    const float e = static_cast<float>(ref[i]) - yc;
+    store_at(dst, i, out16(yc));
+    const float e = static_cast<float>(load_at(ref, i)) - yc;
     update<P>(taps, x, len, (e + e) * mu);
   }
   return p;
@@ -158,8 +162,8 @@ std::int64_t ownsFIRLMS32f_16s(const Olk16s* src, const Olk16s* ref, Olk16s* dst
 template <Path P = Path::Simd>
 float ownsFIRLMSOne_32f(float src, float ref, float* taps, std::int64_t len, float mu, float* line,
                         std::int32_t* index) noexcept {
-  const std::int64_t p = put(line, *index, len, src);
-  *index = static_cast<std::int32_t>(p);
+  const std::int64_t p = put(line, load_at(index, 0), len, src);
+  store_at(index, 0, static_cast<std::int32_t>(p));
   const float* x = line + p;
   if (len <= 3) return short_step(taps, x, static_cast<int>(len), ref, mu);
   const float y = dot_one<P>(taps, x, len);
@@ -171,8 +175,8 @@ float ownsFIRLMSOne_32f(float src, float ref, float* taps, std::int64_t len, flo
 template <Path P = Path::Simd>
 Olk16s ownsFIRLMSOne32f_16s(Olk16s src, Olk16s ref, float* taps, std::int64_t len, float mu, Olk16s* line,
                             std::int32_t* index) noexcept {
-  const std::int64_t p = put(line, *index, len, src);
-  *index = static_cast<std::int32_t>(p);
+  const std::int64_t p = put(line, load_at(index, 0), len, src);
+  store_at(index, 0, static_cast<std::int32_t>(p));
   const Olk16s* x = line + p;
   const float yc = clamp16(dot_block<P>(taps, x, len));
   const float e = static_cast<float>(ref) - yc;
@@ -184,22 +188,23 @@ Olk16s ownsFIRLMSOne32f_16s(Olk16s src, Olk16s ref, float* taps, std::int64_t le
 // tap rounded in the MXCSR mode (nearest even by default) and saturated to 32 bits; E = 0 leaves them.
 inline Olk16s ownsFIRLMSOneQ15_16s(Olk16s src, Olk16s ref, Olk32s* taps, std::int64_t len, std::int32_t mu,
                                    Olk16s* line, std::int32_t* index) noexcept {
-  const std::int64_t p = put(line, *index, len, src);
-  *index = static_cast<std::int32_t>(p);
+  const std::int64_t p = put(line, load_at(index, 0), len, src);
+  store_at(index, 0, static_cast<std::int32_t>(p));
   const Olk16s* x = line + p;
   double a = 0.0, en = 0.0;
   for (std::int64_t k = 0; k < len; ++k) {
-    a = a + static_cast<double>(taps[k]) * x[k];
-    en = en + static_cast<double>(x[k]) * x[k];
+    const double xk = load_at(x, k);
+    a = a + static_cast<double>(load_at(taps, k)) * xk;
+    en = en + xk * xk;
   }
   const double y = _mm_cvtsd_f64(_mm_min_sd(_mm_max_sd(_mm_set_sd(a / 32768.0), _mm_set_sd(-32768.0)), _mm_set_sd(32767.0)));
   const auto out = static_cast<Olk16s>(_mm_cvtsd_si32(_mm_set_sd(y)));
   if (en == 0.0) return out;
   const double step = ((static_cast<double>(ref) - y) * mu) / en;
   for (std::int64_t k = 0; k < len; ++k) {
-    const double v = static_cast<double>(taps[k]) + step * x[k];
+    const double v = static_cast<double>(load_at(taps, k)) + step * load_at(x, k);
     const __m128d c = _mm_min_sd(_mm_max_sd(_mm_set_sd(v), _mm_set_sd(-2147483648.0)), _mm_set_sd(2147483647.0));
-    taps[k] = _mm_cvtsd_si32(c);
+    store_at(taps, k, _mm_cvtsd_si32(c));
   }
   return out;
 }

@@ -13,6 +13,7 @@
 #include <olks/types.h>
 
 #include "adaptive/alloc.hpp"
+#include "core/detail/drive.hpp"
 
 namespace olks::adaptive {
 
@@ -57,7 +58,7 @@ void lms_fill_line(LmsView v, const X* dly) noexcept {
   const std::int64_t len = v.h->len;
   std::memset(v.line, 0, static_cast<std::size_t>(8 * len));
   if (dly == nullptr) return;
-  for (std::int64_t k = 0; k < len; ++k) v.line[k] = v.line[k + len] = static_cast<float>(dly[k]);
+  for (std::int64_t k = 0; k < len; ++k) v.line[k] = v.line[k + len] = static_cast<float>(detail::load_at(dly, k));
 }
 
 template <class A = LibAlloc, class X>
@@ -78,10 +79,10 @@ OlkStatus lms_init_alloc(void** pp, const float* taps, int len, const X* dly, in
   h->len = len;
   const LmsView v = lms_view(block);
   if (taps != nullptr) {
-    for (std::int64_t k = 0; k < len; ++k) v.taps[k] = taps[len - 1 - k];
+    for (std::int64_t k = 0; k < len; ++k) v.taps[k] = detail::load_at(taps, len - 1 - k);
   }
   lms_fill_line(v, dly);
-  *pp = block;
+  detail::store_at(pp, 0, block);
   return olkStatusNoError;
 }
 

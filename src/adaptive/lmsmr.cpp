@@ -16,6 +16,8 @@ namespace {
 
 using namespace olks::adaptive;
 using olks::detail::any_null;
+using olks::detail::load_at;
+using olks::detail::store_at;
 
 struct Real {
   using Tap = Olk32s;
@@ -56,7 +58,7 @@ OlkStatus mr_free(void* p) noexcept {
 OlkStatus mr_taps_pointer(void* p, void** out) noexcept {
   if (any_null(p, out)) return olkStatusNullPointer;
   if (!is_mr(p)) return olkStatusContextMismatch;
-  *out = static_cast<MrState*>(p)->taps;
+  store_at(out, 0, static_cast<MrState*>(p)->taps);
   return olkStatusNoError;
 }
 
@@ -74,7 +76,7 @@ OlkStatus mr_get_taps(void* p, typename K::Tap* out) noexcept {
   MrState* s = checked<K>(st, p, out);
   if (s == nullptr) return st;
   const typename K::Tap* t = taps_of<K>(s);
-  for (std::int64_t j = 0; j < s->len; ++j) out[j] = t[s->len - 1 - j];
+  for (std::int64_t j = 0; j < s->len; ++j) store_at(out, j, t[s->len - 1 - j]);
   return st;
 }
 
@@ -94,9 +96,9 @@ OlkStatus mr_get_line(void* p, typename K::X* dly, int* index) noexcept {
   OlkStatus st;
   MrState* s = checked<K>(st, p, dly, index);
   if (s == nullptr) return st;
-  *index = s->index;
+  store_at(index, 0, s->index);
   const typename K::X* l = line_of<K>(s);
-  for (std::int64_t q = 0; q < s->dly; ++q) dly[q] = l[q];
+  for (std::int64_t q = 0; q < s->dly; ++q) store_at(dly, q, l[q]);
   return st;
 }
 
@@ -107,7 +109,7 @@ OlkStatus mr_get_val(void* p, typename K::X* out, int index) noexcept {
   if (s == nullptr) return st;
   if (index < 0 || index > s->dly) return olkStatusBadArgument;
   const std::int64_t q = (static_cast<std::int64_t>(s->index) + s->update_dly + s->step - 1 + index) % s->dly;
-  *out = line_of<K>(s)[q];
+  store_at(out, 0, line_of<K>(s)[q]);
   return st;
 }
 
@@ -136,7 +138,7 @@ OlkStatus mr_put_val(typename K::X v, void* p) noexcept {
 template <class K>
 OlkStatus mr_one(typename K::Tap* out, void* p) noexcept {
   OlkStatus st;
-  if (MrState* s = checked<K>(st, p, out)) *out = dot<K>(s);
+  if (MrState* s = checked<K>(st, p, out)) store_at(out, 0, dot<K>(s));
   return st;
 }
 
@@ -145,7 +147,7 @@ OlkStatus mr_one_val(typename K::X v, typename K::Tap* out, void* p) noexcept {
   OlkStatus st;
   if (MrState* s = checked<K>(st, p, out)) {
     put<K>(s, v);
-    *out = dot<K>(s);
+    store_at(out, 0, dot<K>(s));
   }
   return st;
 }
@@ -177,7 +179,7 @@ OlkStatus mr_init(S** pp, const typename K::Tap* taps, int len, const typename K
   MrState* s = nullptr;
   if (pp == nullptr) return olkStatusNullPointer;
   const OlkStatus st = mr_init_alloc(&s, taps, len, dly, index, step, update_dly, mu);
-  if (st == olkStatusNoError || st == olkStatusNotEnoughMemory) *pp = reinterpret_cast<S*>(s);
+  if (st == olkStatusNoError || st == olkStatusNotEnoughMemory) store_at(pp, 0, reinterpret_cast<S*>(s));
   return st;
 }
 

@@ -36,7 +36,7 @@ void mr_store_taps(MrState* s, const Tap* src) noexcept {
     std::memset(static_cast<void*>(t), 0, static_cast<std::size_t>(len) * sizeof(Tap));
     return;
   }
-  for (std::int64_t k = 0; k < len; ++k) t[k] = src[len - 1 - k];
+  for (std::int64_t k = 0; k < len; ++k) t[k] = detail::load_at(src, len - 1 - k);
 }
 
 // D samples into both halves of the line, or all 2D positions cleared when null.

@@ -28,8 +28,10 @@
 
 namespace olks::adaptive {
 
+using detail::load_at;
 using detail::Path;
 using detail::part_t;
+using detail::store_at;
 
 // ---- four single-precision lanes ------------------------------------------------------------------
 
@@ -86,7 +88,7 @@ inline void mul4(const float* s, float* d, V4<P> w) noexcept {
   if constexpr (P == Path::Simd) {
     _mm_storeu_ps(d, _mm_mul_ps(_mm_loadu_ps(s), w.v));
   } else {
-    for (int i = 0; i < 4; ++i) d[i] = s[i] * w.v[i];
+    for (int i = 0; i < 4; ++i) store_at(d, i, load_at(s, i) * w.v[i]);
   }
 }
 template <Path P>
@@ -98,14 +100,16 @@ inline void mul4(const Olk16s* s, Olk16s* d, V4<P> w) noexcept {
     const __m128i r = _mm_cvtps_epi32(p);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(r, r));
   } else {
-    for (int i = 0; i < 4; ++i) d[i] = round16(static_cast<float>(s[i]) * w.v[i]);
+    for (int i = 0; i < 4; ++i) store_at(d, i, round16(static_cast<float>(load_at(s, i)) * w.v[i]));
   }
 }
 
 // One part times a double weight: the product in double, rounded to the part type.
-inline void mul1(const float* s, float* d, double w) noexcept { *d = static_cast<float>(static_cast<double>(*s) * w); }
-inline void mul1(const double* s, double* d, double w) noexcept { *d = *s * w; }
-inline void mul1(const Olk16s* s, Olk16s* d, double w) noexcept { *d = round16(static_cast<double>(*s) * w); }
+inline void mul1(const float* s, float* d, double w) noexcept {
+  store_at(d, 0, static_cast<float>(static_cast<double>(load_at(s, 0)) * w));
+}
+inline void mul1(const double* s, double* d, double w) noexcept { store_at(d, 0, load_at(s, 0) * w); }
+inline void mul1(const Olk16s* s, Olk16s* d, double w) noexcept { store_at(d, 0, round16(static_cast<double>(load_at(s, 0)) * w)); }
 
 // ---- lane arrangement of a type ---------------------------------------------------------------------
 
@@ -163,7 +167,7 @@ inline void run_pairs(const T* src, T* dst, int n, Gen& g, bool block, std::int6
       }
     }
   }
-  if ((n & 1) && src != dst) dst[n / 2] = src[n / 2];
+  if ((n & 1) && src != dst) store_at(dst, n / 2, load_at(src, n / 2));
 }
 
 // Both end elements (both parts) set to +0.
@@ -171,13 +175,16 @@ template <class T>
 inline void zero_ends(T* dst, int n) noexcept {
   auto* d = detail::as_parts(dst);
   constexpr int pp = Shape<T>::kParts;
-  for (int p = 0; p < pp; ++p) d[p] = d[static_cast<std::int64_t>(n - 1) * pp + p] = part_t<T>{0};
+  for (int p = 0; p < pp; ++p) {
+    store_at(d, p, part_t<T>{0});
+    store_at(d, static_cast<std::int64_t>(n - 1) * pp + p, part_t<T>{0});
+  }
 }
 
 // Length 3 where the window finishes it: ends +0, the middle kept (copied out of place).
 template <class T>
 inline void three(const T* src, T* dst) noexcept {
-  dst[1] = src[1];
+  store_at(dst, 1, load_at(src, 1));
   zero_ends(dst, 3);
 }
 
@@ -442,18 +449,18 @@ inline void blackman_q15_sfs(Olk16s* x, int n, int alpha_q15, int sf) noexcept {
   const double alpha = alpha_q15 * 0x1p-15;
   const double a0 = (1.0 + alpha) * 0.5, a2 = (0.5 * alpha_q15) * 0x1p-15;
   if (n == 3) {
-    x[0] = 0;
-    x[1] = round_away16(x[1] * sc);
-    x[2] = 0;
+    store_at(x, 0, 0);
+    store_at(x, 1, round_away16(load_at(x, 1) * sc));
+    store_at(x, 2, 0);
     return;
   }
   BlackmanRotation g(a0, a2, n);
   for (std::int64_t k = 0; k < n / 2; ++k) {
     const double v = g.tail() * sc;
-    x[k] = round_away16(x[k] * v);
-    x[n - 1 - k] = round_away16(x[n - 1 - k] * v);
+    store_at(x, k, round_away16(load_at(x, k) * v));
+    store_at(x, n - 1 - k, round_away16(load_at(x, n - 1 - k) * v));
   }
-  if (n & 1) x[n / 2] = round_away16(x[n / 2] * sc);
+  if (n & 1) store_at(x, n / 2, round_away16(load_at(x, n / 2) * sc));
 }
 
 }  // namespace olks::adaptive

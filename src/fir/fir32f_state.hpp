@@ -109,7 +109,7 @@ template <class T, class A = FirLib>
 OlkStatus ownsFIRGetStateSize(int tapsLen, int* pSize) noexcept {
   const std::int64_t size = layout32<T>(tapsLen, A::threads(), false, 0, 0).total + 16;
   if (size > kMaxBlock) return olkStatusNotEnoughMemory;
-  *pSize = static_cast<int>(size);
+  detail::store_at(pSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -250,7 +250,7 @@ OlkStatus init_alloc_state(void** ppState, int tapsLen, Layout layout, Fill fill
       return st;
     }
   }
-  *ppState = block;
+  detail::store_at(ppState, 0, block);
   return olkStatusNoError;
 }
 
@@ -293,7 +293,7 @@ OlkStatus ownsFIRInit(void** ppState, const T* pTaps, int tapsLen, const X* pDly
   h->fftLen = -1;
   h->fftData = h->scratch;
   h->threads = 1;
-  *ppState = h;
+  detail::store_at(ppState, 0, static_cast<void*>(h));
   return olkStatusNoError;
 }
 
@@ -417,8 +417,11 @@ struct OverlapSave {
     if (b == 0) {
       copy(D + (n - 1), src, L);
       st = A::fft_fwd(D, D, spec, B);
-    } else if (m >= f) {
+    } else if (m >= f && !detail::any_misaligned(src)) {
       st = A::fft_fwd(src + (o - (n - 1)), D, spec, B);
+    } else if (m >= f) {  // a source off its element alignment enters the transform through the block
+      copy(D, src + (o - (n - 1)), f);
+      st = A::fft_fwd(D, D, spec, B);
     } else {
       const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
       copy(D, src + (o - (n - 1)), k);

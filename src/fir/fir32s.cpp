@@ -59,7 +59,7 @@ OlkStatus construct(void* pp, const Taps* taps, int n, const typename K<C>::Samp
   auto* h = static_cast<FirIntHeader*>(block);
   build_int_state<C>(h, n, dly, K<C>::kSingle, alloc ? 1 : 0);
   set(h);
-  *static_cast<void**>(pp) = block;
+  olks::detail::store_at(static_cast<void**>(pp), 0, block);
   return olkStatusNoError;
 }
 
@@ -82,7 +82,7 @@ OlkStatus size_of(int n, int* size) noexcept {
   if (n < 1) return olkStatusBadFIRLength;
   const std::int64_t bytes = state_size32s<C>(n);
   if (bytes > kMaxBlock) return olkStatusNotEnoughMemory;
-  *size = static_cast<int>(bytes);
+  olks::detail::store_at(size, 0, static_cast<int>(bytes));
   return olkStatusNoError;
 }
 
@@ -115,7 +115,7 @@ OlkStatus get_int(const void* s, typename K<C>::Tap* t, int* f) noexcept {
   const auto* q = area<Olk32s>(h, h->taps);
   auto* out = reinterpret_cast<Olk32s*>(t);
   for (std::int64_t i = 0; i < n; ++i) std::memcpy(out + P * i, q + P * (n - 1 - i), P * sizeof(Olk32s));
-  *f = h->tapsFactor;
+  olks::detail::store_at(f, 0, h->tapsFactor);
   return olkStatusNoError;
 }
 

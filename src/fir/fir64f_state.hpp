@@ -21,6 +21,7 @@
 #include <olks/fft.h>
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
 #include "fir/fir_int_paths.hpp"
@@ -106,7 +107,7 @@ template <class T, class A = FirLib64>
 OlkStatus ownsFIRGetStateSize64(int tapsLen, int* pSize) noexcept {
   const std::int64_t size = layout64<T>(tapsLen, A::threads(), false, 0, 0).total + 15;
   if (size > kMaxBlock) return olkStatusNotEnoughMemory;
-  *pSize = static_cast<int>(size);
+  detail::store_at(pSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -201,7 +202,7 @@ OlkStatus ownsFIRInit64(void** ppState, const T* pTaps, int tapsLen, const X* pD
   h->fftLen = -1;
   h->fftData = h->scratch;
   h->threads = 1;
-  *ppState = h;
+  detail::store_at(ppState, 0, static_cast<void*>(h));
   return olkStatusNoError;
 }
 
@@ -292,7 +293,7 @@ void ownsFIRKernel64(const double* R, const W* w, double* out, std::int64_t coun
   for (; i < count; ++i) {
     double s = 0.0;
     for (int k = 0; k < n; ++k) s = s + R[k] * ldd(w + i + k);
-    out[i] = s;
+    detail::store_at(out, i, s);
   }
 }
 

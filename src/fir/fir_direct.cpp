@@ -50,7 +50,7 @@ namespace {
 OlkStatus q15_one(Olk16s x, Olk16s* y, const Olk16s* h, int n, Olk16s* d, int* k, int sf) noexcept {
   if (y == nullptr || h == nullptr || d == nullptr || k == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
-  if (*k < 0 || *k >= n) return olkStatusBadDelayLineIndex;
+  if (const int i = ld(k); i < 0 || i >= n) return olkStatusBadDelayLineIndex;
   st(y, step(Integer{scale_count(-15, sf)}, x, h, n, d, k));
   return olkStatusNoError;
 }
@@ -59,12 +59,12 @@ OlkStatus q15_block(const Olk16s* x, Olk16s* y, int len, const Olk16s* h, int n,
   if (x == nullptr || h == nullptr || d == nullptr || k == nullptr || y == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   if (n < 1) return olkStatusBadFIRLength;
-  if (*k < 0 || *k >= n) return olkStatusBadDelayLineIndex;
+  if (const int i = ld(k); i < 0 || i >= n) return olkStatusBadDelayLineIndex;
   FirIntHeader* s = nullptr;
-  if (const OlkStatus st = ownsFIRDirectState_16s(&s, h, n, d + *k)) return st;
+  if (const OlkStatus st = ownsFIRDirectState_16s(&s, h, n, d + ld(k))) return st;
   if (x == y) ownsFIRSR32s_I<false>(s, y, len, sf);
   else ownsFIRSR32s<false>(s, x, y, len, sf);
-  *k = 0;
+  st(k, 0);
   const auto* w = area<Olk16s>(s, s->dly) + s->dlyIdx;
   for (std::int64_t i = 0; i < n; ++i) st(d + i, w[n - 1 - i]);
   ownsFIRDirectFree_16s(s);

@@ -104,11 +104,11 @@ inline void complex_mac(A& re, A& im, const T& t, const X& v) noexcept {
 // One step: x into the line, the index advanced, the output of the window.
 template <class Cls, class T, class X>
 X step(const Cls& cls, X x, const T* h, int n, X* d, int* idx) noexcept {
-  int k = *idx;
+  int k = ld(idx);
   st(d + k, x);
   st(d + k + n, x);
   k = k + 1 < n ? k + 1 : 0;
-  *idx = k;
+  st(idx, k);
   using A = typename Cls::Acc;
   using XP = typename Parts<X>::P;
   if constexpr (!Parts<X>::kComplex) {
@@ -131,7 +131,7 @@ OlkStatus check_one(const X* out, const T* h, int n, const X* d, const int* idx)
   if (out == nullptr || h == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
   if (d == nullptr || idx == nullptr) return olkStatusNullPointer;
-  if (*idx < 0 || *idx >= n) return olkStatusBadDelayLineIndex;
+  if (const int k = ld(idx); k < 0 || k >= n) return olkStatusBadDelayLineIndex;
   return olkStatusNoError;
 }
 
@@ -142,7 +142,7 @@ OlkStatus check_block(const X* src, const X* dst, int len, const T* h, int n, co
   if (h == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
   if (d == nullptr || idx == nullptr) return olkStatusNullPointer;
-  if (*idx < 0 || *idx >= n) return olkStatusBadDelayLineIndex;
+  if (const int k = ld(idx); k < 0 || k >= n) return olkStatusBadDelayLineIndex;
   return olkStatusNoError;
 }
 

@@ -89,16 +89,16 @@ inline void set_taps_cplx(FirHeader* h, const T* taps, std::int32_t* tmp) noexce
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
   auto* phase = area<std::int32_t>(h, h->word12);
-  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  for (std::int64_t i = 0; i < L; ++i) rev[i] = load_at(taps, L - 1 - i);
   idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, l.A);
   std::int32_t* I = tmp;
   idx_order(I, tmp + l.A, U, P, E, kDoubleTaps<T>);
   if constexpr (kDoubleTaps<T>) {
-    for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? taps[I[q]] : T{0.0, 0.0};
+    for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? load_at(taps, I[q]) : T{0.0, 0.0};
   } else {
     T* second = poly + 4 * U * E;
     for (std::int64_t q = 0; q < 4 * U * E; ++q) {
-      const T v = I[q] >= 0 ? taps[I[q]] : T{0.0f, 0.0f};
+      const T v = I[q] >= 0 ? load_at(taps, I[q]) : T{0.0f, 0.0f};
       second[q] = T{v.im, v.re};
       poly[q] = T{v.re, -v.im};
     }
@@ -125,7 +125,7 @@ OlkStatus cplx_state_size(int L, int U, int D, int* pSize) noexcept {
   if (const OlkStatus st = check_factors(L, U, D)) return st;
   const std::int64_t size = cplx_state_size<T>(derive_cplx<T>(L, U, D));
   if (size < 0) return olkStatusNotEnoughMemory;
-  *pSize = static_cast<int>(size);
+  store_at(pSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -148,7 +148,7 @@ OlkStatus cplx_init_alloc(void** pp, const T* taps, int L, int U, int up, int D,
   }
   build_cplx(static_cast<FirHeader*>(block), id, d, up, down, taps, dly, static_cast<std::int32_t*>(tmp), true);
   A::release(tmp);
-  *pp = block;
+  store_at(pp, 0, block);
   return olkStatusNoError;
 }
 
@@ -162,7 +162,7 @@ OlkStatus cplx_init(void** pp, const T* taps, int L, int U, int up, int D, int d
   if (cplx_state_size<T>(d) < 0) return olkStatusNotEnoughMemory;
   auto* h = static_cast<FirHeader*>(fir::align16(buf));
   build_cplx(h, id, d, up, down, taps, dly, nullptr, false);
-  *pp = h;
+  store_at(pp, 0, static_cast<void*>(h));
   return olkStatusNoError;
 }
 
@@ -178,10 +178,13 @@ OlkStatus cplx_set_taps(const T* taps, FirHeader* h) noexcept {
 // One sample as (re, im) in double (integer parts exactly).
 template <class X>
 inline __m128d load_c(const X* x) noexcept {
-  if constexpr (std::is_same_v<X, Olk64fc>) return _mm_loadu_pd(&x->re);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(x))));
+  if constexpr (std::is_same_v<X, Olk64fc>) return _mm_loadu_pd(reinterpret_cast<const double*>(x));
+  else if constexpr (std::is_same_v<X, Olk32fc>) return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(x))));
   else if constexpr (std::is_same_v<X, Olk32sc>) return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(x)));
-  else return _mm_set_pd(static_cast<double>(x->im), static_cast<double>(x->re));
+  else {
+    const X v = load_at(x, 0);
+    return _mm_set_pd(static_cast<double>(v.im), static_cast<double>(v.re));
+  }
 }
 
 // Conversion of a double-tap sum to the data type: 64fc as is, 32fc rounded in the current mode, 32sc and
@@ -218,7 +221,7 @@ inline void mac64(const X* x, const Olk64fc* r, std::int64_t stride, std::int64_
   } else {
     double sr = *re, si = *im;
     for (std::int64_t t = 0; t < len; ++t) {
-      const double xr = static_cast<double>(x[t].re), xi = static_cast<double>(x[t].im);
+      const double xr = static_cast<double>(load_at(x, t).re), xi = static_cast<double>(load_at(x, t).im);
       const double hr = r[t * stride].re, hi = r[t * stride].im;
       sr = (sr + xr * hr) - xi * hi;
       si = (si + xr * hi) + xi * hr;
@@ -258,13 +261,13 @@ struct Cplx64 {
             double re, im;
             _mm_store_sd(&re, a[k]);
             _mm_storeh_pd(&im, a[k]);
-            dst[o + 4 * g + k] = out(re, im);
+            store_at(dst, o + 4 * g + k, out(re, im));
           }
         } else {
           for (int k = 0; k < 4; ++k) {
             double re = 0.0, im = 0.0;
             mac64<Pa>(in.at(base + phase[4 * g + k]), r + k, 4, P, &re, &im);
-            dst[o + 4 * g + k] = out(re, im);
+            store_at(dst, o + 4 * g + k, out(re, im));
           }
         }
       }
@@ -279,7 +282,7 @@ struct Cplx64 {
       const std::int64_t len = std::max<std::int64_t>(0, std::min(P, e - p));
       double re = 0.0, im = 0.0;
       mac64<Pa>(in.at(p), poly + (j / 4) * P * 4 + j % 4, 4, len, &re, &im);
-      dst[i] = out(re, im);
+      store_at(dst, i, out(re, im));
     }
   }
 };
@@ -338,14 +341,14 @@ inline void dot32(const X* x, const Olk32fc* t1, const Olk32fc* t2, std::int64_t
   } else {
     for (std::int64_t i = 0; i < pairs; ++i)
       for (int l = 0; l < 4; ++l) {
-        const float v = static_cast<float>(xp[4 * i + l]);
+        const float v = static_cast<float>(load_at(xp, 4 * i + l));
         p[l] += v * a[4 * i + l];
         q[l] += v * b[4 * i + l];
       }
   }
   if (P % 2 != 0) {
     const std::int64_t t = P - 1;
-    const float xr = static_cast<float>(xp[2 * t]), xi = static_cast<float>(xp[2 * t + 1]);
+    const float xr = static_cast<float>(load_at(xp, 2 * t)), xi = static_cast<float>(load_at(xp, 2 * t + 1));
     const int o = unit ? 0 : 2;
     p[o] += xr * a[2 * t];
     p[o + 1] += xi * a[2 * t + 1];
@@ -372,7 +375,7 @@ struct Cplx32 {
       for (std::int64_t o = 0; o < count; ++o, pos += d) {
         float re, im;
         dot32<Pa>(in.at(pos), t1, t2, P, true, &re, &im);
-        dst[o] = out.block(re, im);
+        store_at(dst, o, out.block(re, im));
       }
       return base + count * d;
     }
@@ -382,7 +385,7 @@ struct Cplx32 {
         pos += step[s] / S;
         float re, im;
         dot32<Pa>(in.at(pos), t1 + s * E, t2 + s * E, P, false, &re, &im);
-        dst[o + s] = out.block(re, im);
+        store_at(dst, o + s, out.block(re, im));
       }
       pos += step[G] / S;
     }
@@ -402,11 +405,11 @@ struct Cplx32 {
       const X* x = in.at(pos);
       float re = 0.0f, im = 0.0f;
       for (std::int64_t t = 0; t < P && pos + t < e; ++t) {
-        const float xr = static_cast<float>(x[t].re), xi = static_cast<float>(x[t].im);
+        const float xr = static_cast<float>(load_at(x, t).re), xi = static_cast<float>(load_at(x, t).im);
         re = (re + xr * row[t].re) + xi * row[t].im;
         im = (im + xi * row[t].re) - xr * row[t].im;
       }
-      dst[i] = out.tail(re, im);
+      store_at(dst, i, out.tail(re, im));
     }
   }
 };

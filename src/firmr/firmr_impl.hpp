@@ -41,7 +41,7 @@ OlkStatus mr_state_size(int L, int U, int D, int* pSize) noexcept {
   }
   const std::int64_t size = state_size<T>(derive<T>(L, U, D));
   if (size < 0) return olkStatusNotEnoughMemory;
-  *pSize = static_cast<int>(size);
+  detail::store_at(pSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -57,7 +57,7 @@ OlkStatus mr_init_alloc(void** pp, const T* taps, int L, int U, int up, int D, i
   }
   const Derived d = derive<T>(L, U, D);
   if (state_size<T>(d) < 0) {
-    *pp = nullptr;
+    detail::store_at(pp, 0, static_cast<void*>(nullptr));
     return olkStatusNotEnoughMemory;
   }
   void* block = A::take(layout<T>(d).total);
@@ -65,12 +65,12 @@ OlkStatus mr_init_alloc(void** pp, const T* taps, int L, int U, int up, int D, i
   if (block == nullptr || tmp == nullptr) {
     A::release(block);
     A::release(tmp);
-    *pp = nullptr;
+    detail::store_at(pp, 0, static_cast<void*>(nullptr));
     return olkStatusNotEnoughMemory;
   }
   build(static_cast<FirHeader*>(block), id, d, up, down, taps, dly, tmp, true);
   A::release(tmp);
-  *pp = block;
+  detail::store_at(pp, 0, block);
   return olkStatusNoError;
 }
 
@@ -88,7 +88,7 @@ OlkStatus mr_init(void** pp, const T* taps, int L, int U, int up, int D, int dow
   if (state_size<T>(d) < 0) return olkStatusNotEnoughMemory;
   auto* h = static_cast<FirHeader*>(fir::align16(buf));
   build(h, id, d, up, down, taps, dly, nullptr, false);
-  *pp = h;
+  detail::store_at(pp, 0, static_cast<void*>(h));
   return olkStatusNoError;
 }
 

@@ -189,7 +189,7 @@ OlkStatus int_size(int L, int U, int D, int* pSize, bool flt) noexcept {
   std::int64_t s = int_state_size<C>(derive_int<C>(L, U, D));
   if (s >= 0 && flt) s += quant_room<C>(L);
   if (s < 0 || s > fir::kMaxBlock) return olkStatusNotEnoughMemory;
-  *pSize = static_cast<int>(s);
+  detail::store_at(pSize, 0, static_cast<int>(s));
   return olkStatusNoError;
 }
 
@@ -205,7 +205,7 @@ OlkStatus int_init(void** pp, const Olk32s* taps, int L, int f, int U, int up, i
   void* block = alloc ? A::take(layout_int<C>(d).total) : fir::align16(buf);
   if (block == nullptr) return olkStatusNotEnoughMemory;
   build_int<C>(static_cast<FirIntHeader*>(block), d, up, down, taps, f, dly, alloc);
-  *pp = block;
+  detail::store_at(pp, 0, block);
   return olkStatusNoError;
 }
 
@@ -235,7 +235,7 @@ OlkStatus int_init_flt(void** pp, const Olk32f* taps, int L, int U, int up, int 
     if (alloc) A::release(block);
     return st;
   }
-  static_cast<FirIntHeader*>(*pp)->owned = alloc ? 1 : 0;
+  static_cast<FirIntHeader*>(detail::load_at(pp, 0))->owned = alloc ? 1 : 0;
   return olkStatusNoError;
 }
 

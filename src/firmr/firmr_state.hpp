@@ -28,7 +28,9 @@
 
 namespace olks::firmr {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 using fir::FirHeader;
 using fir::area;
 using fir::round16;
@@ -126,7 +128,7 @@ inline void set_taps_dir(FirHeader* h, const T* taps, T* tmp) noexcept {
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
   auto* phase = area<std::int32_t>(h, h->word12);
-  for (std::int64_t i = 0; i < L; ++i) rev[i] = tmp[i] = taps[L - 1 - i];
+  for (std::int64_t i = 0; i < L; ++i) rev[i] = tmp[i] = load_at(taps, L - 1 - i);
   for (std::int64_t i = 0; i < 4 * N; ++i) poly[i] = T(0);
   for (int k = 0; k < 4; ++k)
     for (std::int64_t i = 0; i < L; ++i) poly[k * N + k * D + i] = tmp[i];
@@ -223,11 +225,11 @@ inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcep
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
   auto* phase = area<std::int32_t>(h, h->word12);
-  for (std::int64_t i = 0; i < L; ++i) rev[i] = taps[L - 1 - i];
+  for (std::int64_t i = 0; i < L; ++i) rev[i] = load_at(taps, L - 1 - i);
   idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, 4 * d.N);
   std::int32_t* I = tmp;
   idx_order(I, tmp + 4 * d.N, U, P, P, sizeof(T) == 8);
-  for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? taps[I[q]] : T(0);
+  for (std::int64_t q = 0; q < 4 * U * P; ++q) poly[q] = I[q] >= 0 ? load_at(taps, I[q]) : T(0);
 }
 
 // The layout the state was built with (the rule on its L, U, D names it again).
@@ -355,12 +357,12 @@ template <Path Pa, class X>
 inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
   if (P < 4) {
     if constexpr (std::is_same_v<X, Olk16s>) {
-      float s = static_cast<float>(x[0]) * t[0];
-      for (std::int64_t i = 1; i < P; ++i) s += static_cast<float>(x[i]) * t[i];
+      float s = static_cast<float>(load_at(x, 0)) * t[0];
+      for (std::int64_t i = 1; i < P; ++i) s += static_cast<float>(load_at(x, i)) * t[i];
       return s;
     } else {
-      double s = static_cast<double>(x[0]) * t[0];
-      for (std::int64_t i = 1; i < P; ++i) s += static_cast<double>(x[i]) * t[i];
+      double s = static_cast<double>(load_at(x, 0)) * t[0];
+      for (std::int64_t i = 1; i < P; ++i) s += static_cast<double>(load_at(x, i)) * t[i];
       return static_cast<float>(s);
     }
   }
@@ -373,14 +375,14 @@ inline float list_dot(const X* x, const float* t, std::int64_t P) noexcept {
     _mm_store_ps(s, v);
   } else {
     for (; i < full; i += 4)
-      for (int l = 0; l < 4; ++l) s[l] += static_cast<float>(x[i + l]) * t[i + l];
+      for (int l = 0; l < 4; ++l) s[l] += static_cast<float>(load_at(x, i + l)) * t[i + l];
   }
   if (P - i >= 2) {
-    s[0] += static_cast<float>(x[i]) * t[i];
-    s[1] += static_cast<float>(x[i + 1]) * t[i + 1];
+    s[0] += static_cast<float>(load_at(x, i)) * t[i];
+    s[1] += static_cast<float>(load_at(x, i + 1)) * t[i + 1];
     i += 2;
   }
-  if (i < P) s[0] += static_cast<float>(x[i]) * t[i];
+  if (i < P) s[0] += static_cast<float>(load_at(x, i)) * t[i];
   return (s[0] + s[2]) + (s[1] + s[3]);
 }
 
@@ -389,7 +391,7 @@ template <class A, class X, class T>
 inline A seq_dot(const Input<X>& in, std::int64_t p, const T* t, std::int64_t len, std::int64_t stride,
                  std::int64_t e) noexcept {
   A s = A(0);
-  for (std::int64_t i = 0; i < len && p + i < e; ++i) s += static_cast<A>(*in.at(p + i)) * static_cast<A>(t[i * stride]);
+  for (std::int64_t i = 0; i < len && p + i < e; ++i) s += static_cast<A>(load_at(in.at(p + i), 0)) * static_cast<A>(t[i * stride]);
   return s;
 }
 
@@ -399,7 +401,7 @@ template <Path Pa, class X>
 inline void dir_group(const X* x, const float* r, std::int64_t W, float* acc) noexcept {
   std::int64_t t = 0;
   if constexpr (Pa == Path::Simd) {
-    auto xs = [&](std::int64_t i) { return _mm_set1_ps(static_cast<float>(x[i])); };
+    auto xs = [&](std::int64_t i) { return _mm_set1_ps(static_cast<float>(load_at(x, i))); };
     auto sub4 = [&](std::int64_t t0) {
       const float* c = r + 4 * t0;
       return _mm_add_ps(_mm_add_ps(_mm_mul_ps(xs(t0), _mm_loadu_ps(c)), _mm_mul_ps(xs(t0 + 1), _mm_loadu_ps(c + 4))),
@@ -421,8 +423,8 @@ inline void dir_group(const X* x, const float* r, std::int64_t W, float* acc) no
     auto sub4 = [&](std::int64_t t0) {
       for (int k = 0; k < 4; ++k) {
         const float* c = r + 4 * t0 + k;
-        acc[k] += (static_cast<float>(x[t0]) * c[0] + static_cast<float>(x[t0 + 1]) * c[4]) +
-                  (static_cast<float>(x[t0 + 2]) * c[8] + static_cast<float>(x[t0 + 3]) * c[12]);
+        acc[k] += (static_cast<float>(load_at(x, t0)) * c[0] + static_cast<float>(load_at(x, t0 + 1)) * c[4]) +
+                  (static_cast<float>(load_at(x, t0 + 2)) * c[8] + static_cast<float>(load_at(x, t0 + 3)) * c[12]);
       }
     };
     for (; W - t >= 8; t += 8) {
@@ -434,7 +436,7 @@ inline void dir_group(const X* x, const float* r, std::int64_t W, float* acc) no
       t += 4;
     }
     for (; t < W; ++t)
-      for (int k = 0; k < 4; ++k) acc[k] += static_cast<float>(x[t]) * r[4 * t + k];
+      for (int k = 0; k < 4; ++k) acc[k] += static_cast<float>(load_at(x, t)) * r[4 * t + k];
   }
 }
 
@@ -444,7 +446,7 @@ inline void dir_group(const X* x, const double* r, std::int64_t W, double* acc) 
   if constexpr (Pa == Path::Simd) {
     __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
     for (std::int64_t t = 0; t < W; ++t) {
-      const __m128d v = _mm_set1_pd(static_cast<double>(x[t]));
+      const __m128d v = _mm_set1_pd(static_cast<double>(load_at(x, t)));
       a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_loadu_pd(r + 4 * t), v));
       a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_loadu_pd(r + 4 * t + 2), v));
     }
@@ -453,7 +455,7 @@ inline void dir_group(const X* x, const double* r, std::int64_t W, double* acc) 
   } else {
     for (int k = 0; k < 4; ++k) acc[k] = 0.0;
     for (std::int64_t t = 0; t < W; ++t)
-      for (int k = 0; k < 4; ++k) acc[k] += r[4 * t + k] * static_cast<double>(x[t]);
+      for (int k = 0; k < 4; ++k) acc[k] += r[4 * t + k] * static_cast<double>(load_at(x, t));
   }
 }
 
@@ -473,7 +475,7 @@ struct Dir {
       p += phase[g];
       T acc[4];
       dir_group<Pa>(in.at(p), poly + g * W * 4, W, acc);
-      for (int k = 0; k < 4; ++k) dst[o + k] = out.block(acc[k]);
+      for (int k = 0; k < 4; ++k) store_at(dst, o + k, out.block(acc[k]));
       if (++g == U) {
         g = 0;
         p += phase[U];
@@ -493,7 +495,7 @@ struct Dir {
         }
         p += phase[g];
       }
-      dst[i] = out.tail(seq_dot<T>(in, p, poly + g * W * 4 + k, W, 4, e));
+      store_at(dst, i, out.tail(seq_dot<T>(in, p, poly + g * W * 4 + k, W, 4, e)));
     }
   }
 };
@@ -509,7 +511,7 @@ struct Idx32f {
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
     for (std::int64_t o = 0; o < count; o += G, base += advance)
-      for (std::int64_t j = 0; j < G; ++j) dst[o + j] = out.block(list_dot<Pa>(in.at(base + phase[j]), poly + j * P, P));
+      for (std::int64_t j = 0; j < G; ++j) store_at(dst, o + j, out.block(list_dot<Pa>(in.at(base + phase[j]), poly + j * P, P)));
     return base;
   }
   template <class X>
@@ -517,7 +519,7 @@ struct Idx32f {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t j = i % G;
       if (i > 0 && j == 0) base += advance;
-      dst[i] = out.tail(seq_dot<float>(in, base + phase[j], poly + j * P, P, 1, e));
+      store_at(dst, i, out.tail(seq_dot<float>(in, base + phase[j], poly + j * P, P, 1, e)));
     }
   }
 };
@@ -540,18 +542,18 @@ struct Idx64f {
         if constexpr (Pa == Path::Simd) {
           __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
           for (std::int64_t t = 0; t < P; ++t) {
-            a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[1][t]), static_cast<double>(x[0][t])),
-                                             _mm_loadu_pd(r + 4 * t)));
-            a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[3][t]), static_cast<double>(x[2][t])),
-                                             _mm_loadu_pd(r + 4 * t + 2)));
+            const __m128d v01 = _mm_set_pd(static_cast<double>(load_at(x[1], t)), static_cast<double>(load_at(x[0], t)));
+            const __m128d v23 = _mm_set_pd(static_cast<double>(load_at(x[3], t)), static_cast<double>(load_at(x[2], t)));
+            a01 = _mm_add_pd(a01, _mm_mul_pd(v01, _mm_loadu_pd(r + 4 * t)));
+            a23 = _mm_add_pd(a23, _mm_mul_pd(v23, _mm_loadu_pd(r + 4 * t + 2)));
           }
           _mm_store_pd(acc, a01);
           _mm_store_pd(acc + 2, a23);
         } else {
           for (std::int64_t t = 0; t < P; ++t)
-            for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(x[k][t]) * r[4 * t + k];
+            for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(load_at(x[k], t)) * r[4 * t + k];
         }
-        for (int k = 0; k < 4; ++k) dst[o + 4 * g + k] = out.block(acc[k]);
+        for (int k = 0; k < 4; ++k) store_at(dst, o + 4 * g + k, out.block(acc[k]));
       }
     return base;
   }
@@ -561,7 +563,7 @@ struct Idx64f {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t j = i % G;
       if (i > 0 && j == 0) base += advance;
-      dst[i] = out.tail(seq_dot<double>(in, base + phase[j], poly + (j / 4) * P * 4 + j % 4, P, 4, e));
+      store_at(dst, i, out.tail(seq_dot<double>(in, base + phase[j], poly + (j / 4) * P * 4 + j % 4, P, 4, e)));
     }
   }
 };
@@ -575,12 +577,12 @@ struct Dec32f {
   C out;
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
-    for (std::int64_t o = 0; o < count; ++o, pos += D) dst[o] = out.block(list_dot<Pa>(in.at(c0 + pos), poly + (o % 4) * L, L));
+    for (std::int64_t o = 0; o < count; ++o, pos += D) store_at(dst, o, out.block(list_dot<Pa>(in.at(c0 + pos), poly + (o % 4) * L, L)));
     return pos;
   }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot<float>(in, c0 + pos, poly, L, 1, INT64_MAX));
+    for (std::int64_t i = 0; i < count; ++i, pos += D) store_at(dst, i, out.tail(seq_dot<float>(in, c0 + pos, poly, L, 1, INT64_MAX)));
   }
 };
 
@@ -600,22 +602,24 @@ struct Dec64f {
         __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
         for (std::int64_t t = 0; t < L; ++t) {
           const __m128d h = _mm_set1_pd(poly[4 * t]);
-          a01 = _mm_add_pd(a01, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[1][t]), static_cast<double>(x[0][t])), h));
-          a23 = _mm_add_pd(a23, _mm_mul_pd(_mm_set_pd(static_cast<double>(x[3][t]), static_cast<double>(x[2][t])), h));
+          const __m128d v01 = _mm_set_pd(static_cast<double>(load_at(x[1], t)), static_cast<double>(load_at(x[0], t)));
+          const __m128d v23 = _mm_set_pd(static_cast<double>(load_at(x[3], t)), static_cast<double>(load_at(x[2], t)));
+          a01 = _mm_add_pd(a01, _mm_mul_pd(v01, h));
+          a23 = _mm_add_pd(a23, _mm_mul_pd(v23, h));
         }
         _mm_store_pd(acc, a01);
         _mm_store_pd(acc + 2, a23);
       } else {
         for (std::int64_t t = 0; t < L; ++t)
-          for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(x[k][t]) * poly[4 * t];
+          for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(load_at(x[k], t)) * poly[4 * t];
       }
-      for (int k = 0; k < 4; ++k) dst[o + k] = out.block(acc[k]);
+      for (int k = 0; k < 4; ++k) store_at(dst, o + k, out.block(acc[k]));
     }
     return pos;
   }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) dst[i] = out.tail(seq_dot<double>(in, c0 + pos, poly, L, 4, INT64_MAX));
+    for (std::int64_t i = 0; i < count; ++i, pos += D) store_at(dst, i, out.tail(seq_dot<double>(in, c0 + pos, poly, L, 4, INT64_MAX)));
   }
 };
 

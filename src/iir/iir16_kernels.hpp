@@ -58,7 +58,7 @@ struct OutScale {
         }
       }
     }
-    for (; i < n; ++i) d[i] = (*this)(y[i]);
+    for (; i < n; ++i) store_at(d, i, (*this)(load_at(y, i)));
   }
 };
 
@@ -67,7 +67,7 @@ struct OutScale {
 inline void ownsIIROneKeep_32f16s(Olk16s x, Olk16s* pDstVal, float* pY, Header* h, const OutScale& sc) noexcept {
   float y;
   ownsIIROne_32f(static_cast<float>(x), &y, h);
-  *pDstVal = sc(y);
+  store_at(pDstVal, 0, sc(y));
   if (pY) *pY = y;
 }
 inline void ownsIIROne_32f16s(Olk16s x, Olk16s* pDstVal, Header* h, const OutScale& sc) noexcept {
@@ -79,21 +79,21 @@ inline void ownsIIRBlock32f_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Heade
   const int n = static_cast<int>(h->dly_len);
   const float* t = area(h, h->taps);
   if (n == 0) {
-    for (int i = 0; i < len; ++i) pDst[i] = sc(static_cast<double>(pSrc[i]) * t[0]);
+    for (int i = 0; i < len; ++i) store_at(pDst, i, sc(static_cast<double>(load_at(pSrc, i)) * t[0]));
     return;
   }
   if (len <= 4 * n) {
-    for (int i = 0; i < len; ++i) ownsIIROne_32f16s(pSrc[i], pDst + i, h, sc);
+    for (int i = 0; i < len; ++i) ownsIIROne_32f16s(load_at(pSrc, i), pDst + i, h, sc);
     return;
   }
   float* w = area(h, h->work);
   float* y = area(h, h->work2);
   float* d = area(h, h->dly);
   ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
-  for (int i = 0; i < n; ++i) ownsIIROneKeep_32f16s(pSrc[i], pDst + i, y + i, h, sc);
+  for (int i = 0; i < n; ++i) ownsIIROneKeep_32f16s(load_at(pSrc, i), pDst + i, y + i, h, sc);
   for (int i = 0; i < n; ++i) {
     double s = 0.0;
-    for (int m = n - i; m >= 1; --m) s = s + static_cast<double>(t[i + m]) * pSrc[len - m];
+    for (int m = n - i; m >= 1; --m) s = s + static_cast<double>(t[i + m]) * load_at(pSrc, len - m);
     d[i] = static_cast<float>(s);
   }
   recur_real<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n);
@@ -110,7 +110,7 @@ inline void ownsIIRBlock32f_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Heade
 inline void ownsIIROne_BiQuad_32f16s(Olk16s x, Olk16s* pDstVal, Header* h, const OutScale& sc) noexcept {
   float y;
   ownsIIROne_BiQuad_32f(static_cast<float>(x), &y, h);
-  *pDstVal = sc(y);
+  store_at(pDstVal, 0, sc(y));
 }
 
 inline void ownsIIRFirstTwo16s_BiQuad_16s(const Olk16s* pIn, float* pY, int s, Header* h) noexcept { first_two_bq_double(pIn, pY, s, h); }
@@ -122,7 +122,7 @@ template <Path P>
 inline void ownsIIRBlock32f_BiQuad_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Header* h, const OutScale& sc) noexcept {
   const int m = static_cast<int>(h->num_bq);
   if (len <= 4 * m) {
-    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f16s(pSrc[i], pDst + i, h, sc);
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f16s(load_at(pSrc, i), pDst + i, h, sc);
     return;
   }
   float* y = area(h, h->work2);
@@ -137,7 +137,7 @@ inline Olk32fc to32fc(Olk16sc x) noexcept { return {static_cast<float>(x.re), st
 inline void ownsIIROneKeep_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Olk32fc* pY, Header* h, const OutScale& sc) noexcept {
   Olk32fc y;
   ownsIIROne_32fc(to32fc(x), &y, h);
-  *pDstVal = sc(C{y.re, y.im});
+  store_at(pDstVal, 0, sc(C{y.re, y.im}));
   if (pY) *pY = y;
 }
 inline void ownsIIROne_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Header* h, const OutScale& sc) noexcept {
@@ -156,17 +156,18 @@ inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, H
     return;
   }
   if (len <= 4 * n) {
-    for (int i = 0; i < len; ++i) ownsIIROne_32fc16sc(pSrc[i], pDst + i, h, sc);
+    for (int i = 0; i < len; ++i) ownsIIROne_32fc16sc(load_at(pSrc, i), pDst + i, h, sc);
     return;
   }
   Olk32fc* y = area<Olk32fc>(h, h->work2);
   C* d = area<C>(h, h->dly);
   ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
-  for (int i = 0; i < n; ++i) ownsIIROneKeep_32fc16sc(pSrc[i], pDst + i, y + i, h, sc);
+  for (int i = 0; i < n; ++i) ownsIIROneKeep_32fc16sc(load_at(pSrc, i), pDst + i, y + i, h, sc);
   for (int i = 0; i < n; ++i) {
     double sr = 0.0, si = 0.0;
     for (int m = n - i; m >= 1; --m) {
-      const double br = t[i + m].r, bi = t[i + m].i, vr = pSrc[len - m].re, vi = pSrc[len - m].im;
+      const Olk16sc v = load_at(pSrc, len - m);
+      const double br = t[i + m].r, bi = t[i + m].i, vr = v.re, vi = v.im;
       sr = (sr + br * vr) - bi * vi;
       si = (si + br * vi) + bi * vr;
     }
@@ -190,7 +191,7 @@ inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, H
 inline void ownsIIROne_BiQuad_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Header* h, const OutScale& sc) noexcept {
   Olk32fc y;
   ownsIIROne_BiQuad_32fc(to32fc(x), &y, h);
-  *pDstVal = sc(C{y.re, y.im});
+  store_at(pDstVal, 0, sc(C{y.re, y.im}));
 }
 
 // The complex first two outputs in double precision (y0 enters y1 unrounded), stored rounded.
@@ -199,7 +200,8 @@ inline void first_two_bq_cplx_double(const X* pIn, Olk32fc* pY, int s, Header* h
   const C* u = area<C>(h, h->taps) + 5 * s;
   const C* d = area<C>(h, h->dly) + 2 * s;
   const double b0r = u[0].r, b0i = u[0].i, b1r = u[1].r, b1i = u[1].i, a1r = u[3].r, a1i = u[3].i;
-  const double x0r = pIn[0].re, x0i = pIn[0].im, x1r = pIn[1].re, x1i = pIn[1].im;
+  const X in0 = load_at(pIn, 0), in1 = load_at(pIn, 1);
+  const double x0r = in0.re, x0i = in0.im, x1r = in1.re, x1i = in1.im;
   const double y0r = ((b0r * x0r) - (b0i * x0i)) + d[0].r, y0i = ((b0r * x0i) + (b0i * x0r)) + d[0].i;
   const double y1r = (((((b1r * x0r) - (b1i * x0i)) + (b0r * x1r)) - (b0i * x1i)) + d[1].r) - ((a1r * y0r) - (a1i * y0i));
   const double y1i = (((((b1r * x0i) + (b1i * x0r)) + (b0r * x1i)) + (b0i * x1r)) + d[1].i) - ((a1i * y0r) + (a1r * y0i));
@@ -213,7 +215,7 @@ template <Path P>
 inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, const OutScale& sc) noexcept {
   const int m = static_cast<int>(h->num_bq);
   if (len <= 4 * m) {
-    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32fc16sc(pSrc[i], pDst + i, h, sc);
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32fc16sc(load_at(pSrc, i), pDst + i, h, sc);
     return;
   }
   Olk32fc* w = area<Olk32fc>(h, h->work);
@@ -227,7 +229,8 @@ inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int
     if (s == 0) {
       ownsIIRFeedFwd_32fc<P>(pSrc, w, len - 2, rep, 2);
       ownsIIRFirstTwo16sc_BiQuad_16sc(pSrc, y, 0, h);
-      pr = pSrc[len - 2].re; pi = pSrc[len - 2].im; qr = pSrc[len - 1].re; qi = pSrc[len - 1].im;
+      const Olk16sc p = load_at(pSrc, len - 2), q = load_at(pSrc, len - 1);
+      pr = p.re; pi = p.im; qr = q.re; qi = q.im;
     } else {
       ownsIIRFeedFwd_32fc<P>(y, w, len - 2, rep, 2);
       ownsIIRFirstTwo32fc_BiQuad_16sc(y, y, s, h);
@@ -240,8 +243,8 @@ inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int
     if (s < m - 1) {
       ownsIIRRecur_32fc<P>(w, y, len - 2, tab, 2);
     } else {
-      pDst[0] = sc(C{y[0].re, y[0].im});
-      pDst[1] = sc(C{y[1].re, y[1].im});
+      store_at(pDst, 0, sc(C{y[0].re, y[0].im}));
+      store_at(pDst, 1, sc(C{y[1].re, y[1].im}));
       recur_cplx<P, Grouping::Int16>(w, y, len - 2, tab, 2);
       sc.block<P>(reinterpret_cast<const float*>(y + 2), reinterpret_cast<Olk16s*>(pDst + 2), 2 * std::ptrdiff_t{len - 2});
     }

@@ -12,6 +12,7 @@ namespace {
 
 using namespace olks::iir;
 using olks::detail::any_null;
+using olks::detail::store_at;
 
 constexpr Path kPath = Path::Simd;
 
@@ -28,7 +29,7 @@ OlkStatus size64(int n, int* pBufferSize, bool cplx, bool bq) noexcept {
   if (n < (bq ? 1 : 0)) return olkStatusBadIIROrder;
   const std::int64_t size = layout64(cplx, bq, n).size;
   if (size > kMaxStateBytes) return olkStatusNotEnoughMemory;
-  *pBufferSize = static_cast<int>(size);
+  store_at(pBufferSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -111,8 +112,8 @@ OlkStatus filter_one64(D src, D* pDstVal, St* st, int kind, int sf) noexcept {
   const Out64<D> out = make_out<D>(sf);
   const int n = static_cast<int>(h->dly_len);
   const T* a = taps64<T>(h) + n;
-  if (odd_kind(h->id)) *pDstVal = out(one_step(in64(src), taps64<T>(h), [a](int k) { return -a[k]; }, dly64<T>(h), n));
-  else *pDstVal = out(bq_step(in64(src), taps64<T>(h), dly64<T>(h), static_cast<int>(h->num_bq)));
+  if (odd_kind(h->id)) store_at(pDstVal, 0, out(one_step(in64(src), taps64<T>(h), [a](int k) { return -a[k]; }, dly64<T>(h), n)));
+  else store_at(pDstVal, 0, out(bq_step(in64(src), taps64<T>(h), dly64<T>(h), static_cast<int>(h->num_bq))));
   return olkStatusNoError;
 }
 

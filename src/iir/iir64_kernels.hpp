@@ -77,12 +77,12 @@ struct Recip {
 template <class Tap>
 inline OlkStatus ownsIIRSetTaps_64(const Tap* pTaps, Header* h) noexcept {
   const std::int64_t n = h->dly_len;
-  if (zero_or_nan64(pTaps[n + 1])) return olkStatusDivideByZero;
+  if (zero_or_nan64(load_at(pTaps, n + 1))) return olkStatusDivideByZero;
   Tap* t = area<Tap>(h, h->taps);
   detail::X87Precision53 scope;
-  const Recip c(pTaps[n + 1]);
-  t[0] = c(pTaps[0]);
-  for (std::int64_t k = 1; k <= n; ++k) { t[k] = c(pTaps[k]); t[n + k] = c(pTaps[n + 1 + k]); }
+  const Recip c(load_at(pTaps, n + 1));
+  t[0] = c(load_at(pTaps, 0));
+  for (std::int64_t k = 1; k <= n; ++k) { t[k] = c(load_at(pTaps, k)); t[n + k] = c(load_at(pTaps, n + 1 + k)); }
   return olkStatusNoError;
 }
 
@@ -91,14 +91,14 @@ template <class Tap>
 inline OlkStatus ownsIIRSetTaps_BiQuad_64(const Tap* pTaps, Header* h) noexcept {
   const std::int64_t m = h->num_bq;
   for (std::int64_t s = 0; s < m; ++s)
-    if (zero_or_nan64(pTaps[6 * s + 3]) || zero_or_nan64(pTaps[6 * s])) return olkStatusDivideByZero;
+    if (zero_or_nan64(load_at(pTaps, 6 * s + 3)) || zero_or_nan64(load_at(pTaps, 6 * s))) return olkStatusDivideByZero;
   Tap* t = area<Tap>(h, h->taps);
   detail::X87Precision53 scope;
   for (std::int64_t s = 0; s < m; ++s) {
     const Tap* q = pTaps + 6 * s;
-    const Recip c(q[3]);
+    const Recip c(load_at(q, 3));
     const int src[5] = {0, 1, 2, 4, 5};
-    for (int k = 0; k < 5; ++k) t[5 * s + k] = c(q[src[k]]);
+    for (int k = 0; k < 5; ++k) t[5 * s + k] = c(load_at(q, src[k]));
   }
   return olkStatusNoError;
 }
@@ -110,7 +110,7 @@ inline OlkStatus init64(void** ppState, const Tap* pTaps, std::int64_t n, bool b
   const Layout l = layout64(std::is_same_v<Tap, Olk64fc>, bq, n);
   if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
   auto* h = reinterpret_cast<Header*>((reinterpret_cast<std::uintptr_t>(pBuf) + 15) & ~std::uintptr_t{15});
-  *ppState = h;
+  store_at(ppState, 0, static_cast<void*>(h));
   *h = Header{};
   h->id = kind_id(kind);
   h->taps = l.taps;
@@ -131,7 +131,7 @@ inline OlkStatus init_alloc64(void** ppState, const Tap* pTaps, std::int64_t n, 
   void* st = nullptr;
   const OlkStatus status = init64(&st, pTaps, n, bq, pDlyLine, static_cast<Olk8u*>(mem), kind);
   static_cast<Header*>(st)->owned = 1;
-  *ppState = st;
+  store_at(ppState, 0, st);
   return status;
 }
 
@@ -239,12 +239,12 @@ inline void block_arb64_n(const D* pSrc, D* pDst, int len, Header* h, int nd, co
   if (n >= 2) {
     for (; i + 2 <= len; i += 2) {
       T y0, y1;
-      two_step(in64(pSrc[i]), in64(pSrc[i + 1]), b, na, d, n, y0, y1);
-      pDst[i] = out(y0);
-      pDst[i + 1] = out(y1);
+      two_step(in64(load_at(pSrc, i)), in64(load_at(pSrc, i + 1)), b, na, d, n, y0, y1);
+      store_at(pDst, i, out(y0));
+      store_at(pDst, i + 1, out(y1));
     }
   }
-  for (; i < len; ++i) pDst[i] = out(one_step(in64(pSrc[i]), b, na, d, n));
+  for (; i < len; ++i) store_at(pDst, i, out(one_step(in64(load_at(pSrc, i)), b, na, d, n)));
   if constexpr (NF > 0) {
     for (int k = 0; k < NF; ++k) ds[k] = local[k];
   }
@@ -276,7 +276,7 @@ inline void bq_pass64(const X* in, T* out, int n, const T* t, T* ds) noexcept {
     na[s][0] = -t[5 * s + 3]; na[s][1] = -t[5 * s + 4];
   }
   for (int i = 0; i < n; ++i) {
-    T x = in64(in[i]);
+    T x = in64(load_at(in, i));
     for (int s = 0; s < K; ++s) {
       const T* q = t + 5 * s;
       const T y = q[0] * x + d[s][0];
@@ -284,7 +284,7 @@ inline void bq_pass64(const X* in, T* out, int n, const T* t, T* ds) noexcept {
       d[s][1] = q[2] * x + na[s][1] * y;
       x = y;
     }
-    out[i] = x;
+    store_at(out, i, x);
   }
   for (int s = 0; s < K; ++s) { ds[2 * s] = d[s][0]; ds[2 * s + 1] = d[s][1]; }
 }
@@ -324,7 +324,7 @@ inline void block_bq64(const D* pSrc, D* pDst, int len, Header* h, const Out& ou
     for (int off = 0; off < len; off += kRun) {
       const int n = len - off < kRun ? len - off : kRun;
       bq_passes64(pSrc + off, v, n, t, d, m);
-      for (int i = 0; i < n; ++i) pDst[off + i] = out(v[i]);
+      for (int i = 0; i < n; ++i) store_at(pDst, off + i, out(v[i]));
     }
   }
 }
@@ -341,15 +341,15 @@ inline void gain_32f(const Olk32f* pSrc, Olk32f* pDst, int len, double b0) noexc
     const int head = static_cast<int>((16 - d % 16) % 16 / 4);
     if (len - head >= 8) { i = head; mid_end = head + (len - head) / 8 * 8; }
   }
-  for (int k = 0; k < i; ++k) pDst[k] = static_cast<float>(b0 * pSrc[k]);
+  for (int k = 0; k < i; ++k) store_at(pDst, k, static_cast<float>(b0 * load_at(pSrc, k)));
   const float bf = static_cast<float>(b0);
   if constexpr (P == Path::Simd) {
     const __m128 v = _mm_set1_ps(bf);
     for (; i < mid_end; i += 4) _mm_store_ps(pDst + i, _mm_mul_ps(_mm_loadu_ps(pSrc + i), v));
   } else {
-    for (; i < mid_end; ++i) pDst[i] = pSrc[i] * bf;
+    for (; i < mid_end; ++i) store_at(pDst, i, load_at(pSrc, i) * bf);
   }
-  for (; i < len; ++i) pDst[i] = static_cast<float>(b0 * pSrc[i]);
+  for (; i < len; ++i) store_at(pDst, i, static_cast<float>(b0 * load_at(pSrc, i)));
 }
 
 }  // namespace olks::iir

@@ -53,14 +53,14 @@ inline V recur_bq(V prev, V w, const float* tab) noexcept {
 // The last outputs one at a time: y[n] = (w(n) + (y[n-2] a2)) + (y[n-1] a1).
 inline void recur_bq_tail(const float* pWork, float* y, int count, const float* tab) noexcept {
   const float a1 = tab[0], a2 = tab[4];
-  for (int j = 0; j < count; ++j) y[j] = (pWork[j] + (y[j - 2] * a2)) + (y[j - 1] * a1);
+  for (int j = 0; j < count; ++j) store_at(y, j, (pWork[j] + (load_at(y, j - 2) * a2)) + (load_at(y, j - 1) * a1));
 }
 
 // emit(first, count) is told of each finished run of outputs (indices into pOut).
 template <Path P, class Emit = NoEmit>
 inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, const float* tab, Emit emit = {}) noexcept {
   using V = Quad<P>;
-  V prev = V::set(0.0f, 0.0f, pOut[0], pOut[1]);
+  V prev = V::set(0.0f, 0.0f, load_at(pOut, 0), load_at(pOut, 1));
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     prev = recur_bq(prev, V::load(pWork + j), tab);
@@ -75,10 +75,10 @@ inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, 
 inline void ownsIIRFirstTwo_BiQuad_32f(const float* pIn, float* pOut, int s, Header* h) noexcept {
   const float* u = area(h, h->taps) + 5 * s;
   const float* d = area(h, h->dly) + 2 * s;
-  const float v0 = pIn[0], v1 = pIn[1];
+  const float v0 = load_at(pIn, 0), v1 = load_at(pIn, 1);
   const float y0 = (u[0] * v0) + d[0];
-  pOut[0] = y0;
-  pOut[1] = (((u[1] * v0) + (u[0] * v1)) + d[1]) - (u[3] * y0);
+  store_at(pOut, 0, y0);
+  store_at(pOut, 1, (((u[1] * v0) + (u[0] * v1)) + d[1]) - (u[3] * y0));
 }
 
 inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
@@ -91,7 +91,7 @@ inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
     d[1] = (o[2] * x) + (o[5] * y);
     x = y;
   }
-  *pY = x;
+  store_at(pY, 0, x);
 }
 
 // Up to kWave sections run side by side over a chunk, group by group, so that their recursions (each
@@ -107,11 +107,11 @@ template <class X>
 inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
   const float* u = area(h, h->taps) + 5 * s;
   const float* d = area(h, h->dly) + 2 * s;
-  const double x0 = pIn[0], x1 = pIn[1];
+  const double x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
   const double y0 = static_cast<double>(u[0]) * x0 + d[0];
   const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
-  pY[0] = static_cast<float>(y0);
-  pY[1] = static_cast<float>(y1);
+  store_at(pY, 0, static_cast<float>(y0));
+  store_at(pY, 1, static_cast<float>(y1));
 }
 
 // k sections of a pass from s0. The first reads v0 (float or 16-bit samples), the last writes pLast.
@@ -144,7 +144,7 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
   const int count = len - 2, groups = count / 4;
   ownsIIRFeedFwd_BiQuad_32f<P>(v0, w, count, rep);
   float nd0[kWave], nd1[kWave];
-  ff_half(0, v0[len - 2], v0[len - 1], nd0[0], nd1[0]);
+  ff_half(0, load_at(v0, len - 2), load_at(v0, len - 1), nd0[0], nd1[0]);
   V prev[kWave];
   for (int i = 0; i < k; ++i) {
     if constexpr (D16) {
@@ -154,7 +154,7 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
       if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
       else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
     }
-    prev[i] = V::set(0.0f, 0.0f, out[i][0], out[i][1]);
+    prev[i] = V::set(0.0f, 0.0f, load_at(out[i], 0), load_at(out[i], 1));
   }
   for (int g = 0; g < groups; ++g) {
     const int j = 4 * g;
@@ -175,16 +175,17 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
   for (int i = 0; i < k; ++i) {
     if (i > 0) {
       ownsIIRFeedFwd_BiQuad_32f<P>(in[i] + j0, w + j0, count - j0, rep + 12 * i);
-      ff_half(i, in[i][len - 2], in[i][len - 1], nd0[i], nd1[i]);
+      ff_half(i, load_at(in[i], len - 2), load_at(in[i], len - 1), nd0[i], nd1[i]);
     }
     recur_bq_tail(w + j0, out[i] + 2 + j0, count - j0, tab + 20 * i);
     const float a1 = one[8 * i + 4], a2 = one[8 * i + 5];
+    const float yp = load_at(out[i], len - 2), yq = load_at(out[i], len - 1);
     if constexpr (D16) {
-      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * out[i][len - 2] + static_cast<double>(a1) * out[i][len - 1]) + nd0[i]);
-      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * out[i][len - 1] + nd1[i]);
+      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * yp + static_cast<double>(a1) * yq) + nd0[i]);
+      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * yq + nd1[i]);
     } else {
-      dly[2 * i] = ((a2 * out[i][len - 2]) + (a1 * out[i][len - 1])) + nd0[i];
-      dly[2 * i + 1] = (a2 * out[i][len - 1]) + nd1[i];
+      dly[2 * i] = ((a2 * yp) + (a1 * yq)) + nd0[i];
+      dly[2 * i + 1] = (a2 * yq) + nd1[i];
     }
   }
 }
@@ -213,7 +214,7 @@ template <Path P>
 inline void ownsIIRBlock_BiQuad_32f(const float* pSrc, float* pDst, int len, Header* h) noexcept {
   const int m = static_cast<int>(h->num_bq);
   if (len <= 4 * m) {
-    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f(pSrc[i], pDst + i, h);
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32f(load_at(pSrc, i), pDst + i, h);
     return;
   }
   bq_passes<P, false>(pSrc, pDst, len, h);
@@ -225,13 +226,13 @@ inline void ownsIIRFirstTwo_BiQuad_32fc(const Olk32fc* pIn, Olk32fc* pOut, int s
   const C* u = area<C>(h, h->taps) + 5 * s;
   const C* d = area<C>(h, h->dly) + 2 * s;
   const C b0 = u[0], b1 = u[1], a1 = u[3];
-  const Olk32fc x0 = pIn[0], x1 = pIn[1];
+  const Olk32fc x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
   const C y0{((b0.r * x0.re) - (b0.i * x0.im)) + d[0].r, ((b0.r * x0.im) + (b0.i * x0.re)) + d[0].i};
-  pOut[0] = {y0.r, y0.i};
-  pOut[1] = {(((((b1.r * x0.re) - (b1.i * x0.im)) + (b0.r * x1.re)) - (b0.i * x1.im)) + d[1].r) -
+  store_at(pOut, 0, Olk32fc{y0.r, y0.i});
+  store_at(pOut, 1, Olk32fc{(((((b1.r * x0.re) - (b1.i * x0.im)) + (b0.r * x1.re)) - (b0.i * x1.im)) + d[1].r) -
                  ((a1.r * y0.r) - (a1.i * y0.i)),
              (((((b1.r * x0.im) + (b1.i * x0.re)) + (b0.r * x1.im)) + (b0.i * x1.re)) + d[1].i) -
-                 ((a1.i * y0.r) + (a1.r * y0.i))};
+                 ((a1.i * y0.r) + (a1.r * y0.i))});
 }
 
 // p * v with the value's real-part term first: real (pr*vr) + ((-pi)*vi), imaginary (pi*vr) + (pr*vi).
@@ -251,7 +252,7 @@ inline void ownsIIROne_BiQuad_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept
     d[1] = {b2x.r + a2y.r, b2x.i + a2y.i};
     x = y;
   }
-  *pY = {x.r, x.i};
+  store_at(pY, 0, Olk32fc{x.r, x.i});
 }
 
 // Feed-forward of an output pair from the three input pairs (x[j], x[j+1]), (x[j+1], x[j+2]),
@@ -298,7 +299,7 @@ inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, i
   C nd0[k], nd1[k];
   const auto ff_half = [&](int i) {
     const C b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
-    const Olk32fc p = in[i][len - 2], q = in[i][len - 1];
+    const Olk32fc p = load_at(in[i], len - 2), q = load_at(in[i], len - 1);
     nd0[i] = {(((b2.r * p.re) - (b2.i * p.im)) + (b1.r * q.re)) - (b1.i * q.im),
               (((b2.r * p.im) + (b2.i * p.re)) + (b1.r * q.im)) + (b1.i * q.re)};
     nd1[i] = {(b2.r * q.re) - (b2.i * q.im), (b2.r * q.im) + (b2.i * q.re)};
@@ -330,7 +331,7 @@ inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, i
     }
     ownsIIRRecur_32fc<P>(w + j0, out[i] + j0, count - j0, tab + 48 * i, 2);
     const C a1 = taps[5 * i + 3], a2 = taps[5 * i + 4];
-    const Olk32fc p = out[i][len - 2], q = out[i][len - 1];
+    const Olk32fc p = load_at(out[i], len - 2), q = load_at(out[i], len - 1);
     const double pr = p.re, pi = p.im, qr = q.re, qi = q.im;
     const double a1r = a1.r, a1i = a1.i, a2r = a2.r, a2i = a2.i;
     C& d0 = dly[2 * i];
@@ -346,7 +347,7 @@ template <Path P>
 inline void ownsIIRBlock_BiQuad_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Header* h) noexcept {
   const int m = static_cast<int>(h->num_bq);
   if (len <= 4 * m) {
-    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32fc(pSrc[i], pDst + i, h);
+    for (int i = 0; i < len; ++i) ownsIIROne_BiQuad_32fc(load_at(pSrc, i), pDst + i, h);
     return;
   }
   alignas(16) float tmp[kWave - 1][2 * kChunk];

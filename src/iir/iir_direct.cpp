@@ -13,13 +13,15 @@ namespace {
 
 using namespace olks::iir;
 using olks::detail::any_null;
+using olks::detail::load_at;
+using olks::detail::store_at;
 
 constexpr Path kPath = Path::Simd;
 
 OlkStatus direct(const Olk16s* pSrc, Olk16s* pDst, int len, const Olk16s* pTaps, int order, Olk32s* pDlyLine) noexcept {
   if (order < 0) return olkStatusBadIIROrder;
   if (any_null(pSrc, pTaps, pDlyLine, pDst)) return olkStatusNullPointer;
-  const int s = pTaps[order + 1];
+  const int s = load_at(pTaps, order + 1);
   if (s < 0 || s > kMaxBlockShift) return olkStatusScaleBoundsOutOfRange;
   if (len < 1) return olkStatusBadDataSize;
   return direct_block_16s<kPath>(pSrc, pDst, len, pTaps, order, pDlyLine);
@@ -35,9 +37,9 @@ OlkStatus direct_bq(const Olk16s* pSrc, Olk16s* pDst, int len, const Olk16s* pTa
 OlkStatus one(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int order, Olk32s* pDlyLine) noexcept {
   if (order < 0) return olkStatusBadIIROrder;
   if (any_null(pDstVal, pTaps, pDlyLine)) return olkStatusNullPointer;
-  const int s = pTaps[order + 1];
+  const int s = load_at(pTaps, order + 1);
   if (s < 0 || s > kMaxOneShift) return olkStatusScaleBoundsOutOfRange;
-  *pDstVal = one_direct(src, pTaps, order, pDlyLine);
+  store_at(pDstVal, 0, one_direct(src, pTaps, order, pDlyLine));
   return olkStatusNoError;
 }
 
@@ -45,10 +47,10 @@ OlkStatus one_bq(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int numBq, Ol
   if (numBq < 1) return olkStatusBadIIROrder;
   if (any_null(pDstVal, pTaps, pDlyLine)) return olkStatusNullPointer;
   for (int sec = 0; sec < numBq; ++sec) {
-    const int s = pTaps[6 * sec + 3];
+    const int s = load_at(pTaps, 6 * sec + 3);
     if (s < 0 || s > kMaxOneShift) return olkStatusScaleBoundsOutOfRange;
   }
-  *pDstVal = one_direct_bq(src, pTaps, numBq, pDlyLine);
+  store_at(pDstVal, 0, one_direct_bq(src, pTaps, numBq, pDlyLine));
   return olkStatusNoError;
 }
 
@@ -63,12 +65,12 @@ OLKS_API OlkStatus OLKS_STDCALL olksIIR_BiQuadDirect_16s_I(Olk16s* pSrcDst, int 
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_Direct_16s(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int order, Olk32s* pDlyLine) { return one(src, pDstVal, pTaps, order, pDlyLine); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_Direct_16s_I(Olk16s* pSrcDst, const Olk16s* pTaps, int order, Olk32s* pDlyLine) {
   if (pSrcDst == nullptr) return olkStatusNullPointer;
-  return one(*pSrcDst, pSrcDst, pTaps, order, pDlyLine);
+  return one(load_at(pSrcDst, 0), pSrcDst, pTaps, order, pDlyLine);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s(Olk16s src, Olk16s* pDstVal, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine) { return one_bq(src, pDstVal, pTaps, numBq, pDlyLine); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIROne_BiQuadDirect_16s_I(Olk16s* pSrcDst, const Olk16s* pTaps, int numBq, Olk32s* pDlyLine) {
   if (pSrcDst == nullptr) return olkStatusNullPointer;
-  return one_bq(*pSrcDst, pSrcDst, pTaps, numBq, pDlyLine);
+  return one_bq(load_at(pSrcDst, 0), pSrcDst, pTaps, numBq, pDlyLine);
 }
 
 }  // extern "C"

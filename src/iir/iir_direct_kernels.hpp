@@ -39,19 +39,19 @@ inline Header* direct_block(Shape shape, std::int64_t n, int kind, std::int64_t 
 
 template <class Alloc = LibraryAlloc>
 inline OlkStatus ownsIIRDirectState_16s(Header** pp, const Olk16s* pTaps, int order, const Olk32s* pDlyLine) noexcept {
-  const int n = order, s = pTaps[n + 1];
+  const int n = order, s = load_at(pTaps, n + 1);
   Layout l;
   float* ft = nullptr;
   Header* h = direct_block<Alloc>(Shape::RealArb, n, 5, 2 * std::int64_t{n} + 2, l, ft);
   if (h == nullptr) return olkStatusNotEnoughMemory;
-  for (int k = 0; k <= n; ++k) ft[k] = pTaps[k];
+  for (int k = 0; k <= n; ++k) ft[k] = load_at(pTaps, k);
   ft[n + 1] = pow2(s);
-  for (int k = 1; k <= n; ++k) ft[n + 1 + k] = pTaps[n + 1 + k];
+  for (int k = 1; k <= n; ++k) ft[n + 1 + k] = load_at(pTaps, n + 1 + k);
   lay_out<Shape::RealArb>(h, n, nullptr, 5, l);
   ownsIIRSetTaps_32f(ft, h);   // a0 = 2^s: never rejected, and 1/a0 is exact
   float* d = area(h, h->dly);
   const double f = pow2_neg(s);
-  for (int k = 0; k < n; ++k) d[k] = static_cast<float>(pDlyLine[k] * f);
+  for (int k = 0; k < n; ++k) d[k] = static_cast<float>(load_at(pDlyLine, k) * f);
   *pp = h;
   return olkStatusNoError;
 }
@@ -67,13 +67,14 @@ inline OlkStatus ownsIIRDirectState_BiQuad_16s(Header** pp, const Olk16s* pTaps,
   float* d = area(h, h->dly);
   for (int s = 0; s < m; ++s) {
     const Olk16s* q = pTaps + 6 * s;
-    const int sh = q[3];
+    const int sh = load_at(q, 3);
     if (sh < 0 || sh > kMaxBlockShift) { olksFree(h); return olkStatusScaleBoundsOutOfRange; }
     const float f = pow2_neg(sh);
-    const float v[6] = {float(q[0]), float(q[1]), float(q[2]), pow2(sh), float(q[4]), float(q[5])};
+    const float v[6] = {float(load_at(q, 0)), float(load_at(q, 1)), float(load_at(q, 2)),
+                        pow2(sh),             float(load_at(q, 4)), float(load_at(q, 5))};
     std::memcpy(ft + 6 * s, v, sizeof v);
-    d[2 * s] = static_cast<float>(pDlyLine[2 * s]) * f;
-    d[2 * s + 1] = static_cast<float>(pDlyLine[2 * s + 1]) * f;
+    d[2 * s] = static_cast<float>(load_at(pDlyLine, 2 * s)) * f;
+    d[2 * s + 1] = static_cast<float>(load_at(pDlyLine, 2 * s + 1)) * f;
   }
   build_bq_32f(ft, h);   // b0 = 0 is accepted here
   *pp = h;
@@ -93,7 +94,7 @@ inline OlkStatus direct_block_16s(const Olk16s* pSrc, Olk16s* pDst, int len, con
   if (const OlkStatus st = ownsIIRDirectState_16s<Alloc>(&h, pTaps, order, pDlyLine)) return st;
   const OutScale sc(0);
   chunks(pSrc, pDst, len, [&](const Olk16s* s, Olk16s* d, int n) { ownsIIRBlock32f_16s<P>(s, d, n, h, sc); });
-  if (order > 0) olksConvert_32f32s_Sfs(area(h, h->dly), pDlyLine, order, olkRoundNearestEven, -pTaps[order + 1]);
+  if (order > 0) olksConvert_32f32s_Sfs(area(h, h->dly), pDlyLine, order, olkRoundNearestEven, -load_at(pTaps, order + 1));
   olksFree(h);
   return olkStatusNoError;
 }
@@ -106,9 +107,9 @@ inline OlkStatus direct_block_bq_16s(const Olk16s* pSrc, Olk16s* pDst, int len, 
   chunks(pSrc, pDst, len, [&](const Olk16s* s, Olk16s* d, int n) { ownsIIRBlock32f_BiQuad_16s<P>(s, d, n, h, sc); });
   const float* d = area(h, h->dly);
   for (int s = 0; s < numBq; ++s) {
-    const float f = pow2(pTaps[6 * s + 3]);
-    pDlyLine[2 * s] = trunc32(d[2 * s] * f);
-    pDlyLine[2 * s + 1] = trunc32(d[2 * s + 1] * f);
+    const float f = pow2(load_at(pTaps, 6 * s + 3));
+    store_at(pDlyLine, 2 * s, trunc32(d[2 * s] * f));
+    store_at(pDlyLine, 2 * s + 1, trunc32(d[2 * s + 1] * f));
   }
   olksFree(h);
   return olkStatusNoError;
@@ -129,25 +130,27 @@ inline std::int32_t shift_even(std::uint32_t v, int s) noexcept {
 }
 
 inline Olk16s one_direct(Olk16s x, const Olk16s* t, int n, Olk32s* D) noexcept {
-  const int s = t[n + 1];
+  const int s = load_at(t, n + 1);
   if (n == 0) {
-    const std::uint32_t v = mul(t[0], x);
+    const std::uint32_t v = mul(load_at(t, 0), x);
     return sat16i(s == 0 ? s32(v) : sar(v + (std::uint32_t{1} << (s - 1)), s));   // half up
   }
-  const std::int32_t y = shift_even(mul(t[0], x) + u32(D[0]), s);
-  for (int k = 0; k < n - 1; ++k) D[k] = s32((mul(t[k + 1], x) + mul(t[n + 2 + k], s32(0u - u32(y)))) + u32(D[k + 1]));
-  D[n - 1] = s32(mul(t[n], x) - mul(t[2 * n + 1], y));
+  const std::int32_t y = shift_even(mul(load_at(t, 0), x) + u32(load_at(D, 0)), s);
+  for (int k = 0; k < n - 1; ++k) {
+    store_at(D, k, s32((mul(load_at(t, k + 1), x) + mul(load_at(t, n + 2 + k), s32(0u - u32(y)))) + u32(load_at(D, k + 1))));
+  }
+  store_at(D, n - 1, s32(mul(load_at(t, n), x) - mul(load_at(t, 2 * n + 1), y)));
   return sat16i(y);
 }
 
 inline Olk16s one_direct_bq(Olk16s xin, const Olk16s* t, int m, Olk32s* D) noexcept {
   std::int32_t x = xin;
   for (int sec = 0; sec < m; ++sec, t += 6, D += 2) {
-    const int s = t[3];
-    const std::uint32_t v = mul(t[0], x) + u32(D[0]);
+    const int s = load_at(t, 3);
+    const std::uint32_t v = mul(load_at(t, 0), x) + u32(load_at(D, 0));
     const std::int32_t y = s == 0 ? s32(v) : sar(v + (u32(sar(v, s)) & 1u) + (std::uint32_t{1} << (s - 1)) - 1u, s);
-    D[0] = s32((mul(t[1], x) + u32(D[1])) + mul(-std::int32_t{t[4]}, y));
-    D[1] = s32(mul(t[2], x) + mul(-std::int32_t{t[5]}, y));
+    store_at(D, 0, s32((mul(load_at(t, 1), x) + u32(load_at(D, 1))) + mul(-std::int32_t{load_at(t, 4)}, y)));
+    store_at(D, 1, s32(mul(load_at(t, 2), x) + mul(-std::int32_t{load_at(t, 5)}, y)));
     x = y;
   }
   return sat16i(x);

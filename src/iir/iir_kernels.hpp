@@ -57,7 +57,7 @@ inline void ownsIIRFeedFwd_32f(const X* pSrc, float* pWork, int count, const flo
       pWork[j] = ff_real<Lanes<1>>(pSrc + j, pTapsRep, n).lane(0);
     } else {
       float s = 0.0f;
-      for (int t = 0; t <= n; ++t) s = s + (static_cast<float>(pSrc[j + t]) * pTapsRep[4 * (n - t)]);
+      for (int t = 0; t <= n; ++t) s = s + (static_cast<float>(load_at(pSrc, j + t)) * pTapsRep[4 * (n - t)]);
       pWork[j] = s;
     }
   }
@@ -89,7 +89,7 @@ inline void recur_real(const float* pWork, float* yb, int count, const float* ta
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     float* y = yb + n + j;
-    const auto Pk = [&](int k) { return V::splat(y[-k]) * V::load(tab + 4 * (k - 1)); };
+    const auto Pk = [&](int k) { return V::splat(load_at(y, -k)) * V::load(tab + 4 * (k - 1)); };
     const V W0 = V::splat(pWork[j]) * V::load(tab + 4 * n);
     const V W1 = V::splat(pWork[j + 1]) * V::load(tab + 4 * (n + 1));
     const V W2 = V::splat(pWork[j + 2]) * V::load(tab + 4 * (n + 2));
@@ -134,16 +134,16 @@ inline void recur_real(const float* pWork, float* yb, int count, const float* ta
   for (; j < count; ++j) {
     float* y = yb + n + j;
     const float w = pWork[j];
-    const auto q = [&](int k) { return y[-k] * tab[4 * (k - 1)]; };
+    const auto q = [&](int k) { return load_at(y, -k) * tab[4 * (k - 1)]; };
     switch (n) {
-      case 1: *y = q(1) + w; break;
-      case 2: *y = q(1) + (w + q(2)); break;
-      case 3: *y = (q(1) + q(2)) + (w + q(3)); break;
-      case 4: *y = (q(1) + q(2)) + ((q(3) + q(4)) + w); break;
+      case 1: store_at(y, 0, q(1) + w); break;
+      case 2: store_at(y, 0, q(1) + (w + q(2))); break;
+      case 3: store_at(y, 0, (q(1) + q(2)) + (w + q(3))); break;
+      case 4: store_at(y, 0, (q(1) + q(2)) + ((q(3) + q(4)) + w)); break;
       default: {
         float s = 0.0f;
         for (int k = n; k >= 1; --k) s = s + q(k);
-        *y = s + w;
+        store_at(y, 0, s + w);
       }
     }
     emit(n + j, 1);
@@ -158,11 +158,11 @@ inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const f
 inline void ownsIIROne_32f(float x, float* pY, Header* h) noexcept {
   const int n = static_cast<int>(h->dly_len);
   const float* t = area(h, h->taps);
-  if (n == 0) { *pY = t[0] * x; return; }
+  if (n == 0) { store_at(pY, 0, t[0] * x); return; }
   float* d = area(h, h->dly);
   const float y = (t[0] * x) + d[0];
   for (int k = 0; k < n; ++k) d[k] = ((t[k + 1] * x) - (t[n + k + 1] * y)) + d[k + 1];
-  *pY = y;
+  store_at(pY, 0, y);
 }
 
 template <Path P>
@@ -171,21 +171,21 @@ inline void ownsIIRBlock_32f(const float* pSrc, float* pDst, int len, Header* h)
   const float* t = area(h, h->taps);
   if (n == 0) { olksMulC_32f(pSrc, area(h, h->rep)[0], pDst, len); return; }
   if (len <= 4 * n) {
-    for (int i = 0; i < len; ++i) ownsIIROne_32f(pSrc[i], pDst + i, h);
+    for (int i = 0; i < len; ++i) ownsIIROne_32f(load_at(pSrc, i), pDst + i, h);
     return;
   }
   float* w = area(h, h->work);
   float* d = area(h, h->dly);
   ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
-  for (int i = 0; i < n; ++i) ownsIIROne_32f(pSrc[i], pDst + i, h);
+  for (int i = 0; i < n; ++i) ownsIIROne_32f(load_at(pSrc, i), pDst + i, h);
   for (int i = 0; i < n; ++i) {   // reads inputs the steps above left alone, since len > 4N
     float s = 0.0f;
-    for (int m = n - i; m >= 1; --m) s = s + (t[i + m] * pSrc[len - m]);
+    for (int m = n - i; m >= 1; --m) s = s + (t[i + m] * load_at(pSrc, len - m));
     d[i] = s;
   }
   ownsIIRRecur_32f<P>(w, pDst, len - n, area(h, h->block), n);
   for (int i = 0; i < n; ++i)
-    for (int m = n - i; m >= 1; --m) d[i] = d[i] - (t[n + i + m] * pDst[len - m]);
+    for (int m = n - i; m >= 1; --m) d[i] = d[i] - (t[n + i + m] * load_at(pDst, len - m));
 }
 
 // ---- complex ----------------------------------------------------------------------------------------
@@ -245,7 +245,7 @@ inline void ownsIIRFeedFwd_32fc(const T* pSrc, Olk32fc* pWork, int count, const 
 // v times two coefficients of a table row half: vr * (c0r, c0i, c1r, c1i) + vi * (-c0i, c0r, -c1i, c1r).
 template <class V>
 inline V pair_mul(const float* v, const float* c) noexcept {
-  return (V::splat(v[0]) * V::load(c)) + (V::splat(v[1]) * V::load(c + 4));
+  return (V::splat(load_at(v, 0)) * V::load(c)) + (V::splat(load_at(v, 1)) * V::load(c + 4));
 }
 
 // pDst[0..N-1]: the outputs before the block; writes pDst[N..N+count-1]. Rows of 16 floats hold
@@ -302,24 +302,24 @@ inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const flo
     const float wr = w[2 * j], wi = w[2 * j + 1];
     const float* h1 = lo(0);              // h1 = c(0,0)
     if (n == 1) {
-      const float ur = y[-2], ui = y[-1];
-      y[0] = (ur * h1[0]) + (wr + (ui * h1[4]));
-      y[1] = (ur * h1[1]) + (wi + (ui * h1[5]));
+      const float ur = load_at(y, -2), ui = load_at(y, -1);
+      store_at(y, 0, (ur * h1[0]) + (wr + (ui * h1[4])));
+      store_at(y, 1, (ur * h1[1]) + (wi + (ui * h1[5])));
     } else if (n == 2) {
       const float* c = lo(1);             // c(1,0)
-      const float ar = y[-2], ai = y[-1], br = y[-4], bi = y[-3];
-      y[0] = ((ar * h1[0]) + (br * c[0])) + (wr + ((ai * h1[4]) + (bi * c[4])));
-      y[1] = ((ar * h1[1]) + (br * c[1])) + (wi + ((ai * h1[5]) + (bi * c[5])));
+      const float ar = load_at(y, -2), ai = load_at(y, -1), br = load_at(y, -4), bi = load_at(y, -3);
+      store_at(y, 0, ((ar * h1[0]) + (br * c[0])) + (wr + ((ai * h1[4]) + (bi * c[4]))));
+      store_at(y, 1, ((ar * h1[1]) + (br * c[1])) + (wi + ((ai * h1[5]) + (bi * c[5]))));
     } else {
       float sr = 0.0f, si = 0.0f;
       for (int k = n; k >= 1; --k) {
         const float* c = lo(k - 1);
-        const float vr = y[-2 * k], vi = y[-2 * k + 1];
+        const float vr = load_at(y, -2 * k), vi = load_at(y, -2 * k + 1);
         sr = sr + ((vr * c[0]) + (vi * c[4]));
         si = si + ((vr * c[1]) + (vi * c[5]));
       }
-      y[0] = sr + wr;
-      y[1] = si + wi;
+      store_at(y, 0, sr + wr);
+      store_at(y, 1, si + wi);
     }
     emit(n + j, 1);
   }
@@ -338,7 +338,7 @@ inline void ownsIIROne_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept {
   const C* t = area<C>(h, h->taps);
   const C x{xin.re, xin.im}, b0 = t[0];
   if (n == 0) {
-    *pY = {(b0.r * x.r) + ((-x.i) * b0.i), (b0.r * x.i) + (b0.i * x.r)};
+    store_at(pY, 0, Olk32fc{(b0.r * x.r) + ((-x.i) * b0.i), (b0.r * x.i) + (b0.i * x.r)});
     return;
   }
   C* d = area<C>(h, h->dly);
@@ -355,7 +355,7 @@ inline void ownsIIROne_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept {
       else d[k] = {(bx.r + ay.r) + d[k + 1].r, (bx.i + ay.i) + d[k + 1].i};
     }
   }
-  *pY = {y.r, y.i};
+  store_at(pY, 0, Olk32fc{y.r, y.i});
 }
 
 template <Path P>
@@ -364,18 +364,18 @@ inline void ownsIIRBlock_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Heade
   const C* t = area<C>(h, h->taps);
   if (n == 0) { olksMulC_32fc(pSrc, Olk32fc{t[0].r, t[0].i}, pDst, len); return; }
   if (len <= 4 * n) {
-    for (int i = 0; i < len; ++i) ownsIIROne_32fc(pSrc[i], pDst + i, h);
+    for (int i = 0; i < len; ++i) ownsIIROne_32fc(load_at(pSrc, i), pDst + i, h);
     return;
   }
   Olk32fc* w = area<Olk32fc>(h, h->work);
   C* d = area<C>(h, h->dly);
   ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
-  for (int i = 0; i < n; ++i) ownsIIROne_32fc(pSrc[i], pDst + i, h);
+  for (int i = 0; i < n; ++i) ownsIIROne_32fc(load_at(pSrc, i), pDst + i, h);
   for (int i = 0; i < n; ++i) {
     C s{0.0f, 0.0f};
     for (int m = n - i; m >= 1; --m) {
       const C b = t[i + m];
-      const Olk32fc v = pSrc[len - m];
+      const Olk32fc v = load_at(pSrc, len - m);
       s = {(s.r + (b.r * v.re)) - (b.i * v.im), (s.i + (b.r * v.im)) + (b.i * v.re)};
     }
     d[i] = s;
@@ -384,7 +384,7 @@ inline void ownsIIRBlock_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Heade
   for (int i = 0; i < n; ++i)
     for (int m = n - i; m >= 1; --m) {
       const C a = t[n + i + m];
-      const Olk32fc v = pDst[len - m];
+      const Olk32fc v = load_at(pDst, len - m);
       d[i] = {d[i].r - ((a.r * v.re) - (a.i * v.im)), d[i].i - ((a.r * v.im) + (a.i * v.re))};
     }
 }

@@ -13,23 +13,25 @@
 
 namespace olks::iir {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 template <int K>
 struct Lanes {
   static constexpr int kLanes = K;
   float v[K];
 
-  static Lanes load(const float* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = p[i]; return r; }
+  static Lanes load(const float* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
   // 16-bit samples enter exactly.
-  static Lanes load(const std::int16_t* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = p[i]; return r; }
+  static Lanes load(const std::int16_t* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
   static Lanes splat(float x) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = x; return r; }
   static Lanes zero() noexcept { return splat(0.0f); }
   // (0, ..., 0, x): the one lane a feed-forward value enters with weight 1.
   static Lanes last(float x) noexcept { Lanes r = zero(); r.v[K - 1] = x; return r; }
   // (0, 0, p[0], p[1]): a complex value entering the second output of a pair.
   static Lanes high_pair(const float* p) noexcept requires(K == 4) {
-    Lanes r = zero(); r.v[2] = p[0]; r.v[3] = p[1]; return r;
+    Lanes r = zero(); r.v[2] = load_at(p, 0); r.v[3] = load_at(p, 1); return r;
   }
   // Real and imaginary parts exchanged within each complex pair.
   Lanes swap_pairs() const noexcept requires(K % 2 == 0) {
@@ -46,7 +48,7 @@ struct Lanes {
   Lanes high_only() const noexcept requires(K == 4) { Lanes r = zero(); r.v[2] = v[2]; r.v[3] = v[3]; return r; }
   // (0, 0, 0, last lane).
   Lanes last_only() const noexcept { return last(v[K - 1]); }
-  void store(float* p) const noexcept { for (int i = 0; i < K; ++i) p[i] = v[i]; }
+  void store(float* p) const noexcept { for (int i = 0; i < K; ++i) store_at(p, i, v[i]); }
   float lane(int i) const noexcept { return v[i]; }
 
   friend Lanes operator+(Lanes a, Lanes b) noexcept { for (int i = 0; i < K; ++i) a.v[i] = a.v[i] + b.v[i]; return a; }

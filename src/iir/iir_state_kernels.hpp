@@ -16,7 +16,12 @@
 #include <olks/core.h>
 #include <olks/iir.h>
 
+#include "core/detail/drive.hpp"
+
 namespace olks::iir {
+
+using detail::load_at;
+using detail::store_at;
 
 // "IInn" read as a big-endian 32-bit value.
 constexpr std::uint32_t kind_id(int n) noexcept {
@@ -149,18 +154,18 @@ inline bool zero_or_nan(Olk32fc x) noexcept { return zero_or_nan(x.re) && zero_o
 // Real arbitrary order: taps b0..bN, a0..aN.
 inline OlkStatus ownsIIRSetTaps_32f(const Olk32f* pTaps, Header* h) noexcept {
   const std::int64_t n = h->dly_len;
-  if (zero_or_nan(pTaps[n + 1])) return olkStatusDivideByZero;
-  const float a0 = pTaps[n + 1];
+  if (zero_or_nan(load_at(pTaps, n + 1))) return olkStatusDivideByZero;
+  const float a0 = load_at(pTaps, n + 1);
   const float inv = 1.0f / a0;
   float* t = area(h, h->taps);
   float* rep = area(h, h->rep);
-  for (std::int64_t k = 0; k <= n; ++k) t[k] = pTaps[k] * inv;
-  for (std::int64_t k = 1; k <= n; ++k) t[n + k] = pTaps[n + 1 + k] * inv;
+  for (std::int64_t k = 0; k <= n; ++k) t[k] = load_at(pTaps, k) * inv;
+  for (std::int64_t k = 1; k <= n; ++k) t[n + k] = load_at(pTaps, n + 1 + k) * inv;
   for (std::int64_t k = 0; k <= n; ++k) put_rep(rep + 4 * k, t[k]);
   if (n == 0) return olkStatusNoError;
   const float ninv = 0.0f - inv;
   // alpha(j) for j = 1..N, and 0 past N (the products with it are still formed).
-  const auto alpha = [&](std::int64_t j) { return j <= n ? pTaps[n + 1 + j] * ninv : 0.0f; };
+  const auto alpha = [&](std::int64_t j) { return j <= n ? load_at(pTaps, n + 1 + j) * ninv : 0.0f; };
   const float al1 = alpha(1), al2 = alpha(2), al3 = alpha(3);
   float* tab = area(h, h->block);
   for (std::int64_t k = 0; k < n; ++k) {
@@ -186,8 +191,8 @@ inline C cmul(C p, C q) noexcept { return {(p.r * q.r) + ((-p.i) * q.i), (p.r * 
 // Complex arbitrary order.
 inline OlkStatus ownsIIRSetTaps_32fc(const Olk32fc* pTaps, Header* h) noexcept {
   const std::int64_t n = h->dly_len;
-  if (zero_or_nan(pTaps[n + 1])) return olkStatusDivideByZero;
-  const Olk32fc a0 = pTaps[n + 1];
+  if (zero_or_nan(load_at(pTaps, n + 1))) return olkStatusDivideByZero;
+  const Olk32fc a0 = load_at(pTaps, n + 1);
   const double ar = a0.re, ai = a0.im;
   const double m = 1.0 / ((ar * ar) + (ai * ai));
   const double cr = ar * m, ci = (-ai) * m;
@@ -196,8 +201,8 @@ inline OlkStatus ownsIIRSetTaps_32fc(const Olk32fc* pTaps, Header* h) noexcept {
     return C{static_cast<float>((tr * cr) + ((-ti) * ci)), static_cast<float>((ti * cr) + (tr * ci))};
   };
   C* t = area<C>(h, h->taps);
-  t[0] = norm(pTaps[0]);
-  for (std::int64_t k = 1; k <= n; ++k) { t[k] = norm(pTaps[k]); t[n + k] = norm(pTaps[n + 1 + k]); }
+  t[0] = norm(load_at(pTaps, 0));
+  for (std::int64_t k = 1; k <= n; ++k) { t[k] = norm(load_at(pTaps, k)); t[n + k] = norm(load_at(pTaps, n + 1 + k)); }
   float* rep = area(h, h->rep);
   for (std::int64_t k = 0; k <= n; ++k) put_rep(rep + 8 * k, t[k]);
   float* one = area(h, h->one);
@@ -238,7 +243,7 @@ inline OlkStatus ownsIIRSetTaps_32fc(const Olk32fc* pTaps, Header* h) noexcept {
 template <class T>
 inline bool sections_valid(const T* pTaps, std::int64_t m) noexcept {
   for (std::int64_t s = 0; s < m; ++s)
-    if (zero_or_nan(pTaps[6 * s + 3]) || zero_or_nan(pTaps[6 * s])) return false;
+    if (zero_or_nan(load_at(pTaps, 6 * s + 3)) || zero_or_nan(load_at(pTaps, 6 * s))) return false;
   return true;
 }
 
@@ -249,9 +254,10 @@ inline void build_bq_32f(const Olk32f* pTaps, Header* h) noexcept {
   float* t = area(h, h->taps);
   for (std::int64_t s = 0; s < m; ++s) {
     const float* q = pTaps + 6 * s;
-    const float inv = 1.0f / q[3];
+    const float inv = 1.0f / load_at(q, 3);
     float* u = t + 5 * s;
-    u[0] = q[0] * inv; u[1] = q[1] * inv; u[2] = q[2] * inv; u[3] = q[4] * inv; u[4] = q[5] * inv;
+    const int src[5] = {0, 1, 2, 4, 5};
+    for (int k = 0; k < 5; ++k) u[k] = load_at(q, src[k]) * inv;
   }
   float* rep = area(h, h->rep);
   float* one = area(h, h->one);
@@ -259,8 +265,8 @@ inline void build_bq_32f(const Olk32f* pTaps, Header* h) noexcept {
   for (std::int64_t s = 0; s < m; ++s) {
     const float* q = pTaps + 6 * s;
     const float* u = t + 5 * s;
-    const float inv = 1.0f / q[3];
-    const float a1 = q[4] * (0.0f - inv), a2 = q[5] * (0.0f - inv);
+    const float inv = 1.0f / load_at(q, 3);
+    const float a1 = load_at(q, 4) * (0.0f - inv), a2 = load_at(q, 5) * (0.0f - inv);
     for (int k = 0; k < 3; ++k) put_rep(rep + 12 * s + 4 * k, u[k]);
     const float o[8] = {u[0], u[1], u[2], 0.0f, a1, a2, 0.0f, 0.0f};
     std::memcpy(one + 8 * s, o, sizeof o);
@@ -282,13 +288,13 @@ inline OlkStatus ownsIIRSetTaps_BiQuad_32fc(const Olk32fc* pTaps, Header* h) noe
   const std::int64_t m = h->num_bq;
   if (!sections_valid(pTaps, m)) return olkStatusDivideByZero;
   const auto normalise = [](const Olk32fc* q, C* u) {
-    const double ar = q[3].re, ai = q[3].im;
+    const double ar = load_at(q, 3).re, ai = load_at(q, 3).im;
     const float sq = static_cast<float>((ar * ar) + (ai * ai));
     const float inv = 1.0f / sq;
-    const float cr = q[3].re * inv, ci = (0.0f - q[3].im) * inv;
+    const float cr = load_at(q, 3).re * inv, ci = (0.0f - load_at(q, 3).im) * inv;
     const int src[5] = {0, 1, 2, 4, 5};
     for (int k = 0; k < 5; ++k) {
-      const float tr = q[src[k]].re, ti = q[src[k]].im;
+      const float tr = load_at(q, src[k]).re, ti = load_at(q, src[k]).im;
       u[k] = {(tr * cr) + ((-ti) * ci), (ti * cr) + (tr * ci)};
     }
   };
@@ -358,7 +364,7 @@ template <> struct shape_traits<Shape::CplxBq> { using Tap = Olk32fc; static con
 inline OlkStatus get_state_size(Shape s, std::int64_t n, int* pBufferSize, int kind) noexcept {
   const std::int64_t size = state_size(s, n, kind);
   if (size > kMaxStateBytes) return olkStatusNotEnoughMemory;
-  *pBufferSize = static_cast<int>(size);
+  store_at(pBufferSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
@@ -394,7 +400,7 @@ inline OlkStatus init(void** ppState, const typename shape_traits<S>::Tap* pTaps
   if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
   const auto addr = (reinterpret_cast<std::uintptr_t>(pBuf) + 15) & ~std::uintptr_t{15};
   auto* h = reinterpret_cast<Header*>(addr);
-  *ppState = h;
+  store_at(ppState, 0, static_cast<void*>(h));
   return build<S>(h, pTaps, n, pDlyLine, kind, l);
 }
 
@@ -409,7 +415,7 @@ inline OlkStatus init_alloc(void** ppState, const typename shape_traits<S>::Tap*
   const OlkStatus status = init<S>(&st, pTaps, n, pDlyLine, static_cast<Olk8u*>(mem), kind);
   static_cast<Header*>(st)->owned = 1;
   // Library blocks are 32-byte aligned, so the state starts at the block itself and Free releases it.
-  *ppState = st;
+  store_at(ppState, 0, st);
   return status;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "adaptive/kaiser_kernels.hpp"
+#include "fir/odd_address.hpp"
 #include "harness/harness.hpp"
 
 namespace olks::test {
@@ -78,6 +79,22 @@ OlkStatus run(const Entry& e, const Vec& x, Vec& out, int n, double a) {
   Vec src = x;
   std::fill(out.bytes.begin(), out.bytes.end(), 0x5A);
   return e.call(src.bytes.data(), out.bytes.data(), n, a);
+}
+
+TEST(Kaiser, AnyAddressGivesTheAlignedBytes) {
+  for (const Entry& e : kEntries) {
+    for (int n : {1, 2, 9, 40}) {
+      const Vec x = random_vec(e.type, n, 31u + static_cast<unsigned>(n));
+      const auto run = [&](const odd::Offsets& o) {
+        odd::At<unsigned char> src(x.bytes.size(), o(0), x.bytes), dst(x.bytes.size(), o(1), x.bytes);
+        odd::Record r;
+        r.status("status", e.call(e.in_place ? nullptr : static_cast<const void*>(src.get()), dst.get(), n, 0.25));
+        r.bytes("destination", dst);
+        return r;
+      };
+      odd::expect_any_address(run, e.in_place ? 0 : 2, std::string(e.name) + " n=" + std::to_string(n));
+    }
+  }
 }
 
 TEST(Kaiser, CheckOrderAndNothingWritten) {

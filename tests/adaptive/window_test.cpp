@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "adaptive/window_model.hpp"
+#include "fir/odd_address.hpp"
 #include "harness/harness.hpp"
 
 namespace olks::test {
@@ -187,6 +188,39 @@ TEST(WindowChecks, ScaledQ15) {
   EXPECT_EQ(x, (std::vector<Olk16s>{100, 100, 100}));
   EXPECT_EQ(olksWinBlackmanQ15_16s_ISfs(x.data(), 3, 0, 1), olkStatusNoError);
   EXPECT_EQ(x, (std::vector<Olk16s>{0, 50, 0}));
+}
+
+// ---- any address -------------------------------------------------------------------------------------
+
+// Every entry with its vectors 1 and 3 bytes off: the aligned call's bytes, at lengths that reach the
+// rounds, the tails, the middle element and (single precision) the double path above the lane limit.
+TEST(WindowAnyAddress, EveryEntryGivesTheAlignedBytes) {
+  for (const Entry& e : kEntries) {
+    with_type(e.type, [&](auto t) {
+      using T = decltype(t);
+      for (int n : {3, 4, 7, 17, 34, 1301}) {
+        const auto x = odd::values<T>(static_cast<std::size_t>(n), 90 + static_cast<std::uint64_t>(n));
+        const auto run = [&](const odd::Offsets& o) {
+          odd::At<T> src(x.size(), o(0), x), dst(x.size(), o(1), e.in_place ? x : std::vector<T>{});
+          odd::Record r;
+          r.status("status", e.call(e.in_place ? nullptr : static_cast<const void*>(src.get()), dst.get(), n, form_arg(e.form)));
+          r.bytes("destination", dst);
+          return r;
+        };
+        odd::expect_any_address(run, e.in_place ? 0 : 2, std::string(e.name) + " n=" + std::to_string(n));
+      }
+    });
+  }
+  for (int n : {3, 8, 33}) {
+    const auto x = odd::values<Olk16s>(static_cast<std::size_t>(n), 7);
+    odd::expect_any_address([&](const odd::Offsets& o) {
+      odd::At<Olk16s> v(x.size(), o(0), x);
+      odd::Record r;
+      r.status("status", olksWinBlackmanQ15_16s_ISfs(v, n, -5243, 2));
+      r.bytes("vector", v);
+      return r;
+    }, 0, "olksWinBlackmanQ15_16s_ISfs");
+  }
 }
 
 // ---- worked values ---------------------------------------------------------------------------------------
