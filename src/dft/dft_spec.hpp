@@ -143,8 +143,6 @@ inline bool ownsDFTFactorize(DFTSpec<P>* s, int length) noexcept {
   }
   return true;
 }
-template <class P> inline bool ownsDFTFactorize_32f(DFTSpec<P>* s, int length) noexcept { return ownsDFTFactorize(s, length); }
-template <class P> inline bool ownsDFTFactorize_64f(DFTSpec<P>* s, int length) noexcept { return ownsDFTFactorize(s, length); }
 
 inline constexpr bool is_pow2(int n) noexcept { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -224,8 +222,6 @@ inline void ownsDFTFreeSpec(DFTSpec<P>* s, const Mem& mem = {}) noexcept {
   s->id = 0;
   mem.release(s);
 }
-template <class Mem = LibMem> inline void ownsDFTFreeSpec_32f(DFTSpec32f* s, const Mem& mem = {}) noexcept { ownsDFTFreeSpec(s, mem); }
-template <class Mem = LibMem> inline void ownsDFTFreeSpec_64f(DFTSpec64f* s, const Mem& mem = {}) noexcept { ownsDFTFreeSpec(s, mem); }
 
 }  // namespace olks::dft
 

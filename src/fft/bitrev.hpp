@@ -166,16 +166,10 @@ inline void bitrev_copy(const E* s, E* d, std::int64_t N, const std::int32_t* li
   for (++e; e[0] != 0; ++e) self(e[0] / 4);
 }
 
-// The named kernels, by element: 4 bytes (a float array, or the 32-bit integers of the 16-bit
-// transforms), 8 bytes (complex float, complex 32-bit integer, double), 16 bytes (complex double).
+// The named kernels of float arrays and of complex double; the transforms of other elements call
+// bitrev_inplace / bitrev_copy themselves.
 inline void ownsBitRev_32f_I(Olk32f* x, int N, const std::int32_t* l) noexcept { bitrev_inplace(x, N, l); }
 inline void ownsBitRev_32f(const Olk32f* s, Olk32f* d, int N, const std::int32_t* l) noexcept { bitrev_copy(s, d, N, l); }
-inline void ownsBitRev_32fc_I(Olk32fc* x, int N, const std::int32_t* l) noexcept { bitrev_inplace(x, N, l); }
-inline void ownsBitRev_32fc(const Olk32fc* s, Olk32fc* d, int N, const std::int32_t* l) noexcept { bitrev_copy(s, d, N, l); }
-inline void ownsBitRev_32sc_I(Olk32sc* x, int N, const std::int32_t* l) noexcept { bitrev_inplace(x, N, l); }
-inline void ownsBitRev_64f_I(Olk64f* x, int N, const std::int32_t* l) noexcept { bitrev_inplace(x, N, l); }
-inline void ownsBitRev_64f(const Olk64f* s, Olk64f* d, int N, const std::int32_t* l) noexcept { bitrev_copy(s, d, N, l); }
-inline void ownsBitRev_64fc_I(Olk64fc* x, int N, const std::int32_t* l) noexcept { bitrev_inplace(x, N, l); }
 inline void ownsBitRev_64fc(const Olk64fc* s, Olk64fc* d, int N, const std::int32_t* l) noexcept { bitrev_copy(s, d, N, l); }
 
 }  // namespace olks::fft

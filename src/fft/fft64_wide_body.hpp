@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "core/detail/log2.hpp"
 #include "fft/fft64_wide.hpp"
 
 namespace olks::fft::wide {
@@ -124,15 +125,9 @@ const Olk64f* passes(Olk64f* x, std::int64_t N, const Olk64f* tw, bool odd, std:
   return pass;
 }
 
-int order_of(std::int64_t N) noexcept {
-  int n = 0;
-  while ((std::int64_t{1} << n) < N) ++n;
-  return n;
-}
-
 template <bool Inv>
 void radix4(Olk64f* x, std::int64_t N, const Olk64f* tw, bool staged) noexcept {
-  const bool odd = order_of(N) % 2 == 1;
+  const bool odd = detail::ceil_log2(N) % 2 == 1;
   if (!staged) {
     first_pass<Inv>(x, N);
     if (odd) radix2_pass<Inv>(x, N, tw);
@@ -262,7 +257,7 @@ void radix4_lanes(Olk64f* x, std::int64_t N, const Olk64f* tw) noexcept {
     dft4<Inv>(p);
     for (int t = 0; t < 4; ++t) _mm256_storeu_pd(at(g + t), p[t]);
   }
-  const bool odd = order_of(N) % 2 == 1;
+  const bool odd = detail::ceil_log2(N) % 2 == 1;
   if (odd) {
     for (std::int64_t g = 0; g < N; g += 8) {
       const Y o[4] = {_mm256_loadu_pd(at(g + 4)), mul_b<Inv>(_mm256_loadu_pd(at(g + 5)), tw),

@@ -284,9 +284,4 @@ inline void large_32f(const FFTSpec32f* s, Olk32f* re, Olk32f* im, int n, Olk8u*
   simd::level<D>(s, simd::Sx{re, im, aligned16(re) && aligned16(im)}, n, 0, buf, true);
 }
 
-inline void ownsFFTFwdLarge_32fc(const FFTSpec32f* s, Olk32fc* x, int n, Olk8u* buf) noexcept { large_32fc<Dir::Fwd>(s, x, n, buf); }
-inline void ownsFFTInvLarge_32fc(const FFTSpec32f* s, Olk32fc* x, int n, Olk8u* buf) noexcept { large_32fc<Dir::Inv>(s, x, n, buf); }
-inline void ownsFFTFwdLarge_32f(const FFTSpec32f* s, Olk32f* re, Olk32f* im, int n, Olk8u* buf) noexcept { large_32f<Dir::Fwd>(s, re, im, n, buf); }
-inline void ownsFFTInvLarge_32f(const FFTSpec32f* s, Olk32f* re, Olk32f* im, int n, Olk8u* buf) noexcept { large_32f<Dir::Inv>(s, re, im, n, buf); }
-
 }  // namespace olks::fft

@@ -25,6 +25,7 @@
 #include <olks/types.h>
 
 #include "core/detail/level.hpp"
+#include "core/detail/log2.hpp"
 #include "fft/bitrev.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/radix_wide.hpp"
@@ -37,12 +38,6 @@ inline float eighth_root_r() noexcept {
   float r;
   std::memcpy(&r, &bits, 4);
   return r;
-}
-
-inline int log2_of(std::int64_t n) noexcept {
-  int k = 0;
-  while ((std::int64_t{1} << k) < n) ++k;
-  return k;
 }
 
 // ---- the reference: natural complex arithmetic on an array in bit-reversed order -------------------
@@ -86,7 +81,7 @@ inline void butterfly(Olk32fc a, Olk32fc b, Olk32fc c, Olk32fc d, const Olk32f* 
 // The whole sequence on x (N points in bit-reversed order, in place, natural order out).
 template <Dir D>
 inline void passes_rule(Olk32fc* x, std::int64_t N, const Olk32f* tw) noexcept {
-  const int k = log2_of(N);
+  const int k = detail::ceil_log2(N);
   const Olk32f r = eighth_root_r();
   const Olk32f w8re[4] = {1, r, 0, -r}, w8im[4] = {0, -r, -1, -r};
   if (k % 2 == 1) {
@@ -234,7 +229,7 @@ struct Area {
 // First pass: every run of 8 (odd order) or 16 (even order) entries becomes its DFT.
 template <Dir D, int S, class Src>
 inline void first_pass(const Src& src, const Area<S>& w, std::int64_t N, const Olk32f* tw) noexcept {
-  const int k = log2_of(N);
+  const int k = detail::ceil_log2(N);
   V u[4], U[4];
   if (k % 2 == 1) {
     const Olk32f r = eighth_root_r();
@@ -298,7 +293,7 @@ struct ToArrays {  // stride 4: two plain arrays; stride 8 with im = re + 4: one
 // in place is safe). Without any radix-4 pass the groups are copied from the area through out.
 template <Dir D, int S, class Out>
 inline void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out) noexcept {
-  const int k = log2_of(N);
+  const int k = detail::ceil_log2(N);
   const Olk32f* lvl = tw + (k % 2 == 1 ? 0 : 24);
   std::int64_t s = k % 2 == 1 ? 8 : 16;
   if (4 * s > N) {
@@ -383,14 +378,5 @@ inline void passes_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* b
   simd::first_pass<D>(simd::FromBitRevSplit{re, im}, w, N, tw);
   simd::radix4_passes<D>(w, N, tw, simd::ToArrays{re, im, 4});
 }
-
-inline void ownsFFTFwdBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32fc<Dir::Fwd>(s, d, N, tw, br, buf, lv); }
-inline void ownsFFTInvBitRevPasses_32fc(const Olk32fc* s, Olk32fc* d, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32fc<Dir::Inv>(s, d, N, tw, br, buf, lv); }
-inline void ownsFFTFwdBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32f<Dir::Fwd>(sr, si, dr, di, N, tw, br, buf, lv); }
-inline void ownsFFTInvBitRevPasses_32f(const Olk32f* sr, const Olk32f* si, Olk32f* dr, Olk32f* di, int N, const Olk32f* tw, const std::int32_t* br, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { bitrev_passes_32f<Dir::Inv>(sr, si, dr, di, N, tw, br, buf, lv); }
-inline void ownsFFTFwdPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form, detail::Level lv = detail::Level::Sse2) noexcept { passes_32fc<Dir::Fwd>(x, N, tw, buf, form, lv); }
-inline void ownsFFTInvPasses_32fc(Olk32fc* x, int N, const Olk32f* tw, Olk8u* buf, int form, detail::Level lv = detail::Level::Sse2) noexcept { passes_32fc<Dir::Inv>(x, N, tw, buf, form, lv); }
-inline void ownsFFTFwdPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { passes_32f<Dir::Fwd>(re, im, N, tw, buf, lv); }
-inline void ownsFFTInvPasses_32f(Olk32f* re, Olk32f* im, int N, const Olk32f* tw, Olk8u* buf, detail::Level lv = detail::Level::Sse2) noexcept { passes_32f<Dir::Inv>(re, im, N, tw, buf, lv); }
 
 }  // namespace olks::fft

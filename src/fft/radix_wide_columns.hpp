@@ -70,7 +70,7 @@ template <bool I, class In, class W, class Len>
 [[gnu::always_inline]] inline void vert_first(const In& in, const W& w, Len len, const Olk32f* tw) noexcept {
   constexpr int L = W::kL;
   const std::int64_t N = len;
-  if (log2_int(N) % 2 == 1) {
+  if (detail::ceil_log2(N) % 2 == 1) {
     const Olk32f r = eighth_root();
     const Olk32f w8re[4] = {1, r, 0, -r}, w8im[4] = {0, -r, -1, -r};
     for (std::int64_t m = 0; m < N; m += 8) {
@@ -110,7 +110,7 @@ template <bool I, bool Prune = false, class W, class Len, class Out>
                                                std::int64_t want = 0) noexcept {
   constexpr int L = W::kL;
   const std::int64_t N = len;
-  const bool odd = log2_int(N) % 2 == 1;
+  const bool odd = detail::ceil_log2(N) % 2 == 1;
   const Olk32f* lvl = tw + (odd ? 0 : 24);
   for (std::int64_t s = odd ? 8 : 16; 4 * s <= N; lvl += 6 * s, s *= 4) {
     const bool last = 16 * s > N;

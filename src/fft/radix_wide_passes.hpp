@@ -27,18 +27,13 @@
 #include <type_traits>
 #include <olks/types.h>
 
+#include "core/detail/log2.hpp"
 #include "fft/radix_wide.hpp"
 
 namespace olks::fft::wide {
 namespace {
 
 inline bool al16(const void* p) noexcept { return reinterpret_cast<std::uintptr_t>(p) % 16 == 0; }
-
-inline int log2_int(std::int64_t n) noexcept {
-  int k = 0;
-  while ((std::int64_t{1} << k) < n) ++k;
-  return k;
-}
 
 // One set of names for the 128- and 256-bit registers, so the butterflies are written once.
 inline __m256 fadd(__m256 a, __m256 b) noexcept { return _mm256_add_ps(a, b); }
@@ -289,7 +284,7 @@ inline Olk32f eighth_root() noexcept {
 // The first pass over eight DFTs a step (N >= 32): DFTs q..q+3 in the low halves, q+4..q+7 in the high.
 template <bool I, int S, class Src>
 void first_pass(const Src& src, const Area<S>& w, std::int64_t N, const Olk32f* tw) noexcept {
-  const int k = log2_int(N);
+  const int k = detail::ceil_log2(N);
   V u[4], U[4];
   const Olk32f r = eighth_root();
   const __m256 w8re = _mm256_setr_ps(1, r, 0, -r, 1, r, 0, -r), w8im = _mm256_setr_ps(0, -r, -1, -r, 0, -r, -1, -r);
@@ -355,7 +350,7 @@ template <bool I, int L, class Src>
 void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, std::int64_t N,
                      const Olk32f* tw) noexcept {
   const auto lane = [](int l) { return L == 8 ? Src::lane8[l] : l; };
-  const int k = log2_int(N);
+  const int k = detail::ceil_log2(N);
   const std::int64_t Q = N / 4, off[4] = {0, 2 * Q, Q, 3 * Q};
   if (k % 2 == 1) {
     const Olk32f r = eighth_root();
@@ -411,7 +406,7 @@ void first_pass_runs(const Src& src, const std::int32_t* e, const Area<8>& w, st
 
 template <bool I, int S, class Out>
 void radix4_passes(const Area<S>& w, std::int64_t N, const Olk32f* tw, const Out& out) noexcept {
-  const int k = log2_int(N);
+  const int k = detail::ceil_log2(N);
   const Olk32f* lvl = tw + (k % 2 == 1 ? 0 : 24);
   std::int64_t s = k % 2 == 1 ? 8 : 16;
   if (4 * s > N) {

@@ -23,13 +23,13 @@ OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
 }
 template <class T>
 OlkStatus mr_block(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f(h, src, dst, len);
-  else return olks::firmr::olksFIRMR_32fc(h, src, dst, len);
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f(h, src, dst, len);
+  else return olks::firmr::ownsFIRMR_32fc(h, src, dst, len);
 }
 template <class T>
 OlkStatus mr_block_inplace(FirHeader* h, T* sd, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR_32f_I(h, sd, len);
-  else return olks::firmr::olksFIRMR_32fc_I(h, sd, len);
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f_I(h, sd, len);
+  else return olks::firmr::ownsFIRMR_32fc_I(h, sd, len);
 }
 
 template <class T>

@@ -23,13 +23,13 @@ OlkStatus mr_set_taps16(const T* taps, FirHeader* h) noexcept {
 }
 template <class T, class X>
 OlkStatus mr_block16(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_Sfs(h, src, dst, len, sf);
-  else return olks::firmr::olksFIRMR32fc_16sc_Sfs(h, src, dst, len, sf);
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR32f_16s_Sfs(h, src, dst, len, sf);
+  else return olks::firmr::ownsFIRMR32fc_16sc_Sfs(h, src, dst, len, sf);
 }
 template <class T, class X>
 OlkStatus mr_block16_inplace(FirHeader* h, X* sd, int len, int sf) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::olksFIRMR32f_16s_ISfs(h, sd, len, sf);
-  else return olks::firmr::olksFIRMR32fc_16sc_ISfs(h, sd, len, sf);
+  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR32f_16s_ISfs(h, sd, len, sf);
+  else return olks::firmr::ownsFIRMR32fc_16sc_ISfs(h, sd, len, sf);
 }
 
 template <class T>

@@ -132,13 +132,6 @@ void set_dly16(FirHeader* h, const X* in) noexcept {
 
 // ---- block paths (fir_int_paths.hpp) ----------------------------------------------------------------
 
-// ownsFIRSR32f_16s_Sfs / 32fc_16sc: one chunk of len <= 2048 samples.
-template <class T, Path P = Path::Simd>
-void ownsFIRSR16(FirHeader* h, const typename Data16<T>::X* src, T* S, typename Data16<T>::X* dst, int len,
-                 int sf) noexcept {
-  chunk_int<Data16<T>, P>(h, src, S, dst, len, sf);
-}
-
 // fftFIRSR32f_16s_Sfs / 32fc_16sc.
 template <class T, class A = FirLib>
 OlkStatus fftFIRSR16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,

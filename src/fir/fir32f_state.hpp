@@ -205,7 +205,7 @@ void fill_state(FirHeader* h, const Layout32& l, const T* taps, int n, const X* 
   h->headLen = Taps32<T>::head_len(n);
   if constexpr (std::is_same_v<T, Olk32fc>) h->swapTapsOffset = (2 * n + 7) & ~7;
   h->dlyIdx = 0;
-  h->word12 = 0;
+  h->phaseTable = 0;
   write_taps(h, taps);
   fill_history(area<T>(h, h->dly), dly, n);
 }
@@ -338,12 +338,12 @@ inline void kernel(const float* te, const Olk32fc* w, Olk32fc* d, int len, int n
   ownsFIRKernel_32fc<P>(te, w, d, len, n);
 }
 
-// olksFIRSR_32f / _32fc: len >= 1 outputs from the history and pSrc (separate from pDst); the history
+// ownsFIRSR_32f / _32fc: len >= 1 outputs from the history and pSrc (separate from pDst); the history
 // becomes the last N inputs at d[0] with index 0. The outputs past the head come straight from the
 // source; a block of more than 1600 samples (complex 800) splits them into contiguous slices among the
 // threads of a region (no per-thread area, so no thread limit).
 template <class T, Path P = Path::Simd>
-void olksFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
+void ownsFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   const int n = h->tapsLen, n4 = (n + 3) & ~3, e = h->headLen;
   const int i = h->dlyIdx;
   h->dlyIdx = 0;
@@ -454,7 +454,7 @@ OlkStatus fftFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
 template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter_sr(FirHeader* h, const T* src, T* dst, int len) noexcept {
   if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR<T, A>(h, src, dst, len);
-  olksFIRSR<T, P>(h, src, dst, len);
+  ownsFIRSR<T, P>(h, src, dst, len);
   return olkStatusNoError;
 }
 

@@ -32,8 +32,8 @@ OlkStatus mr_block(FirIntHeader* h, const typename Int16Kind<C>::Sample* x, type
 }
 template <bool C>
 OlkStatus mr_block_i(FirIntHeader* h, typename Int16Kind<C>::Sample* xy, int n, int sf) noexcept {
-  if constexpr (C) return mr::olksFIRMR32sc_16sc_ISfs(h, xy, n, sf);
-  else return mr::olksFIRMR32s_16s_ISfs(h, xy, n, sf);
+  if constexpr (C) return mr::ownsFIRMR32sc_16sc_ISfs(h, xy, n, sf);
+  else return mr::ownsFIRMR32s_16s_ISfs(h, xy, n, sf);
 }
 
 template <bool C> using K = Int16Kind<C>;

@@ -25,25 +25,25 @@ OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
 }
 template <class T, class X>
 OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
-  else return olks::firmr::olksFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
+  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_Sfs(h, src, dst, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_Sfs(h, src, dst, len, sf);
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc(h, src, dst, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
+  else return olks::firmr::ownsFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
 }
 template <class T, class X>
 OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::olksFIRMR_64f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::olksFIRMR64f_32f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::olksFIRMR64f_32s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::olksFIRMR64f_16s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::olksFIRMR_64fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::olksFIRMR64fc_32fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::olksFIRMR64fc_32sc_ISfs(h, sd, len, sf);
-  else return olks::firmr::olksFIRMR64fc_16sc_ISfs(h, sd, len, sf);
+  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_ISfs(h, sd, len, sf);
+  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_ISfs(h, sd, len, sf);
+  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc_I(h, sd, len);
+  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_ISfs(h, sd, len, sf);
+  else return olks::firmr::ownsFIRMR64fc_16sc_ISfs(h, sd, len, sf);
 }
 
 // Tap type T, data type X: the single-rate kind.

@@ -171,7 +171,7 @@ void fill_state64(FirHeader* h, const Layout64& l, const T* taps, int n, const X
   h->dlyLen = n;
   h->headLen = Taps64<T>::head_len(n);
   h->dlyIdx = 0;
-  h->word12 = 0;
+  h->phaseTable = 0;
   h->tapsExp = 0;
   write_taps64(h, taps);
   fill_history64(area<T>(h, h->dly), dly, n);
@@ -342,7 +342,7 @@ void run64(const T* R, const W* w, X* out, std::int64_t count, int n) noexcept {
 
 // ---- direct path -----------------------------------------------------------------------------------
 
-// olksFIRSR_64f / _64fc and the single-precision-data twins: len >= 1 outputs from the history and pSrc
+// ownsFIRSR_64f / _64fc and the single-precision-data twins: len >= 1 outputs from the history and pSrc
 // (separate from pDst); the history becomes the last N inputs, widened, at d[0] with index 0. Outputs
 // past the head come straight from the source; above 1600 outputs (complex 800) they split into
 // contiguous slices among the threads of a region. Every output is position-independent, so the split

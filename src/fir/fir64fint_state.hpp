@@ -117,11 +117,6 @@ template <class T, class X>
 void ownsFIRSR64i(FirHeader* h, const X* src, T* S, X* dst, int len, int sf) noexcept {
   chunk_int<Data64<T, X>>(h, src, S, dst, len, sf);
 }
-// ownsFIRSRChunks64f_16s_Sfs and its twins.
-template <class T, class X>
-void ownsFIRSRChunks64i(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
-  chunks_int<Data64<T, X>>(h, src, dst, len, sf);
-}
 // fftFIRSR64f_16s_Sfs and its twins.
 template <class T, class A = FirLib64, class X>
 OlkStatus fftFIRSR64i(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {

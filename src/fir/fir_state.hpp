@@ -67,9 +67,9 @@ struct FirHeader {
   void* fftSpec;                // 8, 9  separate FFT specification, or null
   std::int32_t fftLen;          // 10 F, or -1
   std::int32_t dlyIdx;          // 11
-  std::uint32_t word12;         // 12 multi-rate: a table; single-rate: 0
+  std::uint32_t phaseTable;     // 12 multi-rate: the per-phase table; single-rate: 0
   std::uint32_t tapsExp;        // 13 expanded taps (single-precision taps), or 0
-  std::uint32_t word14;         // 14
+  std::uint32_t phaseTapsLen;   // 14 multi-rate: length of one phase's tap row
   std::uint32_t strategy;       // 15 multi-rate only
   std::int32_t dlyLen;          // 16
   std::uint32_t fftData;        // 17 per-thread overlap-save data (equals scratch without FFT)
@@ -82,7 +82,7 @@ struct FirHeader {
   std::int32_t downPhase;       // 24 multi-rate only
   std::uint32_t tapsSpectrum;   // 25 transformed zero-padded taps, or 0
   std::int32_t threads;         // 26 T0: per-thread areas made for this many threads
-  std::uint32_t word27;         // 27
+  std::uint32_t reserved;       // 27 unused
 };
 static_assert(sizeof(FirHeader) == 112);
 static_assert(offsetof(FirHeader, fftSpec) == 32 && offsetof(FirHeader, fftLen) == 40 &&

@@ -8,17 +8,17 @@
 
 namespace olks::firmr {
 
-OlkStatus olksFIRMR_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
   return mr_filter<Olk32f>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
   return mr_filter_inplace<Olk32f>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR32f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
+OlkStatus ownsFIRMR32f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
                                int scaleFactor) noexcept {
   return mr_filter<Olk32f>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR32f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR32f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
   return mr_filter_inplace<Olk32f>(pState, pSrcDst, numIters, scaleFactor);
 }
 OlkStatus ownsFIRMRSetTaps_32f(const Olk32f* pTaps, FirHeader* pState) noexcept { return mr_set_taps(pTaps, pState); }

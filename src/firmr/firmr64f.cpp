@@ -8,30 +8,30 @@
 
 namespace olks::firmr {
 
-OlkStatus olksFIRMR_64f(FirHeader* pState, const Olk64f* pSrc, Olk64f* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_64f(FirHeader* pState, const Olk64f* pSrc, Olk64f* pDst, int numIters) noexcept {
   return mr_filter<Olk64f>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR_64f_I(FirHeader* pState, Olk64f* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_64f_I(FirHeader* pState, Olk64f* pSrcDst, int numIters) noexcept {
   return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR64f_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR64f_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
   return mr_filter<Olk64f>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR64f_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR64f_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
   return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR64f_32s_Sfs(FirHeader* pState, const Olk32s* pSrc, Olk32s* pDst, int numIters,
+OlkStatus ownsFIRMR64f_32s_Sfs(FirHeader* pState, const Olk32s* pSrc, Olk32s* pDst, int numIters,
                                int scaleFactor) noexcept {
   return mr_filter<Olk64f>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64f_32s_ISfs(FirHeader* pState, Olk32s* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64f_32s_ISfs(FirHeader* pState, Olk32s* pSrcDst, int numIters, int scaleFactor) noexcept {
   return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
+OlkStatus ownsFIRMR64f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
                                int scaleFactor) noexcept {
   return mr_filter<Olk64f>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
   return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters, scaleFactor);
 }
 OlkStatus ownsFIRMRSetTaps_64f(const Olk64f* pTaps, FirHeader* pState) noexcept { return mr_set_taps(pTaps, pState); }

@@ -8,40 +8,40 @@
 
 namespace olks::firmr {
 
-OlkStatus olksFIRMR_64fc(FirHeader* pState, const Olk64fc* pSrc, Olk64fc* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_64fc(FirHeader* pState, const Olk64fc* pSrc, Olk64fc* pDst, int numIters) noexcept {
   return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR_64fc_I(FirHeader* pState, Olk64fc* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_64fc_I(FirHeader* pState, Olk64fc* pSrcDst, int numIters) noexcept {
   return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR64fc_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR64fc_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
   return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR64fc_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR64fc_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
   return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR64fc_32sc_Sfs(FirHeader* pState, const Olk32sc* pSrc, Olk32sc* pDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64fc_32sc_Sfs(FirHeader* pState, const Olk32sc* pSrc, Olk32sc* pDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64fc_32sc_ISfs(FirHeader* pState, Olk32sc* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64fc_32sc_ISfs(FirHeader* pState, Olk32sc* pSrcDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR64fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR64fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
   return cplx_filter<Olk32fc>(pState, pSrc, pDst, numIters);
 }
-OlkStatus olksFIRMR_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
+OlkStatus ownsFIRMR_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
   return cplx_filter_inplace<Olk32fc>(pState, pSrcDst, numIters);
 }
-OlkStatus olksFIRMR32fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR32fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter<Olk32fc>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR32fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR32fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
   return cplx_filter_inplace<Olk32fc>(pState, pSrcDst, numIters, scaleFactor);
 }
 OlkStatus ownsFIRMRSetTaps_64fc(const Olk64fc* pTaps, FirHeader* pState) noexcept { return cplx_set_taps(pTaps, pState); }

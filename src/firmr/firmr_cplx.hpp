@@ -88,7 +88,7 @@ inline void set_taps_cplx(FirHeader* h, const T* taps, std::int32_t* tmp) noexce
   const std::int64_t L = d.L, U = d.U, P = d.dlyLen, E = d.phaseTapsLen;
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
-  auto* phase = area<std::int32_t>(h, h->word12);
+  auto* phase = area<std::int32_t>(h, h->phaseTable);
   for (std::int64_t i = 0; i < L; ++i) rev[i] = load_at(taps, L - 1 - i);
   idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, l.A);
   std::int32_t* I = tmp;
@@ -419,13 +419,13 @@ struct Cplx32 {
 template <class T, Path Pa = Path::Simd, class X>
 OlkStatus cplx_filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0) noexcept {
   if (!counts_fit(h, n)) return olkStatusBadDataSize;
-  const auto* phase = area<std::int32_t>(h, h->word12);
+  const auto* phase = area<std::int32_t>(h, h->phaseTable);
   const std::int64_t U = h->upFactor, P = h->dlyLen;
   if constexpr (kDoubleTaps<T>) {
     const Cplx64<X, Pa> k{area<Olk64fc>(h, h->tapsExp), phase, U, P, {static_cast<double>(scale_multiplier(sf))}};
     return run_skeleton(h, k, false, src, dst, n, detail::kRegionMinOutputsComplex);
   } else {
-    const std::int64_t E = h->word14;
+    const std::int64_t E = h->phaseTapsLen;
     const Olk32fc* t1 = area<Olk32fc>(h, h->tapsExp);
     const Cplx32<X, Pa> k{t1, t1 + 4 * U * E, phase, U, P, E, static_cast<std::int64_t>(sizeof(X)), {scale_multiplier(sf)}};
     return run_skeleton(h, k, false, src, dst, n, detail::kRegionMinOutputsComplex);

@@ -14,10 +14,10 @@ OlkStatus ownsFIRMR32s_16s_Sfs(FirIntHeader* pState, const Olk16s* pSrc, Olk16s*
 OlkStatus ownsFIRMR32sc_16sc_Sfs(FirIntHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
   return mr_int_block<true>(pState, pSrc, pDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR32s_16s_ISfs(FirIntHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR32s_16s_ISfs(FirIntHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
   return mr_int_inplace<false>(pState, pSrcDst, numIters, scaleFactor);
 }
-OlkStatus olksFIRMR32sc_16sc_ISfs(FirIntHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
+OlkStatus ownsFIRMR32sc_16sc_ISfs(FirIntHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
   return mr_int_inplace<true>(pState, pSrcDst, numIters, scaleFactor);
 }
 OlkStatus ownsFIRMRSetTaps32s_16s(const Olk32s* pTaps, FirIntHeader* pState, int tapsFactor) noexcept {

@@ -127,7 +127,7 @@ inline void set_taps_dir(FirHeader* h, const T* taps, T* tmp) noexcept {
   const std::int64_t L = d.L, U = d.U, D = d.D, N = d.N;
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
-  auto* phase = area<std::int32_t>(h, h->word12);
+  auto* phase = area<std::int32_t>(h, h->phaseTable);
   for (std::int64_t i = 0; i < L; ++i) rev[i] = tmp[i] = load_at(taps, L - 1 - i);
   for (std::int64_t i = 0; i < 4 * N; ++i) poly[i] = T(0);
   for (int k = 0; k < 4; ++k)
@@ -224,7 +224,7 @@ inline void set_taps_idx(FirHeader* h, const T* taps, std::int32_t* tmp) noexcep
   const std::int64_t L = d.L, U = d.U, P = d.dlyLen;
   T* rev = area<T>(h, h->taps);
   T* poly = area<T>(h, h->tapsExp);
-  auto* phase = area<std::int32_t>(h, h->word12);
+  auto* phase = area<std::int32_t>(h, h->phaseTable);
   for (std::int64_t i = 0; i < L; ++i) rev[i] = load_at(taps, L - 1 - i);
   idx_walk(L, U, d.D, d.N, P, h->upPhase, h->downPhase, phase, tmp, 4 * d.N);
   std::int32_t* I = tmp;
@@ -259,9 +259,9 @@ inline void write_header(FirHeader* h, std::uint32_t id, const Derived& d, std::
   h->fftSpec = nullptr;
   h->fftLen = -1;
   h->dlyIdx = 0;
-  h->word12 = static_cast<std::uint32_t>(phase);
+  h->phaseTable = static_cast<std::uint32_t>(phase);
   h->tapsExp = static_cast<std::uint32_t>(poly);
-  h->word14 = static_cast<std::uint32_t>(d.phaseTapsLen);
+  h->phaseTapsLen = static_cast<std::uint32_t>(d.phaseTapsLen);
   h->dlyLen = static_cast<std::int32_t>(d.dlyLen);
   h->scratch = static_cast<std::uint32_t>(work);
   h->owned = owned ? 1 : 0;
@@ -671,7 +671,7 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
 template <class T, Path Pa = Path::Simd, class X>
 OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0) noexcept {
   const T* poly = area<T>(h, h->tapsExp);
-  const auto* phase = area<std::int32_t>(h, h->word12);
+  const auto* phase = area<std::int32_t>(h, h->phaseTable);
   const std::int64_t U = h->upFactor;
   if constexpr (std::is_same_v<T, Olk32f>) {
     using C = std::conditional_t<std::is_same_v<X, Olk16s>, Out16s, Out32f>;
@@ -680,7 +680,7 @@ OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0)
     else (void)sf;
     switch (h->strategy) {
       case kDir:
-        return run_skeleton(h, Dir<Olk32f, C, Pa>{poly, phase, U, h->word14, out}, false, src, dst, n);
+        return run_skeleton(h, Dir<Olk32f, C, Pa>{poly, phase, U, h->phaseTapsLen, out}, false, src, dst, n);
       case kDec:
         return run_skeleton(h, Dec32f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
       case kIdx:
@@ -693,7 +693,7 @@ OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0)
     const C out{static_cast<double>(scale_multiplier(sf))};
     switch (h->strategy) {
       case kDir:
-        return run_skeleton(h, Dir<Olk64f, C, Pa>{poly, phase, U, h->word14, out}, false, src, dst, n);
+        return run_skeleton(h, Dir<Olk64f, C, Pa>{poly, phase, U, h->phaseTapsLen, out}, false, src, dst, n);
       case kDec:
         return run_skeleton(h, Dec64f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
       case kIdx:

@@ -43,11 +43,11 @@ constexpr auto block_bq_32fc = ownsIIRBlock_BiQuad_32fc<kPath>;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_32f* pState) { return filter<1>(pSrc, pDst, len, pState, block_32f, block_bq_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_32f* pState) { return filter<1>(pSrcDst, pSrcDst, len, pState, block_32f, block_bq_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_32f* pState) { return filter_one<1>(src, pDstVal, pState, ownsIIROne_32f, ownsIIROne_BiQuad_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_32fc* pState) { return filter<3>(pSrc, pDst, len, pState, block_32fc, block_bq_32fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_32fc* pState) { return filter<3>(pSrcDst, pSrcDst, len, pState, block_32fc, block_bq_32fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_32fc* pState) { return filter_one<3>(src, pDstVal, pState, ownsIIROne_32fc, ownsIIROne_BiQuad_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_32f* pState) { return filter<kReal>(pSrc, pDst, len, pState, block_32f, block_bq_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_32f* pState) { return filter<kReal>(pSrcDst, pSrcDst, len, pState, block_32f, block_bq_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_32f* pState) { return filter_one<kReal>(src, pDstVal, pState, ownsIIROne_32f, ownsIIROne_BiQuad_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_32fc* pState) { return filter<kCplx>(pSrc, pDst, len, pState, block_32fc, block_bq_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_32fc* pState) { return filter<kCplx>(pSrcDst, pSrcDst, len, pState, block_32fc, block_bq_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_32fc* pState) { return filter_one<kCplx>(src, pDstVal, pState, ownsIIROne_32fc, ownsIIROne_BiQuad_32fc); }
 
 }  // extern "C"

@@ -46,18 +46,18 @@ constexpr auto block_bq_16sc = ownsIIRBlock32fc_BiQuad_16sc<kPath>;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<5>(pSrc, pDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<5>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor) { return filter_one<5>(src, pDstVal, pState, scaleFactor, ownsIIROne_32f16s, ownsIIROne_BiQuad_32f16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<7>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<7>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<7>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<kReal16>(pSrc, pDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<kReal16>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor) { return filter_one<kReal16>(src, pDstVal, pState, scaleFactor, ownsIIROne_32f16s, ownsIIROne_BiQuad_32f16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<kCplx16>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<kCplx16>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<kCplx16>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<9>(pSrc, pDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<9>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne32s_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor) { return filter_one<9>(src, pDstVal, pState, scaleFactor, ownsIIROne_32f16s, ownsIIROne_BiQuad_32f16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<11>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<11>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<11>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<kRealInt>(pSrc, pDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32s_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_32f* pState, int scaleFactor) { return filter<kRealInt>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16s, block_bq_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32s_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_32f* pState, int scaleFactor) { return filter_one<kRealInt>(src, pDstVal, pState, scaleFactor, ownsIIROne_32f16s, ownsIIROne_BiQuad_32f16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<kCplxInt>(pSrc, pDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR32sc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_32fc* pState, int scaleFactor) { return filter<kCplxInt>(pSrcDst, pSrcDst, len, pState, scaleFactor, block_16sc, block_bq_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne32sc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_32fc* pState, int scaleFactor) { return filter_one<kCplxInt>(src, pDstVal, pState, scaleFactor, ownsIIROne_32fc16sc, ownsIIROne_BiQuad_32fc16sc); }
 
 }  // extern "C"

@@ -113,9 +113,6 @@ inline void ownsIIROne_BiQuad_32f16s(Olk16s x, Olk16s* pDstVal, Header* h, const
   store_at(pDstVal, 0, sc(y));
 }
 
-inline void ownsIIRFirstTwo16s_BiQuad_16s(const Olk16s* pIn, float* pY, int s, Header* h) noexcept { first_two_bq_double(pIn, pY, s, h); }
-inline void ownsIIRFirstTwo32f_BiQuad_16s(const float* pIn, float* pY, int s, Header* h) noexcept { first_two_bq_double(pIn, pY, s, h); }
-
 // The sections run side by side as for float data (bq_passes with the 16-bit rules), the last one
 // into the second work buffer, whose unscaled outputs are then converted.
 template <Path P>

@@ -123,107 +123,107 @@ extern "C" {
 
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_64f(int order, int* pBufferSize) { return size64(order, pBufferSize, false, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_64f(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, false, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64f(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64f(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64f(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64f(OlksIIRState_64f* pState) { return free64(pState, 13); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f(const Olk64f* pSrc, Olk64f* pDst, int len, OlksIIRState_64f* pState) { return filter64(pSrc, pDst, len, pState, 13, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f_I(Olk64f* pSrcDst, int len, OlksIIRState_64f* pState) { return filter64(pSrcDst, pSrcDst, len, pState, 13, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64f(Olk64f src, Olk64f* pDstVal, OlksIIRState_64f* pState) { return filter_one64(src, pDstVal, pState, 13, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64f(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64f(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64f(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64f(OlksIIRState_64f* pState) { return free64(pState, kReal64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f(const Olk64f* pSrc, Olk64f* pDst, int len, OlksIIRState_64f* pState) { return filter64(pSrc, pDst, len, pState, kReal64, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64f_I(Olk64f* pSrcDst, int len, OlksIIRState_64f* pState) { return filter64(pSrcDst, pSrcDst, len, pState, kReal64, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64f(Olk64f src, Olk64f* pDstVal, OlksIIRState_64f* pState) { return filter_one64(src, pDstVal, pState, kReal64, 0); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_64fc(int order, int* pBufferSize) { return size64(order, pBufferSize, true, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize_BiQuad_64fc(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, true, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64fc(OlksIIRState_64fc* pState) { return free64(pState, 15); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrc, pDst, len, pState, 15, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc_I(Olk64fc* pSrcDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrcDst, pSrcDst, len, pState, 15, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64fc(Olk64fc src, Olk64fc* pDstVal, OlksIIRState_64fc* pState) { return filter_one64(src, pDstVal, pState, 15, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit_BiQuad_64fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps_64fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine_64fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine_64fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree_64fc(OlksIIRState_64fc* pState) { return free64(pState, kCplx64); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc(const Olk64fc* pSrc, Olk64fc* pDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrc, pDst, len, pState, kCplx64, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR_64fc_I(Olk64fc* pSrcDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrcDst, pSrcDst, len, pState, kCplx64, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne_64fc(Olk64fc src, Olk64fc* pDstVal, OlksIIRState_64fc* pState) { return filter_one64(src, pDstVal, pState, kCplx64, 0); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_32f(int order, int* pBufferSize) { return size64(order, pBufferSize, false, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_32f(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, false, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32f(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32f(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32f(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32f(OlksIIRState_64f* pState) { return free64(pState, 17); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_64f* pState) { return filter64(pSrc, pDst, len, pState, 17, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_64f* pState) { return filter64(pSrcDst, pSrcDst, len, pState, 17, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_64f* pState) { return filter_one64(src, pDstVal, pState, 17, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32f(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32f(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32f(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32f(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32f(OlksIIRState_64f* pState) { return free64(pState, kReal64_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f(const Olk32f* pSrc, Olk32f* pDst, int len, OlksIIRState_64f* pState) { return filter64(pSrc, pDst, len, pState, kReal64_32f, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32f_I(Olk32f* pSrcDst, int len, OlksIIRState_64f* pState) { return filter64(pSrcDst, pSrcDst, len, pState, kReal64_32f, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32f(Olk32f src, Olk32f* pDstVal, OlksIIRState_64f* pState) { return filter_one64(src, pDstVal, pState, kReal64_32f, 0); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_32fc(int order, int* pBufferSize) { return size64(order, pBufferSize, true, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_32fc(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, true, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32fc(OlksIIRState_64fc* pState) { return free64(pState, 19); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrc, pDst, len, pState, 19, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrcDst, pSrcDst, len, pState, 19, 0); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_64fc* pState) { return filter_one64(src, pDstVal, pState, 19, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32fc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32fc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32fc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32fc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32fc(OlksIIRState_64fc* pState) { return free64(pState, kCplx64_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrc, pDst, len, pState, kCplx64_32fc, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32fc_I(Olk32fc* pSrcDst, int len, OlksIIRState_64fc* pState) { return filter64(pSrcDst, pSrcDst, len, pState, kCplx64_32fc, 0); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32fc(Olk32fc src, Olk32fc* pDstVal, OlksIIRState_64fc* pState) { return filter_one64(src, pDstVal, pState, kCplx64_32fc, 0); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_32s(int order, int* pBufferSize) { return size64(order, pBufferSize, false, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_32s(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, false, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32s(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32s(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32s(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32s(OlksIIRState_64f* pState) { return free64(pState, 21); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, 21, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_ISfs(Olk32s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, 21, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32s_Sfs(Olk32s src, Olk32s* pDstVal, OlksIIRState_64f* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, 21, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_32s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_32s(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_32s(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_32s(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_32s(OlksIIRState_64f* pState) { return free64(pState, kReal64_32s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, kReal64_32s, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_32s_ISfs(Olk32s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, kReal64_32s, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_32s_Sfs(Olk32s src, Olk32s* pDstVal, OlksIIRState_64f* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, kReal64_32s, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_32sc(int order, int* pBufferSize) { return size64(order, pBufferSize, true, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_32sc(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, true, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32sc(OlksIIRState_64fc* pState) { return free64(pState, 23); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_Sfs(const Olk32sc* pSrc, Olk32sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, 23, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_ISfs(Olk32sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, 23, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32sc_Sfs(Olk32sc src, Olk32sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, 23, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_32sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_32sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_32sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_32sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_32sc(OlksIIRState_64fc* pState) { return free64(pState, kCplx64_32sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_Sfs(const Olk32sc* pSrc, Olk32sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, kCplx64_32sc, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_32sc_ISfs(Olk32sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, kCplx64_32sc, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_32sc_Sfs(Olk32sc src, Olk32sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, kCplx64_32sc, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_16s(int order, int* pBufferSize) { return size64(order, pBufferSize, false, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64f_BiQuad_16s(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, false, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_16s(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_16s(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_16s(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_16s(OlksIIRState_64f* pState) { return free64(pState, 25); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, 25, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, 25, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_64f* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, 25, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int order, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64f_BiQuad_16s(OlksIIRState_64f** ppState, const Olk64f* pTaps, int numBq, const Olk64f* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64f_16s(const Olk64f* pTaps, OlksIIRState_64f* pState) { return set_taps64(pTaps, pState, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64f_16s(const OlksIIRState_64f* pState, Olk64f* pDlyLine) { return get_dly64(pState, pDlyLine, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64f_16s(OlksIIRState_64f* pState, const Olk64f* pDlyLine) { return set_dly64(pState, pDlyLine, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64f_16s(OlksIIRState_64f* pState) { return free64(pState, kReal64_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, kReal64_16s, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64f_16s_ISfs(Olk16s* pSrcDst, int len, OlksIIRState_64f* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, kReal64_16s, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64f_16s_Sfs(Olk16s src, Olk16s* pDstVal, OlksIIRState_64f* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, kReal64_16s, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_16sc(int order, int* pBufferSize) { return size64(order, pBufferSize, true, false); }
 OLKS_API OlkStatus OLKS_STDCALL olksIIRGetStateSize64fc_BiQuad_16sc(int numBq, int* pBufferSize) { return size64(numBq, pBufferSize, true, true); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_16sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_16sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_16sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_16sc(OlksIIRState_64fc* pState) { return free64(pState, 27); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, 27, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, 27, scaleFactor); }
-OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, 27, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, order, false, pDlyLine, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInitAlloc64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine) { return alloc64(ppState, pTaps, numBq, true, pDlyLine, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int order, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, order, false, pDlyLine, pBuf, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRInit64fc_BiQuad_16sc(OlksIIRState_64fc** ppState, const Olk64fc* pTaps, int numBq, const Olk64fc* pDlyLine, Olk8u* pBuf) { return make64(ppState, pTaps, numBq, true, pDlyLine, pBuf, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetTaps64fc_16sc(const Olk64fc* pTaps, OlksIIRState_64fc* pState) { return set_taps64(pTaps, pState, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRGetDlyLine64fc_16sc(const OlksIIRState_64fc* pState, Olk64fc* pDlyLine) { return get_dly64(pState, pDlyLine, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRSetDlyLine64fc_16sc(OlksIIRState_64fc* pState, const Olk64fc* pDlyLine) { return set_dly64(pState, pDlyLine, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIRFree64fc_16sc(OlksIIRState_64fc* pState) { return free64(pState, kCplx64_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrc, pDst, len, pState, kCplx64_16sc, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIR64fc_16sc_ISfs(Olk16sc* pSrcDst, int len, OlksIIRState_64fc* pState, int scaleFactor) { return filter64(pSrcDst, pSrcDst, len, pState, kCplx64_16sc, scaleFactor); }
+OLKS_API OlkStatus OLKS_STDCALL olksIIROne64fc_16sc_Sfs(Olk16sc src, Olk16sc* pDstVal, OlksIIRState_64fc* pState, int scaleFactor) { return filter_one64(src, pDstVal, pState, kCplx64_16sc, scaleFactor); }
 
 }  // extern "C"

@@ -56,21 +56,6 @@ inline void recur_bq_tail(const float* pWork, float* y, int count, const float* 
   for (int j = 0; j < count; ++j) store_at(y, j, (pWork[j] + (load_at(y, j - 2) * a2)) + (load_at(y, j - 1) * a1));
 }
 
-// emit(first, count) is told of each finished run of outputs (indices into pOut).
-template <Path P, class Emit = NoEmit>
-inline void ownsIIRRecur_BiQuad_32f(const float* pWork, float* pOut, int count, const float* tab, Emit emit = {}) noexcept {
-  using V = Quad<P>;
-  V prev = V::set(0.0f, 0.0f, load_at(pOut, 0), load_at(pOut, 1));
-  int j = 0;
-  for (; j + 4 <= count; j += 4) {
-    prev = recur_bq(prev, V::load(pWork + j), tab);
-    prev.store(pOut + 2 + j);
-    emit(2 + j, 4);
-  }
-  recur_bq_tail(pWork + j, pOut + 2 + j, count - j, tab);
-  emit(2 + j, count - j);
-}
-
 // Section s's first two outputs of a block, from its delay elements (pIn may equal pOut).
 inline void ownsIIRFirstTwo_BiQuad_32f(const float* pIn, float* pOut, int s, Header* h) noexcept {
   const float* u = area(h, h->taps) + 5 * s;

@@ -17,9 +17,6 @@ namespace {
 using namespace olks::iir;
 using olks::detail::any_null;
 
-// The arbitrary-order kind of each pair; the biquad kind is one more.
-constexpr int kReal = 1, kCplx = 3, kReal16 = 5, kCplx16 = 7, kRealInt = 9, kCplxInt = 11;
-
 // The arbitrary-order kind `first` or the biquad kind first + 1.
 inline bool kind_of(const void* p, int first) noexcept {
   const std::uint32_t id = state_id(p);

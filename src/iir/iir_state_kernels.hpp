@@ -29,6 +29,12 @@ constexpr std::uint32_t kind_id(int n) noexcept {
          (static_cast<std::uint32_t>('0' + n / 10) << 8) | static_cast<std::uint32_t>('0' + n % 10);
 }
 
+// The kind numbers, by taps and data: each names the arbitrary-order kind, and the biquad kind is the
+// number after it.
+inline constexpr int kReal = 1, kCplx = 3, kReal16 = 5, kCplx16 = 7, kRealInt = 9, kCplxInt = 11,
+                     kReal64 = 13, kCplx64 = 15, kReal64_32f = 17, kCplx64_32fc = 19, kReal64_32s = 21,
+                     kCplx64_32sc = 23, kReal64_16s = 25, kCplx64_16sc = 27;
+
 struct Header {            // eleven words, the area rounded up to 16 bytes
   std::uint32_t id;
   std::uint32_t taps;      // offsets from the state's address; 0 means none
@@ -437,11 +443,6 @@ inline OlkStatus with_float_taps(const Int* pTaps, std::int64_t count, int tapsF
 }
 
 // The internal names by shape, the kind as the last argument.
-inline OlkStatus ownsIIRGetStateSize_32f(int order, int* p, int kind) noexcept { return get_state_size(Shape::RealArb, order, p, kind); }
-inline OlkStatus ownsIIRGetStateSize_32fc(int order, int* p, int kind) noexcept { return get_state_size(Shape::CplxArb, order, p, kind); }
-inline OlkStatus ownsIIRGetStateSize_BiQuad_32f(int numBq, int* p, int kind) noexcept { return get_state_size(Shape::RealBq, numBq, p, kind); }
-inline OlkStatus ownsIIRGetStateSize_BiQuad_32fc(int numBq, int* p, int kind) noexcept { return get_state_size(Shape::CplxBq, numBq, p, kind); }
-
 template <class St> inline void** as_out(St** pp) noexcept { return reinterpret_cast<void**>(pp); }
 
 template <class St> inline OlkStatus ownsIIRInit_32f(St** pp, const Olk32f* t, int order, const Olk32f* d, Olk8u* buf, int kind) noexcept { return init<Shape::RealArb>(as_out(pp), t, order, d, buf, kind); }

@@ -173,6 +173,17 @@ inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n) noexcept {
 namespace exp32 {
 inline constexpr std::uint32_t kHigh = 0x42B17218u;  // first argument whose e^x overflows
 inline constexpr std::uint32_t kLow = 0xC2AEAC4Au;   // -87.3365021: this and below give +0
+inline constexpr float Log2e = std::bit_cast<float>(0x3FB8AA3Bu);
+// 1.5 * 2^23: x * Log2e + Shifter holds round(x * Log2e) in its low mantissa bits.
+inline constexpr float Shifter = std::bit_cast<float>(0x4B400000u);
+inline constexpr std::uint32_t kShifterBits = std::bit_cast<std::uint32_t>(Shifter);
+// -ln 2 in two parts; n * NegLn2Hi is exact for every n that reaches the block.
+inline constexpr float NegLn2Hi = std::bit_cast<float>(0xBF318000u);
+inline constexpr float Ln2Lo = std::bit_cast<float>(0x395E8083u);
+inline constexpr std::uint32_t kOneBits = 0x3F800000u;  // 1.0f: the exponent bias in the exponent field
+inline constexpr std::uint32_t kExpUnit = 0x00800000u;  // one step of the exponent field
+inline constexpr std::uint32_t kAbsMask = 0x7FFFFFFFu, kSignBit = 0x80000000u;
+inline constexpr std::uint32_t kInfBits = 0x7F800000u, kQNaNBits = 0x7FC00000u;
 
 inline __m128 splat(std::uint32_t b) noexcept { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(b))); }
 
@@ -181,16 +192,16 @@ inline void block(const float* a, float* d) noexcept {
   const __m128 x = _mm_loadu_ps(a);
   const __m128 low = _mm_cmple_ps(x, splat(kLow));
   const __m128 high = _mm_cmpnlt_ps(x, splat(kHigh));
-  const __m128 K = splat(0x4B400000u);
-  const __m128 y = _mm_add_ps(_mm_mul_ps(x, splat(0x3FB8AA3Bu)), K);
+  const __m128 K = _mm_set1_ps(Shifter);
+  const __m128 y = _mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(Log2e)), K);
   const __m128 nf = _mm_sub_ps(y, K);
   const __m128i n = _mm_sub_epi32(_mm_castps_si128(y), _mm_castps_si128(K));
   const __m128i big = _mm_cmpgt_epi32(n, _mm_set1_epi32(127));        // n = 128: 2^127 * 2
   const __m128i n1 = _mm_add_epi32(n, big);                            // big is -1 there
-  const __m128 scale1 = _mm_castsi128_ps(_mm_add_epi32(_mm_slli_epi32(n1, 23), _mm_set1_epi32(0x3F800000)));
-  const __m128 scale2 = _mm_castsi128_ps(_mm_add_epi32(_mm_and_si128(big, _mm_set1_epi32(0x00800000)),
-                                                       _mm_set1_epi32(0x3F800000)));
-  const __m128 r = _mm_add_ps(_mm_add_ps(x, _mm_mul_ps(nf, splat(0xBF318000u))), _mm_mul_ps(nf, splat(0x395E8083u)));
+  const __m128 scale1 = _mm_castsi128_ps(_mm_add_epi32(_mm_slli_epi32(n1, 23), _mm_set1_epi32(static_cast<int>(kOneBits))));
+  const __m128 scale2 = _mm_castsi128_ps(_mm_add_epi32(_mm_and_si128(big, _mm_set1_epi32(static_cast<int>(kExpUnit))),
+                                                       _mm_set1_epi32(static_cast<int>(kOneBits))));
+  const __m128 r = _mm_add_ps(_mm_add_ps(x, _mm_mul_ps(nf, _mm_set1_ps(NegLn2Hi))), _mm_mul_ps(nf, _mm_set1_ps(Ln2Lo)));
   const __m128 w = _mm_add_ps(_mm_mul_ps(r, r), _mm_set1_ps(10.0f));
   const __m128 A = _mm_mul_ps(_mm_set1_ps(12.0f), w);
   const __m128 B = _mm_mul_ps(r, _mm_add_ps(w, _mm_set1_ps(50.0f)));
@@ -201,7 +212,7 @@ inline void block(const float* a, float* d) noexcept {
   __m128 res = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(q, Pn), scale1), scale2);
   if (_mm_movemask_ps(_mm_or_ps(low, high))) {
     const __m128 nan = _mm_cmpunord_ps(x, x);
-    const __m128 hv = _mm_or_ps(_mm_and_ps(nan, splat(0x7FC00000u)), _mm_andnot_ps(nan, splat(0x7F800000u)));
+    const __m128 hv = _mm_or_ps(_mm_and_ps(nan, splat(kQNaNBits)), _mm_andnot_ps(nan, splat(kInfBits)));
     res = _mm_or_ps(_mm_andnot_ps(_mm_or_ps(low, high), res), _mm_and_ps(high, hv));
   }
   _mm_storeu_ps(d, res);
@@ -210,16 +221,16 @@ inline void block(const float* a, float* d) noexcept {
 // One lane of block(), the reference of the SSE2 body (the same estimate instruction on one lane).
 inline float lane(float x) noexcept {
   const bool nan = x != x;
-  if (nan || !(x < std::bit_cast<float>(kHigh))) return std::bit_cast<float>(nan ? 0x7FC00000u : 0x7F800000u);
+  if (nan || !(x < std::bit_cast<float>(kHigh))) return std::bit_cast<float>(nan ? kQNaNBits : kInfBits);
   if (x <= std::bit_cast<float>(kLow)) return 0.0f;
-  const float K = std::bit_cast<float>(0x4B400000u);
-  const float y = detail::opaque(x * std::bit_cast<float>(0x3FB8AA3Bu)) + K;
+  const float K = Shifter;
+  const float y = detail::opaque(x * Log2e) + K;
   const float nf = detail::opaque(y) - K;
-  const std::int32_t n = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(y) - 0x4B400000u);
+  const std::int32_t n = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(y) - kShifterBits);
   const std::int32_t big = n > 127 ? 1 : 0;
-  const float scale1 = std::bit_cast<float>(static_cast<std::uint32_t>((n - big) << 23) + 0x3F800000u);
+  const float scale1 = std::bit_cast<float>(static_cast<std::uint32_t>((n - big) << 23) + kOneBits);
   const float scale2 = big ? 2.0f : 1.0f;
-  const float r = (x + nf * std::bit_cast<float>(0xBF318000u)) + nf * std::bit_cast<float>(0x395E8083u);
+  const float r = (x + nf * NegLn2Hi) + nf * Ln2Lo;
   const float w = r * r + 10.0f;
   const float A = 12.0f * w;
   const float B = r * (w + 50.0f);
@@ -232,9 +243,9 @@ inline float lane(float x) noexcept {
 inline float tail(float x) noexcept {
   const auto b = std::bit_cast<std::uint32_t>(x);
   if (static_cast<std::int32_t>(b) >= static_cast<std::int32_t>(kHigh))
-    return std::bit_cast<float>((b & 0x7FFFFFFFu) > 0x7F800000u ? 0x7FC00000u : 0x7F800000u);
-  if ((b >> 31) && (b & 0x7FFFFFFFu) >= (kLow & 0x7FFFFFFFu))
-    return (b & 0x7FFFFFFFu) > 0x7F800000u ? std::bit_cast<float>(0xFFC00000u) : 0.0f;
+    return std::bit_cast<float>((b & kAbsMask) > kInfBits ? kQNaNBits : kInfBits);
+  if ((b >> 31) && (b & kAbsMask) >= (kLow & kAbsMask))
+    return (b & kAbsMask) > kInfBits ? std::bit_cast<float>(kSignBit | kQNaNBits) : 0.0f;
   return static_cast<float>(std::exp(static_cast<double>(x)));
 }
 }  // namespace exp32

@@ -88,9 +88,6 @@ Olk16s extreme_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
 
 template <Path P> Olk16s ownsMax_16s(const Olk16s* x, std::ptrdiff_t n) noexcept { return extreme_16s<P, true>(x, n); }
 template <Path P> Olk16s ownsMin_16s(const Olk16s* x, std::ptrdiff_t n) noexcept { return extreme_16s<P, false>(x, n); }
-// Blocks of a multiple of 16 elements.
-template <Path P> Olk16s ownsMaxIndxBlock_16s(const Olk16s* x, std::ptrdiff_t n) noexcept { return extreme_16s<P, true>(x, n); }
-template <Path P> Olk16s ownsMinIndxBlock_16s(const Olk16s* x, std::ptrdiff_t n) noexcept { return extreme_16s<P, false>(x, n); }
 
 // Offset of the first element of the block equal to v (which the block holds).
 template <Path P>
@@ -179,7 +176,6 @@ float block_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
 }
 
 template <Path P> float ownsMaxIndxBlock_32f(const Olk32f* x, std::ptrdiff_t n) noexcept { return block_32f<P, true>(x, n); }
-template <Path P> float ownsMinIndxBlock_32f(const Olk32f* x, std::ptrdiff_t n) noexcept { return block_32f<P, false>(x, n); }
 
 // Offset of the first element of the block with the bit pattern of v (+0 and -0 differ).
 template <Path P>

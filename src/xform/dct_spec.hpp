@@ -30,6 +30,7 @@
 #include <olks/fft.h>
 #include <olks/types.h>
 
+#include "core/detail/log2.hpp"
 #include "dft/dft_tables.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/support.hpp"
@@ -92,11 +93,6 @@ inline int fft_bufsize(const OlksFFTSpec_C_32fc* s) noexcept { int b = 0; olksFF
 inline int fft_bufsize(const OlksFFTSpec_C_64fc* s) noexcept { int b = 0; olksFFTGetBufSize_C_64fc(s, &b); return b; }
 
 inline bool is_pow2(std::int64_t n) noexcept { return (n & (n - 1)) == 0; }
-inline int log2_of(std::int64_t n) noexcept {
-  int m = 0;
-  while ((std::int64_t{1} << m) < n) ++m;
-  return m;
-}
 
 // A byte count stored as bufSize: false (memory short) above INT32_MAX.
 template <class S> inline bool set_bufsize(S* s, std::int64_t bytes) noexcept {
@@ -165,7 +161,7 @@ template <class P, bool Fwd, class Lib>
 OlkStatus ownsDCTInitRFFT(DCTSpec<P>* s, const Lib& lib) noexcept {
   const int N = s->len;
   if ((s->postTwiddle = ownsDCTInitPostTwiddle<P, Fwd>(N, lib)) == nullptr) return olkStatusNotEnoughMemory;
-  if (const OlkStatus st = lib.fft_init(&s->fftSpecR, log2_of(N) + 1)) {
+  if (const OlkStatus st = lib.fft_init(&s->fftSpecR, detail::ceil_log2(N) + 1)) {
     s->fftSpecR = nullptr;
     return st;
   }
@@ -177,7 +173,7 @@ template <class P, bool Fwd, class Lib>
 OlkStatus ownsDCTInitChirp(DCTSpec<P>* s, const Lib& lib) noexcept {
   using C = typename DctTypes<P>::C;
   const int N = s->len;
-  const int order = log2_of(2 * static_cast<std::int64_t>(N) - 1);
+  const int order = detail::ceil_log2(2 * static_cast<std::int64_t>(N) - 1);
   const std::int64_t M = std::int64_t{1} << order;
   // The kernel spectrum and the work area hold M complex values.
   if (M * static_cast<std::int64_t>(sizeof(C)) + 16 > INT32_MAX) return olkStatusNotEnoughMemory;

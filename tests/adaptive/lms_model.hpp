@@ -1,6 +1,6 @@
 // Test model of the LMS filters in the caller's terms: taps h(0) ... h(L-1) (h(0) weights the newest sample)
-// and a plain history of the last L samples, no doubled line. The sums follow the documented order over
-// the stored (reversed) index k: tap h(L-1-k) times x(n-L+1+k).
+// and a plain history of the last L samples, no doubled line. The sums run over the stored (reversed)
+// index k from 0 up: tap h(L-1-k) times x(n-L+1+k).
 #pragma once
 
 #include <emmintrin.h>

@@ -1,6 +1,6 @@
 // LMS states and one-sample direct forms: check orders with nothing changed, allocation failure and size
 // limits, round trips of taps and delay lines, the closed forms of L = 1 and mu = 0, block splits, the
-// 16-bit clamp, bit-exact agreement with the float model in the documented order, closeness to a double
+// 16-bit clamp, bit-exact agreement with the float model in its summation order, closeness to a double
 // LMS, both paths of each kernel, and the one-sample forms against the block form.
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Multi-rate integer LMS: the documented example, the hi(tap) and step rules, the conjugate update,
+// Multi-rate integer LMS: a worked example (two taps, delay 3), the hi(tap) and step rules, the conjugate update,
 // wrap-around against a model in exact integers reduced modulo 2^32, check orders with nothing changed,
 // allocation failure at each of the three blocks (no leak under ASan), and both paths of the kernels.
 #include <cstdint>

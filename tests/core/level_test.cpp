@@ -1,6 +1,8 @@
-// The processor level: the classification of CPUID and XCR0 values, and one answer for every thread.
+// The processor level: the classification of CPUID and XCR0 values, the OLKS_MAX_LEVEL cap, and one
+// answer for every thread.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -40,12 +42,37 @@ TEST(CpuLevel, Classification) {
   for (const Row& r : rows) EXPECT_EQ(classify_level(r.bits), r.want) << r.name;
 }
 
+// A level name lowers the machine's level to it and never raises it; anything else leaves it alone
+// (the match is exact: no case folding, no prefix, no surrounding space).
+TEST(CpuLevel, Cap) {
+  struct CapRow {
+    const char* cap;
+    Level want[3];  // on an SSE2, an AVX2 and an AVX-512 machine
+  };
+  constexpr Level S = Level::Sse2, A = Level::Avx2, Z = Level::Avx512;
+  const CapRow rows[] = {
+      {nullptr, {S, A, Z}},   {"", {S, A, Z}},        {"sse2", {S, S, S}},   {"avx2", {S, A, A}},
+      {"avx512", {S, A, Z}},  {"AVX2", {S, A, Z}},    {"avx", {S, A, Z}},    {"avx2 ", {S, A, Z}},
+      {" sse2", {S, A, Z}},   {"avx5120", {S, A, Z}}, {"sse", {S, A, Z}},    {"0", {S, A, Z}},
+  };
+  for (const CapRow& r : rows)
+    for (int m = 0; m < 3; ++m)
+      EXPECT_EQ(cap_level(kLevels[m], r.cap), r.want[m]) << (r.cap ? r.cap : "(unset)") << " on "
+                                                        << level_name(kLevels[m]);
+  static_assert(cap_level(Level::Avx512, "avx2") == Level::Avx2);
+}
+
 TEST(CpuLevel, SameForEveryThread) {
-  std::vector<Level> seen(8);
+  std::vector<Level> seen(8), machine(8);
   std::vector<std::thread> t;
-  for (auto& s : seen) t.emplace_back([&s] { s = cpu_level(); });
+  for (int i = 0; i < 8; ++i)
+    t.emplace_back([&, i] { seen[i] = cpu_level(), machine[i] = machine_level(); });
   for (auto& x : t) x.join();
-  for (Level l : seen) EXPECT_EQ(l, classify_level(read_level_bits()));
+  const Level m = classify_level(read_level_bits());
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(machine[i], m);
+    EXPECT_EQ(seen[i], cap_level(m, std::getenv("OLKS_MAX_LEVEL")));
+  }
   RecordProperty("level", level_name(cpu_level()));
 }
 

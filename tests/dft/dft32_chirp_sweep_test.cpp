@@ -71,7 +71,7 @@ void compare(const char* what, int N, std::size_t inFloats, std::size_t outFloat
   std::vector<float> out[3];
   for (int k = 0; k < 3; ++k) {
     const Level l = k == 0 ? Level::Sse2 : k == 1 ? Level::Avx2 : Level::Avx512;
-    if (l > olks::detail::cpu_level()) {
+    if (l > olks::detail::machine_level()) {
       out[k] = out[1];
       continue;
     }
@@ -89,7 +89,7 @@ void compare(const char* what, int N, std::size_t inFloats, std::size_t outFloat
 class DftChirpSweep : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (olks::detail::cpu_level() < Level::Avx2) GTEST_SKIP() << "the sweep runs at AVX2";
+    if (olks::detail::machine_level() < Level::Avx2) GTEST_SKIP() << "the sweep runs at AVX2";
   }
 
   // Every form and direction of length N, and the real forms of 2N (their N-point half-length plan).

@@ -357,7 +357,7 @@ TEST(Dft32Mixed, SimdEqualsScalar) {
     std::vector<float> re(N), im(N);
     for (int i = 0; i < N; ++i) re[i] = x[i].re, im[i] = x[i].im;
     for (detail::Level lv : detail::kLevels) {
-      if (static_cast<int>(lv) > static_cast<int>(detail::cpu_level()) || static_cast<int>(lv) > static_cast<int>(dft32::kDft32TopLevel)) continue;
+      if (static_cast<int>(lv) > static_cast<int>(detail::machine_level()) || static_cast<int>(lv) > static_cast<int>(dft32::kDft32TopLevel)) continue;
       for (bool inv : {false, true}) {
         std::vector<C> a(N), b(N), c = x;
         std::vector<float> ar(N), ai(N);

@@ -55,7 +55,7 @@ TEST(Dft64Mixed, AgainstDirectSums) {
     EXPECT_TRUE(same_bits(f, run_split<Dir::Fwd>(p, x))) << n;
     EXPECT_TRUE(same_bits(i, run_split<Dir::Inv>(p, x))) << n;
     for (const auto lv : kLevels) {
-      if (lv <= dft::kDFT64TopLevel && lv <= detail::cpu_level()) {
+      if (lv <= dft::kDFT64TopLevel && lv <= detail::machine_level()) {
         EXPECT_TRUE(same_bits(f, run<Dir::Fwd>(p, x, false, lv))) << n << " level " << static_cast<int>(lv);
         EXPECT_TRUE(same_bits(i, run<Dir::Inv>(p, x, true, lv))) << n << " level " << static_cast<int>(lv);
       }

@@ -55,7 +55,7 @@ TEST(Dft64OutOrd, DigitReversedSpectra) {
     EXPECT_EQ(std::memcmp(y.data(), yi.data(), n * sizeof(Olk64fc)), 0) << n;
     const auto back = run(p, y, true, false), backi = run(p, y, true, true);
     for (const auto lv : detail::kLevels) {
-      if (lv <= dft::kDFT64TopLevel && lv <= detail::cpu_level()) {
+      if (lv <= dft::kDFT64TopLevel && lv <= detail::machine_level()) {
         for (bool in_place : {false, true}) {
           const auto yl = run(p, x, false, in_place, lv), bl = run(p, y, true, in_place, lv);
           EXPECT_EQ(std::memcmp(y.data(), yl.data(), n * sizeof(Olk64fc)), 0) << n << " level " << static_cast<int>(lv);

@@ -123,7 +123,8 @@ std::vector<Tap<X>> ref_sums(const std::vector<Tap<X>>& h, const std::vector<X>&
   }
   return y;
 }
-// Block rounding of reference sums: the 16-bit rule, or the library's documented 32-bit conversion.
+// Block rounding of reference sums: the 16-bit rule, or the 64f-to-32s conversion (times 2^-sf, half to
+// even, saturated).
 template <class X>
 std::vector<X> block_out(const std::vector<Tap<X>>& r, int sf) {
   std::vector<X> y(r.size());

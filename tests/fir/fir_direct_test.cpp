@@ -85,7 +85,8 @@ void exercise(const Forms<T, X>& f, const char* name) {
     ASSERT_EQ(f.one(x[3], &y1[0], h.data(), n, d2.data(), &k2), 0);
     EXPECT_TRUE(same_bits(z, y1[0]));
   }
-  // Index -1 or tapsLen: -24, nothing written; the documented check orders.
+  // Index -1 or tapsLen: -24, nothing written. Then the check order: a null destination (-8) before
+  // the taps length, and len (-6) and the taps length before a null taps or delay-line pointer.
   const auto h = smalls<T>(3, 1);
   auto d = smalls<X>(6, 2);
   const auto d0 = d;

@@ -149,7 +149,7 @@ TEST(FirMR32fInit, HeaderFieldsAndSingleRateShortcut) {
   EXPECT_EQ(s->downFactor, 7);
   EXPECT_EQ(s->headLen, 50);
   EXPECT_EQ(s->swapTapsOffset, 8);
-  EXPECT_EQ(s->word14, 15u);
+  EXPECT_EQ(s->phaseTapsLen, 15u);
   EXPECT_EQ(s->dlyLen, 5);
   EXPECT_EQ(s->fftLen, -1);
   EXPECT_EQ(s->fftSpec, nullptr);
@@ -157,7 +157,7 @@ TEST(FirMR32fInit, HeaderFieldsAndSingleRateShortcut) {
   EXPECT_EQ(s->upPhase, 1);
   EXPECT_EQ(s->downPhase, 3);
   // The U + 1 dir phase entries add up to 4D.
-  const auto* ph = olks::fir::area<std::int32_t>(s, s->word12);
+  const auto* ph = olks::fir::area<std::int32_t>(s, s->phaseTable);
   EXPECT_EQ(ph[0] + ph[1] + ph[2], 28);
   OlksFIRState_32f* a = nullptr;
   ASSERT_EQ(olksFIRMRInitAlloc_32f(&a, h.data(), 9, 1, 0, 1, 0, nullptr), 0);
@@ -166,7 +166,7 @@ TEST(FirMR32fInit, HeaderFieldsAndSingleRateShortcut) {
   // Idx: the last of the 4U + 1 phase entries is 4D.
   State ix(reals(2, 2), {2, 5, 2, 3, 1});
   EXPECT_EQ(hd(ix.s)->strategy, kIdx);
-  const auto* pi = olks::fir::area<std::int32_t>(hd(ix.s), hd(ix.s)->word12);
+  const auto* pi = olks::fir::area<std::int32_t>(hd(ix.s), hd(ix.s)->phaseTable);
   EXPECT_EQ(pi[20], 8);
 }
 
@@ -222,7 +222,7 @@ TEST(FirMR32fSetTaps, SameTapsSameBytesKeepsDelayLine) {
     const Derived dv = derive32f(c.L, c.U, c.D);
     const std::int64_t used = dv.strategy == kDir ? 4 * dv.N : 4 * dv.U * dv.dlyLen;
     for (std::int64_t i = 0; i < used; ++i) ASSERT_EQ(poly[i], 0.0f);
-    EXPECT_EQ(0, std::memcmp(before.data() + f->word12, reinterpret_cast<Olk8u*>(s) + f->word12, f->dly - f->word12));
+    EXPECT_EQ(0, std::memcmp(before.data() + f->phaseTable, reinterpret_cast<Olk8u*>(s) + f->phaseTable, f->dly - f->phaseTable));
     olksFIRFree_32f(s);
   }
 }

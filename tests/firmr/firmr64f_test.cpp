@@ -199,8 +199,8 @@ TEST(FirMR64fInit, CheckOrderKindsAndShortcut) {
   // 9, 2, 7 with double taps: the idx/dec layout, 4U + 1 phase entries ending with 4D.
   State<Olk64f> ix(reals(9, 2), {9, 2, 7, 1, 3});
   EXPECT_EQ(ix.s->strategy, kIdx);
-  EXPECT_EQ(ix.s->word14, 5u);
-  EXPECT_EQ(area<std::int32_t>(ix.s, ix.s->word12)[8], 28);
+  EXPECT_EQ(ix.s->phaseTapsLen, 5u);
+  EXPECT_EQ(area<std::int32_t>(ix.s, ix.s->phaseTable)[8], 28);
 }
 
 TEST(FirMR64fInit, UnalignedBufferOfExactSizeAndRoundTrips) {
@@ -267,7 +267,7 @@ TEST(FirMR64fSetTaps, SameTapsSameBytesKeepsDelayLineStaysInState) {
     const double* poly = area<double>(f, f->tapsExp);
     const std::int64_t used = dv.strategy == kDir ? 4 * dv.N : 4 * dv.U * dv.dlyLen;
     for (std::int64_t i = 0; i < used; ++i) ASSERT_EQ(poly[i], 0.0);
-    EXPECT_EQ(0, std::memcmp(before.data() + f->word12, base + f->word12, f->dly - f->word12));
+    EXPECT_EQ(0, std::memcmp(before.data() + f->phaseTable, base + f->phaseTable, f->dly - f->phaseTable));
     std::vector<double> t(c.L);
     EXPECT_EQ(olksFIRGetTaps_64f(s, t.data()), 0);
     EXPECT_EQ(t, z);

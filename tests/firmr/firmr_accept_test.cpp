@@ -130,15 +130,15 @@ void check_layout(Cfg g) {
   EXPECT_EQ(f->dlyLen, P) << at;
   EXPECT_EQ(f->headLen, cf.headInLen) << at;
   EXPECT_EQ(f->swapTapsOffset, cf.headOutLen) << at;
-  EXPECT_EQ(f->word14, static_cast<std::uint32_t>(cf.phaseTapsLen)) << at;
+  EXPECT_EQ(f->phaseTapsLen, static_cast<std::uint32_t>(cf.phaseTapsLen)) << at;
   EXPECT_EQ(f->dlyIdx, 0) << at;
   EXPECT_EQ(f->fftLen, -1) << at;
   const T* rev = area<T>(f, f->taps);
   for (int i = 0; i < g.L; ++i) ASSERT_EQ(rev[i], h[g.L - 1 - i]) << at;
-  const auto* ph = area<std::int32_t>(f, f->word12);
+  const auto* ph = area<std::int32_t>(f, f->phaseTable);
   const T* poly = area<T>(f, f->tapsExp);
   // Every area starts 16-byte aligned relative to the state.
-  for (std::uint32_t o : {f->taps, f->tapsExp, f->word12, f->dly, f->scratch}) EXPECT_EQ(o % 16, 0u) << at;
+  for (std::uint32_t o : {f->taps, f->tapsExp, f->phaseTable, f->dly, f->scratch}) EXPECT_EQ(o % 16, 0u) << at;
   if (cf.s == kDir) {
     EXPECT_EQ(ph[0], cf.c[0]) << at;
     for (std::int64_t j = 1; j < U; ++j) EXPECT_EQ(ph[j], cf.c[j] - cf.c[j - 1]) << at << " j " << j;
@@ -218,7 +218,7 @@ TEST(FirMRAccept, TablesAndSizesMatchTheClosedForms) {
 }
 
 
-// The documented header: kind identifiers as big-endian "FI" + two digits, the multi-rate fields at
+// The header: kind identifiers as big-endian "FI" + two digits, the multi-rate fields at
 // their words (32-bit words from 0; the FFT specification pointer of the single-rate header takes two).
 TEST(FirMRAccept, KindsAndHeaderWords) {
   struct K {

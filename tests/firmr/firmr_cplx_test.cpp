@@ -214,7 +214,7 @@ TEST(FirmrCplxState, SingleTapTables) {
     const std::vector<Olk32fc> t = {{1, 2}};
     State<Olk32fc, Olk32fc> st(t, {1, 1, 1, 0, 0});
     const Olk32fc* t1 = area<Olk32fc>(st.s, st.s->tapsExp);
-    const std::int64_t E = st.s->word14;
+    const std::int64_t E = st.s->phaseTapsLen;
     EXPECT_EQ(E, 2);
     EXPECT_EQ(t1[0].re, 1.0f);
     EXPECT_EQ(t1[0].im, -2.0f);
@@ -225,22 +225,22 @@ TEST(FirmrCplxState, SingleTapTables) {
   {
     const std::vector<Olk32fc> t = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
     State<Olk32fc, Olk32fc> st(t, {5, 1, 1, 0, 0});
-    EXPECT_EQ(st.s->word14, 6u);
+    EXPECT_EQ(st.s->phaseTapsLen, 6u);
     const Olk32fc* t1 = area<Olk32fc>(st.s, st.s->tapsExp);
     for (int r = 0; r < 4; ++r) {
       EXPECT_EQ(t1[r * 6 + 0].re, 5.0f);  // oldest input first: reversed taps
       EXPECT_EQ(t1[r * 6 + 5].re, 0.0f);
     }
     State<Olk32fc, Olk32fc> st4(std::vector<Olk32fc>(t.begin(), t.begin() + 4), {4, 1, 1, 0, 0});
-    EXPECT_EQ(st4.s->word14, 4u);
+    EXPECT_EQ(st4.s->phaseTapsLen, 4u);
   }
   // Byte steps: multiples of S, entries 0 .. 4U summing to 4D*S.
   for (const Cfg c : kCfgs) {
     const std::vector<Olk32fc> t = ints<Olk32fc>(c.L, -4, 4, 3);
     State<Olk32fc, Olk32fc> a(t, c);
     State<Olk32fc, Olk16sc> b(t, c);
-    const auto* pa = area<std::int32_t>(a.s, a.s->word12);
-    const auto* pb = area<std::int32_t>(b.s, b.s->word12);
+    const auto* pa = area<std::int32_t>(a.s, a.s->phaseTable);
+    const auto* pb = area<std::int32_t>(b.s, b.s->phaseTable);
     std::int64_t sa = 0, sb = 0;
     for (int i = 0; i <= 4 * c.U; ++i) {
       EXPECT_EQ(pa[i] % 8, 0);

@@ -1,4 +1,4 @@
-// Ramps and quadratic-phase signals through the public header: the documented examples, rounding and
+// Ramps and quadratic-phase signals through the public header: worked examples, rounding and
 // saturation by type, the single-precision path choice by position at every offset, the four-wide sine
 // against the double sine, and a single-precision ramp past 2^25 elements.
 #include <gtest/gtest.h>

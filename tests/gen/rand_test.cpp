@@ -1,4 +1,4 @@
-// Random generators through the public header: the generator's documented bits, uniform and Gaussian
+// Random generators through the public header: the generator's bit sequences, uniform and Gaussian
 // values against a model written from the rule (with the same libm log), truncation and clamps, the
 // states (continuation, Init = InitAlloc, sizes, check order across kinds), and the scalar-vs-SIMD paths
 // of the uniform loops.

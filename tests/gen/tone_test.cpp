@@ -1,4 +1,4 @@
-// Tone generators through the public header: check order, phase update, the documented examples, the
+// Tone generators through the public header: check order, phase update, worked examples, the
 // plain path against long-double cosines (within the drift of its recurrence), the block path against
 // a model written from the rule at every offset, and the Q15 state.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Triangle generators through the public header: check order, the documented sequences of the additive
+// Triangle generators through the public header: check order, worked sequences of the additive
 // generator, the lane generator against a model written from the rule at every offset, ties, and the
 // Q15 state.
 #include <gtest/gtest.h>

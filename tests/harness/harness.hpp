@@ -116,7 +116,7 @@ bool same_bits(const T& a, const T& b) noexcept { return std::memcmp(&a, &b, siz
 template <class F>
 bool is_nan_bits(F x) noexcept { return x != x; }
 
-// Equal bits, except that any NaN matches any NaN (for kernels documented to leave NaN payloads open).
+// Equal bits, except that any NaN matches any NaN (for kernels that leave NaN payloads open).
 template <class T>
 bool same_value(const T& a, const T& b) noexcept {
   if constexpr (std::is_floating_point_v<part_t<T>> && is_complex<T>) {

@@ -53,7 +53,7 @@ inline const std::vector<std::uint32_t>& sweep_modes() {
 class AtLevel : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    if (GetParam() > olks::detail::cpu_level())
+    if (GetParam() > olks::detail::machine_level())
       GTEST_SKIP() << "this machine has no " << olks::detail::level_name(GetParam());
   }
   Level level() const { return GetParam(); }

@@ -1,7 +1,7 @@
 // Block kernels of the IIR filters: the scalar and SIMD paths store the same bits at every source and
 // destination offset, in place and out of place; and both equal a model that forms every output on
-// its own from the documented groupings (which lane of a group it is, which sums in which order), not
-// group by group as the kernels do.
+// its own from the groupings the kernels fix (which lane of a group it is, which sums in which order),
+// not group by group as the kernels do.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +56,7 @@ struct StateBuf {
 // ---- models, one output at a time ----------------------------------------------------------------------
 
 // Real arbitrary order, block path (L > 4N) of one chunk. Taps, the block table and the one-sample
-// rule are read from the state; every grouping is the documented one.
+// rule are read from the state; every grouping is the kernels' own (the model below spells each out).
 // i16: the 16-bit data rules (their recursion groupings, delay-line halves in double precision).
 std::vector<float> model_real(const Header* h, const std::vector<float>& x, std::vector<float>& d, bool i16 = false) {
   const int n = static_cast<int>(h->dly_len), L = static_cast<int>(x.size());
@@ -163,7 +163,7 @@ std::vector<float> model_real(const Header* h, const std::vector<float>& x, std:
   return y;
 }
 
-// The real block table from the taps, as documented (alpha_j = a_j * (0 - 1/a0), 0 past N).
+// The real block table from the taps: alpha_j = a_j * (0 - 1/a0), 0 past N.
 std::vector<float> model_real_table(const std::vector<float>& taps, int n) {
   const float inv = 1.0f / taps[n + 1];
   std::vector<float> al(n + 5, 0.0f);

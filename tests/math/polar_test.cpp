@@ -87,7 +87,7 @@ TEST(Polar64, AgainstLongDouble) {
     EXPECT_EQ(cr[i], cz[i].re);
     EXPECT_EQ(ci[i], cz[i].im);
   }
-  // the sums are stored first: parts above 1.3e154 overflow to +Inf, as documented
+  // the sums are stored first: parts above 1.3e154 overflow to +Inf
   const Olk64fc big{1e200, 1e200};
   double m = 0;
   ASSERT_EQ(olksMagnitude_64fc(&big, &m, 1), 0);

@@ -16,7 +16,8 @@ namespace {
 template <class T>
 using SortFn = OlkStatus (*)(T*, int);
 
-// Sorted by value (NaNs placed as documented), and the same multiset of bit patterns as the input.
+// Sorted by value, NaNs last ascending and first descending, and the same multiset of bit patterns as
+// the input.
 template <class T>
 void expect_sorted(const std::vector<T>& in, const std::vector<T>& out, bool descend, const char* what) {
   ASSERT_EQ(in.size(), out.size());

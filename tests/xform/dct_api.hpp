@@ -66,7 +66,7 @@ long double max_err(const std::vector<P>& a, const std::vector<long double>& b) 
 // Tolerance of a transform of N points in precision P (hint as given to the constructor): a few
 // units of the precision times log2(N) for the FFT plans, times the length of the sums for the direct
 // plan; the recursion divides by cosines down to cos(pi/2 - pi/(2N)) ~ pi/(2N), so its rounding
-// errors grow with N (measured: about N/4 units at N = 4096). The results are documented as rounded.
+// errors grow with N (measured: about N/4 units at N = 4096).
 template <class P> long double dct_tol(int N, int hint = 0) {
   const long double eps = sizeof(P) == 4 ? 6e-8L : 1.2e-16L;
   const bool rec = N >= 16 && (N & (N - 1)) == 0 && !(hint == 2 && N > 512);

@@ -2,8 +2,8 @@
 // ((1, 2, 3), ones, impulses), every plan against a long-double reference and round trips, the real FFT
 // against the recursion, in place == out of place and a caller's buffer == the call's own buffer bit
 // for bit, the check order, Free and GetBufSize across kinds, and the 16-bit forms (length 1 half up,
-// nearest even otherwise, saturation). Tolerances: the transforms are documented as rounded results
-// (sums of N terms, FFTs of log2 N passes), so values are compared to a relative bound.
+// nearest even otherwise, saturation). Tolerances: the transforms give rounded results (sums of N
+// terms, FFTs of log2 N passes), not exact ones, so values are compared to a relative bound.
 #include "xform/dct_api.hpp"
 
 namespace olks::test {
@@ -72,8 +72,8 @@ template <class P, bool Fwd> void check_plans() {
     switch (r.plan) {
       case Plan::Codelet: want = 0; break;
       case Plan::Rec: case Plan::Direct: want = e * r.N + 16; break;
-      case Plan::RealFFT: want = 2 * e * r.N + 16 + fft_r_buf(xform::log2_of(r.N) + 1, single); break;
-      case Plan::Chirp: want = 2 * e * r.chirpLen + 16 + fft_c_buf(xform::log2_of(r.chirpLen), single); break;
+      case Plan::RealFFT: want = 2 * e * r.N + 16 + fft_r_buf(detail::ceil_log2(r.N) + 1, single); break;
+      case Plan::Chirp: want = 2 * e * r.chirpLen + 16 + fft_c_buf(detail::ceil_log2(r.chirpLen), single); break;
     }
     EXPECT_EQ(b, want) << r.N;
     // The tables the plan holds, and no others.

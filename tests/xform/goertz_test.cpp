@@ -1,8 +1,8 @@
 // Goertzel: len 1, f = 0 as the sum, f = k/N against a long-double DFT bin, the frequency checks (both
 // frequencies, nothing written), negative frequencies as conjugates, the 16-bit rounding rows and
 // saturation, the single-precision kernel switches (len 31/32, f 0.49, len 37 = 32 + 5), and the
-// two-frequency forms against the one-frequency ones. Tolerances: the recurrence is documented as
-// approximate (rounded arithmetic over len steps), so values are compared to a relative bound.
+// two-frequency forms against the one-frequency ones. Tolerances: the recurrence rounds at each of
+// its len steps, so values are compared to a relative bound.
 #include <complex>
 
 #include "harness/harness.hpp"

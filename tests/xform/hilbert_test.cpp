@@ -2,8 +2,8 @@
 // constant N = 3), every form against a long-double analytic signal, the 16-bit forms against the
 // single-precision one bit for bit, the N <= 2 truncation and saturation rows, the check order, the
 // frame area up to 16384 bytes and a block above, and every failed construction step releasing
-// everything. Tolerances: the result goes through two single-precision DFTs and is documented as
-// rounded, so it is compared with a relative bound.
+// everything. Tolerances: the result goes through two single-precision DFTs, rounded at each
+// pass, so it is compared with a relative bound.
 #include <complex>
 
 #include "fft/failing_mem.hpp"

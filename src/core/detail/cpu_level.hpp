@@ -1,5 +1,8 @@
 // The processor level: which instruction sets beyond the SSE2 baseline the kernels may use, read from
 // CPUID (and the register state the operating system saves, XCR0) once per process at first use.
+// The environment variable OLKS_MAX_LEVEL (sse2, avx2 or avx512), read at that same first use, lowers
+// it: the level is the lower of the named one and the machine's; any other value is ignored. Every
+// level gives the same bits, so the cap changes only speed (and lets tests and benchmarks compare).
 //
 // How a family adds a level:
 //  1. Its wider blocks go in a translation unit of their own named <family>_avx2.cpp (or _avx512.cpp);
@@ -16,20 +19,22 @@
 //     gets a member  wide(Level, pointers..., n)  that calls the one for the level and returns how many
 //     leading elements it stored (whole blocks). The drivers in drive_level.hpp run the rest (the head
 //     up to the destination's alignment, and the tail) on the SSE2 path.
-//  4. Entry layers pass cpu_level(); tests pass every level of kLevels up to cpu_level().
+//  4. Entry layers pass cpu_level(); tests pass every level of kLevels up to machine_level().
 // Objects that keep a level (the FFT and DFT objects) store the value of Level; states with a
 // documented size store nothing and use cpu_level().
 #pragma once
 
 #include <cpuid.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/detail/level.hpp"
 
 namespace olks::detail {
 
-inline const char* level_name(Level l) noexcept {
+constexpr const char* level_name(Level l) noexcept {
   switch (l) {
     case Level::Avx2: return "avx2";
     case Level::Avx512: return "avx512";
@@ -72,9 +77,30 @@ inline LevelBits read_level_bits() noexcept {
   return r;
 }
 
-// The machine's level, found at the first call (a function-local static: thread-safe) and fixed after.
-inline Level cpu_level() noexcept {
+// The level that OLKS_MAX_LEVEL's value allows on a machine of level `machine`: the lower of the two,
+// or the machine's for no value (nullptr) and for any text but the three level names.
+constexpr Level cap_level(Level machine, const char* cap) noexcept {
+  if (cap == nullptr) return machine;
+  for (const Level l : kLevels) {
+    const char* name = level_name(l);
+    std::size_t i = 0;
+    while (name[i] != '\0' && cap[i] == name[i]) ++i;
+    if (name[i] == '\0' && cap[i] == '\0') return l < machine ? l : machine;
+  }
+  return machine;
+}
+
+// What the processor and the operating system allow, whatever the cap (tests that call a level's
+// kernels directly run every level up to this one).
+inline Level machine_level() noexcept {
   static const Level level = classify_level(read_level_bits());
+  return level;
+}
+
+// The level the library runs at: the machine's, capped by OLKS_MAX_LEVEL. Found at the first call (a
+// function-local static: thread-safe) and fixed after, so changing the variable later has no effect.
+inline Level cpu_level() noexcept {
+  static const Level level = cap_level(machine_level(), std::getenv("OLKS_MAX_LEVEL"));
   return level;
 }
 

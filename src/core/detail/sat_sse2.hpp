@@ -76,10 +76,6 @@ inline __m128i shr_rne_epi64_lo32(__m128i lo, __m128i hi, const LaneShift64& sh)
 inline __m128i widen_lo_8u(__m128i x) noexcept { return _mm_unpacklo_epi8(x, _mm_setzero_si128()); }
 inline __m128i widen_hi_8u(__m128i x) noexcept { return _mm_unpackhi_epi8(x, _mm_setzero_si128()); }
 
-// Words 0-3 / 4-7 sign-extended to 32-bit lanes.
-inline __m128i widen_lo_16s(__m128i x) noexcept { return _mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16); }
-inline __m128i widen_hi_16s(__m128i x) noexcept { return _mm_srai_epi32(_mm_unpackhi_epi16(x, x), 16); }
-
 // Dwords 0-1 / 2-3 sign-extended to 64-bit lanes.
 inline __m128i widen_lo_32s(__m128i x) noexcept { return _mm_unpacklo_epi32(x, _mm_srai_epi32(x, 31)); }
 inline __m128i widen_hi_32s(__m128i x) noexcept { return _mm_unpackhi_epi32(x, _mm_srai_epi32(x, 31)); }
