@@ -1,7 +1,8 @@
 // Digests of the families whose tables or results come from the library's elementary functions, and of
 // a few other hot families: fixed seeded inputs, FNV-1a over the result bytes. The same binary must
 // give these digests on every x86-64 processor (with or without AVX, FMA) and with every C library;
-// each case prints its digest so that runs on two processors can be compared line by line.
+// each case prints its digest so that runs on two processors can be compared line by line. A few single
+// table entries and results are pinned as well.
 #include <gtest/gtest.h>
 
 #include <olks.h>
@@ -12,6 +13,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "dft/dft_tables.hpp"
+#include "fft/fft64_spec.hpp"
+#include "xform/dct_kernels.hpp"
 
 namespace {
 
@@ -163,3 +168,55 @@ INSTANTIATE_TEST_SUITE_P(Families, ElemDigest, ::testing::Range<std::size_t>(0, 
                          [](const auto& info) { return std::string(cases()[info.param].name); });
 
 }  // namespace
+
+// Single values where the library's functions and a C library's differ in the last bit (each pinned to
+// the library's bits): table entries as the specifications hold them, and results of the exported
+// phase, polar and window functions.
+namespace pinned {
+
+std::uint64_t bits(double x) {
+  std::uint64_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+TEST(ElemPinned, TableEntries) {
+  double* c = olks::xform::ownsDCTInitCosTable<double>(4096);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(bits(c[2317]), 0x3fe42d50a669b3b9u);  // cos(2317 * 2pi/16384)
+  EXPECT_EQ(bits(c[3027]), 0x3fd98228d96e3b87u);
+  EXPECT_EQ(bits(c[3331]), 0x3fd281fbacfa12e1u);
+  olksFree(c);
+  double* s = olks::fft::ownsInitSinTable_64f(16);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(bits(s[1]), 0x3f1921fb539ecf31u);
+  EXPECT_EQ(bits(s[5001]), 0x3fdd86031b907dacu);
+  EXPECT_EQ(bits(s[12345]), 0x3feda1709c896780u);
+  olksFree(s);
+  Olk64fc* w = olks::dft::ownsInitTwiddle_64fc(1000);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(bits(w[77].re), 0x3fec53d09d722dcau);
+  EXPECT_EQ(bits(w[77].im), 0xbfddc5090702ad48u);
+  olksFree(w);
+}
+
+TEST(ElemPinned, PhasePolarWindow) {
+  const Olk64fc z[2] = {{-0x1.92c6e94e70e4cp-1, 0x1.aa70478f7eecap+1}, {-0x1.e435d3a8fec1fp+1, 0x1.24feabec886aap+1}};
+  double ph[2];
+  ASSERT_EQ(olksPhase_64fc(z, ph, 2), olkStatusNoError);
+  EXPECT_EQ(bits(ph[0]), 0x3ffcd7c430535d12u);
+  EXPECT_EQ(bits(ph[1]), 0x4004c78adc88dc96u);
+  const double m[2] = {1.0, 1.0}, p[2] = {0x1.3075861b53fdbp+1, 0x1.e97f9fe440dfap+0};
+  Olk64fc xy[2];
+  ASSERT_EQ(olksPolarToCart_64fc(m, p, xy, 2), olkStatusNoError);
+  EXPECT_EQ(bits(xy[0].re), 0xbfe720dd47f38b79u);
+  EXPECT_EQ(bits(xy[0].im), 0x3fe61d780373fb85u);
+  EXPECT_EQ(bits(xy[1].re), 0xbfd56c0a736c2e5fu);
+  EXPECT_EQ(bits(xy[1].im), 0x3fee2777d6bc16b9u);
+  std::vector<double> one(867, 1.0), hann(867);
+  ASSERT_EQ(olksWinHann_64f(one.data(), hann.data(), 867), olkStatusNoError);  // cos(2pi/866) moves
+  EXPECT_EQ(bits(hann[1]), 0x3eeb99524fa90000u);
+  EXPECT_EQ(bits(hann[300]), 0x3fe91c6f1a202a36u);
+}
+
+}  // namespace pinned
