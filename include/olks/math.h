@@ -174,8 +174,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksSortDescend_64f_I(Olk64f* pSrcDst, int len);
 /** Natural logarithms: pDst[k] = ln pSrc[k] (in place: pSrcDst[k] replaced); 10Log10: 10 log10 x.
     Floating point: +0 gives -Inf; any value with the sign bit set (-0 too) the NaN with the sign bit
     set (0xFFC00000, 0xFFF8000000000000); +Inf gives +Inf, a positive NaN a quiet NaN. Blocks of four
-    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements are
-    computed by the scalar double rule (within X ulp), rounded to the destination type.
+    from the end take a polynomial (single precision: about 21 bits), the first len mod 4 elements the
+    library's own double logarithm (within 0.502 ulp, 0.5005 ulp the largest error measured; computed
+    in the x87 extended format with IEEE operations only, the same bits on every processor), rounded
+    to the destination. Integer forms that take a logarithm in double use the same function.
     Integers (x <= 1 stores 0): the result times 2^-scaleFactor; for scaleFactor >= 0 the nearest
     integer to ln x (10 log10 x) shifted right by scaleFactor, below 0 log(x) * 2^-scaleFactor + 0.5
     truncated and saturated; 16-bit sources: the nearest integer to ln(x) * 2^-scaleFactor, saturated
@@ -208,8 +210,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksSumLn_16s32f(const Olk16s* pSrc, int len, Ol
     64f, 32f64f: double steps under round to nearest, within 1 ulp; finite up to 709.78271289338397
     (0x40862E42FEFA39EF), +Inf above; +0 at and below -709.7822265625; subnormal results rounded once;
     a NaN gives the default quiet NaN with its sign. 32f: about 21 bits in blocks of four from index 0
-    and the len mod 4 last elements nearer; +Inf from 88.7228394 (0x42B17218), +0 at and below
-    -87.3365021; the invalid and underflow flags are clear after the call.
+    and the len mod 4 last elements nearer (the library's double exponential, rounded once); +Inf
+    from 88.7228394 (0x42B17218), +0 at and below -87.3365021; the invalid and underflow flags are
+    clear after the call.
     Integers: e^x * 2^-scaleFactor rounded (half up) and saturated to the type; every scale factor is
     accepted (64s: 80-bit steps, results above 2^53 within about 2^-57 relative).
     Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
@@ -232,9 +235,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_64s_ISfs(Olk64s* pSrcDst, int len, int s
     the end) or from a double form (elements below a group, at most three); +-0 give +0, +-Inf give
     +-pi/2 (0x3FC90FDB), a NaN the default quiet NaN with its sign.
     64f: within 4 ulp; a rational form, one division per four finite elements for len >= 4, the one to
-    three finite elements left at the lowest indices computed by the scalar double rule (within X
-    ulp); +-Inf give +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared;
-    results may depend on len and on the positions of non-finite elements by the last bit.
+    three finite elements left at the lowest indices by the library's own double arctangent (within
+    0.502 ulp, 0.5005 ulp the largest error measured; the same bits on every processor); +-Inf give
+    +-pi/2, a NaN keeps its sign and high word (quieted) with the low word cleared; results may depend
+    on len and on the positions of non-finite elements by the last bit.
     Statuses: -8 a null pointer, -6 len < 1; nothing is written on failure; 0 otherwise. */
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst, int len);
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len);
@@ -468,8 +472,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksThreshold_LTInv_32fc_I(Olk32fc* pSrcDst, int
 /** Magnitude, power spectrum, phase and polar conversion of z = re + i im (complex sources interleaved,
     or pSrcRe/pSrcIm; CartToPolar writes pDstMagn and pDstPhase, PolarToCart pDst or pDstRe/pDstIm):
     Magnitude |z| = sqrt(re^2 + im^2) (64f: the squares' sum stored, then its correctly rounded root in
-    place); PowerSpectr re^2 + im^2; Phase atan2(im, re) in [-pi, pi] (libm, double);
-    PolarToCart (magn cos phase, magn sin phase).
+    place); PowerSpectr re^2 + im^2; Phase atan2(im, re) in [-pi, pi] (double);
+    PolarToCart (magn cos phase, magn sin phase), every phase accepted (reduced by pi/2 exactly
+    enough for any double). The double atan2, cos and sin are the library's own (within 0.502 ulp,
+    computed in the x87 extended format with IEEE operations only): the same bits on every processor
+    and with every C library.
     Single-precision results: magnitudes about 21 bits (+0 for a zero element; where the float sum
     overflows or falls below the smallest normal float, the root in double, rounded); float power spectra in single precision, the
     len mod 8 last elements from a double sum rounded once (may differ by one ulp by position).

@@ -24,6 +24,7 @@
 #include <olks/core.h>
 #include <olks/gen.h>
 
+#include "core/detail/elem.hpp"
 #include "adaptive/alloc.hpp"
 #include "core/detail/drive.hpp"
 #include "gen/gen_common.hpp"
@@ -86,7 +87,7 @@ inline double measured_gain(Band band, const double* t, std::int64_t h, bool odd
   if (band == Band::Bandpass) {
     const double fc = (fl + fh) * 0.5;
     const double w = kTwoPi * fc, phi0 = odd ? kTwoPi * fc : kPi * fc;
-    for (std::int64_t m = 0; m < h; ++m) s = s + load_at(t, h - 1 - m) * std::cos(static_cast<double>(m) * w + phi0);
+    for (std::int64_t m = 0; m < h; ++m) s = s + load_at(t, h - 1 - m) * detail::elem::cos(static_cast<double>(m) * w + phi0);
   } else {
     for (std::int64_t i = 0; i < h; ++i) s = s + load_at(t, i);
   }

@@ -8,6 +8,7 @@
 
 #include <olks/adaptive.h>
 
+#include "core/detail/elem.hpp"
 #include "adaptive/window_kernels.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ OlkStatus win_blackman(const T* s, T* d, int n, A alpha) noexcept {
 template <class T>
 OlkStatus win_blackman_opt(const T* s, T* d, int n) noexcept {
   if (n < 4) return olkStatusBadDataSize;
-  const double t = 0.5 / std::cos(std::numbers::pi / (n - 1));
+  const double t = 0.5 / olks::detail::elem::cos(std::numbers::pi / (n - 1));
   const double alpha = -(t * t);
   if constexpr (is_double_v<T>) return win_blackman(s, d, n, alpha);
   else return win_blackman(s, d, n, static_cast<Olk32f>(alpha));

@@ -24,6 +24,7 @@
 #include <type_traits>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::adaptive {
@@ -350,10 +351,10 @@ struct BartlettSum {
 struct BlackmanRotation {
   double a0, a2, c1, s1, c = 1.0, s = 0.0, cc = 1.0;
   BlackmanRotation(double alpha, int n) noexcept
-      : a0((1.0 + alpha) * 0.5), a2(0.5 * alpha), c1(std::cos(2.0 * std::numbers::pi / (n - 1))),
+      : a0((1.0 + alpha) * 0.5), a2(0.5 * alpha), c1(detail::elem::cos(2.0 * std::numbers::pi / (n - 1))),
         s1(std::sqrt(1.0 - c1 * c1)) {}
   BlackmanRotation(double a0_, double a2_, int n) noexcept
-      : a0(a0_), a2(a2_), c1(std::cos(2.0 * std::numbers::pi / (n - 1))), s1(std::sqrt(1.0 - c1 * c1)) {}
+      : a0(a0_), a2(a2_), c1(detail::elem::cos(2.0 * std::numbers::pi / (n - 1))), s1(std::sqrt(1.0 - c1 * c1)) {}
   double tail() noexcept {
     const double w = (a0 + (-0.5) * c) + (-a2) * cc;
     const double cn = c * c1 + (-s1) * s;
@@ -411,18 +412,18 @@ void cosine(const T* src, T* dst, int n, A alpha) noexcept {
       run_pairs<P>(src, dst, n, g, false);
     } else {
       const CosConsts c = cos_consts(W, 0.0f);
-      const double cs = std::cos(theta_of<T>(n));
+      const double cs = detail::elem::cos(theta_of<T>(n));
       CosDouble<W> g{c, {c.h1 * cs, c.h1, 2.0 * cs}, W == Cos::Hamming ? 0.08 : 0.0, true};
       run_pairs<P>(src, dst, n, g, false);
     }
   } else {
     if (W != Cos::Hamming && n == 3) return three(src, dst);
     const CosConsts c = cos_consts(W, static_cast<float>(alpha));
-    const double th = theta_of<T>(n), cs = std::cos(th);
+    const double th = theta_of<T>(n), cs = detail::elem::cos(th);
     const double a = c.h1 * cs, b = 2.0 * cs;
     if constexpr (std::is_same_v<part_t<T>, Olk16s>) {
       const double r = 1.0 / (n - 1);
-      const double cd = 2.0 * std::cos((Shape<T>::kParts == 2 ? 4.0 : 8.0) * std::numbers::pi * r);
+      const double cd = 2.0 * detail::elem::cos((Shape<T>::kParts == 2 ? 4.0 : 8.0) * std::numbers::pi * r);
       CosLanes16<W, P, T> g(c, a, b, static_cast<float>(cd));
       run_pairs<P>(src, dst, n, g, true);
     } else if (n / 2 <= lane_limit<T>(false)) {

@@ -1,8 +1,8 @@
 // Twiddle tables of N points and the direct tables taken from them.
 //
 // T[k] = exp(-2 pi i k/N) = (cos(k step), -sin(k step)). Only the first half (odd N), quarter (N = 2
-// mod 4) or eighth (N divisible by 4) of the circle is evaluated, by one x87 sine-and-cosine of k*step
-// in extended precision, each part rounded once to the table's precision; the rest are exact copies
+// mod 4) or eighth (N divisible by 4) of the circle is evaluated, by one extended-precision sine and
+// cosine of k*step (the library's own, the same on every processor), each part rounded once to the table's precision; the rest are exact copies
 // with exchanged parts and changed signs (zeros included: T[0] = (1, -0)). The double table's step
 // is 2 pi / N in extended precision (2 pi to 64 bits), so that both parts of an entry come from one
 // angle held well beyond double precision (8 points: T[1] = (c, -c), c the double nearest cos(pi/4));
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "core/detail/elem.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/small_kernels.hpp"
 
@@ -20,13 +21,6 @@ namespace olks::dft {
 
 using fft::alloc_array;
 using fft::LibMem;
-
-inline void x87_sincosl(long double x, long double* s, long double* c) noexcept {
-  long double cv, sv;
-  __asm__("fsincos" : "=t"(cv), "=u"(sv) : "0"(x));
-  *s = sv;
-  *c = cv;
-}
 
 template <class C, class Mem>
 inline C* init_twiddle(int N, long double step, const Mem& mem) noexcept {
@@ -37,7 +31,7 @@ inline C* init_twiddle(int N, long double step, const Mem& mem) noexcept {
   const int direct = N % 2 != 0 ? (N - 1) / 2 : (N % 4 == 2 ? N / 4 : N / 8);
   for (int k = 0; k <= direct; ++k) {
     long double s, c;
-    x87_sincosl(static_cast<long double>(k) * step, &s, &c);
+    detail::elem::sincos_ext(static_cast<long double>(k) * step, &s, &c);
     T[k] = {static_cast<P>(c), -static_cast<P>(s)};
   }
   if (N % 4 == 0)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <olks/types.h>
 
+#include "core/detail/elem.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::fft {
@@ -33,7 +34,7 @@ inline Olk16s* ownsInitSinTable_16s(int t, const Mem& mem = {}) noexcept {
   if (S == nullptr) return nullptr;
   const double step = 2.0 * 3.14159265358979323846 / static_cast<double>(T);
   for (std::int64_t i = 0; i <= q; ++i) {
-    const double v = i <= T / 8 ? std::sin(static_cast<double>(i) * step) : std::cos(static_cast<double>(q - i) * step);
+    const double v = i <= T / 8 ? detail::elem::sin(static_cast<double>(i) * step) : detail::elem::cos(static_cast<double>(q - i) * step);
     S[i] = static_cast<Olk16s>(std::floor(16384.0 * v + 0.5));
   }
   return S;

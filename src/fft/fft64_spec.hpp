@@ -1,8 +1,8 @@
 // The double-precision FFT specification: layout, tables, construction.
 //
 // Same checks, flags and release rules as the single-precision form. Every table is a block of its
-// own owned by the specification. The sine table of order t holds T/4 + 1 doubles, each the x87 sine
-// (i <= T/8) or cosine of the complement (above) of i*step in extended precision, step = 2*pi/T
+// own owned by the specification. The sine table of order t holds T/4 + 1 doubles, each the library's
+// extended-precision sine (i <= T/8) or cosine of the complement (above) of i*step, step = 2*pi/T
 // (2*pi the double nearest to it), rounded to double. Tables (complex values as (re, im) doubles):
 // - radix-4 table of order n (w = exp(-2*pi*i/N)): first the radix-2 constant v = w^(N/8) of odd
 //   orders as (re, re, re, re, im, im, im, im); then for each pass of span L (16 or 32, times 4 up to
@@ -60,8 +60,8 @@ inline Olk64f* ownsInitSinTable_64f(int t, const Mem& mem = {}) noexcept {
   if (S == nullptr) return nullptr;
   const long double step = static_cast<long double>(6.283185307179586) / static_cast<long double>(T);
   for (std::int64_t i = 0; i <= q; ++i)
-    S[i] = static_cast<Olk64f>(i <= e ? x87_sinl(static_cast<long double>(i) * step)
-                                      : x87_cosl(static_cast<long double>(q - i) * step));
+    S[i] = static_cast<Olk64f>(i <= e ? ext_sinl(static_cast<long double>(i) * step)
+                                      : ext_cosl(static_cast<long double>(q - i) * step));
   return S;
 }
 

@@ -5,7 +5,9 @@
 // start on a 16-byte boundary and lie wholly inside their run are evaluated four at a time from
 // single-precision arguments index*step (step rounded to single); our four-wide routine takes the sine
 // or cosine of each float argument in double precision and rounds it. The other entries come from the
-// x87 sine or cosine of index*step. A level of M points reads S_M(k) = S[k*T/M].
+// extended-precision sine or cosine of index*step (index*step formed in the x87 format). Both are the
+// library's own elementary functions (core/detail/elem.hpp), so the tables are the same on every
+// processor. A level of M points reads S_M(k) = S[k*T/M].
 //
 // w_M^m = exp(-2*pi*i*m/M) from the table by quadrant: m < M/4: (S(M/4-m), -S(m)); M/4 <= m < M/2:
 // (-S(m-M/4), -S(M/2-m)); M/2 <= m < 3M/4: (-S(3M/4-m), S(m-M/2)); else (S(m-3M/4), S(M-m)). The radix-4
@@ -18,28 +20,24 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/detail/elem.hpp"
 #include "fft/bitrev.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::fft {
 
-inline long double x87_sinl(long double x) noexcept {
-  __asm__("fsin" : "+t"(x));
-  return x;
-}
-inline long double x87_cosl(long double x) noexcept {
-  __asm__("fcos" : "+t"(x));
-  return x;
-}
-inline float x87_sin(long double x) noexcept { return static_cast<float>(x87_sinl(x)); }
-inline float x87_cos(long double x) noexcept { return static_cast<float>(x87_cosl(x)); }
+// The extended sine and cosine of one table angle (0 <= x <= pi/4), rounded by the caller.
+inline long double ext_sinl(long double x) noexcept { return detail::elem::sin_ext(x); }
+inline long double ext_cosl(long double x) noexcept { return detail::elem::cos_ext(x); }
+inline float ext_sin(long double x) noexcept { return static_cast<float>(ext_sinl(x)); }
+inline float ext_cos(long double x) noexcept { return static_cast<float>(ext_cosl(x)); }
 
 // The four-wide single-precision sine and cosine of the table groups.
 inline void sin4_32f(const float* a, float* r) noexcept {
-  for (int j = 0; j < 4; ++j) r[j] = static_cast<float>(std::sin(static_cast<double>(a[j])));
+  for (int j = 0; j < 4; ++j) r[j] = static_cast<float>(detail::elem::sin(static_cast<double>(a[j])));
 }
 inline void cos4_32f(const float* a, float* r) noexcept {
-  for (int j = 0; j < 4; ++j) r[j] = static_cast<float>(std::cos(static_cast<double>(a[j])));
+  for (int j = 0; j < 4; ++j) r[j] = static_cast<float>(detail::elem::cos(static_cast<double>(a[j])));
 }
 
 template <class Mem = LibMem>
@@ -60,7 +58,7 @@ inline Olk32f* ownsInitSinTable_32f(int t, const Mem& mem = {}) noexcept {
         i += 4;
       } else {
         const long double x = static_cast<long double>(arg(i)) * step;
-        S[i] = cosine ? x87_cos(x) : x87_sin(x);
+        S[i] = cosine ? ext_cos(x) : ext_sin(x);
         ++i;
       }
     }

@@ -20,6 +20,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "gen/gen_common.hpp"
 
 namespace olks::gen {
@@ -149,7 +150,7 @@ inline double jaehne_k(int len) noexcept { return 1.5707963267948966 / static_ca
 
 inline double jaehne_double(std::int64_t n, double k, double magn) noexcept {
   const double x = static_cast<double>(n);
-  return std::sin(x * (x * k)) * magn;
+  return detail::elem::sin(x * (x * k)) * magn;
 }
 
 // The single-precision form: the double formula up to the first 16-byte boundary, four-wide single
@@ -159,7 +160,7 @@ inline void jaehne_32f(Olk32f* d, int len, Olk32f magn) noexcept {
   const double k = jaehne_k(len);
   // Stored by byte copy: the destination may be at any address.
   const auto dbl = [&](std::int64_t i) {
-    const float v = static_cast<float>(std::sin((static_cast<double>(i) * k) * static_cast<double>(i)) * magn);
+    const float v = static_cast<float>(detail::elem::sin((static_cast<double>(i) * k) * static_cast<double>(i)) * magn);
     std::memcpy(reinterpret_cast<unsigned char*>(d) + 4 * i, &v, sizeof v);
   };
   std::int64_t i = 0;

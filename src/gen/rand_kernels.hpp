@@ -19,6 +19,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "gen/gen_common.hpp"
 
 namespace olks::gen {
@@ -141,7 +142,7 @@ inline GaussPair gauss_pair(Rng& g) noexcept {
     const double q = static_cast<double>(g.step()) * kC31;
     const double s = p * p + q * q;
     if (s >= 1.0 || s == 0.0) continue;
-    return {p, q, std::sqrt((std::log(s) * (-2.0)) / s)};
+    return {p, q, std::sqrt((detail::elem::log(s) * (-2.0)) / s)};
   }
 }
 

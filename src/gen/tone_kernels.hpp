@@ -21,6 +21,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/entry.hpp"
 #include "gen/gen_common.hpp"
 
@@ -39,13 +40,13 @@ inline P store_part(double y) noexcept {
 
 template <class P>
 void tone_plain_real(P* d, std::int64_t len, double magn, double w, double phase) noexcept {
-  const double y0 = magn * std::cos(phase);
+  const double y0 = magn * detail::elem::cos(phase);
   d[0] = store_part<P>(y0);
   if (len == 1) return;
-  const double y1 = magn * std::cos(w + phase);
+  const double y1 = magn * detail::elem::cos(w + phase);
   d[1] = store_part<P>(y1);
   if (len == 2) return;
-  const double c = 2.0 * std::cos(w);
+  const double c = 2.0 * detail::elem::cos(w);
   const double y2 = c * y1 - y0;
   d[2] = store_part<P>(y2);
   if (len == 3) return;
@@ -66,14 +67,14 @@ void tone_plain_real(P* d, std::int64_t len, double magn, double w, double phase
 // d holds 2*len interleaved parts.
 template <class P>
 void tone_plain_cplx(P* d, std::int64_t len, double magn, double w, double phase) noexcept {
-  double r0 = magn * std::cos(phase), i0 = magn * std::sin(phase);
+  double r0 = magn * detail::elem::cos(phase), i0 = magn * detail::elem::sin(phase);
   d[0] = store_part<P>(r0);
   d[1] = store_part<P>(i0);
   if (len == 1) return;
-  double r1 = magn * std::cos(w + phase), i1 = magn * std::sin(w + phase);
+  double r1 = magn * detail::elem::cos(w + phase), i1 = magn * detail::elem::sin(w + phase);
   d[2] = store_part<P>(r1);
   d[3] = store_part<P>(i1);
-  const double c = 2.0 * std::cos(w);
+  const double c = 2.0 * detail::elem::cos(w);
   for (std::int64_t n = 2; n < len; ++n) {
     const double r = c * r1 - r0, i = c * i1 - i0;
     d[2 * n] = store_part<P>(r);
@@ -150,7 +151,7 @@ inline float tone_lag_constant(double c, bool cplx) noexcept {
 // One block of bl samples starting at index s. P is the stored part type (float or 16-bit).
 template <Path Pa, class P, bool Cplx>
 void tone_block(double magn, double rFreq, double phase, P* d, std::int64_t bl, std::int64_t s) noexcept {
-  const double w = kTwoPi * rFreq, c = 2.0 * std::cos(w);
+  const double w = kTwoPi * rFreq, c = 2.0 * detail::elem::cos(w);
   constexpr std::int64_t kParts = Cplx ? 2 : 1;
   const std::int64_t hn = std::min<std::int64_t>(16 / kParts, bl);  // head samples
   float hist[16];
@@ -159,8 +160,8 @@ void tone_block(double magn, double rFreq, double phase, P* d, std::int64_t bl, 
     double re, im = 0;
     if (k < 2) {
       const double a = w * static_cast<double>(s + k) + phase;
-      re = magn * std::cos(a);
-      if constexpr (Cplx) im = magn * std::sin(a);
+      re = magn * detail::elem::cos(a);
+      if constexpr (Cplx) im = magn * detail::elem::sin(a);
     } else {
       re = c * r1 - r0;
       if constexpr (Cplx) im = c * i1 - i0;
@@ -227,7 +228,7 @@ static_assert(sizeof(ToneStateQ15) == 48);
 inline void tone_q15(Olk16s* d, std::int64_t n, std::int64_t start, double magn, double rFreq, double phase) noexcept {
   const double w = kTwoPi * rFreq;
   for (std::int64_t i = 0; i < n; ++i)
-    d[i] = static_cast<Olk16s>(round_away32(magn * std::cos(w * static_cast<double>(start + i) + phase)));
+    d[i] = static_cast<Olk16s>(round_away32(magn * detail::elem::cos(w * static_cast<double>(start + i) + phase)));
 }
 
 }  // namespace olks::gen

@@ -11,7 +11,7 @@
 //
 // Double (the 64f entry rule): a - a P(a^2)/Q(a^2) on a = x or 1/x; len < 4 one element at a time;
 // otherwise from the last index down, groups of four finite elements share one division, and the one
-// to three finite elements left at the bottom take libm's atan.
+// to three finite elements left at the bottom take the library's atan (core/detail/elem.hpp).
 #pragma once
 
 #include <bit>
@@ -21,6 +21,7 @@
 #include <emmintrin.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 
 namespace olks::math {
@@ -233,7 +234,7 @@ inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
     d[idx[3]] = atan64::finish(x[3], p4, p4.a - t4);
     filled = 0;
   }
-  for (int j = 0; j < filled; ++j) d[idx[j]] = std::atan(x[j]);
+  for (int j = 0; j < filled; ++j) d[idx[j]] = detail::elem::atan(x[j]);
 }
 
 }  // namespace olks::math

@@ -7,7 +7,7 @@
 // run from the last to the first, two per SSE2 block: widening in place (32f64f) is then safe.
 //
 // Single (ownsExp_32f): blocks of four from index 0 (Pade form, reciprocal estimate refined once, under
-// the caller's rounding), the len mod 4 last ones by libm in double. Finite through 0x42B17217 (2^n in
+// the caller's rounding), the len mod 4 last ones by the library's exp in double. Finite through 0x42B17217 (2^n in
 // two steps where n reaches 128), +Inf from 0x42B17218; +0 at and below -87.3365021. The block and the
 // tail differ in the last bits, so the two are compared against e^x with a tolerance; Path::Scalar runs
 // the block formula lane by lane (the same estimate instruction on one lane), so the paths store the
@@ -28,6 +28,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 #include "math/exp_tables.hpp"
 
@@ -246,7 +247,7 @@ inline float tail(float x) noexcept {
     return std::bit_cast<float>((b & kAbsMask) > kInfBits ? kQNaNBits : kInfBits);
   if ((b >> 31) && (b & kAbsMask) >= (kLow & kAbsMask))
     return (b & kAbsMask) > kInfBits ? std::bit_cast<float>(kSignBit | kQNaNBits) : 0.0f;
-  return static_cast<float>(std::exp(static_cast<double>(x)));
+  return static_cast<float>(detail::elem::exp(static_cast<double>(x)));
 }
 }  // namespace exp32
 
@@ -297,7 +298,7 @@ struct ExpInt {
   }
   T operator()(T x) const noexcept {
     if (row) return x > hi ? kMax : x < lo ? T{0} : row[x - lo];
-    const double v = wide ? exp_scaled_wide(x, s) : std::exp(static_cast<double>(x)) * scale;
+    const double v = wide ? exp_scaled_wide(x, s) : detail::elem::exp(static_cast<double>(x)) * scale;
     if (v >= static_cast<double>(kMax)) return kMax;
     return static_cast<T>(std::floor(v + 0.5));
   }

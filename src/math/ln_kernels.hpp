@@ -8,12 +8,12 @@
 // normalised by integer steps) and a polynomial in s = (m - 1) / (m + 1). Single-precision blocks use a
 // reciprocal estimate refined once, under the caller's MXCSR; the double kernels run under round to
 // nearest with exceptions masked and no flushing (loaded for the call, the caller's MXCSR restored) and
-// form the four reciprocals of a block from one division. The one-by-one elements take libm's log in
-// double, rounded to the destination. Path::Scalar runs the block formula lane by lane (the same
+// form the four reciprocals of a block from one division. The one-by-one elements take the library's log
+// (core/detail/elem.hpp) in double, rounded to the destination. Path::Scalar runs the block formula lane by lane (the same
 // estimate instruction on one lane), so both paths store the same bits.
 //
 // Integers: comparison trees over the thresholds of the nearest-integer logarithm for the scale
-// factors that leave few results, libm's log and pow otherwise.
+// factors that leave few results, the library's log and pow(2, -sf) (exact) otherwise.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 
 namespace olks::math {
@@ -322,7 +323,7 @@ inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block) noexcept 
     const S x = a[i - 1];
     const int k = ln_kind(x);
     if (k == 4 || k == 2) flag = k;
-    d[i - 1] = k ? ln_special<D>(x, k, false) : static_cast<D>(std::log(static_cast<double>(x)));
+    d[i - 1] = k ? ln_special<D>(x, k, false) : static_cast<D>(detail::elem::log(static_cast<double>(x)));
   }
   return flag;
 }
@@ -402,8 +403,8 @@ struct LnInt32 {
       const int k = tenlog ? count_below(k10Log10Thresholds, x) : ln_round(x);
       return static_cast<D>(sf >= 8 ? 0 : k >> sf);
     }
-    const double v = tenlog ? std::log(static_cast<double>(x)) * 0.4342944819032518 * 10.0 * f + 0.5
-                            : std::log(static_cast<double>(x)) * f + 0.5;
+    const double v = tenlog ? detail::elem::log(static_cast<double>(x)) * 0.4342944819032518 * 10.0 * f + 0.5
+                            : detail::elem::log(static_cast<double>(x)) * f + 0.5;
     return v > kMax ? static_cast<D>(kMax) : static_cast<D>(static_cast<std::int64_t>(v));
   }
 };
@@ -445,7 +446,7 @@ struct LnInt16 {
     }
     if (sf >= 5) return 0;
     if (sf <= -16) return 32767;
-    const double v = std::log(static_cast<double>(x)) * f + 0.5;
+    const double v = detail::elem::log(static_cast<double>(x)) * f + 0.5;
     return v > 32767.0 ? Olk16s{32767} : static_cast<Olk16s>(static_cast<std::int32_t>(v));
   }
 };
@@ -471,9 +472,9 @@ inline OlkStatus sum_ln(const S* a, std::ptrdiff_t n, R& out) noexcept {
     int e;
     P *= std::frexp(static_cast<double>(x), &e);
     E += e;
-    if ((i + 1) % 1024 == 0) { Sacc = std::log(P) + Sacc + E * kLn2; P = 1.0; E = 0.0; }
+    if ((i + 1) % 1024 == 0) { Sacc = detail::elem::log(P) + Sacc + E * kLn2; P = 1.0; E = 0.0; }
   }
-  out = static_cast<R>(std::log(P) + Sacc + E * kLn2);
+  out = static_cast<R>(detail::elem::log(P) + Sacc + E * kLn2);
   return olkStatusNoError;
 }
 

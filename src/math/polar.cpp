@@ -6,6 +6,7 @@
 
 #include <olks/math.h>
 
+#include "core/detail/elem.hpp"
 #include "core/detail/entry.hpp"
 #include "math/polar_kernels.hpp"
 #include "math/sqrt_kernels.hpp"
@@ -31,7 +32,7 @@ void power_64(Src s, Olk64f* d, int len) noexcept {
 }
 template <class Src>
 void phase_64(Src s, Olk64f* d, int len) noexcept {
-  for (int i = 0; i < len; ++i) d[i] = std::atan2(s[i].im, s[i].re);
+  for (int i = 0; i < len; ++i) d[i] = olks::detail::elem::atan2(s[i].im, s[i].re);
 }
 
 template <class Op>
@@ -160,7 +161,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, con
   return checked(len, [&] {
     for (int i = 0; i < len; ++i) {
       const double m = pSrcMagn[i], ph = pSrcPhase[i];
-      pDst[i] = {m * std::cos(ph), m * std::sin(ph)};
+      double s, c;
+      olks::detail::elem::sincos(ph, &s, &c);  // one reduction for both parts
+      pDst[i] = {m * c, m * s};
     }
   }, pSrcMagn, pSrcPhase, pDst);
 }
@@ -170,9 +173,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64f(const Olk64f* pSrcMagn, cons
   return checked(len, [&] {
     for (int i = 0; i < len; ++i) {
       const double m = pSrcMagn[i], ph = pSrcPhase[i];
-      const double re = m * std::cos(ph), im = m * std::sin(ph);
-      pDstRe[i] = re;
-      pDstIm[i] = im;
+      double s, c;
+      olks::detail::elem::sincos(ph, &s, &c);
+      pDstRe[i] = m * c;
+      pDstIm[i] = m * s;
     }
   }, pSrcMagn, pSrcPhase, pDstRe, pDstIm);
 }

@@ -2,8 +2,8 @@
 // integer forms. Internal; nothing here is exported.
 //
 // Doubles: re^2 + im^2 in double, the magnitudes storing the sums first and then taking the roots in
-// place (ownsSqrt_64f); phases and the polar-to-Cartesian conversion by libm's atan2, cos and sin in
-// double. 32-bit complex integers: the parts converted exactly to double, the arithmetic in SSE2
+// place (ownsSqrt_64f); phases and the polar-to-Cartesian conversion by the library's atan2, cos and sin
+// (core/detail/elem.hpp, the same bits on every processor) in double. 32-bit complex integers: the parts converted exactly to double, the arithmetic in SSE2
 // double (the x87's results at 53 bits), rounding by the caller's MXCSR where a result is rounded,
 // truncation where it is truncated.
 //
@@ -28,6 +28,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 #include "math/arctan_kernels.hpp"
 
@@ -92,7 +93,7 @@ struct Phase32sc {
   explicit Phase32sc(int s) noexcept : sf(s), f(static_cast<float>(std::pow(2.0, -static_cast<double>(s)))) {}
   Olk32s operator()(Olk32sc z) const noexcept {
     if (sf == 0) return round_away_32(ownsAtan2Approx_32f(static_cast<float>(z.re), static_cast<float>(z.im)));
-    const auto t = static_cast<float>(std::atan2(static_cast<double>(z.im), static_cast<double>(z.re)));
+    const auto t = static_cast<float>(detail::elem::atan2(static_cast<double>(z.im), static_cast<double>(z.re)));
     if (t == 0) return 0;
     return round_away_32(t * f);
   }
@@ -449,7 +450,7 @@ inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
 
 // Blocks of four from index 0 by the single-precision arctangent above (a zero real part computed as 1
 // and the lane overwritten from the table: 0, +-pi/2, coarse 0, +-2), the len mod 4 last elements by
-// libm's atan2 of the integers (float results, coarse results rounded by the MXCSR); the scaled form
+// the library's atan2 of the integers (float results, coarse results rounded by the MXCSR); the scaled form
 // uses the single-precision arctangent on every element, times the multiplier, rounded by the MXCSR
 // and saturated to 16 bits. The coarse block is the first-order angle pi/4 - (pi/4)(x - y)/(x + y).
 inline int re16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return s.z[i].re; }
@@ -527,7 +528,7 @@ inline void ownsPhase_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
   }
   for (; i < n; ++i) {
     const int re = re16(s, i), im = im16(s, i);
-    d[i] = re == 0 ? phase16::half_pi(im) : static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re)));
+    d[i] = re == 0 ? phase16::half_pi(im) : static_cast<float>(detail::elem::atan2(static_cast<double>(im), static_cast<double>(re)));
   }
   phase16::clear_flags(0x01u, 0x11u);
 }
@@ -574,7 +575,7 @@ inline void ownsPhaseCoarse_16s(Src s, Olk16s* d, std::ptrdiff_t n) noexcept {
   for (; i < n; ++i) {
     const int re = re16(s, i), im = im16(s, i);
     d[i] = static_cast<Olk16s>(re == 0 ? phase16::coarse_zero(im)
-                                       : _mm_cvtsd_si32(_mm_set_sd(std::atan2(static_cast<double>(im), static_cast<double>(re)))));
+                                       : _mm_cvtsd_si32(_mm_set_sd(detail::elem::atan2(static_cast<double>(im), static_cast<double>(re)))));
   }
   phase16::clear_flags(0x01u, 0x11u);
 }
@@ -582,7 +583,7 @@ inline void ownsPhaseCoarse_16s(Src s, Olk16s* d, std::ptrdiff_t n) noexcept {
 // Scale factors below -28: atan2 in double rounded to float, times 2^-sf in float, rounded half away
 // from zero and saturated (a zero angle stays 0 whatever the factor).
 inline Olk16s phase16_wide(int re, int im, float f) noexcept {
-  const auto t = static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re)));
+  const auto t = static_cast<float>(detail::elem::atan2(static_cast<double>(im), static_cast<double>(re)));
   if (t == 0) return 0;
   const float v = t * f;
   const float u = v >= 0 ? v + 0.5f : v - 0.5f;

@@ -15,7 +15,7 @@
 // loops the compiler vectorises without changing any operation.
 //
 // Tables: the direct plan's cosines cos(i * 2pi/(4N)), i < 4N; the recursion's reciprocals
-// 0.5 / cos((2j+1) pi/(2L)) in blocks L = N, N/2, ..., 16. Cosines come from the double-precision libm;
+// 0.5 / cos((2j+1) pi/(2L)) in blocks L = N, N/2, ..., 16. Cosines come from the library's double-precision cos;
 // the single-precision tables take them at single-precision angles and round once. The reciprocal of
 // the single-precision recursion table is the correctly rounded 1/c (our "estimate", the same on every
 // processor) refined by one Newton step in single precision.
@@ -29,6 +29,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/elem.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::xform {
@@ -349,10 +350,10 @@ P* ownsDCTInitCosTable(int N, const Mem& mem = {}) noexcept {
   if (t == nullptr) return nullptr;
   if constexpr (std::is_same_v<P, double>) {
     const double step = kDctTwoPi / static_cast<double>(n4);
-    for (std::int64_t i = 0; i < n4; ++i) t[i] = std::cos(static_cast<double>(i) * step);
+    for (std::int64_t i = 0; i < n4; ++i) t[i] = detail::elem::cos(static_cast<double>(i) * step);
   } else {
     const float step = static_cast<float>(kDctTwoPi / static_cast<double>(n4));
-    for (std::int64_t i = 0; i < n4; ++i) t[i] = static_cast<float>(std::cos(double(static_cast<float>(i) * step)));
+    for (std::int64_t i = 0; i < n4; ++i) t[i] = static_cast<float>(detail::elem::cos(double(static_cast<float>(i) * step)));
   }
   return t;
 }
@@ -365,11 +366,11 @@ P* ownsDCTInitRecTable(int N, const Mem& mem = {}) noexcept {
   for (int L = N; L >= 16; L /= 2) {
     if constexpr (std::is_same_v<P, double>) {
       const double step = kDctPi / (2.0 * L);
-      for (int j = 0; j < L / 2; ++j) b[j] = (1.0 / std::cos(static_cast<double>(2 * j + 1) * step)) * 0.5;
+      for (int j = 0; j < L / 2; ++j) b[j] = (1.0 / detail::elem::cos(static_cast<double>(2 * j + 1) * step)) * 0.5;
     } else {
       const float step = static_cast<float>(kDctPi / (2.0 * L));
       for (int j = 0; j < L / 2; ++j) {
-        const float c = static_cast<float>(std::cos(double(static_cast<float>(2 * j + 1) * step)));
+        const float c = static_cast<float>(detail::elem::cos(double(static_cast<float>(2 * j + 1) * step)));
         const float r = 1.0f / c;
         b[j] = (2.0f * r - c * r * r) * 0.5f;
       }

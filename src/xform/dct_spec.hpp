@@ -31,6 +31,7 @@
 #include <olks/types.h>
 
 #include "core/detail/log2.hpp"
+#include "core/detail/elem.hpp"
 #include "dft/dft_tables.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/support.hpp"
@@ -117,7 +118,7 @@ typename DctTypes<P>::C* ownsDCTInitPostTwiddle(int N, const Mem& mem) noexcept 
   T[0] = {static_cast<P>(s), P(0)};
   for (int k = 1; k < N; ++k) {
     const double a = static_cast<double>(k) * step;
-    T[k] = {static_cast<P>(std::cos(a) * t), static_cast<P>(std::sin(a) * t)};
+    T[k] = {static_cast<P>(detail::elem::cos(a) * t), static_cast<P>(detail::elem::sin(a) * t)};
   }
   return T;
 }
@@ -140,12 +141,12 @@ typename DctTypes<P>::C* ownsDCTInitRecomb(int twoN, const Mem& mem) noexcept {
     const float fstep = static_cast<float>(step);
     for (; k < N / 4 * 4; ++k) {
       const double a = static_cast<double>(static_cast<float>(k) * fstep);
-      W[k] = weight(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)));
+      W[k] = weight(static_cast<float>(detail::elem::cos(a)), static_cast<float>(detail::elem::sin(a)));
     }
   }
   for (; k < N; ++k) {
     const double a = static_cast<double>(k) * step;
-    W[k] = weight(std::cos(a), std::sin(a));
+    W[k] = weight(detail::elem::cos(a), detail::elem::sin(a));
   }
   return W;
 }

@@ -1,6 +1,6 @@
 // Goertzel rules. Internal; nothing here is exported.
 //
-// w = 6.283185307179586 * f, cos(w) and sin(w) from one libm sincos, s[n] = (2cos(w) * s[n-1] - s[n-2])
+// w = 6.283185307179586 * f, cos(w) and sin(w) from the library's one sincos, s[n] = (2cos(w) * s[n-1] - s[n-2])
 // + x[n] from zero states, the parts of complex input each on their own; the result is
 // e^{jw} s[N-1] - s[N-2]: re = (cos * Re s1 - sin * Im s1) - Re s2, im = (sin * Re s1 + cos * Im s1) - Im s2.
 // The scalar passes keep both states in double. The 16-bit complex kernels (len >= 32, f < 0.49) run in
@@ -22,6 +22,8 @@
 
 #include <olks/types.h>
 
+#include "core/detail/elem.hpp"
+
 namespace olks::xform {
 
 inline constexpr double kTwoPi = 6.283185307179586;
@@ -35,7 +37,7 @@ struct Twiddle {
 };
 inline Twiddle twiddle(double f) noexcept {
   double s, c;
-  ::sincos(kTwoPi * f, &s, &c);
+  detail::elem::sincos(kTwoPi * f, &s, &c);
   return {c, s, 2.0 * c};
 }
 

@@ -13,6 +13,7 @@
 
 #include <olks.h>
 
+#include "core/detail/elem.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::test::win {
@@ -80,7 +81,7 @@ std::vector<T> model(Win win, const std::vector<T>& x, double alpha = 0.0) {
     } else if (win == Win::Blackman) {
       if (n == 3) { zero_ends(out); return out; }
       const double a0 = (1.0 + alpha) * 0.5, a2 = 0.5 * alpha;
-      const double c1 = std::cos(2.0 * pi / (n - 1)), s1 = std::sqrt(1.0 - c1 * c1);
+      const double c1 = olks::detail::elem::cos(2.0 * pi / (n - 1)), s1 = std::sqrt(1.0 - c1 * c1);
       double c = 1.0, s = 0.0, cc = 1.0;
       for (std::int64_t k = 0; k < h; ++k) {
         weigh(out, x, k, (a0 + (-0.5) * c) + (-a2) * cc);
@@ -90,7 +91,7 @@ std::vector<T> model(Win win, const std::vector<T>& x, double alpha = 0.0) {
         cc = (c + c) * c + (-1.0);
       }
     } else {
-      const double cs = std::cos(2.0 * pi / (n - 1)), b = 2.0 * cs;
+      const double cs = olks::detail::elem::cos(2.0 * pi / (n - 1)), b = 2.0 * cs;
       double um = h1 * cs, u = h1, w = ham ? 0.08 : 0.0;
       for (std::int64_t k = 0; k < h; ++k) {
         weigh(out, x, k, w);
@@ -128,11 +129,11 @@ std::vector<T> model(Win win, const std::vector<T>& x, double alpha = 0.0) {
     if constexpr (i16) {
       const double r = 1.0 / (n - 1);
       th = 2.0 * pi * r;
-      cd = 2.0 * std::cos((kPP<T> == 2 ? 4.0 : 8.0) * pi * r);
+      cd = 2.0 * olks::detail::elem::cos((kPP<T> == 2 ? 4.0 : 8.0) * pi * r);
     } else {
       th = 2.0 * pi / (n - 1);
     }
-    const double cs = std::cos(th), a = h1 * cs, b = 2.0 * cs;
+    const double cs = olks::detail::elem::cos(th), a = h1 * cs, b = 2.0 * cs;
     if (!block) {  // 32f, 32fc above the lane limit
       double um = a, u = h1;
       for (std::int64_t k = 0; k < h; ++k) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "adaptive/window_model.hpp"
 #include "fir/odd_address.hpp"
 #include "harness/harness.hpp"
@@ -135,7 +136,7 @@ double form_alpha(const Entry& e, int n, double arg) {
     case Form::Blackman: return dbl ? arg : static_cast<float>(arg);
     case Form::BlackmanStd: return dbl ? -0.16 : -0.16f;
     case Form::BlackmanOpt: {
-      const double t = 0.5 / std::cos(std::numbers::pi / (n - 1));
+      const double t = 0.5 / olks::detail::elem::cos(std::numbers::pi / (n - 1));
       return dbl ? -(t * t) : static_cast<float>(-(t * t));
     }
     case Form::BlackmanQ15: return static_cast<float>(arg * 0x1p-15);
@@ -312,7 +313,7 @@ TEST(WindowValues, BlackmanStdDouble) {
 }
 
 TEST(WindowValues, BlackmanOptLengthFour) {
-  const double t = 0.5 / std::cos(std::numbers::pi / 3), alpha = -(t * t);
+  const double t = 0.5 / olks::detail::elem::cos(std::numbers::pi / 3), alpha = -(t * t);
   EXPECT_NEAR(alpha, -1.0, 1e-15);
   const std::vector<double> x{3, -2, 5, 7};
   std::vector<double> a(4), b(4);
@@ -413,7 +414,7 @@ TEST(WindowValues, ScaledQ15Model) {
         auto x = random_vec<Olk16s>(static_cast<std::size_t>(n), 900 + n, false);
         std::vector<Olk16s> want(x.size());
         const double sc = std::pow(2.0, -sf), a0 = (1.0 + q * 0x1p-15) * 0.5, a2 = (0.5 * q) * 0x1p-15;
-        const double c1 = std::cos(2.0 * std::numbers::pi / (n - 1)), s1 = std::sqrt(1.0 - c1 * c1);
+        const double c1 = olks::detail::elem::cos(2.0 * std::numbers::pi / (n - 1)), s1 = std::sqrt(1.0 - c1 * c1);
         double c = 1.0, s = 0.0, cc = 1.0;
         for (int k = 0; k < n / 2; ++k) {
           const double v = ((a0 + (-0.5) * c) + (-a2) * cc) * sc;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 #include "gen/ramp_kernels.hpp"
 #include "harness/harness.hpp"
@@ -123,7 +124,7 @@ TEST(Jaehne, SignedAndDoubleForms) {
     ASSERT_EQ(olksVectorJaehne_8s(b.data(), n, 127), 0);
     const double k = 1.5707963267948966 / n;
     for (int i = 0; i < n; ++i) {
-      const double s = std::sin(static_cast<double>(i) * (static_cast<double>(i) * k));
+      const double s = olks::detail::elem::sin(static_cast<double>(i) * (static_cast<double>(i) * k));
       EXPECT_EQ(d[i], s * 3.5);
       const double y = s * 2147483647.0, z = s * 127.0;
       EXPECT_EQ(w[i], static_cast<Olk32s>(std::trunc(y >= 0 ? y + 0.5 : y - 0.5)));
@@ -155,7 +156,7 @@ TEST(Jaehne, FloatPathsByPosition) {
           const float arg = (ks * th) * th;
           ASSERT_LE(ulp_distance(olks::gen::sin_lane(arg), static_cast<float>(std::sin(static_cast<double>(arg)))), 1u) << arg;
         } else {
-          ASSERT_EQ(got, static_cast<float>(std::sin((i * k) * i) * magn)) << n << " +" << off << " " << i;
+          ASSERT_EQ(got, static_cast<float>(olks::detail::elem::sin((i * k) * i) * magn)) << n << " +" << off << " " << i;
         }
       }
     }
@@ -201,7 +202,7 @@ TEST(Jaehne, UnsignedForms) {
     ASSERT_EQ(olksVectorJaehne_32u(w32.data(), n, 4000000000u), 0);  // magn read unsigned, past 2^31
     const double k = 1.5707963267948966 / n;
     std::vector<double> s(n);
-    for (int i = 0; i < n; ++i) s[i] = std::sin(static_cast<double>(i) * (static_cast<double>(i) * k));
+    for (int i = 0; i < n; ++i) s[i] = olks::detail::elem::sin(static_cast<double>(i) * (static_cast<double>(i) * k));
     for (double m : {60000.0, 4000000000.0}) {
       double hi = -2, lo = 2;
       std::vector<double> v(n);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "gen/rand_kernels.hpp"
 #include "harness/harness.hpp"
 
@@ -34,7 +35,7 @@ struct Model {
       p = next() * c31;
       q = next() * c31;
       const double s = p * p + q * q;
-      if (s < 1.0 && s != 0.0) { f = std::sqrt((std::log(s) * -2.0) / s); return; }
+      if (s < 1.0 && s != 0.0) { f = std::sqrt((olks::detail::elem::log(s) * -2.0) / s); return; }
     }
   }
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "gen/tone_kernels.hpp"
 #include "gen_forms.hpp"
 #include "harness/harness.hpp"
@@ -97,13 +98,13 @@ TEST(Tone, LengthOneAndZeroFrequency) {
   double d[2] = {7, 7};
   double ph = 1.0;
   ASSERT_EQ(olksTone_Direct_64f(d, 1, 2.0, 0.125, &ph, 0), 0);
-  EXPECT_EQ(d[0], 2.0 * std::cos(1.0));
+  EXPECT_EQ(d[0], 2.0 * olks::detail::elem::cos(1.0));
   EXPECT_EQ(d[1], 7.0);
   EXPECT_EQ(ph, static_cast<double>(static_cast<float>(1.0 + kTwoPi * 0.125)));
   std::vector<float> f(100);
   float phf = 0.3f;
   ASSERT_EQ(olksTone_Direct_32f(f.data(), 100, 3.0f, 0.0f, &phf, 0), 0);
-  for (float v : f) EXPECT_EQ(v, static_cast<float>(3.0 * std::cos(static_cast<double>(0.3f))));
+  for (float v : f) EXPECT_EQ(v, static_cast<float>(3.0 * olks::detail::elem::cos(static_cast<double>(0.3f))));
   EXPECT_EQ(phf, 0.3f);
 }
 
@@ -171,7 +172,7 @@ template <class P>
 std::vector<P> block_model(std::int64_t len, double magn, float rFreq, float phase, bool cplx) {
   const int parts = cplx ? 2 : 1;
   std::vector<P> out(len * parts);
-  const double w = 6.283185307179586 * static_cast<double>(rFreq), c = 2.0 * std::cos(w);
+  const double w = 6.283185307179586 * static_cast<double>(rFreq), c = 2.0 * olks::detail::elem::cos(w);
   const double u = (c * c) * (c * c - 4.0) + 2.0;
   const float K = static_cast<float>(cplx ? u : u * u - 2.0);
   for (std::int64_t s = 0; s < len; s += 1024) {
@@ -181,8 +182,8 @@ std::vector<P> block_model(std::int64_t len, double magn, float rFreq, float pha
     std::vector<double> re(H), im(H);
     for (std::int64_t k = 0; k < H; ++k) {
       if (k < 2) {
-        re[k] = magn * std::cos(w * static_cast<double>(s + k) + static_cast<double>(phase));
-        im[k] = magn * std::sin(w * static_cast<double>(s + k) + static_cast<double>(phase));
+        re[k] = magn * olks::detail::elem::cos(w * static_cast<double>(s + k) + static_cast<double>(phase));
+        im[k] = magn * olks::detail::elem::sin(w * static_cast<double>(s + k) + static_cast<double>(phase));
       } else {
         re[k] = c * re[k - 1] - re[k - 2];
         im[k] = c * im[k - 1] - im[k - 2];
@@ -238,9 +239,9 @@ TEST(Tone, BlockStartsAreDirect) {
   ASSERT_EQ(olksTone_Direct_32fc(c.data(), n, 2.0f, f, &phc, 1), 0);
   const double w = kTwoPi * static_cast<double>(f);
   for (int s : {0, 1024, 2048}) {
-    EXPECT_EQ(d[s], static_cast<float>(2.0 * std::cos(w * s + 1.25)));
-    EXPECT_EQ(c[s].re, static_cast<float>(2.0 * std::cos(w * s + 1.25)));
-    EXPECT_EQ(c[s].im, static_cast<float>(2.0 * std::sin(w * s + 1.25)));
+    EXPECT_EQ(d[s], static_cast<float>(2.0 * olks::detail::elem::cos(w * s + 1.25)));
+    EXPECT_EQ(c[s].re, static_cast<float>(2.0 * olks::detail::elem::cos(w * s + 1.25)));
+    EXPECT_EQ(c[s].im, static_cast<float>(2.0 * olks::detail::elem::sin(w * s + 1.25)));
   }
 }
 
@@ -304,7 +305,7 @@ TEST(ToneQ15, Sequences) {
   // Against the direct formula for a general tone.
   ASSERT_EQ(olksToneQ15_Direct_16s(d, 9, 30000, 1000, 123456), 0);
   for (int i = 0; i < 9; ++i) {
-    const double y = 30000.0 * std::cos((kTwoPi * (1000 * 3.0517578125e-05)) * i + 123456 * 3.0517578125e-05);
+    const double y = 30000.0 * olks::detail::elem::cos((kTwoPi * (1000 * 3.0517578125e-05)) * i + 123456 * 3.0517578125e-05);
     EXPECT_EQ(d[i], static_cast<Olk16s>(std::trunc(y > 0 ? y + 0.5 : y - 0.5))) << i;
   }
 }
@@ -354,7 +355,7 @@ TEST(ToneQ15, IndexPast31Bits) {
   ASSERT_EQ(olksToneQ15_16s(d, 6, cs), 0);
   for (int i = 0; i < 6; ++i) {
     const double n = 2147483645.0 + i;
-    const double y = 30000.0 * std::cos((kTwoPi * (777 * 3.0517578125e-05)) * n + 5000 * 3.0517578125e-05);
+    const double y = 30000.0 * olks::detail::elem::cos((kTwoPi * (777 * 3.0517578125e-05)) * n + 5000 * 3.0517578125e-05);
     EXPECT_EQ(d[i], static_cast<Olk16s>(std::trunc(y > 0 ? y + 0.5 : y - 0.5))) << i;
   }
   EXPECT_EQ(olks::gen::load_state<olks::gen::ToneStateQ15>(block).next, 2147483651);

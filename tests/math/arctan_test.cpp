@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "elementwise_checks.hpp"
 #include "harness/harness.hpp"
 #include "math/arctan_kernels.hpp"
@@ -54,7 +55,7 @@ TEST(Arctan64f, Grouping) {
   const std::vector<double> x5{0.3, -7.5, 0.9, 1e-5, 3.25};
   std::vector<double> d(5);
   ASSERT_EQ(olksArctan_64f(x5.data(), d.data(), 5), 0);
-  EXPECT_EQ(db(d[0]), db(std::atan(0.3)));
+  EXPECT_EQ(db(d[0]), db(olks::detail::elem::atan(0.3)));
   for (int i = 1; i < 5; ++i) EXPECT_LE(ulp_distance(d[i], static_cast<double>(atanl(x5[i]))), 4u);
   for (int i = 0; i < 3; ++i) {
     double one = 0;
@@ -68,7 +69,7 @@ TEST(Arctan64f, Grouping) {
     x4[at] = std::bit_cast<double>(0x7FF8000000000001ull);
     ASSERT_EQ(olksArctan_64f(x4.data(), d4.data(), 4), 0);
     for (int i = 0; i < 4; ++i)
-      if (i != at) { EXPECT_EQ(db(d4[i]), db(std::atan(x4[i]))) << at << " " << i; }
+      if (i != at) { EXPECT_EQ(db(d4[i]), db(olks::detail::elem::atan(x4[i]))) << at << " " << i; }
   }
   // -0: the rational form gives +0, libm gives -0
   double z = -0.0, r = 1;

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "core/detail/elem.hpp"
 #include "elementwise_checks.hpp"
 #include "harness/harness.hpp"
 #include "math/polar_kernels.hpp"
@@ -45,14 +46,14 @@ TEST(CartToPolar, NullMagnitudeWritesPhases) {
   const std::vector<Olk64fc> z{{0, 1}, {-1, 0}};
   std::vector<double> ph(2, 9.0), mg(2, 9.0);
   EXPECT_EQ(olksCartToPolar_64fc(z.data(), nullptr, ph.data(), 2), olkStatusNullPointer);
-  EXPECT_EQ(ph[0], std::atan2(1.0, 0.0));
-  EXPECT_EQ(ph[1], std::atan2(0.0, -1.0));
+  EXPECT_EQ(ph[0], olks::detail::elem::atan2(1.0, 0.0));
+  EXPECT_EQ(ph[1], olks::detail::elem::atan2(0.0, -1.0));
   EXPECT_EQ(olksCartToPolar_64fc(z.data(), mg.data(), nullptr, 2), olkStatusNullPointer);
   EXPECT_EQ(mg[0], 1.0);
   const std::vector<double> re{3, -1}, im{4, 0};
   std::vector<double> m2(2), p2(2, 9.0);
   EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), nullptr, p2.data(), 2), olkStatusNullPointer);
-  EXPECT_EQ(p2[1], std::atan2(0.0, -1.0));
+  EXPECT_EQ(p2[1], olks::detail::elem::atan2(0.0, -1.0));
   EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), m2.data(), p2.data(), 0), olkStatusBadDataSize);
   EXPECT_EQ(olksCartToPolar_64f(re.data(), im.data(), m2.data(), p2.data(), 2), 0);
   EXPECT_EQ(m2[0], 5.0);

@@ -2,6 +2,7 @@
 // recursion (N = 16) against models written from the kernel rules, bit for bit and in place; the
 // tables; every failed allocation or inner FFT construction of each plan releasing everything; byte
 // counts above INT32_MAX refused before the heap.
+#include "core/detail/elem.hpp"
 #include "fft/failing_mem.hpp"
 #include "xform/dct_api.hpp"
 #include "xform/dct_plans.hpp"
@@ -293,7 +294,7 @@ TEST(DctKernels, RecursionTableAndWorkedInputs) {
   int at = 0;
   for (int L = N; L >= 16; L /= 2, at += L)
     for (int j = 0; j < L / 2; ++j)
-      EXPECT_EQ(t[at + j], (1.0 / std::cos((2 * j + 1) * (3.141592653589793 / (2.0 * L)))) * 0.5) << L;
+      EXPECT_EQ(t[at + j], (1.0 / olks::detail::elem::cos((2 * j + 1) * (3.141592653589793 / (2.0 * L)))) * 0.5) << L;
   EXPECT_EQ(at, N - 8);
   std::vector<double> ones(N, 1.0), y(N), w(N), imp(N, 0.0);
   ownsDCTFwdRec(ones.data(), y.data(), N, t, w.data());
@@ -319,8 +320,8 @@ template <class P, bool Fwd> void check_fft_tables(int N, int hint) {
   EXPECT_EQ(s->postTwiddle[0].im, P(0));
   for (int k = 1; k < N; ++k) {
     const double a = k * (3.141592653589793 / (2.0 * N));
-    ASSERT_EQ(s->postTwiddle[k].re, static_cast<P>(std::cos(a) * t)) << k;
-    ASSERT_EQ(s->postTwiddle[k].im, static_cast<P>(std::sin(a) * t)) << k;
+    ASSERT_EQ(s->postTwiddle[k].re, static_cast<P>(olks::detail::elem::cos(a) * t)) << k;
+    ASSERT_EQ(s->postTwiddle[k].im, static_cast<P>(olks::detail::elem::sin(a) * t)) << k;
   }
   if (s->useChirp) {
     C* tw = dct_twiddle<P>(2 * N, LibMem{});
@@ -335,12 +336,12 @@ template <class P, bool Fwd> void check_fft_tables(int N, int hint) {
       P wr, wi;
       if (sizeof(P) == 4 && k < N / 4 * 4) {
         const double a = static_cast<double>(static_cast<float>(k) * static_cast<float>(step));
-        const float cf = static_cast<float>(std::cos(a)), sf = static_cast<float>(std::sin(a));
+        const float cf = static_cast<float>(olks::detail::elem::cos(a)), sf = static_cast<float>(olks::detail::elem::sin(a));
         wr = static_cast<P>(Fwd ? 0.5f * cf : cf);
         wi = static_cast<P>(Fwd ? 0.5f - 0.5f * sf : -sf);
       } else {
-        c = std::cos(k * step);
-        sn = std::sin(k * step);
+        c = olks::detail::elem::cos(k * step);
+        sn = olks::detail::elem::sin(k * step);
         wr = static_cast<P>(Fwd ? 0.5 * c : c);
         wi = static_cast<P>(Fwd ? 0.5 - 0.5 * sn : -sn);
       }
