@@ -9,6 +9,9 @@
 // the dlyLen delay samples ("extended input"); position dlyLen is the call's first input.
 //
 // T is the tap type (Olk32f or Olk64f); X the data type of the delay line and the caller's samples.
+// The caller's samples and outputs may have any address: the kernels read and write them element by
+// element through load_at/store_at (byte copies), and keep their own fields in local copies, which those
+// byte stores cannot reach, so the loops hold them in registers as with typed accesses.
 #pragma once
 
 #include <algorithm>
@@ -626,8 +629,10 @@ struct Dec64f {
 // The call skeleton: short path from the staged delay buffer, or head from the buffer, new delay line,
 // main part (a region of equal slices of whole output blocks above 1600 iterations) and tail.
 template <class X, class S>
-OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src, X* dst, std::int64_t n,
+OlkStatus run_skeleton(FirHeader* h, const S& kernel, bool strict_short, const X* src, X* dst, std::int64_t n,
                        std::int64_t region_above = detail::kRegionMinOutputs) noexcept {
+  // Copies of the kernel's fields: no byte store into the destination can alias them.
+  const S s = kernel;
   const std::int64_t U = h->upFactor, D = h->downFactor, G = 4 * U, dl = h->dlyLen;
   const std::int64_t headIn = h->headLen, headOut = h->swapTapsOffset;
   const std::int64_t e = dl + D * n;
@@ -660,7 +665,9 @@ OlkStatus run_skeleton(FirHeader* h, const S& s, bool strict_short, const X* src
   }
   const std::int64_t A = 4 * D;
   const std::int64_t done = detail::region_contiguous(main / G, 0, false, [&](std::int64_t b, std::int64_t c) {
-    s.block(direct, out + b * G, c * G, p + b * A);
+    const S k = s;  // the slice's own copies, out of reach of its byte stores
+    const Input<X> in = direct;
+    k.block(in, out + b * G, c * G, p + b * A);
   });
   s.tail(direct, out + done * G, tail + main - done * G, p + done * A, e);
   return olkStatusNoError;

@@ -2,6 +2,8 @@
 // floats and does each operation lane by lane in C++ (the scalar path, and the single outputs of the
 // tails), Sse4 holds one __m128 (the SIMD path). Both round every product and sum separately, so a
 // kernel gives the same bits on either; the paths differ only in speed.
+// Lanes<K> moves its floats through load_at/store_at and Sse4 through unaligned loads and stores, so
+// either reads and writes caller vectors at any address.
 //
 // A complex pair vector holds (re0, im0, re1, im1): two outputs, or one value against two coefficients.
 #pragma once

@@ -18,7 +18,11 @@
 
 #include <olks.h>
 
+#include "harness/harness.hpp"
+
 namespace olks::test::odd {
+
+using olks::test::Guarded;
 
 // Where the vectors of one sequence sit: role r at base(r) bytes past a 64-byte boundary, except that
 // role `only` (or every role, when only is -1 and off is set) sits at off.
@@ -33,25 +37,21 @@ struct Offsets {
   }
 };
 
-// n elements of T placed off bytes past a 64-byte boundary, starting as the bytes of init (or zeros).
+// n elements of T in a guarded buffer off bytes past a 64-byte boundary, starting as the bytes of init
+// (a prefix of them when init is shorter, the guard pattern past it); counted by the harness when off is
+// no multiple of the element alignment.
 template <class T>
-class At {
+class At : public Guarded<T> {
  public:
-  At(std::size_t n, std::size_t off, const std::vector<T>& init = {}) : raw_(n * sizeof(T) + 128, 0), n_(n) {
-    const auto a = reinterpret_cast<std::uintptr_t>(raw_.data());
-    p_ = raw_.data() + (64 - a % 64) % 64 + off;
-    if (!init.empty()) std::memcpy(p_, init.data(), std::min(n, init.size()) * sizeof(T));
+  At(std::size_t n, std::size_t off, const std::vector<T>& init = {}) : Guarded<T>(n, off) {
+    if (!init.empty()) std::memcpy(static_cast<void*>(get()), init.data(), std::min(n, init.size()) * sizeof(T));
   }
-  At(const At&) = delete;  // the element pointer points into raw_
-  At(At&&) noexcept = default;
-  T* get() noexcept { return reinterpret_cast<T*>(p_); }
+  T* get() noexcept { return this->data(); }
   operator T*() noexcept { return get(); }
-  std::vector<unsigned char> bytes() const { return {p_, p_ + n_ * sizeof(T)}; }
-
- private:
-  std::vector<unsigned char> raw_;
-  unsigned char* p_;
-  std::size_t n_;
+  std::vector<unsigned char> bytes() const {
+    const auto* p = reinterpret_cast<const unsigned char*>(this->data());
+    return {p, p + this->size() * sizeof(T)};
+  }
 };
 
 // The statuses and bytes of a sequence, each under a label.
@@ -66,6 +66,7 @@ struct Record {
   void bytes(const std::string& label, const At<T>& v) {
     labels.push_back(label);
     items.push_back(v.bytes());
+    EXPECT_TRUE(v.intact()) << label << ": a write outside the vector";
   }
   template <class T>
   void value(const std::string& label, const T& v) {
