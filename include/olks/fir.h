@@ -11,10 +11,10 @@
    A state with floating-point taps sizes per-thread areas for the omp_get_max_threads() of its creation,
    and its overlap-save calls use at most that many threads; GetStateSize reads the count at each call (32f,
    64 taps: 18,576 bytes with one thread and 16 more for each further one), so call GetStateSize and Init
-   under one setting. Outputs of overlap-save and of the double-tap and integer forms do not depend on the
-   thread count or on the split into calls; the direct form with single-precision taps may differ in the
-   last bits with both (two orders of one single-precision sum of N products: at most (N - 1) * 2^-23 *
-   sum|h[k] x[n-k]| apart).
+   under one setting. Overlap-save outputs do not depend on the thread count (its blocks start at each call,
+   so another split may change them to the transforms' rounding); those of the double-tap and integer direct
+   forms depend on neither; the direct form with single-precision taps may differ in the last bits with both
+   (two orders of one single-precision sum of N products: at most (N - 1) * 2^-23 * sum|h[k] x[n-k]| apart).
    Memory of InitAlloc states (an FFT path from 64 real or 16 complex single taps, 32 real or 16 complex
    double taps, with a work area per thread): 32f taps, one thread and each further thread, 16 taps 17 KiB
    and 16 bytes, 300 taps 46 KiB and 8 KiB, 4096 taps 419 KiB and 73 KiB; 64f and 32fc taps, 300 taps: 82
