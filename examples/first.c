@@ -4,6 +4,10 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#ifndef OLKS_PACKAGE_VERSION
+#define OLKS_PACKAGE_VERSION "(see pkg-config --modversion olks)"
+#endif
+
 int main(void) {
   const OlkLibraryVersion* v = olksGetLibVersion();
   const OlkStatus codes[] = {olkStatusNoError, olkStatusNullPointer, olkStatusDivZeroDivisor, -12345};
@@ -15,8 +19,12 @@ int main(void) {
   OlkStatus st;
   unsigned i;
 
-  printf("libolks %s (%d.%d.%d.%d, %s)\n", v->Version, (int)v->major, (int)v->minor, (int)v->majorBuild,
-         (int)v->build, v->BuildDate);
+  /* The package version is this library's own (the build passes it in; pkg-config --modversion olks
+     tells it elsewhere). The version record holds fixed texts: the version of the interface this
+     library implements and that interface's date, the same in every build. */
+  printf("libolks package %s\n", OLKS_PACKAGE_VERSION);
+  printf("interface version record (fixed texts, not this build's): %s (%d.%d.%d.%d), dated %s\n", v->Version,
+         (int)v->major, (int)v->minor, (int)v->majorBuild, (int)v->build, v->BuildDate);
   for (i = 0; i < sizeof codes / sizeof codes[0]; ++i)
     printf("status %6d: %s\n", (int)codes[i], olkGetStatusString(codes[i]));
 

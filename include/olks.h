@@ -1,4 +1,5 @@
-/* libolks: one-dimensional signal-processing primitives with a plain C interface.
+/** @file
+   libolks: one-dimensional signal-processing primitives with a plain C interface.
    This is the one header applications include; it works from C99 and C++. */
 #ifndef OLKS_H
 #define OLKS_H

@@ -1,4 +1,9 @@
-/* Adaptive filters, FIR design and windowing: window functions, LMS adaptive filters. */
+/** @file
+   Adaptive filters, FIR design and windowing: window functions, LMS adaptive filters.
+
+   Threads: windows and FIR design take no objects and may run in any number of threads at once. An LMS or
+   multi-rate LMS state changes with every call (taps and delay line adapt): one thread at a time per state.
+   Everything here runs in the calling thread. */
 #ifndef OLKS_ADAPTIVE_H
 #define OLKS_ADAPTIVE_H
 

@@ -1,4 +1,5 @@
-/* Vector arithmetic: element-wise and vector-constant add, subtract, multiply, divide, add-product,
+/** @file
+   Vector arithmetic: element-wise and vector-constant add, subtract, multiply, divide, add-product,
    square, absolute value and normalisation.
 
    Conventions, unless a family comment says otherwise (the same as in core.h):

@@ -1,4 +1,5 @@
-/* Core services and basic vector operations: status texts, memory, queries, copy and fill,
+/** @file
+   Core services and basic vector operations: status texts, memory, queries, copy and fill,
    conversions, rearrangement, complex helpers, logic, shifts, companding.
 
    Conventions of every vector function here, unless its family comment says otherwise:

@@ -1,4 +1,12 @@
-/* Convolution, correlation, median filtering and sampling. */
+/** @file
+   Convolution, correlation, median filtering and sampling.
+
+   Threads: nothing here keeps state between calls; any number of threads may call at once. Long
+   overlap-save convolutions (the longer source above 4096 samples) split their blocks among threads, with
+   results independent of the thread count: OpenMP regions fork at most omp_get_max_threads() threads
+   (OMP_NUM_THREADS or omp_set_num_threads limit them; inside the caller's own parallel region a call forks
+   only while omp_get_active_level() < omp_get_max_active_levels(), OMP_MAX_ACTIVE_LEVELS, else it runs in
+   the calling thread). Region threads run under the caller's MXCSR. */
 #ifndef OLKS_CORR_H
 #define OLKS_CORR_H
 

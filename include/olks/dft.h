@@ -1,5 +1,13 @@
-/* Discrete Fourier transforms of any length: specifications and transforms, single and double
-   precision, complex (interleaved and in separate arrays), real (Perm, Pack, CCS) and out-of-order. */
+/** @file
+   Discrete Fourier transforms of any length: specifications and transforms, single and double
+   precision, complex (interleaved and in separate arrays), real (Perm, Pack, CCS) and out-of-order.
+
+   Threads: a specification is only read by the transforms: any number of threads may run transforms of one
+   specification at once, each call with its own work buffer (or none). Transforms run in the calling
+   thread.
+   Memory (single precision, length N): powers of two as the FFT (about 9 N bytes complex); mixed radix
+   about 13 N (N = 100,000: 1.3 MiB) and a work buffer of about 12 N; chirp-z about 20 M bytes and a work
+   buffer of about 8 M, M the power of two at or above 2N - 1 (N = 1,000,003: 42 and 16 MiB). */
 #ifndef OLKS_DFT_H
 #define OLKS_DFT_H
 

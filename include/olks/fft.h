@@ -1,5 +1,14 @@
-/* Fast Fourier transforms of power-of-two length: specifications and complex single-precision
-   transforms. */
+/** @file
+   Fast Fourier transforms of power-of-two length: specifications and complex single-precision
+   transforms.
+
+   Threads: a specification is only read by the transforms: any number of threads may run transforms of one
+   specification at once, each call with its own work buffer (or none). Transforms run in the calling
+   thread.
+   Memory (bytes of a specification with its tables, N = 2^order): complex single (C_32fc, C_32f) about 9 N
+   (order 20: 9.0 MiB, 24: 145 MiB, 26: 577 MiB), real single about 8.5 N (order 24: 136 MiB), complex
+   double (C_64fc, C_64f) about 17 N (order 24: 273 MiB, 26: 1.1 GiB), real double about 16.5 N (order 24:
+   264 MiB); work buffers at most 40 KiB. */
 #ifndef OLKS_FFT_H
 #define OLKS_FFT_H
 

@@ -1,5 +1,24 @@
-/* Single-rate FIR filters: states with single-precision taps, block and single-sample filtering, taps and
-   delay-line access. */
+/** @file
+   Single-rate FIR filters: states with single-precision taps, block and single-sample filtering, taps and
+   delay-line access.
+
+   Threads: a state changes with every filtering call (history, delay index, scratch), so one thread at a
+   time uses it; give each thread its own (GetTaps and GetDlyLine only read it). Calls of more than 1600
+   outputs (800 with complex taps and data) split among threads: OpenMP regions fork at most
+   omp_get_max_threads() threads (OMP_NUM_THREADS or omp_set_num_threads limit them; inside the caller's own
+   parallel region a call forks only while omp_get_active_level() < omp_get_max_active_levels(),
+   OMP_MAX_ACTIVE_LEVELS, else it runs in the calling thread). Region threads run under the caller's MXCSR.
+   A state with floating-point taps sizes per-thread areas for the omp_get_max_threads() of its creation,
+   and its overlap-save calls use at most that many threads; GetStateSize reads the count at each call (32f,
+   64 taps: 18,576 bytes with one thread and 16 more for each further one), so call GetStateSize and Init
+   under one setting. Overlap-save outputs do not depend on the thread count (its blocks start at each call,
+   so another split may change them to the transforms' rounding); those of the double-tap and integer direct
+   forms depend on neither; the direct form with single-precision taps may differ in the last bits with both
+   (two orders of one single-precision sum of N products: at most (N - 1) * 2^-23 * sum|h[k] x[n-k]| apart).
+   Memory of InitAlloc states (an FFT path from 64 real or 16 complex single taps, 32 real or 16 complex
+   double taps, with a work area per thread): 32f taps, one thread and each further thread, 16 taps 17 KiB
+   and 16 bytes, 300 taps 46 KiB and 8 KiB, 4096 taps 419 KiB and 73 KiB; 64f and 32fc taps, 300 taps: 82
+   and 104 KiB with one thread, 196 and 330 KiB with 15. */
 #ifndef OLKS_FIR_H
 #define OLKS_FIR_H
 

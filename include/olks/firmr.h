@@ -1,5 +1,19 @@
-/* Multi-rate FIR filters: constructors of multi-rate states. The states are the FIR state types of
-   olks/fir.h and are filtered, read, changed and released through the FIR functions there. */
+/** @file
+   Multi-rate FIR filters: constructors of multi-rate states. The states are the FIR state types of
+   olks/fir.h and are filtered, read, changed and released through the FIR functions there.
+
+   Threads: a state changes with every filtering call: one thread at a time per state. Calls of more than
+   1600 iterations (800 with complex taps) split their whole four-output groups among threads: OpenMP
+   regions fork at most omp_get_max_threads() threads (OMP_NUM_THREADS or omp_set_num_threads limit them;
+   inside the caller's own parallel region a call forks only while omp_get_active_level() <
+   omp_get_max_active_levels(), OMP_MAX_ACTIVE_LEVELS, else it runs in the calling thread). Region threads
+   run under the caller's MXCSR. A multi-rate state's size does not depend on the thread count (U = D = 1
+   builds the single-rate state, whose size does). With single-precision taps, whole four-output groups and
+   the outputs around them sum in different orders, so outputs may differ in the last bits with the thread
+   count and with the split into calls: at most (L - 1) * 2^-23 * sum|h*u| apart, measured up to 1.3 times
+   2^-23 * sum|h*u| between thread counts and 2.3 times between splits (300 taps, calls of 1 to 7
+   iterations); 16-bit outputs then by one. Double-precision taps sum in one order: the same bits for any
+   split and thread count. */
 #ifndef OLKS_FIRMR_H
 #define OLKS_FIRMR_H
 

@@ -1,4 +1,10 @@
-/* Signal generation: tones, triangle waves, pseudo-random noise, ramps and quadratic-phase signals. */
+/** @file
+   Signal generation: tones, triangle waves, pseudo-random noise, ramps and quadratic-phase signals.
+
+   Threads: the direct forms keep nothing between calls (the caller's phase variable carries a tone or
+   triangle on). A generator state (Q15 tone and triangle, uniform and Gaussian noise) advances with every
+   call: one thread at a time per state; give each thread its own, seeded apart, for independent sequences.
+   Everything here runs in the calling thread. */
 #ifndef OLKS_GEN_H
 #define OLKS_GEN_H
 

@@ -1,6 +1,11 @@
-/* IIR filters: states with single-precision taps (arbitrary order and biquad cascades, real and
+/** @file
+   IIR filters: states with single-precision taps (arbitrary order and biquad cascades, real and
    complex) for float and 16-bit data, their construction, taps and delay-line access, and block and
-   single-sample filtering. */
+   single-sample filtering.
+
+   Threads: a state changes with every filtering call (its delay line): one thread at a time per state; give
+   each thread its own. Filtering runs in the calling thread. States are small: GetStateSize gives their
+   bytes (order 8, double taps: 288). */
 #ifndef OLKS_IIR_H
 #define OLKS_IIR_H
 

@@ -1,4 +1,5 @@
-/* Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting, trellis-decoding steps and thresholds. */
+/** @file
+   Statistics and vector analysis: sums, means, standard deviations, dot products, norms, extrema, sorting, trellis-decoding steps and thresholds. */
 #ifndef OLKS_MATH_H
 #define OLKS_MATH_H
 

@@ -1,4 +1,5 @@
-/* Element types, status codes, enumerations and records of libolks. */
+/** @file
+   Element types, status codes, enumerations and records of libolks. */
 #ifndef OLKS_TYPES_H
 #define OLKS_TYPES_H
 

@@ -1,5 +1,15 @@
-/* Transforms: the Haar wavelet transform, the Goertzel algorithm, streaming two-band wavelet transforms,
-   the DCT and the Hilbert transform. */
+/** @file
+   Transforms: the Haar wavelet transform, the Goertzel algorithm, streaming two-band wavelet transforms,
+   the DCT and the Hilbert transform.
+
+   Threads: Haar and Goertzel calls keep nothing. A streaming wavelet state carries its delay lines from
+   call to call: one thread at a time per state. DCT and Hilbert specifications are only read by the
+   transforms: any number of threads may use one at once, each call with its own work buffer (or none).
+   Everything here runs in the calling thread.
+   Memory: DCT specifications of power-of-two lengths take a few times N bytes; chirp-z ones (other lengths
+   above 100) about 25 to 29 M bytes, M the power of two at or above 2N - 1 (N = 1,000,003: 57 MiB); a
+   Hilbert specification holds two single-precision DFTs of length N (chirp-z about 42 M bytes: 83 MiB for N
+   = 1,000,003). */
 #ifndef OLKS_XFORM_H
 #define OLKS_XFORM_H
 

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs the built library into a scratch prefix, then builds and runs a C program against the
-# installed copy: against the shared library and against the static one, each through pkg-config and
-# through find_package(olks) in a plain C project. Every build must print the same output. The .pc file
-# must also resolve through a symlink to it and name no doubled slash.
+# Does what the README tells a user: in a copy of the source tree (scripts/copy-source), its example
+# command exactly as written there (scripts/readme-command example), then cmake --install of that build
+# tree into a scratch prefix. Then builds and runs a C program against the installed copy: against the
+# shared library and against the static one, each through pkg-config and through find_package(olks) in
+# a plain C project. Every build must print the same output. The .pc file must also resolve through a
+# symlink to it and name no doubled slash.
+#   check_install.sh SOURCE WORK EXAMPLE
 set -euo pipefail
-build=$1 work=$2 example=$3 static=$4
+source=$1 work=$2 example=$3
 rm -rf "$work"
 mkdir -p "$work"
+"$source/scripts/copy-source" "$work/src"
+readme_cmd=$("$source/scripts/readme-command" example)
+(cd "$work/src" && CCACHE_BASEDIR="$work/src" bash -c "$readme_cmd") > "$work/readme.log" 2>&1 ||
+  { cat "$work/readme.log"; echo "the README's example command failed"; exit 1; }
+build="$work/src/build"
+static=$(sed -n 's/^OLKS_STATIC:BOOL=//p' "$build/CMakeCache.txt")
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 libdir=$(ls -d "$prefix"/lib*/pkgconfig | head -1 | xargs dirname)
