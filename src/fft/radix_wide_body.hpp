@@ -687,14 +687,14 @@ void columns_cx_st(Olk32f* x, std::int64_t K1, std::int64_t K2, const Olk32f* st
                    const St& st) noexcept {
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
-    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t r) {
       if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       const Olk32f* p = x + 2 * (r * K2 + j);
       if constexpr (B8) return vprod<I>(VR<L>{floadu<L>(p), floadu<L>(p + L)}, t.re, t.im);
       else return vprod<I>(row_load(p, Lanes<L>{}), t.re, t.im);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    const auto out = [&](std::int64_t q, VR<L> v) {
       if (q + kAhead < K1) __builtin_prefetch(x + 2 * ((q + kAhead) * K2 + j), 1);
       st(x + 2 * (q * K2 + j), q * K2 + j, v);
     };
@@ -707,7 +707,7 @@ template <bool I, int L>
 void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
                 Olk8u* buf) noexcept {
   columns_cx_st<I, L>(x, K1, K2, step, ctw, buf,
-                      [top](Olk32f* p, std::int64_t, VR<L> v) [[gnu::always_inline]] { row_store(p, v, top); });
+                      [top](Olk32f* p, std::int64_t, VR<L> v) { row_store(p, v, top); });
 }
 
 template <bool I, int L>
@@ -715,12 +715,12 @@ void columns_sx(Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const 
                 Olk8u* buf) noexcept {
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
-    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t r) {
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       const VR<L> v{floadu<L>(re + r * K2 + j), floadu<L>(im + r * K2 + j)};
       return vprod<I>(v, t.re, t.im);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    const auto out = [&](std::int64_t q, VR<L> v) {
       fstoreu(re + q * K2 + j, v.re);
       fstoreu(im + q * K2 + j, v.im);
     };
@@ -762,12 +762,12 @@ void rows_cx_range(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   const Reg<L> fv = fset1<L>(f);
   for (std::int64_t d = d0; d < d1; d += L) {
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t i) {
       if (i + kAhead < K2) src.prefetch(K1 * rv[i + kAhead] + d);
       return src.load(K1 * rv[i] + d, Lanes<L>{});
     };
     vert_first<I>(in, T, K2, tw);
-    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) {
       if (norm) v = {fmul(v.re, fv), fmul(v.im, fv)};
       T.store(q, v);
     });
@@ -905,9 +905,9 @@ void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcep
   alignas(32) Olk32f blk[2 * 8 * 64];
   const VBuf<8> T{blk};
   for (int c = 0; c < 16; c += 8) {
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
+    const auto in = [&](std::int64_t i) { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
     vert_first<I>(in, T, Len{}, tw);
-    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) [[gnu::always_inline]] { T.store(q, v); });
+    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) { T.store(q, v); });
     Olk32f* run[8];  // the first group of the run in each lane
     for (int l = 0; l < 8; ++l) run[l] = w.f + 16 * (R / 8) * (kRev6.v[c + Src::lane8[l]] >> 2);
     for (std::int64_t g = 0; g < R / 8; ++g) {
@@ -1068,15 +1068,15 @@ void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw
 
 template <detail::Level L>
 void merge_32fc_blocks(bool inv, Olk32f* x, std::int64_t n, const Olk32f* mt, bool top) noexcept {
-  const auto load = [x](std::int64_t g) [[gnu::always_inline]] { return blocked_load(x + 8 * g); };
-  const auto store = [x, top](std::int64_t g, V v) [[gnu::always_inline]] { row_store(x + 8 * g, v, top); };
+  const auto load = [x](std::int64_t g) { return blocked_load(x + 8 * g); };
+  const auto store = [x, top](std::int64_t g, V v) { row_store(x + 8 * g, v, top); };
   if (inv) merge_wide<true>(n, mt, load, store);
   else merge_wide<false>(n, mt, load, store);
 }
 template <detail::Level L>
 void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Olk32f* mt) noexcept {
-  const auto load = [re, im](std::int64_t g) [[gnu::always_inline]] { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
-  const auto store = [re, im](std::int64_t g, V v) [[gnu::always_inline]] {
+  const auto load = [re, im](std::int64_t g) { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
+  const auto store = [re, im](std::int64_t g, V v) {
     _mm256_storeu_ps(re + 4 * g, v.re);
     _mm256_storeu_ps(im + 4 * g, v.im);
   };
