@@ -102,7 +102,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSInitAlloc32f_16s(OlksFIRLMSState32f_16
 
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSFree_32f(OlksFIRLMSState_32f* pState) { return lms_free(pState); }
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC warning group; clang has none of that name
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSFree32f_16s(OlksFIRLMSState32f_16s* pState)
     __attribute__((alias("olksFIRLMSFree_32f")));
 #pragma GCC diagnostic pop

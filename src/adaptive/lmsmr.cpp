@@ -203,7 +203,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTapsPointer32s_16s(OlksFIRLMSMRSt
   return mr_taps_pointer(pState, reinterpret_cast<void**>(pTaps));
 }
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC warning group; clang has none of that name
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRFree32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState)
     __attribute__((alias("olksFIRLMSMRFree32s_16s")));
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSMRGetTapsPointer32sc_16sc(OlksFIRLMSMRState32sc_16sc* pState, Olk32sc** pTaps)

@@ -6,7 +6,9 @@
 
 // GCC 12 reports its own AVX-512 intrinsics' "undefined" operands as (maybe) uninitialized.
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC warning group; clang has none of that name
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop

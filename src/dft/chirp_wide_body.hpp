@@ -247,11 +247,11 @@ void rows_strided(Olk32f* x, int k1, int k2, const Olk32f* tw, const std::int16_
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   for (std::int64_t d = 0; d < K1; d += L) {
     const StridedRows<L> S{x, rv, K1, d};
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t i) {
       if (i + kAhead < K2) __builtin_prefetch(x + 2 * (K1 * rv[i + kAhead] + d), 0);
       return S.load(i);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] { S.store(q, v); };
+    const auto out = [&](std::int64_t q, VR<L> v) { S.store(q, v); };
     if (L == 16 || tmp != nullptr) {
       const VBuf<L> T{tmp};
       vert_first<I>(in, T, K2, tw);
@@ -282,12 +282,12 @@ void columns_strided(const Olk32f* x, int k1, int k2, const Olk32f* step, const 
       tr_lanes(im);
       for (int l = 0; l < L; ++l) w.store(rv1[dd + l], VR<L>{re[l], im[l]});
     }
-    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t r) {
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       return vprod<I>(w.load(r), t.re, t.im);
     };
     vert_first<I>(in, w, K1, ctw);
-    vert_passes<I, true>(w, K1, ctw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    vert_passes<I, true>(w, K1, ctw, [&](std::int64_t q, VR<L> v) {
       const std::int64_t n0 = j + K2 * q;
       sink.put(n0, v, cnt - n0);
     }, (cnt - j + K2 - 1) / K2);
@@ -338,7 +338,7 @@ template <int L, ChirpOut Out>
   Olk32f* const tmp = dest_area(a, 8 * L * K2, false);
   const ChirpSource<In> src{a.c, a.a, a.b, a.N};
   const Olk32f* H = reinterpret_cast<const Olk32f*>(a.H);
-  const auto withH = [H](Olk32f* p, std::int64_t n, VR<L> v) [[gnu::always_inline]] {
+  const auto withH = [H](Olk32f* p, std::int64_t n, VR<L> v) {
     group_store(p, vcmul(natural_load(H + 2 * n, Lanes<L>{}), v));
   };
   if (dest_area(a, 8 * L * K2, true) != nullptr) {

@@ -211,7 +211,7 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
                        detail::Level lv = detail::Level::Sse2) noexcept {
   constexpr Idx st = R == 2 ? 1 : R - 1;  // twiddle entries from q to q+1
   const Idx gl = R * m, qv = 1 + (m - 1) / 4 * 4;  // positions 1 … qv-1 go by q blocks
-  const auto one = [&](Idx base, Idx q) [[gnu::always_inline]] {
+  const auto one = [&](Idx base, Idx q) {
     C a[R], y[R];
     a[0] = src[base + q];
     for (int j = 1; j < R; ++j) {
@@ -222,7 +222,7 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
     for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
   };
   Idx qs = 1;  // positions below qs went by the wider blocks
-  const auto qblocks = [&](Idx base) [[gnu::always_inline]] {
+  const auto qblocks = [&](Idx base) {
     for (Idx q = qs; q < qv; q += 4) {
       V4 a[R], y[R];
       a[0] = load4(src + base + q);
@@ -231,7 +231,7 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
       for (int p = 0; p < R; ++p) dst.put4(base + q + p * m, y[p]);
     }
   };
-  const auto column = [&](Idx base, Idx q) [[gnu::always_inline]] {
+  const auto column = [&](Idx base, Idx q) {
     V4 a[R], y[R];
     a[0] = gather4(src + base + q, gl);
     for (int j = 1; j < R; ++j) {

@@ -43,15 +43,15 @@ void passes_32f_blocks(bool inv, Olk32f* re, Olk32f* im, int N, const Olk32f* tw
 
 template <detail::Level L>
 void merge_32fc_blocks(bool inv, Olk32f* x, std::int64_t n, const Olk32f* mt, bool top) noexcept {
-  const auto load = [x](std::int64_t g) [[gnu::always_inline]] { return blocked_load(x + 8 * g); };
-  const auto store = [x, top](std::int64_t g, V v) [[gnu::always_inline]] { row_store(x + 8 * g, v, top); };
+  const auto load = [x](std::int64_t g) { return blocked_load(x + 8 * g); };
+  const auto store = [x, top](std::int64_t g, V v) { row_store(x + 8 * g, v, top); };
   if (inv) merge_wide<true>(n, mt, load, store);
   else merge_wide<false>(n, mt, load, store);
 }
 template <detail::Level L>
 void merge_32f_blocks(bool inv, Olk32f* re, Olk32f* im, std::int64_t n, const Olk32f* mt) noexcept {
-  const auto load = [re, im](std::int64_t g) [[gnu::always_inline]] { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
-  const auto store = [re, im](std::int64_t g, V v) [[gnu::always_inline]] {
+  const auto load = [re, im](std::int64_t g) { return V{_mm256_loadu_ps(re + 4 * g), _mm256_loadu_ps(im + 4 * g)}; };
+  const auto store = [re, im](std::int64_t g, V v) {
     _mm256_storeu_ps(re + 4 * g, v.re);
     _mm256_storeu_ps(im + 4 * g, v.im);
   };

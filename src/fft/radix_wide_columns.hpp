@@ -191,14 +191,14 @@ void columns_cx_st(Olk32f* x, std::int64_t K1, std::int64_t K2, const Olk32f* st
                    const St& st) noexcept {
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
-    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t r) {
       if (r + kAhead < K1) __builtin_prefetch(x + 2 * ((r + kAhead) * K2 + j), 0);
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       const Olk32f* p = x + 2 * (r * K2 + j);
       if constexpr (B8) return vprod<I>(VR<L>{floadu<L>(p), floadu<L>(p + L)}, t.re, t.im);
       else return vprod<I>(row_load(p, Lanes<L>{}), t.re, t.im);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    const auto out = [&](std::int64_t q, VR<L> v) {
       if (q + kAhead < K1) __builtin_prefetch(x + 2 * ((q + kAhead) * K2 + j), 1);
       st(x + 2 * (q * K2 + j), q * K2 + j, v);
     };
@@ -211,7 +211,7 @@ template <bool I, int L>
 void columns_cx(Olk32f* x, bool top, std::int64_t K1, std::int64_t K2, const Olk32f* step, const Olk32f* ctw,
                 Olk8u* buf) noexcept {
   columns_cx_st<I, L>(x, K1, K2, step, ctw, buf,
-                      [top](Olk32f* p, std::int64_t, VR<L> v) [[gnu::always_inline]] { row_store(p, v, top); });
+                      [top](Olk32f* p, std::int64_t, VR<L> v) { row_store(p, v, top); });
 }
 
 template <bool I, int L>
@@ -219,12 +219,12 @@ void columns_sx(Olk32f* re, Olk32f* im, std::int64_t K1, std::int64_t K2, const 
                 Olk8u* buf) noexcept {
   const VBuf<L> w{reinterpret_cast<Olk32f*>(buf)};
   for (std::int64_t j = 0; j < K2; j += L, step += 8 * K1 * (L / 4)) {
-    const auto in = [&](std::int64_t r) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t r) {
       const VR<L> t = step_tw(step + 8 * r, K1, Lanes<L>{});
       const VR<L> v{floadu<L>(re + r * K2 + j), floadu<L>(im + r * K2 + j)};
       return vprod<I>(v, t.re, t.im);
     };
-    const auto out = [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    const auto out = [&](std::int64_t q, VR<L> v) {
       fstoreu(re + q * K2 + j, v.re);
       fstoreu(im + q * K2 + j, v.im);
     };

@@ -42,12 +42,12 @@ void rows_cx_range(const Src& src, Olk32f* dst, int k1, int k2, const Olk32f* tw
   const std::int64_t K1 = std::int64_t{1} << k1, K2 = std::int64_t{1} << k2;
   const Reg<L> fv = fset1<L>(f);
   for (std::int64_t d = d0; d < d1; d += L) {
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] {
+    const auto in = [&](std::int64_t i) {
       if (i + kAhead < K2) src.prefetch(K1 * rv[i + kAhead] + d);
       return src.load(K1 * rv[i] + d, Lanes<L>{});
     };
     vert_first<I>(in, T, K2, tw);
-    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) [[gnu::always_inline]] {
+    vert_passes<I>(T, K2, tw, [&](std::int64_t q, VR<L> v) {
       if (norm) v = {fmul(v.re, fv), fmul(v.im, fv)};
       T.store(q, v);
     });

@@ -43,9 +43,9 @@ void first_levels_runs(const Src& src, const Area8& w, const Olk32f* tw) noexcep
   alignas(32) Olk32f blk[2 * 8 * 64];
   const VBuf<8> T{blk};
   for (int c = 0; c < 16; c += 8) {
-    const auto in = [&](std::int64_t i) [[gnu::always_inline]] { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
+    const auto in = [&](std::int64_t i) { return src.load(16 * (kRev6.v[i] >> sh) + c, Lanes<8>{}); };
     vert_first<I>(in, T, Len{}, tw);
-    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) [[gnu::always_inline]] { T.store(q, v); });
+    vert_passes<I>(T, Len{}, tw, [&](std::int64_t q, V v) { T.store(q, v); });
     Olk32f* run[8];  // the first group of the run in each lane
     for (int l = 0; l < 8; ++l) run[l] = w.f + 16 * (R / 8) * (kRev6.v[c + Src::lane8[l]] >> 2);
     for (std::int64_t g = 0; g < R / 8; ++g) {

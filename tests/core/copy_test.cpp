@@ -85,10 +85,11 @@ const std::vector<Row>& rows() {
   return r;
 }
 
-const Row& row(const std::string& name) {
+// By C string: a std::string built at each call would look to GCC 14 like the referent.
+const Row& row(const char* name) {
   for (const Row& r : rows())
     if (r.name == name) return r;
-  throw std::runtime_error("no row " + name);
+  throw std::runtime_error(std::string("no row ") + name);
 }
 
 std::vector<Olk8u> want_bytes(const Row& r, const std::vector<Olk8u>& src, std::size_t bytes) {

@@ -150,7 +150,9 @@ TEST(Dft64Plan, EveryFailedAllocation) {
       {343, dft::kIdC_64fc}, {504, dft::kIdC_64f},      {1043, dft::kIdC_64fc}, {5040, dft::kIdOutOrd_64fc},
       {6006, dft::kIdOutOrd_64fc}, {24, dft::kIdC_64fc}, {4620, dft::kIdOutOrd_64fc}, {1005, dft::kIdR_64f},
       {12, dft::kIdR_64f},  {298, dft::kIdR_64f},        {2 * 343, dft::kIdR_64f}};
-  for (auto [n, id] : cases) {
+  for (const auto& c : cases) {
+    const int n = c.first;  // not bindings: clang 14 cannot capture those
+    const std::int32_t id = c.second;
     const auto build = [&](dft::DFTSpec64f** pp, const FailingMem& m) {
       return dft::dft_init<Olk64f, FailingMem, EnginesWithMem>(pp, n, 2, 0, id, m);
     };

@@ -26,7 +26,8 @@ template <class P> struct Api;
 template <> struct Api<Olk32f> {
   using C = Olk32fc;
   using SC = OlksDFTSpec_C_32fc; using SS = OlksDFTSpec_C_32f; using SR = OlksDFTSpec_R_32f; using SO = OlksDFTOutOrdSpec_C_32fc;
-  static constexpr auto initC = olksDFTInitAlloc_C_32fc, initO = olksDFTOutOrdInitAlloc_C_32fc;
+  static constexpr auto initC = olksDFTInitAlloc_C_32fc;
+  static constexpr auto initO = olksDFTOutOrdInitAlloc_C_32fc;
   static constexpr auto initS = olksDFTInitAlloc_C_32f;
   static constexpr auto initR = olksDFTInitAlloc_R_32f;
   static constexpr auto freeC = olksDFTFree_C_32fc; static constexpr auto freeS = olksDFTFree_C_32f;
@@ -44,7 +45,8 @@ template <> struct Api<Olk32f> {
 template <> struct Api<Olk64f> {
   using C = Olk64fc;
   using SC = OlksDFTSpec_C_64fc; using SS = OlksDFTSpec_C_64f; using SR = OlksDFTSpec_R_64f; using SO = OlksDFTOutOrdSpec_C_64fc;
-  static constexpr auto initC = olksDFTInitAlloc_C_64fc, initO = olksDFTOutOrdInitAlloc_C_64fc;
+  static constexpr auto initC = olksDFTInitAlloc_C_64fc;
+  static constexpr auto initO = olksDFTOutOrdInitAlloc_C_64fc;
   static constexpr auto initS = olksDFTInitAlloc_C_64f;
   static constexpr auto initR = olksDFTInitAlloc_R_64f;
   static constexpr auto freeC = olksDFTFree_C_64fc; static constexpr auto freeS = olksDFTFree_C_64f;

@@ -61,7 +61,8 @@ template <class T, class X>
 void exercise(const Forms<T, X>& f, const char* name) {
   SCOPED_TRACE(name);
   for (int n : {1, 3, 8}) {
-    const auto h = smalls<T>(n, n), x = smalls<X>(50, n + 1);
+    const auto h = smalls<T>(n, n);
+    const auto x = smalls<X>(50, n + 1);
     auto d1 = smalls<X>(2 * n, 7), d2 = d1, d3 = d1, d4 = d1;
     int k1 = n - 1, k2 = n - 1, k3 = n - 1, k4 = n - 1;
     std::vector<X> y1(50), y2(50), y4 = x;

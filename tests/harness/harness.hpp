@@ -78,7 +78,7 @@ class Guarded {
   std::size_t offset() const noexcept { return offset_; }
 
   void assign(const std::vector<T>& v) {
-    if (!v.empty()) std::memcpy(static_cast<void*>(data()), v.data(), v.size() * sizeof(T));
+    std::copy(v.begin(), v.end(), data());  // memcpy here: a false bound warning from GCC 14
   }
   std::vector<T> vec() const {
     std::vector<T> v(n_);

@@ -482,7 +482,8 @@ TEST(IIRModel, CascadeBits) {
         on_path(p, [&](auto P) { run_block(iir::ownsIIRBlock_BiQuad_32f<decltype(P)::value>, c, x, 12, 4, false, y); });
         ASSERT_TRUE(vectors_match(want, y)) << "m=" << m << " len=" << len;
         ASSERT_TRUE(vectors_match(d, c.dly()));
-        for (auto [os, od] : {std::pair<std::size_t, std::size_t>{0, 0}, {8, 0}, {0, 8}, {8, 8}}) {
+        for (const auto& offs : {std::pair<std::size_t, std::size_t>{0, 0}, {8, 0}, {0, 8}, {8, 8}}) {
+          const std::size_t os = offs.first, od = offs.second;  // not bindings: clang 14 cannot capture those
           std::vector<C> dc = as_c(sc.dly());
           const auto wantc = model_bq_cplx(sc.h, as_c(xc), os == 0, od == 0, dc);
           StateBuf<Olk32fc> cc(sc);
