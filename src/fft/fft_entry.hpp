@@ -8,6 +8,7 @@
 #include "core/detail/entry.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/realign.hpp"
 #include "fft/small_kernels.hpp"
 
 namespace olks::fft {
@@ -70,27 +71,34 @@ class WorkBuffer {
   bool failed_ = false;
 };
 
-// The frame of the complex transforms of either precision: checks, orders 0..3, the work buffer;
-// body(buffer) does the rest on the checked arguments.
+// The frame of the complex transforms of either precision: checks, vectors off their element's
+// alignment through aligned stand-ins, orders 0..3, the work buffer; body(src, dst, buffer) does the
+// rest on the checked arguments.
 template <Dir D, class S, class C, class Body>
 inline OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, src, dst)) return st;
-  if (small_orders<D>(s, src, dst)) return olkStatusNoError;
-  const WorkBuffer wb(s->bufSize, buf);
-  if (!wb.ok()) return olkStatusNotEnoughMemory;
-  body(wb.get());
-  return olkStatusNoError;
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return via_aligned(src, n, dst, n, [&](const C* a, C* b) {
+    if (small_orders<D>(s, a, b)) return olkStatusNoError;
+    const WorkBuffer wb(s->bufSize, buf);
+    if (!wb.ok()) return olkStatusNotEnoughMemory;
+    body(a, b, wb.get());
+    return olkStatusNoError;
+  });
 }
 
 template <Dir D, class S, class P, class Body>
 inline OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
                              const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, sre, sim, dre, dim)) return st;
-  if (small_orders<D>(s, sre, sim, dre, dim)) return olkStatusNoError;
-  const WorkBuffer wb(s->bufSize, buf);
-  if (!wb.ok()) return olkStatusNotEnoughMemory;
-  body(wb.get());
-  return olkStatusNoError;
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return via_aligned_split(sre, sim, n, dre, dim, n, [&](const P* are, const P* aim, P* bre, P* bim) {
+    if (small_orders<D>(s, are, aim, bre, bim)) return olkStatusNoError;
+    const WorkBuffer wb(s->bufSize, buf);
+    if (!wb.ok()) return olkStatusNotEnoughMemory;
+    body(are, aim, bre, bim, wb.get());
+    return olkStatusNoError;
+  });
 }
 
 // InitAlloc through a builder of the internal specification type Spec, stored as the opaque type.

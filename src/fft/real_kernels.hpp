@@ -136,6 +136,9 @@ inline void perm_to_pack(T* p, std::int64_t N) noexcept {
   for (std::int64_t i = 1; i < N - 1; ++i) p[i] = p[i + 1];
   p[N - 1] = nyq;
 }
+// Values of a CCS spectrum of N samples: the bins 0 .. N/2 as pairs (N + 2 for even N, N + 1 for odd).
+constexpr std::int64_t ccs_values(std::int64_t N) noexcept { return 2 * (N / 2 + 1); }
+
 template <class T>
 inline void perm_to_ccs(T* p, std::int64_t N) noexcept {
   if (N != 1) {

@@ -30,6 +30,7 @@
 #include <olks/fft.h>
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "dft/dft_tables.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/support.hpp"
@@ -342,7 +343,7 @@ template <class S>
 OlkStatus dct_bufsize(const S* s, int* pSize, std::int32_t id) noexcept {
   if (s == nullptr || pSize == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
-  *pSize = s->bufSize;
+  detail::store_at(pSize, 0, s->bufSize);
   return olkStatusNoError;
 }
 
