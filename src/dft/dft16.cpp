@@ -125,7 +125,7 @@ template <class Opaque>
 OlkStatus init(Opaque** pp, int len, int flag, int hint, std::int32_t id) noexcept {
   DFTSpec16s* s = nullptr;
   const OlkStatus st = dft16_init(pp ? &s : nullptr, len, flag, hint, id);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 

@@ -170,7 +170,7 @@ template <class P, class Opaque>
 inline OlkStatus init_opaque(Opaque** pp, int len, int flag, int hint, std::int32_t id) noexcept {
   DFTSpec<P>* s = nullptr;
   const OlkStatus st = dft_init(pp ? &s : nullptr, len, flag, hint, id);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 

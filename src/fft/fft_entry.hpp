@@ -106,7 +106,7 @@ template <class Spec, class Opaque, class Build>
 inline OlkStatus init_opaque(Opaque** pp, const Build& build) noexcept {
   Spec* s = nullptr;
   const OlkStatus st = build(pp ? &s : nullptr);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 

@@ -288,7 +288,7 @@ OlkStatus dct_init(DCTSpec<P>** pp, int len, int hint, const Lib& lib = {}) noex
   if (len < 1) return olkStatusBadDataSize;
   DCTSpec<P>* s = nullptr;
   const OlkStatus st = dct_build<P, Fwd>(&s, len, hint, lib);
-  if (st == olkStatusNoError) *pp = s;
+  if (st == olkStatusNoError) detail::store_at(pp, 0, s);  // any address
   return st;
 }
 
@@ -315,7 +315,7 @@ OlkStatus dct16_init(DCTSpec16s** pp, int len, int hint, const Lib& lib = {}) no
       return st;
     }
   }
-  *pp = s;
+  detail::store_at(pp, 0, s);
   return olkStatusNoError;
 }
 

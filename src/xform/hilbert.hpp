@@ -83,7 +83,7 @@ OlkStatus hilbert_init(HilbertSpec** pp, int len, int hint, std::int32_t id, con
     return st;
   }
   s->bufSize = bc > br ? bc : br;
-  *pp = s;
+  detail::store_at(pp, 0, s);  // any address
   return olkStatusNoError;
 }
 

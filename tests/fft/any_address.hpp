@@ -159,6 +159,21 @@ void size_case(const std::string& what, const Spec* s, OlkStatus (*get)(const Sp
   expect_any_address(what + " GetBufSize", {area<int>(1)}, [&](const Ptrs& p) { return get(s, as<int>(p[0])); });
 }
 
+// InitAlloc through a result pointer 1 and 3 bytes off: the object pointer is stored whole (the object
+// releases with status 0, which checks its kind) and nothing beside it.
+template <class Obj>
+void init_any_address(const std::string& what, const std::function<OlkStatus(Obj**)>& init,
+                      OlkStatus (*release)(Obj*)) {
+  for (std::size_t o : {std::size_t{1}, std::size_t{3}}) {
+    Guarded<unsigned char> g(sizeof(Obj*), o);
+    ASSERT_EQ(init(as<Obj*>(g.data())), olkStatusNoError) << what << " InitAlloc, offset " << o;
+    Obj* q = nullptr;
+    std::memcpy(static_cast<void*>(&q), g.data(), sizeof q);
+    ASSERT_TRUE(g.intact()) << what << " InitAlloc, offset " << o;
+    ASSERT_EQ(release(q), olkStatusNoError) << what << " InitAlloc, offset " << o;
+  }
+}
+
 // The sizes of a table: orders (N = 2^order) of the FFT forms or lengths of the DFT forms.
 struct Sizes {
   std::vector<int> params;
@@ -198,6 +213,7 @@ void each_spec(const Form<Spec, Fn, Forms>& F, int flag, const Sizes& z, int hin
     int bytes = 0;
     ASSERT_EQ(F.size(s, &bytes), olkStatusNoError) << w;
     size_case(w, s, F.size);
+    init_any_address<Spec>(w, [&](Spec** pp) { return F.init(pp, p, flag, hint); }, F.release);
     body(s, z.n(p), bytes, w);
     F.release(s);
   }

@@ -42,6 +42,8 @@ void run_dct(const char* form, const DctForm<P, FS, IS>& F) {
       ASSERT_EQ(F.isize(is, &ib), olkStatusNoError);
       size_case(w + " fwd", static_cast<const FS*>(fs), F.fsize);
       size_case(w + " inv", static_cast<const IS*>(is), F.isize);
+      init_any_address<FS>(w + " fwd", [&](FS** pp) { return F.finit(pp, len, hint); }, F.ffree);
+      init_any_address<IS>(w + " inv", [&](IS** pp) { return F.iinit(pp, len, hint); }, F.ifree);
       const auto n = static_cast<std::size_t>(len);
       transform_cases<P, P>(w + " fwd", n, n, fb, [&](const P* a, P* b, Olk8u* u) { return F.fwd(a, b, fs, u); }, 10 + len);
       transform_cases<P, P>(w + " inv", n, n, ib, [&](const P* a, P* b, Olk8u* u) { return F.inv(a, b, is, u); }, 20 + len);
@@ -70,6 +72,7 @@ void hilbert_cases(const char* form, OlkStatus (*init)(Spec**, int, OlkAlgorithm
   for (int len : {1, 2, 3, 16, 31, 5000}) {
     Spec* s = nullptr;
     ASSERT_EQ(init(&s, len, olkHintDefault), olkStatusNoError);
+    init_any_address<Spec>(std::string(form) + " len " + std::to_string(len), [&](Spec** pp) { return init(pp, len, olkHintDefault); }, release);
     const auto n = static_cast<std::size_t>(len);
     expect_any_address(std::string(form) + " len " + std::to_string(len), {bytes_of(values<S>(n, 30 + len)), area<D>(n)},
                        [&](const Ptrs& p) { return f(as<S>(p[0]), as<D>(p[1]), s); });
@@ -177,6 +180,9 @@ void wt_cases(const char* form, const WtApi<St, S, D>& A, bool fwd) {
         init.insert(init.end(), {bytes_of(values<S>(n, 5, 8)), bytes_of(values<S>(n, 6, 8)), area<D>(2 * n)});
       }
       init.insert(init.end(), {area<Olk32f>(kDly), area<Olk32f>(kDly)});
+      const std::vector<Olk32f> tl = values<Olk32f>(b.lenLow, 1, 2), th = values<Olk32f>(b.lenHigh, 2, 2);
+      init_any_address<St>(w, [&](St** pp) { return A.init(pp, tl.data(), b.lenLow, b.offsLow, th.data(), b.lenHigh, b.offsHigh); },
+                           A.release);
       expect_any_address(w, init, [&](const Ptrs& p) {
         St* st = nullptr;
         OlkStatus r = A.init(&st, as<Olk32f>(p[0]), b.lenLow, b.offsLow, as<Olk32f>(p[1]), b.lenHigh, b.offsHigh);
