@@ -22,6 +22,7 @@
 #include <olks.h>
 
 #include "core/detail/entry.hpp"
+#include "harness/harness.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct Arena {
     raw.assign(bytes + offset + 128, 0);
     const auto addr = reinterpret_cast<std::uintptr_t>(raw.data());
     p = raw.data() + (64 - addr % 64) % 64 + offset;
+    if (offset % alignof(E) != 0) ++olks::test::misaligned_vectors();
     std::mt19937 gen(seed);
     using Part = olks::detail::part_t<E>;
     if constexpr (std::is_floating_point_v<Part>) {

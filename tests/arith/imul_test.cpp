@@ -70,7 +70,7 @@ void expect_definition(F f, int zero_bound, std::vector<int> scales, std::size_t
   for (int s : scales) {
     std::vector<D> want(n);
     for (std::size_t k = 0; k < n; ++k) want[k] = ref_mul<D>(va[k], vb[k], s, zero_bound);
-    for (std::size_t off : {std::size_t{0}, alignof(D) < 4 ? alignof(D) : std::size_t{4}}) {
+    for (std::size_t off : {std::size_t{0}, alignof(D) < 4 ? alignof(D) : std::size_t{4}, std::size_t{1}, std::size_t{3}}) {
       Guarded<D> d(n, off);
       ASSERT_EQ(f(va.data(), vb.data(), d.data(), static_cast<int>(n), s), olkStatusNoError) << "s=" << s;
       ASSERT_TRUE(vectors_match(want, d.vec())) << "s=" << s << " n=" << n << " off=" << off;
@@ -452,11 +452,8 @@ TEST(Mul, ShortcutsReadOrWriteNothing) {
 }
 
 // An odd address is no 16-bit element address in C, but the 16-bit forms accept one: the results are
-// those of the same data at an aligned address. (The sanitizer build rejects such accesses itself.)
+// those of the same data at an aligned address, and the sanitizer build sees no misaligned access.
 TEST(Mul, OddAddresses16) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "misaligned accesses are reported by the sanitizer";
-#else
   for (std::size_t n : {std::size_t{6}, std::size_t{1000}}) {
     const auto a = random_vec<Olk16s>(n, 21), b = random_vec<Olk16s>(n, 22);
     std::vector<unsigned char> ra(2 * n + 1), rb(2 * n + 1), rd(2 * n + 1);
@@ -484,7 +481,6 @@ TEST(Mul, OddAddresses16) {
       EXPECT_TRUE(vectors_match(want, odd_result())) << "n=" << n << " s=" << s;
     }
   }
-#endif
 }
 
 TEST(Mul, ArgumentChecks) {

@@ -26,7 +26,7 @@ void exhaustive(SqrSfsFn<T> out_of_place, SqrISfsFn<T> in_place) {
   for (int s = -17; s <= 34; ++s) {
     std::vector<T> want(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) want[i] = detail::scaled<T>(std::int64_t{all[i]} * all[i], s);
-    for (std::size_t off : {std::size_t{0}, sizeof(T) == 1 ? std::size_t{3} : std::size_t{6}}) {
+    for (std::size_t off : {std::size_t{0}, sizeof(T) == 1 ? std::size_t{3} : std::size_t{6}, std::size_t{1}}) {
       Guarded<T> src(all, off), dst(all.size(), (off + 8) % 16);
       ASSERT_EQ(out_of_place(src.data(), dst.data(), n, s), olkStatusNoError);
       ASSERT_TRUE(vectors_match(want, dst.vec())) << "s=" << s << " offset " << off;

@@ -58,8 +58,8 @@ TEST(Ramp, FloatFormsAtEveryOffset) {
         ASSERT_EQ(olksVectorRamp_64f(g.data(), static_cast<int>(n), r.offset, r.slope), n ? 0 : -6);
         for (std::size_t i = 0; i < n; ++i) {
           const float v = detail::opaque(static_cast<float>(i) * r.slope) + r.offset;
-          ASSERT_EQ(f.data()[i], v) << n << " +" << off << " " << i;
-          ASSERT_EQ(g.data()[i], static_cast<double>(v)) << n << " +" << off << " " << i;
+          ASSERT_EQ(f.get(i), v) << n << " +" << off << " " << i;
+          ASSERT_EQ(g.get(i), static_cast<double>(v)) << n << " +" << off << " " << i;
         }
         ASSERT_TRUE(f.intact() && g.intact());
       }

@@ -7,14 +7,17 @@
 #include <xmmintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <olks.h>
@@ -33,8 +36,28 @@ template <class T> constexpr std::size_t parts_per = is_complex<T> ? 2 : 1;
 
 // ---- guarded buffers -------------------------------------------------------------------------------
 
-// n elements placed offset bytes past a 32-byte boundary, with 64 guard bytes on each side. The guard
-// and the element bytes start as a fixed pattern; intact() tells whether the guards still hold it.
+// Vectors placed at a byte offset that is no multiple of their element alignment, counted over the whole
+// test program; a program that placed any says how many when it ends, so a log shows that the misaligned
+// cases ran (under the sanitizer build, with misaligned accesses fatal).
+inline std::atomic<std::size_t>& misaligned_vectors() noexcept {
+  static std::atomic<std::size_t> n{0};
+  return n;
+}
+class MisalignedReport : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (const std::size_t n = misaligned_vectors(); n != 0)
+      std::printf("[olks] %zu vectors at byte offsets off their element alignment\n", n);
+  }
+};
+inline ::testing::Environment* const kMisalignedReport =
+    ::testing::AddGlobalTestEnvironment(new MisalignedReport);
+
+// n elements placed offset bytes past a 32-byte boundary, with 64 guard bytes on each side. The offset
+// is any byte count: an odd one makes every element address misaligned, so data() is then only for the
+// code under test, which must read and write it by byte copies; the test itself goes through assign(),
+// vec(), get() and put(). The guard and the element bytes start as a fixed pattern; intact() tells
+// whether the guards still hold it.
 template <class T>
 class Guarded {
  public:
@@ -45,6 +68,7 @@ class Guarded {
     raw_.assign(kGuard + offset + n * sizeof(T) + kGuard + 64, kPattern);
     const auto addr = reinterpret_cast<std::uintptr_t>(raw_.data());
     base_ = (64 - addr % 64) % 64;  // 64-byte aligned start, hence also 32-byte aligned
+    if (offset % alignof(T) != 0) ++misaligned_vectors();
   }
   Guarded(const std::vector<T>& init, std::size_t offset) : Guarded(init.size(), offset) { assign(init); }
 
@@ -61,6 +85,12 @@ class Guarded {
     if (n_) std::memcpy(static_cast<void*>(v.data()), data(), n_ * sizeof(T));
     return v;
   }
+  T get(std::size_t i) const noexcept {
+    T v;
+    std::memcpy(static_cast<void*>(&v), element(i), sizeof(T));
+    return v;
+  }
+  void put(std::size_t i, const T& v) noexcept { std::memcpy(element(i), static_cast<const void*>(&v), sizeof(T)); }
   bool intact() const noexcept {
     const unsigned char* b = bytes();
     const std::size_t lead = kGuard + offset_, tail = lead + n_ * sizeof(T);
@@ -70,6 +100,8 @@ class Guarded {
   }
 
  private:
+  unsigned char* element(std::size_t i) noexcept { return bytes() + kGuard + offset_ + i * sizeof(T); }
+  const unsigned char* element(std::size_t i) const noexcept { return bytes() + kGuard + offset_ + i * sizeof(T); }
   unsigned char* bytes() noexcept { return raw_.data() + base_; }
   const unsigned char* bytes() const noexcept { return raw_.data() + base_; }
   std::size_t n_, offset_, base_ = 0;
@@ -205,11 +237,33 @@ inline std::vector<std::size_t> standard_lengths() {
   return v;
 }
 
-// Byte offsets from a 64-byte boundary: every multiple of the element alignment below span.
+// No caller pointer needs any alignment: besides the element-aligned offsets, every vector is also put
+// 1 and 3 bytes off, where each element straddles its natural boundary.
+inline constexpr std::size_t kOddOffsets[] = {1, 3};
+
+// Byte offsets from a 64-byte boundary: every multiple of the element alignment below span, then the
+// odd offsets 1 and 3 (already among the first for byte elements).
 template <class T>
 std::vector<std::size_t> element_offsets(std::size_t span = 16) {
   std::vector<std::size_t> v;
   for (std::size_t o = 0; o < span; o += alignof(T)) v.push_back(o);
+  if constexpr (alignof(T) > 1)
+    for (std::size_t o : kOddOffsets) v.push_back(o);
+  return v;
+}
+
+// Source offsets to pair with destination offset od: the aligned one, od and the next element-aligned
+// one (each kept to the source's own alignment, whatever the destination's element size), and, with an
+// aligned or odd destination, both odd offsets, so an aligned destination (whose blocks run from the
+// first element) meets misaligned sources too.
+template <class S>
+std::vector<std::size_t> source_offsets(std::size_t od, std::size_t span = 16) {
+  const auto fit = [span](std::size_t off) { return off % span / alignof(S) * alignof(S); };
+  std::vector<std::size_t> v{0, fit(od), fit(od + alignof(S))};
+  if (od == 0 || od % 2 != 0)
+    for (std::size_t o : kOddOffsets) v.push_back(o);
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;
 }
 
@@ -244,20 +298,18 @@ struct PathsOptions {
   bool in_place = true;   // also run with the destination as the (last) source
   bool nan_any = false;   // NaN payloads may differ between the paths
   std::uint64_t seed = 12345;
-  std::size_t offset_span = 16;  // destination offsets: every element-aligned one below this
+  std::size_t offset_span = 16;  // destination offsets: every element-aligned one below this, and 1 and 3
 };
 
 // run(Path, const S* a, D* d, ptrdiff_t n) runs one path. Checks, on one input and at every pair of
-// element-aligned offsets, that the SIMD path stores what the scalar path stores and nothing outside;
-// with S == D also in place.
+// offsets (element-aligned and odd), that the SIMD path stores what the scalar path stores and nothing
+// outside; with S == D also in place.
 template <class S, class D, class Run>
 void check_paths_input(Run run, const std::vector<S>& src, const PathsOptions& o = {}) {
   const std::size_t n = src.size();
-  // Source offsets keep to the source's own alignment, whatever the destination's element size.
   const std::size_t span = o.offset_span;
-  const auto fit = [span](std::size_t off) { return off % span / alignof(S) * alignof(S); };
   for (std::size_t od : element_offsets<D>(span)) {
-    for (std::size_t os : {std::size_t{0}, fit(od), fit(od + alignof(S))}) {
+    for (std::size_t os : source_offsets<S>(od, span)) {
       Guarded<S> a(src, os);
       Guarded<D> ds(n, od), dv(n, od);
       run(Path::Scalar, a.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
@@ -295,14 +347,23 @@ void check_paths_binary(Run run, PathsOptions o = {}) {
     const auto va = random_vec<A>(n, o.seed + 2 * n);
     const auto vb = random_vec<B>(n, o.seed + 2 * n + 1);
     const std::size_t span = o.offset_span;
+    const auto fit = [span](std::size_t off, std::size_t al) { return off % span / al * al; };
     for (std::size_t od : element_offsets<D>(span)) {
-      for (std::size_t os : {std::size_t{0}, od}) {
-        Guarded<A> a(va, os % span / alignof(A) * alignof(A));
-        Guarded<B> b(vb, (os + alignof(B)) % span / alignof(B) * alignof(B));
+      // (a, b) offsets: element-aligned pairs as od moves, and with an aligned or odd destination the
+      // odd ones, each source alone and both together.
+      std::vector<std::pair<std::size_t, std::size_t>> pairs;
+      for (std::size_t os : {std::size_t{0}, od})
+        pairs.emplace_back(fit(os, alignof(A)), fit(os + alignof(B), alignof(B)));
+      if (od == 0 || od % 2 != 0)
+        for (std::size_t odd : kOddOffsets) pairs.insert(pairs.end(), {{odd, 0}, {0, odd}, {odd, 4 - odd}});
+      for (const auto& [oa, ob] : pairs) {
+        Guarded<A> a(va, oa);
+        Guarded<B> b(vb, ob);
         Guarded<D> ds(n, od), dv(n, od);
         run(Path::Scalar, a.data(), b.data(), ds.data(), static_cast<std::ptrdiff_t>(n));
         run(Path::Simd, a.data(), b.data(), dv.data(), static_cast<std::ptrdiff_t>(n));
-        ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any)) << "n=" << n << " dst+" << od;
+        ASSERT_TRUE(vectors_match(ds.vec(), dv.vec(), o.nan_any))
+            << "n=" << n << " src+" << oa << "/" << ob << " dst+" << od;
         ASSERT_TRUE(dv.intact() && ds.intact()) << "write outside the destination, n=" << n;
       }
       if constexpr (std::is_same_v<B, D>) {

@@ -169,7 +169,7 @@ TEST(DotExact, SixteenBitSums) {
       xi += std::int64_t{x[i]} * b[i].im;
       xx += std::int64_t{x[i]} * x[i];
     }
-    for (std::size_t off : {0, 2, 4, 6}) {
+    for (std::size_t off : {0, 1, 2, 3, 4, 6}) {
       Guarded<Olk16sc> ga(a, off), gb(b, (off + 4) % 16);
       Guarded<Olk16s> gx(x, off);
       ASSERT_EQ(olksDotProd_16sc64sc(ga.data(), gb.data(), static_cast<int>(n), &rz), 0);

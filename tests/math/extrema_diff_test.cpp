@@ -49,7 +49,7 @@ TEST(ExtremaDiff, SixteenBit) {
 TEST(ExtremaDiff, LongSearchesEqualTheScan) {
   for (std::size_t n : {34, 35, 40, 2047, 2048, 2049, 2056, 4100, 6000}) {
     auto v = random_vec<float>(n, n, false);
-    for (std::size_t off : {0, 4, 8, 12}) {
+    for (std::size_t off : {0, 1, 3, 4, 8, 12}) {
       Guarded<float> g(v, off);
       const auto a = m::ownsMaxIndxBlocks_32f<Path::Simd>(g.data(), n), b = m::ownsMaxIndx(g.data(), n);
       EXPECT_EQ(a.index, b.index) << n;

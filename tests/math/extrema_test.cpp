@@ -262,11 +262,8 @@ TEST(Extrema32f, ZerosAtAThirtyTwoByteAddress) {
 }
 
 // Floats at an address that is not a multiple of 4 take the unaligned walk; without NaNs and both
-// zeros it gives the same extremum. (The sanitizer build rejects such accesses itself.)
+// zeros it gives the same extremum, and the sanitizer build sees no misaligned access.
 TEST(Extrema32f, UnalignedSource) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "misaligned accesses are reported by the sanitizer";
-#else
   for (std::size_t n : {1, 3, 4, 7, 16, 17, 100, 1001}) {
     auto v = random_vec<float>(n, n, false);
     const float want_max = *std::max_element(v.begin(), v.end()), want_min = *std::min_element(v.begin(), v.end());
@@ -287,7 +284,6 @@ TEST(Extrema32f, UnalignedSource) {
       EXPECT_EQ(j, std::min_element(v.begin(), v.end()) - v.begin());
     }
   }
-#endif
 }
 
 // ---- orders ----------------------------------------------------------------------------------------

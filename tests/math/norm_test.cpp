@@ -95,7 +95,7 @@ TEST(Norm32f, LaneOrder) {
   ASSERT_EQ(olksNorm_L1_32f(a4.data(), 9, &r), 0);
   EXPECT_EQ(r, 16777220.0f);
   const std::vector<float> z(13, -0.0f);
-  for (std::size_t off : {0, 4, 8, 12}) {
+  for (std::size_t off : {0, 1, 3, 4, 8, 12}) {
     Guarded<float> g(z, off);
     ASSERT_EQ(olksNorm_Inf_32f(g.data(), 13, &r), 0);
     EXPECT_TRUE(same_bits(r, 0.0f));

@@ -139,7 +139,7 @@ TEST(SumExact, LongSixteenBitVectors) {
   EXPECT_EQ(m, -32768);
   ASSERT_EQ(olksMean_16s_Sfs(w.data(), 200000, &m, 3), 0);
   EXPECT_EQ(m, -4096);
-  for (std::size_t off : {0, 2, 4, 6}) {
+  for (std::size_t off : {0, 1, 2, 3, 4, 6}) {
     Guarded<Olk16sc> c(std::vector<Olk16sc>(70000, Olk16sc{1, -1}), off);
     Olk32sc r{};
     ASSERT_EQ(olksSum_16sc32sc_Sfs(c.data(), 70000, &r, 0), 0);
