@@ -106,7 +106,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInv_CToC_64fc(const Olk64fc* pSrc, 
     Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form, -8 null pSrc or pDst,
     -9 no memory for the work buffer or the copies, the status of a failing inner FFT (the Pack or CCS
     reordering of a forward result still runs). Pointers at any byte address as the complex transforms
-    (the CCS inverse copies N + 1 values). */
+    (the CCS inverse copies only the values it reads). */
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);

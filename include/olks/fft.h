@@ -78,7 +78,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_64f(const Olk64f* pSrcRe, const 
     factor when its flag normalises the direction. pSrc may equal pDst (a CCS forward in place needs
     N + 2 values). Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form,
     -8 null pSrc or pDst, -9 no memory for the work buffer or the copies. Pointers at any byte address
-    as the complex transforms (the CCS inverse copies N + 1 values). */
+    as the complex transforms (the CCS inverse copies only the values it reads). */
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);

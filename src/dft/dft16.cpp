@@ -95,7 +95,7 @@ OlkStatus real_16s(const Olk16s* src, Olk16s* dst, const DFTSpec16s* s, int sf, 
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = s->len;
   if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, Inv ? packed_len(L, N) : N, dst, Inv ? N : packed_len(L, N),
+    return fft::via_aligned(src, Inv ? (N == 1 ? 1 : packed_len(L, N)) : N, dst, Inv ? N : packed_len(L, N),
                             [&](const Olk16s* a, Olk16s* b) { return real_16s<L, Inv>(a, b, s, sf, buf); });
   if (N == 1) {
     dst[0] = one_point(src[0], sf);

@@ -191,8 +191,8 @@ inline OlkStatus dft_r_inv(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))  // CCS: position N + 1 is not read
-    return fft::via_aligned(src, L == Packed::CCS ? N + 1 : N, dst, N,
+  if (detail::any_misaligned(src, dst))
+    return fft::via_aligned(src, L == Packed::CCS ? fft::ccs_read(N) : N, dst, N,
                             [&](const P* a, P* b) { return dft_r_inv<L>(a, b, s, id, buf); });
   const bool sc = scaled<Dir::Inv>(s);
   if (N <= 4) {

@@ -163,8 +163,8 @@ template <Pk L>
 OlkStatus real_inv(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order, M = N / 2;
-  if (detail::any_misaligned(src, dst))  // CCS: the imaginary part of X[N/2] is not read
-    return via_aligned(src, L == Pk::Ccs ? N + 1 : N, dst, N, [&](const Olk16s* a, Olk16s* b) { return real_inv<L>(a, b, s, sf, buf); });
+  if (detail::any_misaligned(src, dst))
+    return via_aligned(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const Olk16s* a, Olk16s* b) { return real_inv<L>(a, b, s, sf, buf); });
   if (s->order == 0) {
     dst[0] = narrow_half_up(std::int32_t{src[0]}, sf);
     return olkStatusNoError;

@@ -86,7 +86,7 @@ OlkStatus inverse(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, real_id(s), src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
   if (detail::any_misaligned(src, dst))
-    return via_aligned(src, L == Pk::Ccs ? N + 1 : N, dst, N, [&](const P* a, P* b) { return inverse<L>(a, b, s, buf); });
+    return via_aligned(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const P* a, P* b) { return inverse<L>(a, b, s, buf); });
   if (s->order <= 3) {
     const P* in = src;
     if constexpr (L == Pk::Pack) { pack_to_perm(src, dst, N); in = dst; }

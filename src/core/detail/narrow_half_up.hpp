@@ -8,7 +8,7 @@
 //   s < 0: x * 2^-s exactly, so any non-zero x saturates once the product leaves the 16-bit range.
 // The shift is a 64-bit count, so callers can add a scale factor to their own shifts without wrapping.
 // The SSE2 body (32-bit sources, 8 values a block) stores the same bits as the scalar rule; source and
-// destination are distinct arrays.
+// destination are distinct arrays, each at any byte address (byte copies, unaligned block moves).
 #pragma once
 
 #include <emmintrin.h>
@@ -72,22 +72,22 @@ inline void ownsConvert_32s16s_Sfs(const std::int32_t* src, Olk16s* dst, std::in
     const NarrowHalfUp op{s};
     for (; i + NarrowHalfUp::kLanes <= count; i += NarrowHalfUp::kLanes) op.sse2(src + i, dst + i);
   }
-  for (; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+  for (; i < count; ++i) store_at(dst, i, narrow_half_up(load_at(src, i), s));
 }
 
 // The same rule on 64-bit values (the fixed-point transforms keep their intermediates in 64 bits).
 inline void narrow_half_up_64(const std::int64_t* src, Olk16s* dst, std::int64_t count, std::int64_t s) noexcept {
   if (s < 1 || s > 62) {
-    for (std::int64_t i = 0; i < count; ++i) dst[i] = narrow_half_up(src[i], s);
+    for (std::int64_t i = 0; i < count; ++i) store_at(dst, i, narrow_half_up(load_at(src, i), s));
     return;
   }
   // The usual shifts, with the case analysis out of the loop (the same rule).
   const int k = static_cast<int>(s);
   const std::int64_t mask = (std::int64_t{1} << k) - 1, half = std::int64_t{1} << (k - 1);
   for (std::int64_t i = 0; i < count; ++i) {
-    const std::int64_t x = src[i];
+    const std::int64_t x = load_at(src, i);
     const std::int64_t v = (x >> k) + (((x & mask) + half) >> k);  // the carry of the remainder: 0 or 1
-    dst[i] = static_cast<Olk16s>(std::min<std::int64_t>(std::max<std::int64_t>(v, -32768), 32767));
+    store_at(dst, i, static_cast<Olk16s>(std::min<std::int64_t>(std::max<std::int64_t>(v, -32768), 32767)));
   }
 }
 
