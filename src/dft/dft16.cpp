@@ -38,8 +38,8 @@ template <Dir D>
 OlkStatus cplx_16sc(const Olk16sc* src, Olk16sc* dst, const DFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16sc, src, dst)) return st;
   const std::int64_t N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
   if (N == 1) {
     *dst = {one_point(src->re, sf), one_point(src->im, sf)};
     return olkStatusNoError;
@@ -60,7 +60,7 @@ OlkStatus cplx_16s(const Olk16s* sre, const Olk16s* sim, Olk16s* dre, Olk16s* di
                    Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16s, sre, sim, dre, dim)) return st;
   const std::int64_t N = s->len;
-  if (detail::any_misaligned(sre, sim, dre, dim))
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
     return fft::via_aligned_split(sre, sim, N, dre, dim, N, [&](const Olk16s* are, const Olk16s* aim, Olk16s* bre, Olk16s* bim) {
       return cplx_16s<D>(are, aim, bre, bim, s, sf, buf);
     });
@@ -94,8 +94,8 @@ template <Pk L, bool Inv>
 OlkStatus real_16s(const Olk16s* src, Olk16s* dst, const DFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, Inv ? (N == 1 ? 1 : packed_len(L, N)) : N, dst, Inv ? N : packed_len(L, N),
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, Inv ? (N == 1 ? 1 : packed_len(L, N)) : N, dst, Inv ? N : packed_len(L, N),
                             [&](const Olk16s* a, Olk16s* b) { return real_16s<L, Inv>(a, b, s, sf, buf); });
   if (N == 1) {
     dst[0] = one_point(src[0], sf);

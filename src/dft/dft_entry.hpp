@@ -40,8 +40,8 @@ inline OlkStatus dft_c(const cplx_t<P>* src, cplx_t<P>* dst, const DFTSpec<P>* s
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const cplx_t<P>* a, cplx_t<P>* b) { return dft_c<D>(a, b, s, id, buf); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const cplx_t<P>* a, cplx_t<P>* b) { return dft_c<D>(a, b, s, id, buf); });
   const bool sc = scaled<D>(s);
   if (N <= 4) {
     const auto& t = dft_small_table<P>();
@@ -71,7 +71,7 @@ inline OlkStatus dft_s(const P* sre, const P* sim, P* dre, P* dim, const DFTSpec
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(sre, sim, dre, dim)) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(sre, sim, dre, dim))
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
     return fft::via_aligned_split(sre, sim, N, dre, dim, N, [&](const P* are, const P* aim, P* bre, P* bim) {
       return dft_s<D>(are, aim, bre, bim, s, id, buf);
     });
@@ -150,8 +150,8 @@ inline OlkStatus dft_r_fwd(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, L == Packed::CCS ? fft::ccs_values(N) : N,
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, L == Packed::CCS ? fft::ccs_values(N) : N,
                             [&](const P* a, P* b) { return dft_r_fwd<L>(a, b, s, id, buf); });
   const bool sc = scaled<Dir::Fwd>(s);
   if (N <= 4) {
@@ -191,8 +191,8 @@ inline OlkStatus dft_r_inv(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, L == Packed::CCS ? fft::ccs_read(N) : N, dst, N,
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, L == Packed::CCS ? fft::ccs_read(N) : N, dst, N,
                             [&](const P* a, P* b) { return dft_r_inv<L>(a, b, s, id, buf); });
   const bool sc = scaled<Dir::Inv>(s);
   if (N <= 4) {

@@ -48,8 +48,8 @@ template <Dir D>
 OlkStatus cplx_16sc(const Olk16sc* src, Olk16sc* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16sc, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
-  if (detail::any_misaligned(src, dst))
-    return via_aligned(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
   if (s->order == 0) {
     *dst = {narrow_half_up(std::int32_t{src->re}, sf), narrow_half_up(std::int32_t{src->im}, sf)};
     return olkStatusNoError;
@@ -78,7 +78,7 @@ OlkStatus cplx_16s(const Olk16s* sre, const Olk16s* sim, Olk16s* dre, Olk16s* di
                    Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16s, sre, sim, dre, dim)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
-  if (detail::any_misaligned(sre, sim, dre, dim))
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
     return via_aligned_split(sre, sim, N, dre, dim, N, [&](const Olk16s* are, const Olk16s* aim, Olk16s* bre, Olk16s* bim) {
       return cplx_16s<D>(are, aim, bre, bim, s, sf, buf);
     });
@@ -120,8 +120,8 @@ template <Pk L>
 OlkStatus real_fwd(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order, M = N / 2;
-  if (detail::any_misaligned(src, dst))
-    return via_aligned(src, N, dst, packed_len(L, N), [&](const Olk16s* a, Olk16s* b) { return real_fwd<L>(a, b, s, sf, buf); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, N, dst, packed_len(L, N), [&](const Olk16s* a, Olk16s* b) { return real_fwd<L>(a, b, s, sf, buf); });
   if (s->order == 0) {
     dst[0] = narrow_half_up(std::int32_t{src[0]}, sf);
     if constexpr (L == Pk::Ccs) dst[1] = 0;
@@ -163,8 +163,8 @@ template <Pk L>
 OlkStatus real_inv(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order, M = N / 2;
-  if (detail::any_misaligned(src, dst))
-    return via_aligned(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const Olk16s* a, Olk16s* b) { return real_inv<L>(a, b, s, sf, buf); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const Olk16s* a, Olk16s* b) { return real_inv<L>(a, b, s, sf, buf); });
   if (s->order == 0) {
     dst[0] = narrow_half_up(std::int32_t{src[0]}, sf);
     return olkStatusNoError;

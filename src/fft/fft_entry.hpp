@@ -75,30 +75,50 @@ class WorkBuffer {
 // alignment through aligned stand-ins, orders 0..3, the work buffer; body(src, dst, buffer) does the
 // rest on the checked arguments.
 template <Dir D, class S, class C, class Body>
+OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept;
+
+// The frames again on aligned stand-ins (out of line: the aligned calls keep their code as it was).
+template <Dir D, class S, class C, class Body>
+[[gnu::noinline, gnu::cold]] OlkStatus complex_on_stand_ins(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf,
+                                                            const Body& body) noexcept {
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return on_stand_ins(src, n, dst, n, [&](const C* a, C* b) { return complex_frame<D>(s, id, a, b, buf, body); }, LibMem{});
+}
+
+template <Dir D, class S, class P, class Body>
+OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
+                      const Body& body) noexcept;
+
+template <Dir D, class S, class P, class Body>
+[[gnu::noinline, gnu::cold]] OlkStatus split_on_stand_ins(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre,
+                                                          P* dim, Olk8u* buf, const Body& body) noexcept {
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return via_aligned_split(sre, sim, n, dre, dim, n, [&](const P* are, const P* aim, P* bre, P* bim) {
+    return split_frame<D>(s, id, are, aim, bre, bim, buf, body);
+  });
+}
+
+template <Dir D, class S, class C, class Body>
 inline OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, src, dst)) return st;
-  const std::int64_t n = std::int64_t{1} << s->order;
-  return via_aligned(src, n, dst, n, [&](const C* a, C* b) {
-    if (small_orders<D>(s, a, b)) return olkStatusNoError;
-    const WorkBuffer wb(s->bufSize, buf);
-    if (!wb.ok()) return olkStatusNotEnoughMemory;
-    body(a, b, wb.get());
-    return olkStatusNoError;
-  });
+  if (detail::any_misaligned(src, dst)) [[unlikely]] return complex_on_stand_ins<D>(s, id, src, dst, buf, body);
+  if (small_orders<D>(s, src, dst)) return olkStatusNoError;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  body(src, dst, wb.get());
+  return olkStatusNoError;
 }
 
 template <Dir D, class S, class P, class Body>
 inline OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
                              const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, sre, sim, dre, dim)) return st;
-  const std::int64_t n = std::int64_t{1} << s->order;
-  return via_aligned_split(sre, sim, n, dre, dim, n, [&](const P* are, const P* aim, P* bre, P* bim) {
-    if (small_orders<D>(s, are, aim, bre, bim)) return olkStatusNoError;
-    const WorkBuffer wb(s->bufSize, buf);
-    if (!wb.ok()) return olkStatusNotEnoughMemory;
-    body(are, aim, bre, bim, wb.get());
-    return olkStatusNoError;
-  });
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]] return split_on_stand_ins<D>(s, id, sre, sim, dre, dim, buf, body);
+  if (small_orders<D>(s, sre, sim, dre, dim)) return olkStatusNoError;
+  const WorkBuffer wb(s->bufSize, buf);
+  if (!wb.ok()) return olkStatusNotEnoughMemory;
+  body(sre, sim, dre, dim, wb.get());
+  return olkStatusNoError;
 }
 
 // InitAlloc through a builder of the internal specification type Spec, stored as the opaque type.

@@ -5,7 +5,8 @@
 // call on aligned vectors; a call whose vectors are all element-aligned runs unchanged. A source equal
 // to its destination (the same address) keeps one stand-in for both, so in place stays in place.
 // No block for the stand-ins gives -9 with nothing written; a failing call (negative status) leaves
-// the destination unwritten.
+// the destination unwritten. A transform tests the addresses after its checks and calls itself again
+// through on_stand_ins (out of line), so its aligned path is the code it always ran.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,12 @@ namespace olks::fft {
 
 inline constexpr std::int64_t round32(std::int64_t bytes) noexcept { return (bytes + 31) & ~std::int64_t{31}; }
 
-// call(a, b) on element-aligned stand-ins for src (ns elements read) and dst (nd elements written), or
-// on src and dst themselves when both are element-aligned. Only a vector that is off its alignment is
-// replaced.
+// The stand-ins of via_aligned, out of line: a call that needs them copies anyway, and the aligned
+// calls keep their code small.
 template <class S, class D, class Call, class Mem = LibMem>
-OlkStatus via_aligned(const S* src, std::int64_t ns, D* dst, std::int64_t nd, const Call& call,
-                      const Mem& mem = {}) noexcept {
+[[gnu::noinline, gnu::cold]] OlkStatus on_stand_ins(const S* src, std::int64_t ns, D* dst, std::int64_t nd, const Call& call,
+                                                    const Mem& mem = {}) noexcept {
   const bool ms = detail::any_misaligned(src), md = detail::any_misaligned(dst);
-  if (!ms && !md) return call(src, dst);
   const std::int64_t bs = ns * static_cast<std::int64_t>(sizeof(S)), bd = nd * static_cast<std::int64_t>(sizeof(D));
   const bool same = static_cast<const void*>(src) == static_cast<const void*>(dst);
   const std::int64_t bytes = same ? (bs > bd ? bs : bd) : (ms ? round32(bs) : 0) + (md ? bd : 0);
@@ -44,6 +43,16 @@ OlkStatus via_aligned(const S* src, std::int64_t ns, D* dst, std::int64_t nd, co
   if (st >= 0 && b != dst) std::memcpy(static_cast<void*>(dst), static_cast<const void*>(b), static_cast<std::size_t>(bd));
   mem.release(block);
   return st;
+}
+
+// call(a, b) on element-aligned stand-ins for src (ns elements read) and dst (nd elements written), or
+// on src and dst themselves when both are element-aligned. Only a vector that is off its alignment is
+// replaced.
+template <class S, class D, class Call, class Mem = LibMem>
+inline OlkStatus via_aligned(const S* src, std::int64_t ns, D* dst, std::int64_t nd, const Call& call,
+                             const Mem& mem = {}) noexcept {
+  if (!detail::any_misaligned(src, dst)) [[likely]] return call(src, dst);
+  return on_stand_ins(src, ns, dst, nd, call, mem);
 }
 
 // The separate-array forms: each (source, destination) pair of parts judged on its own.

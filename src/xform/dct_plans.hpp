@@ -192,8 +192,8 @@ OlkStatus dct_run(const P* src, P* dst, const DCTSpec<P>* s, Olk8u* pBuffer) noe
   if (s->id != (Fwd ? DctTypes<P>::kFwd : DctTypes<P>::kInv)) return olkStatusContextMismatch;
   if (src == nullptr || dst == nullptr) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const P* a, P* b) { return dct_run<P, Fwd>(a, b, s, pBuffer); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const P* a, P* b) { return dct_run<P, Fwd>(a, b, s, pBuffer); });
   if (s->useCodelet) {
     dct_codelet<P, Fwd>(N)(src, dst);
     return olkStatusNoError;
@@ -227,8 +227,8 @@ OlkStatus dct16_run(const Olk16s* src, Olk16s* dst, const DCTSpec16s* s, int sf,
   if (s->id != (Fwd ? kIdDctFwd16s : kIdDctInv16s)) return olkStatusContextMismatch;
   if (src == nullptr || dst == nullptr) return olkStatusNullPointer;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const Olk16s* a, Olk16s* b) { return dct16_run<Fwd>(a, b, s, sf, pBuffer); });
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16s* a, Olk16s* b) { return dct16_run<Fwd>(a, b, s, sf, pBuffer); });
   if (N == 1) {
     const std::int32_t v = src[0];  // half up, saturated
     detail::ownsConvert_32s16s_Sfs(&v, dst, 1, sf);

@@ -143,8 +143,8 @@ OlkStatus hilbert_32f(const Olk32f* src, Olk32fc* dst, const HilbertSpec* s, con
   OlkStatus st;
   if (!hilbert_checks(&st, src, dst, s, kIdHilbert32f32fc)) return st;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const Olk32f* a, Olk32fc* b) { return hilbert_32f(a, b, s, mem); }, mem);
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk32f* a, Olk32fc* b) { return hilbert_32f(a, b, s, mem); }, mem);
   if (N < 3) {
     for (int k = 0; k < N; ++k) dst[k] = {src[k], 0.0f};
     return olkStatusNoError;
@@ -162,8 +162,8 @@ OlkStatus hilbert_16s(const Olk16s* src, Out* dst, const HilbertSpec* s, int sf,
   OlkStatus st;
   if (!hilbert_checks(&st, src, dst, s, k16 ? kIdHilbert16s16sc : kIdHilbert16s32fc)) return st;
   const int N = s->len;
-  if (detail::any_misaligned(src, dst))
-    return fft::via_aligned(src, N, dst, N, [&](const Olk16s* a, Out* b) { return hilbert_16s(a, b, s, sf, mem); }, mem);
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16s* a, Out* b) { return hilbert_16s(a, b, s, sf, mem); }, mem);
   if (N < 3) {
     for (int k = 0; k < N; ++k) {
       if constexpr (k16) {
