@@ -79,7 +79,7 @@ inline OlkStatus state_call_checks(const void* d, const void* state, int len, st
 template <class S>
 inline OlkStatus state_size(int* pSize) noexcept {
   if (pSize == nullptr) return olkStatusNullPointer;
-  *pSize = static_cast<int>(sizeof(S));
+  store_state(pSize, static_cast<int>(sizeof(S)));
   return olkStatusNoError;
 }
 
@@ -89,7 +89,7 @@ inline OlkStatus state_alloc(Out** pp, const S& s, Alloc alloc) noexcept {
   void* p = alloc(static_cast<int>(sizeof(S)));
   if (p == nullptr) return olkStatusNotEnoughMemory;
   store_state(p, s);
-  *pp = static_cast<Out*>(p);
+  store_state(pp, static_cast<Out*>(p));
   return olkStatusNoError;
 }
 

@@ -31,7 +31,7 @@ OlkStatus jaehne(D* d, int len, D magn) noexcept {
     if (magn < 0) return olkStatusNegativeMagnitude;
   }
   if (len == 1) {
-    d[0] = D{0};
+    olks::detail::store_at(d, 0, D{0});
     return olkStatusNoError;
   }
   if constexpr (std::is_same_v<D, Olk32f>) {
@@ -40,10 +40,10 @@ OlkStatus jaehne(D* d, int len, D magn) noexcept {
     return g::jaehne_unsigned(d, len, magn, olksMalloc_64f, olksFree);
   } else if constexpr (std::is_same_v<D, Olk64f>) {
     const double k = g::jaehne_k(len);
-    for (int i = 0; i < len; ++i) d[i] = g::jaehne_double(i, k, magn);
+    for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, g::jaehne_double(i, k, magn));
   } else {
     const double k = g::jaehne_k(len);
-    for (int i = 0; i < len; ++i) d[i] = static_cast<D>(g::round_away32(g::jaehne_double(i, k, magn), true));
+    for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, static_cast<D>(g::round_away32(g::jaehne_double(i, k, magn), true)));
   }
   return olkStatusNoError;
 }

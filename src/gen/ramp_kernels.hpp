@@ -55,7 +55,7 @@ void ramp_run(D* d, std::int64_t n, float offset, float slope) noexcept {
   std::int64_t i = 0;
   if constexpr (P == Path::Simd && (std::is_same_v<D, float> || std::is_same_v<D, double>)) {
     if (n >= 8) {
-      for (const auto head = detail::elems_to_align<16>(d, n); i < head; ++i) d[i] = ramp_store<D>(ramp_value(i, offset, slope));
+      for (const auto head = detail::elems_to_align<16>(d, n); i < head; ++i) detail::store_at(d, i, ramp_store<D>(ramp_value(i, offset, slope)));
       const __m128 o = _mm_set1_ps(offset), s = _mm_set1_ps(slope);
       __m128i idx = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(i)), _mm_setr_epi32(0, 1, 2, 3));
       const __m128i four = _mm_set1_epi32(4), eight = _mm_set1_epi32(8);
@@ -78,7 +78,7 @@ void ramp_run(D* d, std::int64_t n, float offset, float slope) noexcept {
       }
     }
   }
-  for (; i < n; ++i) d[i] = ramp_store<D>(ramp_value(i, offset, slope));
+  for (; i < n; ++i) detail::store_at(d, i, ramp_store<D>(ramp_value(i, offset, slope)));
 }
 
 // ---- four-wide single-precision sine ------------------------------------------------------------------
@@ -201,7 +201,7 @@ OlkStatus jaehne_unsigned(D* d, int len, D magn, Alloc alloc, Release release) n
   olksMax_64f(b, len, &hi);
   olksMin_64f(b, len, &lo);
   const double scale = hi - lo > 0 ? m / (hi - lo) : 0.0;
-  for (std::int64_t i = 0; i < len; ++i) d[i] = static_cast<D>(trunc64((b[i] - lo) * scale + 0.5));
+  for (std::int64_t i = 0; i < len; ++i) detail::store_at(d, i, static_cast<D>(trunc64((b[i] - lo) * scale + 0.5)));
   release(b);
   return olkStatusNoError;
 }

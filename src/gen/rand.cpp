@@ -19,9 +19,9 @@ template <class D, class E>
 OlkStatus uniform_direct(D* d, int len, E low, E high, Olk32u* pSeed) noexcept {
   if (d == nullptr || pSeed == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
-  g::Rng r = g::Rng::seeded(*pSeed);
+  g::Rng r = g::Rng::seeded(olks::detail::load_at(pSeed, 0));
   g::uniform_run(d, len, r, g::UniformMap::of(low, high));
-  *pSeed = r.x1;
+  olks::detail::store_at(pSeed, 0, r.x1);
   return olkStatusNoError;
 }
 
@@ -29,16 +29,16 @@ template <class D, class E>
 OlkStatus gauss_direct(D* d, int len, E mean, E sd, Olk32u* pSeed) noexcept {
   if (d == nullptr || pSeed == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
-  g::Rng r = g::Rng::seeded(*pSeed);
+  g::Rng r = g::Rng::seeded(olks::detail::load_at(pSeed, 0));
   g::GaussPair p = g::gauss_pair(r);
   int i = 0;
   for (; len - i >= 2; i += 2) {
-    d[i] = g::gauss_value<D>(p.q, p.f, mean, sd);
-    d[i + 1] = g::gauss_value<D>(p.p, p.f, mean, sd);
+    olks::detail::store_at(d, i, g::gauss_value<D>(p.q, p.f, mean, sd));
+    olks::detail::store_at(d, i + 1, g::gauss_value<D>(p.p, p.f, mean, sd));
     p = g::gauss_pair(r);
   }
-  if (i < len) d[i] = g::gauss_value<D>(p.q, p.f, mean, sd);
-  *pSeed = r.x1;
+  if (i < len) olks::detail::store_at(d, i, g::gauss_value<D>(p.q, p.f, mean, sd));
+  olks::detail::store_at(pSeed, 0, r.x1);
   return olkStatusNoError;
 }
 
@@ -95,11 +95,11 @@ OlkStatus gauss_gen(E* d, int len, void* state) noexcept {
   double f = s.f, held = s.held;
   for (int i = 0; i < len; ++i) {
     if (s.none_held == 0) {
-      d[i] = g::gauss_value<E>(held, f, s.mean, s.sd);
+      olks::detail::store_at(d, i, g::gauss_value<E>(held, f, s.mean, s.sd));
       s.none_held = 1;
     } else {
       const g::GaussPair p = g::gauss_pair(s.rng);
-      d[i] = g::gauss_value<E>(p.q, p.f, s.mean, s.sd);
+      olks::detail::store_at(d, i, g::gauss_value<E>(p.q, p.f, s.mean, s.sd));
       f = p.f;
       held = p.p;
       s.none_held = 0;

@@ -109,7 +109,7 @@ inline void uniform4(D* d, __m128i r, const UniformMap& m) noexcept {
     const __m128i t = _mm_unpacklo_epi64(_mm_cvttpd_epi32(lo), _mm_cvttpd_epi32(hi));
     alignas(16) std::uint32_t w[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(w), t);
-    for (int k = 0; k < 4; ++k) d[k] = static_cast<D>(w[k]);  // the low bits, no clamping
+    for (int k = 0; k < 4; ++k) detail::store_at(d, k, static_cast<D>(w[k]));  // the low bits, no clamping
   }
 }
 
@@ -126,7 +126,7 @@ void uniform_run(D* d, std::int64_t n, Rng& g, const UniformMap& m) noexcept {
       i += c;
     }
   }
-  for (; i < n; ++i) d[i] = uniform_store<D>(static_cast<double>(g.step()) * m.scale + m.centre);
+  for (; i < n; ++i) detail::store_at(d, i, uniform_store<D>(static_cast<double>(g.step()) * m.scale + m.centre));
 }
 
 // ---- Gaussian ------------------------------------------------------------------------------------

@@ -23,11 +23,11 @@ OlkStatus tone_direct(T* d, int len, M magn, F rFreq, Ph* pPhase, int hint) noex
   if (pPhase == nullptr) return olkStatusNullPointer;
   if (!(magn > 0)) return olkStatusBadToneMagnitude;
   if (!(rFreq >= 0) || static_cast<double>(rFreq) >= (cplx ? 1.0 : 0.5)) return olkStatusBadToneFrequency;
-  const double phase = *pPhase;
+  const double phase = olks::detail::load_at(pPhase, 0);
   if (!(phase >= 0.0) || phase >= g::kTwoPi) return olkStatusBadTonePhase;
   if (d == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
-  *pPhase = g::phase_update(rFreq, len, phase);
+  olks::detail::store_at(pPhase, 0, g::phase_update(rFreq, len, phase));
   if constexpr (!std::is_same_v<F, double>) {
     if (hint == olkHintFast) {
       g::tone_blocks(d, len, magn, rFreq, static_cast<float>(phase));

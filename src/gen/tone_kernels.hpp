@@ -40,44 +40,44 @@ inline P store_part(double y) noexcept {
 template <class P>
 void tone_plain_real(P* d, std::int64_t len, double magn, double w, double phase) noexcept {
   const double y0 = magn * std::cos(phase);
-  d[0] = store_part<P>(y0);
+  detail::store_at(d, 0, store_part<P>(y0));
   if (len == 1) return;
   const double y1 = magn * std::cos(w + phase);
-  d[1] = store_part<P>(y1);
+  detail::store_at(d, 1, store_part<P>(y1));
   if (len == 2) return;
   const double c = 2.0 * std::cos(w);
   const double y2 = c * y1 - y0;
-  d[2] = store_part<P>(y2);
+  detail::store_at(d, 2, store_part<P>(y2));
   if (len == 3) return;
   const double y3 = c * y2 - y1;
-  d[3] = store_part<P>(y3);
+  detail::store_at(d, 3, store_part<P>(y3));
   const double c2 = c * c + (-2.0);
   double a = y0, b = y1, e = y2, f = y3;  // y[n-4], y[n-3], y[n-2], y[n-1]
   std::int64_t n = 4;
   for (; n + 1 < len; n += 2) {
     const double u = c2 * e - a, v = c2 * f - b;
-    d[n] = store_part<P>(u);
-    d[n + 1] = store_part<P>(v);
+    detail::store_at(d, n, store_part<P>(u));
+    detail::store_at(d, n + 1, store_part<P>(v));
     a = e; b = f; e = u; f = v;
   }
-  if (n < len) d[n] = store_part<P>(c2 * e - a);
+  if (n < len) detail::store_at(d, n, store_part<P>(c2 * e - a));
 }
 
 // d holds 2*len interleaved parts.
 template <class P>
 void tone_plain_cplx(P* d, std::int64_t len, double magn, double w, double phase) noexcept {
   double r0 = magn * std::cos(phase), i0 = magn * std::sin(phase);
-  d[0] = store_part<P>(r0);
-  d[1] = store_part<P>(i0);
+  detail::store_at(d, 0, store_part<P>(r0));
+  detail::store_at(d, 1, store_part<P>(i0));
   if (len == 1) return;
   double r1 = magn * std::cos(w + phase), i1 = magn * std::sin(w + phase);
-  d[2] = store_part<P>(r1);
-  d[3] = store_part<P>(i1);
+  detail::store_at(d, 2, store_part<P>(r1));
+  detail::store_at(d, 3, store_part<P>(i1));
   const double c = 2.0 * std::cos(w);
   for (std::int64_t n = 2; n < len; ++n) {
     const double r = c * r1 - r0, i = c * i1 - i0;
-    d[2 * n] = store_part<P>(r);
-    d[2 * n + 1] = store_part<P>(i);
+    detail::store_at(d, 2 * n, store_part<P>(r));
+    detail::store_at(d, 2 * n + 1, store_part<P>(i));
     r0 = r1; i0 = i1; r1 = r; i1 = i;
   }
 }
@@ -90,7 +90,7 @@ void ownsToneLag8_32f(float* v, std::int64_t n, float K) noexcept {
   std::int64_t i = 16;
   const std::int64_t end = 16 + n;
   if constexpr (P == Path::Simd) {
-    for (const auto head = detail::elems_to_align<16>(v + i, n); i < 16 + head; ++i) v[i] = K * v[i - 8] - v[i - 16];
+    for (const auto head = detail::elems_to_align<16>(v + i, n); i < 16 + head; ++i) detail::store_at(v, i, K * detail::load_at(v, i - 8) - detail::load_at(v, i - 16));
     if (i + 8 <= end) {
       const __m128 k = _mm_set1_ps(K);
       __m128 h0 = _mm_loadu_ps(v + i - 16), h1 = _mm_loadu_ps(v + i - 12);
@@ -104,7 +104,7 @@ void ownsToneLag8_32f(float* v, std::int64_t n, float K) noexcept {
       }
     }
   }
-  for (; i < end; ++i) v[i] = K * v[i - 8] - v[i - 16];
+  for (; i < end; ++i) detail::store_at(v, i, K * detail::load_at(v, i - 8) - detail::load_at(v, i - 16));
 }
 
 // The same recurrence from a 16-float history h; the n values after it go to d, each rounded in the
@@ -133,7 +133,7 @@ void ownsToneLag8_32f16s(const float* h, Olk16s* d, std::int64_t n, float K) noe
     const std::int64_t j = i + 16;
     const float x = K * r[(j - 8) % 16] - r[j % 16];
     r[j % 16] = x;
-    d[i] = sat16(round32(x));
+    detail::store_at(d, i, sat16(round32(x)));
   }
 }
 
@@ -166,10 +166,10 @@ void tone_block(double magn, double rFreq, double phase, P* d, std::int64_t bl, 
       if constexpr (Cplx) im = c * i1 - i0;
     }
     r0 = r1; r1 = re; i0 = i1; i1 = im;
-    d[kParts * k] = store_part<P>(re);
+    detail::store_at(d, kParts * k, store_part<P>(re));
     hist[kParts * k] = static_cast<float>(re);
     if constexpr (Cplx) {
-      d[2 * k + 1] = store_part<P>(im);
+      detail::store_at(d, 2 * k + 1, store_part<P>(im));
       hist[2 * k + 1] = static_cast<float>(im);
     }
   }
@@ -227,7 +227,7 @@ static_assert(sizeof(ToneStateQ15) == 48);
 inline void tone_q15(Olk16s* d, std::int64_t n, std::int64_t start, double magn, double rFreq, double phase) noexcept {
   const double w = kTwoPi * rFreq;
   for (std::int64_t i = 0; i < n; ++i)
-    d[i] = static_cast<Olk16s>(round_away32(magn * std::cos(w * static_cast<double>(start + i) + phase)));
+    detail::store_at(d, i, static_cast<Olk16s>(round_away32(magn * std::cos(w * static_cast<double>(start + i) + phase))));
 }
 
 }  // namespace olks::gen

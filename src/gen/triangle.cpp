@@ -26,18 +26,18 @@ OlkStatus triangle_direct(T* d, int len, M magn, F rFreq, F asym, Ph* pPhase) no
   if (!(magn > 0)) return olkStatusBadTriangleMagnitude;
   if (!(rFreq >= 0) || static_cast<double>(rFreq) >= 0.5) return olkStatusBadTriangleFrequency;
   if (!(static_cast<double>(asym) >= -g::kPi) || static_cast<double>(asym) >= g::kPi) return olkStatusBadTriangleAsymmetry;
-  const double phi = *pPhase;
+  const double phi = olks::detail::load_at(pPhase, 0);
   if (!(phi >= 0.0) || phi >= g::kTwoPi) return olkStatusBadTrianglePhase;
   if (d == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
-  *pPhase = g::phase_update(rFreq, len, phi);
+  olks::detail::store_at(pPhase, 0, g::phase_update(rFreq, len, phi));
   if constexpr (std::is_same_v<F, double>) {
     g::Additive re = g::additive_start(magn, rFreq, phi, asym);
     if constexpr (cplx) {
       g::Additive im = g::additive_start(magn, rFreq, g::additive_imag_phase(phi, asym), asym);
-      for (int i = 0; i < len; ++i) { d[i].re = re.next(); d[i].im = im.next(); }
+      for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, T{re.next(), im.next()});  // re first
     } else {
-      for (int i = 0; i < len; ++i) d[i] = re.next();
+      for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, re.next());
     }
   } else {
     const g::TriangleLanes t = g::triangle_lanes(magn, rFreq, asym, phi, cplx);

@@ -135,7 +135,7 @@ void triangle_lanes_run(D* d, std::int64_t n, const TriangleLanes& t) noexcept {
   float th[4];
   for (int k = 0; k < 4; ++k) th[k] = triangle_reduce(t.lanes[k]);
   const auto one = [&](D* out) {
-    *out = triangle_store<D>(triangle_value(t, th[0]));
+    detail::store_at(out, 0, triangle_store<D>(triangle_value(t, th[0])));
     const float next = triangle_reduce(th[0] + t.s);
     th[0] = th[1]; th[1] = th[2]; th[2] = th[3]; th[3] = next;
   };
@@ -184,7 +184,7 @@ struct TriangleStateQ15 {
 static_assert(sizeof(TriangleStateQ15) == 136);
 
 inline void triangle_q15(Olk16s* d, std::int64_t n, Additive& a) noexcept {
-  for (std::int64_t i = 0; i < n; ++i) d[i] = static_cast<Olk16s>(round_away32(a.next()));
+  for (std::int64_t i = 0; i < n; ++i) detail::store_at(d, i, static_cast<Olk16s>(round_away32(a.next())));
 }
 
 }  // namespace olks::gen

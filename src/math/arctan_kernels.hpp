@@ -130,16 +130,16 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
           _mm_storeu_ps(d + i - 3, atan32::group(v, red));
         } else {
           float r[4];
-          for (int j = 0; j < 4; ++j) r[j] = atan32::lane(std::bit_cast<std::uint32_t>(a[i - 3 + j]), red);
-          for (int j = 0; j < 4; ++j) d[i - 3 + j] = r[j];
+          for (int j = 0; j < 4; ++j) r[j] = atan32::lane(std::bit_cast<std::uint32_t>(detail::load_at(a, i - 3 + j)), red);
+          for (int j = 0; j < 4; ++j) detail::store_at(d, i - 3 + j, r[j]);
         }
         i -= 3;
         continue;
       }
     }
-    const auto b = std::bit_cast<std::uint32_t>(a[i]);
+    const auto b = std::bit_cast<std::uint32_t>(detail::load_at(a, i));
     if (atan32::answered(b)) {
-      d[i] = atan32::special(b);
+      detail::store_at(d, i, atan32::special(b));
       if (filled > 0 && (b & 0x7FFFFFFFu) != 0) reduced = true;  // non-finite while the group is open
       continue;
     }
@@ -150,13 +150,13 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
       float r[4];
       if constexpr (P == Path::Simd) _mm_storeu_ps(r, atan32::group(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bits)), reduced));
       else for (int j = 0; j < 4; ++j) r[j] = atan32::lane(bits[j], reduced);
-      for (int j = 0; j < 4; ++j) d[idx[j]] = r[j];
+      for (int j = 0; j < 4; ++j) detail::store_at(d, idx[j], r[j]);
       filled = 0;
       reduced = false;
     }
   }
-  for (int j = 0; j < filled; ++j) d[idx[j]] = atan32::one(std::bit_cast<float>(bits[j]));
-  for (; i >= 0; --i) d[i] = atan32::one(a[i]);
+  for (int j = 0; j < filled; ++j) detail::store_at(d, idx[j], atan32::one(std::bit_cast<float>(bits[j])));
+  for (; i >= 0; --i) detail::store_at(d, i, atan32::one(detail::load_at(a, i)));
 }
 
 namespace atan64 {
@@ -205,7 +205,7 @@ inline double one(double x) noexcept {
 // d may equal a.
 inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
   if (n < 4) {
-    for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = atan64::one(a[i]);
+    for (std::ptrdiff_t i = 0; i < n; ++i) detail::store_at(d, i, atan64::one(detail::load_at(a, i)));
     return;
   }
   double x[4];
@@ -213,8 +213,8 @@ inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
   int filled = 0;
   for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
     double s;
-    if (atan64::special(a[i], s)) { d[i] = s; continue; }
-    x[filled] = a[i];
+    if (atan64::special(detail::load_at(a, i), s)) { detail::store_at(d, i, s); continue; }
+    x[filled] = detail::load_at(a, i);
     idx[filled++] = i;
     if (filled < 4) continue;
     const atan64::Parts p1 = atan64::parts(x[0]), p2 = atan64::parts(x[1]), p3 = atan64::parts(x[2]),
@@ -227,13 +227,13 @@ inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
     const double t2 = ((R * G34) * p1.G) * p2.F;
     const double t3 = (p4.G * (G12 * R)) * p3.F;
     const double t4 = ((G12 * R) * p3.G) * p4.F;
-    d[idx[0]] = atan64::finish(x[0], p1, p1.a - t1);
-    d[idx[1]] = atan64::finish(x[1], p2, p2.a - t2);
-    d[idx[2]] = atan64::finish(x[2], p3, p3.a - t3);
-    d[idx[3]] = atan64::finish(x[3], p4, p4.a - t4);
+    detail::store_at(d, idx[0], atan64::finish(x[0], p1, p1.a - t1));
+    detail::store_at(d, idx[1], atan64::finish(x[1], p2, p2.a - t2));
+    detail::store_at(d, idx[2], atan64::finish(x[2], p3, p3.a - t3));
+    detail::store_at(d, idx[3], atan64::finish(x[3], p4, p4.a - t4));
     filled = 0;
   }
-  for (int j = 0; j < filled; ++j) d[idx[j]] = std::atan(x[j]);
+  for (int j = 0; j < filled; ++j) detail::store_at(d, idx[j], std::atan(x[j]));
 }
 
 }  // namespace olks::math

@@ -14,6 +14,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/entry.hpp"
 #include "math/lanes4.hpp"
 #include "math/sum_kernels.hpp"
 
@@ -27,7 +28,7 @@ template <Path P> inline auto prod4(const float* x, const float* y) noexcept {
     return _mm_mul_ps(_mm_loadu_ps(x), _mm_loadu_ps(y));
   } else {
     struct { float p[4]; operator const float*() const noexcept { return p; } } r;
-    for (int l = 0; l < 4; ++l) r.p[l] = x[l] * y[l];
+    for (int l = 0; l < 4; ++l) r.p[l] = detail::load_at(x, l) * detail::load_at(y, l);
     return r;
   }
 }
@@ -47,7 +48,7 @@ float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexce
     i = static_cast<std::ptrdiff_t>((16 - addr % 16) % 16 / 4);
     if (i > n) i = n;
   }
-  for (std::ptrdiff_t k = 0; k < i; ++k) A.take0(x[k] * y[k]);
+  for (std::ptrdiff_t k = 0; k < i; ++k) A.take0(detail::load_at(x, k) * detail::load_at(y, k));
   const std::ptrdiff_t blocks = (n - i) / 16;
   for (std::ptrdiff_t b = 0; b < blocks; ++b, i += 16) {
     const bool last = b + 1 == blocks;
@@ -62,7 +63,7 @@ float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexce
     }
   }
   if (blocks) A.take(B);
-  for (; i < n; ++i) A.take0(x[i] * y[i]);
+  for (; i < n; ++i) A.take0(detail::load_at(x, i) * detail::load_at(y, i));
   return (A.at(0) + A.at(2)) + (A.at(1) + A.at(3));
 }
 
@@ -73,8 +74,8 @@ float ownsDotProd_32f(const Olk32f* x, const Olk32f* y, std::ptrdiff_t n) noexce
 template <Path P>
 Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) noexcept {
   SumLanes<P> A, B;
-  const float* x = &a[0].re;
-  const float* y = &b[0].re;
+  const float* x = detail::as_parts(a);
+  const float* y = detail::as_parts(b);
   const std::ptrdiff_t pairs = n / 2;
   for (std::ptrdiff_t k = 0; k < pairs; ++k, x += 4, y += 4) {
     if constexpr (P == Path::Simd) {
@@ -82,19 +83,19 @@ Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) n
       A.take(_mm_mul_ps(av, bv));
       B.take(_mm_mul_ps(av, _mm_shuffle_ps(bv, bv, _MM_SHUFFLE(2, 3, 0, 1))));
     } else {
-      const float p[4] = {x[0] * y[0], x[1] * y[1], x[2] * y[2], x[3] * y[3]};
-      const float q[4] = {x[0] * y[1], x[1] * y[0], x[2] * y[3], x[3] * y[2]};
+      const float p[4] = {detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), detail::load_at(x, 2) * detail::load_at(y, 2), detail::load_at(x, 3) * detail::load_at(y, 3)};
+      const float q[4] = {detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), detail::load_at(x, 2) * detail::load_at(y, 3), detail::load_at(x, 3) * detail::load_at(y, 2)};
       A.take(p);
       B.take(q);
     }
   }
   if (n % 2) {
     if constexpr (P == Path::Simd) {
-      A.take(_mm_setr_ps(x[0] * y[0], x[1] * y[1], 0.0f, 0.0f));
-      B.take(_mm_setr_ps(x[0] * y[1], x[1] * y[0], 0.0f, 0.0f));
+      A.take(_mm_setr_ps(detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), 0.0f, 0.0f));
+      B.take(_mm_setr_ps(detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), 0.0f, 0.0f));
     } else {
-      const float p[4] = {x[0] * y[0], x[1] * y[1], 0.0f, 0.0f};
-      const float q[4] = {x[0] * y[1], x[1] * y[0], 0.0f, 0.0f};
+      const float p[4] = {detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), 0.0f, 0.0f};
+      const float q[4] = {detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), 0.0f, 0.0f};
       A.take(p);
       B.take(q);
     }
@@ -108,13 +109,13 @@ Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) n
 template <Path P>
 Olk32fc ownsDotProd_32f32fc(const Olk32f* x, const Olk32fc* b, std::ptrdiff_t n) noexcept {
   SumLanes<P> A, B;
-  const float* y = &b[0].re;
+  const float* y = detail::as_parts(b);
   const auto two = [&](std::ptrdiff_t k, SumLanes<P>& acc) {
     if constexpr (P == Path::Simd) {
-      const __m128 xv = _mm_setr_ps(x[k], x[k], x[k + 1], x[k + 1]);
+      const __m128 xv = _mm_setr_ps(detail::load_at(x, k), detail::load_at(x, k), detail::load_at(x, k + 1), detail::load_at(x, k + 1));
       acc.take(_mm_mul_ps(xv, _mm_loadu_ps(y + 2 * k)));
     } else {
-      const float p[4] = {x[k] * y[2 * k], x[k] * y[2 * k + 1], x[k + 1] * y[2 * k + 2], x[k + 1] * y[2 * k + 3]};
+      const float p[4] = {detail::load_at(x, k) * detail::load_at(y, 2 * k), detail::load_at(x, k) * detail::load_at(y, 2 * k + 1), detail::load_at(x, k + 1) * detail::load_at(y, 2 * k + 2), detail::load_at(x, k + 1) * detail::load_at(y, 2 * k + 3)};
       acc.take(p);
     }
   };
@@ -123,7 +124,7 @@ Olk32fc ownsDotProd_32f32fc(const Olk32f* x, const Olk32fc* b, std::ptrdiff_t n)
   SumLanes<P> C = B;
   C.take(A);
   float c0 = C.at(0), c1 = C.at(1);
-  for (; i < n; ++i) { c0 += x[i] * y[2 * i]; c1 += x[i] * y[2 * i + 1]; }
+  for (; i < n; ++i) { c0 += detail::load_at(x, i) * detail::load_at(y, 2 * i); c1 += detail::load_at(x, i) * detail::load_at(y, 2 * i + 1); }
   return {c0 + C.at(2), c1 + C.at(3)};
 }
 
@@ -132,7 +133,7 @@ Olk32fc ownsDotProd_32f32fc(const Olk32f* x, const Olk32fc* b, std::ptrdiff_t n)
 template <class F, class A, class B>
 F dot_real(const A* x, const B* y, std::ptrdiff_t n) noexcept {
   F s = 0;
-  for (std::ptrdiff_t i = 0; i < n; ++i) s += static_cast<F>(x[i]) * static_cast<F>(y[i]);
+  for (std::ptrdiff_t i = 0; i < n; ++i) s += static_cast<F>(detail::load_at(x, i)) * static_cast<F>(detail::load_at(y, i));
   return s;
 }
 
@@ -140,7 +141,8 @@ template <class F, class A, class B>
 Pair<F> dot_complex(const A* a, const B* b, std::ptrdiff_t n) noexcept {
   Pair<F> s;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const F ar = a[i].re, ai = a[i].im, br = b[i].re, bi = b[i].im;
+    const auto u = detail::load_at(a, i), v = detail::load_at(b, i);
+    const F ar = u.re, ai = u.im, br = v.re, bi = v.im;
     s.re += ar * br;
     s.re -= ai * bi;
     s.im += ar * bi;
@@ -153,9 +155,10 @@ template <class F, class A, class B>
 Pair<F> dot_real_complex(const A* x, const B* b, std::ptrdiff_t n) noexcept {
   Pair<F> s;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const F r = x[i];
-    s.re += r * static_cast<F>(b[i].re);
-    s.im += r * static_cast<F>(b[i].im);
+    const F r = detail::load_at(x, i);
+    const auto v = detail::load_at(b, i);
+    s.re += r * static_cast<F>(v.re);
+    s.im += r * static_cast<F>(v.im);
   }
   return s;
 }

@@ -68,7 +68,7 @@ std::int64_t ownsSum_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
     }
     t = lanes::lane64(total, 0) + lanes::lane64(total, 1);
   }
-  for (; i < n; ++i) t += x[i];
+  for (; i < n; ++i) t += detail::load_at(x, i);
   return t;
 }
 
@@ -93,7 +93,11 @@ Sum2 ownsSum_16sc(const Olk16sc* x, std::ptrdiff_t n) noexcept {
     s.re = lanes::lane64(total, 0);
     s.im = lanes::lane64(total, 1);
   }
-  for (; i < n; ++i) { s.re += x[i].re; s.im += x[i].im; }
+  for (; i < n; ++i) {
+    const Olk16sc v = detail::load_at(x, i);
+    s.re += v.re;
+    s.im += v.im;
+  }
   return s;
 }
 
@@ -120,7 +124,11 @@ SumSq sum_sq_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
     r.s = lanes::lane64(st, 0) + lanes::lane64(st, 1);
     r.q = lanes::lane64(qt, 0) + lanes::lane64(qt, 1);
   }
-  for (; i < n; ++i) { r.s += x[i]; r.q += std::int64_t{x[i]} * x[i]; }
+  for (; i < n; ++i) {
+    const std::int64_t v = detail::load_at(x, i);
+    r.s += v;
+    r.q += v * v;
+  }
   return r;
 }
 
@@ -136,7 +144,7 @@ std::int64_t ownsDotProd_16s(const Olk16s* x, const Olk16s* y, std::ptrdiff_t n)
       acc = lanes::widen_add(acc, _mm_sub_epi32(_mm_madd_epi16(detail::loadu(x + i), detail::loadu(y + i)), one));
     t = lanes::lane64(acc, 0) + lanes::lane64(acc, 1) + i / 2;  // i / 2 biased pair sums
   }
-  for (; i < n; ++i) t += std::int32_t{x[i]} * y[i];
+  for (; i < n; ++i) t += std::int32_t{detail::load_at(x, i)} * detail::load_at(y, i);
   return t;
 }
 
@@ -158,7 +166,12 @@ Sum2 ownsDotProd_16s16sc(const Olk16s* x, const Olk16sc* y, std::ptrdiff_t n) no
     s.re = lanes::lane64(acc, 0) + i / 2;
     s.im = lanes::lane64(acc, 1) + i / 2;
   }
-  for (; i < n; ++i) { s.re += std::int32_t{x[i]} * y[i].re; s.im += std::int32_t{x[i]} * y[i].im; }
+  for (; i < n; ++i) {
+    const std::int32_t v = detail::load_at(x, i);
+    const Olk16sc w = detail::load_at(y, i);
+    s.re += v * w.re;
+    s.im += v * w.im;
+  }
   return s;
 }
 
@@ -184,8 +197,9 @@ Sum2 ownsDotProd_16sc(const Olk16sc* a, const Olk16sc* b, std::ptrdiff_t n) noex
     s.im = lanes::lane64(cross, 0) + lanes::lane64(cross, 1) + i;  // one biased sum per element
   }
   for (; i < n; ++i) {
-    s.re += std::int64_t{std::int32_t{a[i].re} * b[i].re} - std::int32_t{a[i].im} * b[i].im;
-    s.im += std::int64_t{std::int32_t{a[i].re} * b[i].im} + std::int32_t{a[i].im} * b[i].re;
+    const Olk16sc u = detail::load_at(a, i), v = detail::load_at(b, i);
+    s.re += std::int64_t{std::int32_t{u.re} * v.re} - std::int32_t{u.im} * v.im;
+    s.im += std::int64_t{std::int32_t{u.re} * v.im} + std::int32_t{u.im} * v.re;
   }
   return s;
 }

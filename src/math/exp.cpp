@@ -15,14 +15,14 @@ template <class T>
 OlkStatus exp_int(const T* a, T* d, int len, int sf) noexcept {
   return checked(len, [&] {
     const ExpInt<T> op(sf);
-    for (int i = 0; i < len; ++i) d[i] = op(a[i]);
+    for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, op(olks::detail::load_at(a, i)));
   }, a, d);
 }
 
 OlkStatus exp_64s(const Olk64s* a, Olk64s* d, int len, int sf) noexcept {
   return checked(len, [&] {
     if (sf >= -1 && sf <= 1) {
-      for (int i = 0; i < len; ++i) d[i] = exp64s_table(a[i], sf);
+      for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, exp64s_table(olks::detail::load_at(a, i), sf));
     } else {
       ownsExp_64s_Sfs(a, d, len, sf);
     }

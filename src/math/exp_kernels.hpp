@@ -146,12 +146,12 @@ struct Exp64 {
     double s0 = 0, s1 = 0;
     bool sp0 = false, sp1 = false;
     if (odd) {
-      sp0 = std::is_same_v<S, double> ? exp64_special(a[0], s0) : exp32f64f_special(static_cast<float>(a[0]), s0);
-      sp1 = std::is_same_v<S, double> ? exp64_special(a[1], s1) : exp32f64f_special(static_cast<float>(a[1]), s1);
+      sp0 = std::is_same_v<S, double> ? exp64_special(detail::load_at(a, 0), s0) : exp32f64f_special(static_cast<float>(detail::load_at(a, 0)), s0);
+      sp1 = std::is_same_v<S, double> ? exp64_special(detail::load_at(a, 1), s1) : exp32f64f_special(static_cast<float>(detail::load_at(a, 1)), s1);
     }
     _mm_storeu_pd(d, exp64::core2(x));
-    if (sp0) d[0] = s0;
-    if (sp1) d[1] = s1;
+    if (sp0) detail::store_at(d, 0, s0);
+    if (sp1) detail::store_at(d, 1, s1);
   }
 };
 
@@ -165,7 +165,7 @@ inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n) noexcept {
   if constexpr (P == Path::Simd) {
     for (; i >= 2; i -= 2) op.sse2(a + i - 2, d + i - 2);
   }
-  for (; i > 0; --i) d[i - 1] = op(a[i - 1]);
+  for (; i > 0; --i) detail::store_at(d, i - 1, op(detail::load_at(a, i - 1)));
 }
 
 // ---- single ----------------------------------------------------------------------------------------
@@ -245,9 +245,9 @@ inline void ownsExp_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
   for (; i + 4 <= n; i += 4) {
     if constexpr (P == Path::Simd) exp32::block(a + i, d + i);
-    else for (int j = 0; j < 4; ++j) d[i + j] = exp32::lane(a[i + j]);
+    else for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, exp32::lane(detail::load_at(a, i + j)));
   }
-  for (; i < n; ++i) d[i] = exp32::tail(a[i]);
+  for (; i < n; ++i) detail::store_at(d, i, exp32::tail(detail::load_at(a, i)));
   const std::uint32_t csr = _mm_getcsr();
   if (csr & 0x11u) _mm_setcsr(csr & 0xFFEEu);
 }
@@ -330,7 +330,7 @@ inline std::int64_t one(std::int64_t x, std::int64_t s) noexcept {
 // The general 64-bit path: s is the scale factor itself (2^-s applied exactly inside).
 inline void ownsExp_64s_Sfs(const std::int64_t* a, std::int64_t* d, std::ptrdiff_t n, int s) noexcept {
   const std::uint32_t saved = detail::ownsSetCtrlWordX87(0x033F, 0x0F3F);
-  for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = exp64s::one(a[i], s);
+  for (std::ptrdiff_t i = 0; i < n; ++i) detail::store_at(d, i, exp64s::one(detail::load_at(a, i), s));
   detail::ownsRestoreCtrlWordX87(saved);
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 using namespace olks::math;
 using olks::detail::any_null;
+using olks::detail::load_at;
+using olks::detail::store_at;
 constexpr auto S = olks::detail::Path::Simd;
 
 template <class T, class Kernel>
@@ -18,8 +20,8 @@ OlkStatus with_index(const T* src, int len, T* val, int* idx, Kernel&& k) noexce
   if (any_null(src, val)) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   const auto r = k(src, len);
-  *val = r.value;
-  if (idx) *idx = r.index;
+  store_at(val, 0, r.value);
+  if (idx) store_at(idx, 0, r.index);
   return olkStatusNoError;
 }
 
@@ -28,9 +30,12 @@ OlkStatus minmax(const T* src, int len, T* mn, int* mni, T* mx, int* mxi, Run&& 
   if (any_null(src, mn, mx)) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   const MinMax<T> r = run(src, len);
-  *mn = r.min;
-  *mx = r.max;
-  if (mni) { *mni = r.min_index; *mxi = r.max_index; }
+  store_at(mn, 0, r.min);
+  store_at(mx, 0, r.max);
+  if (mni) {
+    store_at(mni, 0, r.min_index);
+    store_at(mxi, 0, r.max_index);
+  }
   return olkStatusNoError;
 }
 
@@ -49,7 +54,7 @@ OlkStatus order(const T* src, int len, int* ord, Kernel&& k) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   if (any_null(src, ord)) return olkStatusNullPointer;
   const Order o = k(src, len);
-  *ord = o.order;
+  store_at(ord, 0, o.order);
   return o.special ? olkStatusNaNArgument : olkStatusNoError;
 }
 
@@ -112,8 +117,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksFindNearestOne_16u(Olk16u inpVal, Olk16u* pO
   if (any_null(pOutVal, pOutIndex, pTable)) return olkStatusNullPointer;
   if (tblLen < 1) return olkStatusBadDataSize;
   const int i = nearest_index(inpVal, pTable, tblLen);
-  *pOutVal = pTable[i];
-  *pOutIndex = i;
+  store_at(pOutVal, 0, load_at(pTable, i));
+  store_at(pOutIndex, 0, i);
   return olkStatusNoError;
 }
 OLKS_API OlkStatus OLKS_STDCALL olksFindNearest_16u(const Olk16u* pVals, Olk16u* pOutVals, int* pOutIndexes, int len, const Olk16u* pTable, int tblLen) {

@@ -66,11 +66,11 @@ template <bool IsMax> inline __m128i pick_epi16(__m128i a, __m128i b) noexcept {
 // The exact extremum of n 16-bit elements (any n >= 1).
 template <Path P, bool IsMax>
 Olk16s extreme_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
-  Olk16s r = x[0];
+  Olk16s r = detail::load_at(x, 0);
   std::ptrdiff_t i = 0;
   if constexpr (P == Path::Simd) {
     if (n >= 32) {
-      __m128i a = _mm_set1_epi16(x[0]), b = a;
+      __m128i a = _mm_set1_epi16(detail::load_at(x, 0)), b = a;
       for (; i + 16 <= n; i += 16) {
         a = pick_epi16<IsMax>(a, detail::loadu(x + i));
         b = pick_epi16<IsMax>(b, detail::loadu(x + i + 8));
@@ -82,7 +82,7 @@ Olk16s extreme_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
       r = static_cast<Olk16s>(_mm_cvtsi128_si32(a));
     }
   }
-  for (; i < n; ++i) r = pick<IsMax>(r, x[i]);
+  for (; i < n; ++i) r = pick<IsMax>(r, detail::load_at(x, i));
   return r;
 }
 
@@ -104,7 +104,7 @@ std::ptrdiff_t ownsIndxFind_16s(const Olk16s* x, std::ptrdiff_t n, Olk16s v) noe
       if (m) return i + __builtin_ctz(static_cast<unsigned>(m));
     }
   }
-  for (; i < n; ++i) if (x[i] == v) return i;
+  for (; i < n; ++i) if (detail::load_at(x, i) == v) return i;
   return n;  // not reached: v occurs in the block
 }
 
@@ -123,7 +123,7 @@ template <Path P, bool IsMax> using Lanes32 = Lanes4<P, ExtremeOp<IsMax>>;
 template <Path P, bool IsMax>
 float extreme_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
   using L = Lanes32<P, IsMax>;
-  L A(x[0]);
+  L A(detail::load_at(x, 0));
   std::ptrdiff_t i = 0;
   const auto addr = [&](std::ptrdiff_t k) { return reinterpret_cast<std::uintptr_t>(x + k); };
   float r;
@@ -131,7 +131,7 @@ float extreme_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
   if (addr(0) % 4 != 0) {
     for (; n - i >= 4; i += 4) A.take(x + i);
   } else {
-    for (; i < n && addr(i) % 16 != 0; ++i) A.take0(x[i]);
+    for (; i < n && addr(i) % 16 != 0; ++i) A.take0(detail::load_at(x, i));
     if (i == n) return A.at(0);
     bool done = false;
     if (addr(i) % 32 != 0) {
@@ -158,7 +158,7 @@ float extreme_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
   }
   if (merge) r = op32<IsMax>(op32<IsMax>(A.at(0), A.at(2)), op32<IsMax>(A.at(1), A.at(3)));
   else r = A.at(0);
-  for (; i < n; ++i) r = op32<IsMax>(r, x[i]);
+  for (; i < n; ++i) r = op32<IsMax>(r, detail::load_at(x, i));
   return r;
 }
 
@@ -214,10 +214,10 @@ inline bool takes(T x, T r) noexcept { return IsMax ? x > r : !(x >= r); }
 
 template <bool IsMax, class T>
 ValIndex<T> indx_scalar(const T* x, std::ptrdiff_t n) noexcept {
-  T r = x[0];
+  T r = detail::load_at(x, 0);
   std::ptrdiff_t k = 0;
   for (std::ptrdiff_t i = 1; i < n; ++i)
-    if (takes<IsMax>(x[i], r)) { r = x[i]; k = i; }
+    if (const T v = detail::load_at(x, i); takes<IsMax>(v, r)) { r = v; k = i; }
   return {detail::quiet_nan(r), static_cast<int>(k)};
 }
 
@@ -230,11 +230,11 @@ template <class T> ValIndex<T> ownsMinIndx(const T* x, std::ptrdiff_t n) noexcep
 template <Path P, bool IsMax, class T, std::ptrdiff_t Align, std::ptrdiff_t Granule, std::ptrdiff_t Chunk,
           class Block, class Find>
 ValIndex<T> indx_blocks(const T* x, std::ptrdiff_t n, Block&& block, Find&& find) noexcept {
-  T r = x[0];
+  T r = detail::load_at(x, 0);
   std::ptrdiff_t k = 0;
   std::ptrdiff_t i = detail::elems_to_align<Align>(x, n);
   for (std::ptrdiff_t j = 1; j < i; ++j)
-    if (takes<IsMax>(x[j], r)) { r = x[j]; k = j; }
+    if (const T v = detail::load_at(x, j); takes<IsMax>(v, r)) { r = v; k = j; }
   const std::ptrdiff_t body_end = i + (n - i) / Granule * Granule;
   for (; i < body_end; i += Chunk) {
     const std::ptrdiff_t c = body_end - i < Chunk ? body_end - i : Chunk;
@@ -242,17 +242,17 @@ ValIndex<T> indx_blocks(const T* x, std::ptrdiff_t n, Block&& block, Find&& find
     if (takes<IsMax>(v, r)) { r = v; k = i + find(x + i, c, v); }
   }
   for (i = body_end; i < n; ++i)
-    if (takes<IsMax>(x[i], r)) { r = x[i]; k = i; }
+    if (const T v = detail::load_at(x, i); takes<IsMax>(v, r)) { r = v; k = i; }
   return {r, static_cast<int>(k)};
 }
 
 template <Path P, bool IsMax>
 ValIndex<Olk16s> indx_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
   if (n < 32) {
-    Olk16s r = x[0];
+    Olk16s r = detail::load_at(x, 0);
     int k = 0;
     for (std::ptrdiff_t i = 1; i < n; ++i)
-      if (takes<IsMax>(x[i], r)) { r = x[i]; k = static_cast<int>(i); }
+      if (const Olk16s v = detail::load_at(x, i); takes<IsMax>(v, r)) { r = v; k = static_cast<int>(i); }
     return {r, k};
   }
   return indx_blocks<P, IsMax, Olk16s, 8, 16, 4096>(x, n, extreme_16s<P, IsMax>, ownsIndxFind_16s<P>);
@@ -278,13 +278,17 @@ template <class T> struct MinMax { T min, max; int min_index, max_index; };
 // Integers: exact values and the first index of each.
 template <class T>
 MinMax<T> minmax_int(const T* x, std::ptrdiff_t n, bool with_index) noexcept {
-  T mn = x[0], mx = x[0];
-  for (std::ptrdiff_t i = 1; i < n; ++i) { mn = x[i] < mn ? x[i] : mn; mx = x[i] > mx ? x[i] : mx; }
+  T mn = detail::load_at(x, 0), mx = mn;
+  for (std::ptrdiff_t i = 1; i < n; ++i) {
+    const T v = detail::load_at(x, i);
+    mn = v < mn ? v : mn;
+    mx = v > mx ? v : mx;
+  }
   MinMax<T> r{mn, mx, 0, 0};
   if (with_index) {
     std::ptrdiff_t a = 0, b = 0;
-    while (x[a] != mn) ++a;
-    while (x[b] != mx) ++b;
+    while (detail::load_at(x, a) != mn) ++a;
+    while (detail::load_at(x, b) != mx) ++b;
     r.min_index = static_cast<int>(a);
     r.max_index = static_cast<int>(b);
   }
@@ -318,9 +322,10 @@ struct MinMaxIndx64f {
 
 template <class Rule, class T>
 MinMax<T> minmax_fp(const T* x, std::ptrdiff_t n) noexcept {
-  MinMax<T> r{x[0], x[0], 0, 0};
+  const T x0 = detail::load_at(x, 0);
+  MinMax<T> r{x0, x0, 0, 0};
   for (std::ptrdiff_t i = 1; i < n; ++i) {
-    const T v = x[i];
+    const T v = detail::load_at(x, i);
     if constexpr (requires { Rule::min_index(v, v); }) {
       const bool mi = Rule::min_index(v, r.min), xi = Rule::max_index(v, r.max);
       if (Rule::min_value(v, r.min)) r.min = v;
@@ -345,8 +350,9 @@ int ownsMaxOrder_int(const T* x, std::ptrdiff_t n) noexcept {
   using U = std::make_unsigned_t<T>;
   U acc = 0;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const U u = static_cast<U>(x[i]);
-    acc |= x[i] < 0 ? static_cast<U>(U(0) - u) : u;
+    const T v = detail::load_at(x, i);
+    const U u = static_cast<U>(v);
+    acc |= v < 0 ? static_cast<U>(U(0) - u) : u;
   }
   return bit_length(acc);
 }
@@ -408,22 +414,22 @@ struct Every {
 
 // Index of the entry of the ascending table t (n >= 1) nearest to v; the lower index on equal distance.
 inline int nearest_index(Olk16u v, const Olk16u* t, int n) noexcept {
-  if (n == 1 || v <= t[0]) return 0;
-  if (v >= t[n - 1]) return n - 1;
+  if (n == 1 || v <= detail::load_at(t, 0)) return 0;
+  if (v >= detail::load_at(t, n - 1)) return n - 1;
   int i = 0, span = n - 1;
   while (span > 1) {
     const int half = span / 2;
-    if (v >= t[i + half]) { i += half; span -= half; }
+    if (v >= detail::load_at(t, i + half)) { i += half; span -= half; }
     else span = half;
   }
-  return v - t[i] > t[i + 1] - v ? i + 1 : i;
+  return v - detail::load_at(t, i) > detail::load_at(t, i + 1) - v ? i + 1 : i;
 }
 
 inline void ownsFindNearest_16u(const Olk16u* v, Olk16u* out, int* idx, std::ptrdiff_t n, const Olk16u* t, int tn) noexcept {
   for (std::ptrdiff_t k = 0; k < n; ++k) {
-    const int i = nearest_index(v[k], t, tn);
-    out[k] = t[i];
-    idx[k] = i;
+    const int i = nearest_index(detail::load_at(v, k), t, tn);
+    detail::store_at(out, k, detail::load_at(t, i));
+    detail::store_at(idx, k, i);
   }
 }
 

@@ -52,12 +52,12 @@ template <class Op>
 struct Lanes4<Path::Scalar, Op> {
   float v[4];
   explicit Lanes4(float x = 0.0f) noexcept : v{x, x, x, x} {}
-  void take(const float* p) noexcept { for (int l = 0; l < 4; ++l) v[l] = Op::f(v[l], p[l]); }
+  void take(const float* p) noexcept { for (int l = 0; l < 4; ++l) v[l] = Op::f(v[l], detail::load_at(p, l)); }
   void take(const Lanes4& o) noexcept { take(o.v); }
   void take2(float a, float b) noexcept { const float x[4] = {a, b, 0.0f, 0.0f}; take(x); }
   void take1(float a) noexcept { const float x[4] = {a, 0.0f, 0.0f, 0.0f}; take(x); }
   void take0(float a) noexcept { v[0] = Op::f(v[0], a); }
-  void load(const float* p) noexcept { for (int l = 0; l < 4; ++l) v[l] = p[l]; }
+  void load(const float* p) noexcept { for (int l = 0; l < 4; ++l) v[l] = detail::load_at(p, l); }
   float at(int i) const noexcept { return v[i]; }
 };
 

@@ -27,14 +27,17 @@ template <class A, class D, class Op>
 OlkStatus ln_int(const A* a, D* d, int len, const Op& op) noexcept {
   if (const OlkStatus st = check(len, a, d)) return st;
   const OlkStatus st = ln_status(a, len);
-  for (int i = 0; i < len; ++i) d[i] = op(a[i]);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, op(olks::detail::load_at(a, i)));
   return st;
 }
 
 template <class A, class R>
 OlkStatus sum_ln_entry(const A* a, int len, R* sum) noexcept {
   if (const OlkStatus st = check(len, a, sum)) return st;
-  return sum_ln(a, len, *sum);
+  R r;
+  const OlkStatus st = sum_ln(a, len, r);  // every outcome sets r
+  olks::detail::store_at(sum, 0, r);
+  return st;
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ inline bool split2(__m128d x, __m128d& m, __m128d& e) noexcept {
 inline void split4(const double* x, __m128d (&m)[2], __m128d (&e)[2]) noexcept {
   if (split2(_mm_loadu_pd(x), m[0], e[0]) && split2(_mm_loadu_pd(x + 2), m[1], e[1])) return;
   double ms[4], es[4];
-  for (int j = 0; j < 4; ++j) ms[j] = split(x[j], es[j]);
+  for (int j = 0; j < 4; ++j) ms[j] = split(detail::load_at(x, j), es[j]);
   m[0] = _mm_loadu_pd(ms); m[1] = _mm_loadu_pd(ms + 2);
   e[0] = _mm_loadu_pd(es); e[1] = _mm_loadu_pd(es + 2);
 }
@@ -202,14 +202,14 @@ struct To32 {
   using D = float;
   static void group(const double* x, float* out) noexcept {
     double m[4], e[4], b[4], inv[4];
-    for (int j = 0; j < 4; ++j) { m[j] = split(x[j], e[j]); b[j] = m[j] + 1.0; }
+    for (int j = 0; j < 4; ++j) { m[j] = split(detail::load_at(x, j), e[j]); b[j] = m[j] + 1.0; }
     reciprocals(b, inv);
     for (int j = 0; j < 4; ++j) {
       const double s = (m[j] - 1.0) * inv[j];
       const double z = s * s;
       const double sf = static_cast<float>(s);
       const double p = C0 + z * (C1 + z * (C2 + z * (C3 + z * C4)));
-      out[j] = static_cast<float>(p * sf + e[j] * Ln2);
+      detail::store_at(out, j, static_cast<float>(p * sf + e[j] * Ln2));
     }
   }
   static void group2(const double* x, float* out) noexcept {
@@ -242,7 +242,7 @@ struct To64 {
   using D = double;
   static void group(const double* x, double* out) noexcept {
     double m[4], e[4], b[4], inv[4], fm[4];
-    for (int j = 0; j < 4; ++j) { m[j] = split(x[j], e[j]); fm[j] = m[j] - 1.0; b[j] = m[j] + 1.0; }
+    for (int j = 0; j < 4; ++j) { m[j] = split(detail::load_at(x, j), e[j]); fm[j] = m[j] - 1.0; b[j] = m[j] + 1.0; }
     reciprocals(b, inv);
     for (int j = 0; j < 4; ++j) {
       const double hfsq = (fm[j] * fm[j]) * 0.5;
@@ -250,7 +250,7 @@ struct To64 {
       const double z = s * s;
       const double R = z * (Lg1 + z * (Lg2 + z * (Lg3 + z * (Lg4 + z * (Lg5 + z * (Lg6 + z * Lg7))))));
       const double t1 = hfsq + R, t2 = s * t1, t3 = t2 + e[j] * Ln2Lo, t4 = t3 - hfsq, t5 = t4 + fm[j];
-      out[j] = t5 + e[j] * Ln2Hi;
+      detail::store_at(out, j, t5 + e[j] * Ln2Hi);
     }
   }
   static void group2(const double* x, double* out) noexcept {
@@ -306,7 +306,7 @@ inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block) noexcept 
       continue;
     }
     D r[4];
-    S x[4] = {a[i], a[i + 1], a[i + 2], a[i + 3]};
+    S x[4] = {detail::load_at(a, i), detail::load_at(a, i + 1), detail::load_at(a, i + 2), detail::load_at(a, i + 3)};
     int kinds[4];
     bool any = false;
     for (int j = 3; j >= 0; --j) {
@@ -316,13 +316,13 @@ inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block) noexcept 
     }
     if (any) for (int j = 0; j < 4; ++j) if (kinds[j]) x[j] = S(2);  // placeholders
     block(x, r);
-    for (int j = 0; j < 4; ++j) d[i + j] = kinds[j] ? ln_special<D>(a[i + j] , kinds[j], true) : r[j];
+    for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, kinds[j] ? ln_special<D>(detail::load_at(a, i + j) , kinds[j], true) : r[j]);
   }
   for (; i > 0; --i) {
-    const S x = a[i - 1];
+    const S x = detail::load_at(a, i - 1);
     const int k = ln_kind(x);
     if (k == 4 || k == 2) flag = k;
-    d[i - 1] = k ? ln_special<D>(x, k, false) : static_cast<D>(std::log(static_cast<double>(x)));
+    detail::store_at(d, i - 1, k ? ln_special<D>(x, k, false) : static_cast<D>(std::log(static_cast<double>(x))));
   }
   return flag;
 }
@@ -331,7 +331,7 @@ template <Path P = Path::Simd>
 inline int ownsLn_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
   return ln_drive(a, d, n, [](const float* x, float* r) {
     if constexpr (P == Path::Simd) _mm_storeu_ps(r, ln32::block(x));
-    else for (int j = 0; j < 4; ++j) r[j] = ln32::lane(x[j]);
+    else for (int j = 0; j < 4; ++j) detail::store_at(r, j, ln32::lane(detail::load_at(x, j)));
   });
 }
 
@@ -383,7 +383,7 @@ inline int ln_round(std::int64_t x) noexcept { return x <= 1 ? 0 : 1 + count_bel
 template <class T>
 inline OlkStatus ln_status(const T* a, std::ptrdiff_t n) noexcept {
   for (std::ptrdiff_t i = 0; i < n; ++i)
-    if (a[i] <= 0) return a[i] == 0 ? olkStatusLnZeroArgument : olkStatusLnNegativeArgument;
+    if (detail::load_at(a, i) <= 0) return detail::load_at(a, i) == 0 ? olkStatusLnZeroArgument : olkStatusLnNegativeArgument;
   return olkStatusNoError;
 }
 
@@ -459,7 +459,7 @@ inline OlkStatus sum_ln(const S* a, std::ptrdiff_t n, R& out) noexcept {
   constexpr double kLn2 = 0.6931471805599453;
   double P = 1.0, E = 0.0, Sacc = 0.0;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const S x = a[i];
+    const S x = detail::load_at(a, i);
     if constexpr (std::is_integral_v<S>) {
       if (x <= 0) { out = 0; return x < 0 ? olkStatusLnNegativeArgument : olkStatusLnZeroArgument; }
     } else {

@@ -4,6 +4,7 @@
 
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "core/detail/entry.hpp"
 
 namespace olks::math {
@@ -13,7 +14,7 @@ template <class R, class Run, class... P>
 inline OlkStatus reduce(int len, int min_len, R* dst, Run&& run, const P*... p) noexcept {
   if (detail::any_null(p..., dst)) return olkStatusNullPointer;
   if (len < min_len) return olkStatusBadDataSize;
-  *dst = run();
+  detail::store_at(dst, 0, run());
   return olkStatusNoError;
 }
 

@@ -131,19 +131,34 @@ double l2_32fc(std::ptrdiff_t n, Part&& part) noexcept {
   return std::sqrt(even_odd_sum<double>(n, [&](std::ptrdiff_t i) { const PartsF p = part(i); return p.re * p.re + p.im * p.im; }));
 }
 
-auto parts(const Olk32fc* x) { return [x](std::ptrdiff_t i) { return PartsF{x[i].re, x[i].im}; }; }
-auto parts_diff(const Olk32fc* a, const Olk32fc* b) {
-  return [a, b](std::ptrdiff_t i) { return PartsF{a[i].re - b[i].re, a[i].im - b[i].im}; };
+using olks::detail::load_at;
+auto parts(const Olk32fc* x) {
+  return [x](std::ptrdiff_t i) {
+    const Olk32fc z = load_at(x, i);
+    return PartsF{z.re, z.im};
+  };
 }
-auto elems(const Olk64f* x) { return [x]<class F>(std::ptrdiff_t i) { return static_cast<F>(x[i]); }; }
+auto parts_diff(const Olk32fc* a, const Olk32fc* b) {
+  return [a, b](std::ptrdiff_t i) {
+    const Olk32fc u = load_at(a, i), v = load_at(b, i);
+    return PartsF{u.re - v.re, u.im - v.im};
+  };
+}
+auto elems(const Olk64f* x) { return [x]<class F>(std::ptrdiff_t i) { return static_cast<F>(load_at(x, i)); }; }
 auto elems_diff(const Olk64f* a, const Olk64f* b) {
-  return [a, b]<class F>(std::ptrdiff_t i) { return static_cast<F>(a[i]) - static_cast<F>(b[i]); };
+  return [a, b]<class F>(std::ptrdiff_t i) { return static_cast<F>(load_at(a, i)) - static_cast<F>(load_at(b, i)); };
 }
 template <class F> struct PartsT { F re, im; };
-auto parts64(const Olk64fc* x) { return [x]<class F>(std::ptrdiff_t i) { return PartsT<F>{x[i].re, x[i].im}; }; }
+auto parts64(const Olk64fc* x) {
+  return [x]<class F>(std::ptrdiff_t i) {
+    const Olk64fc z = load_at(x, i);
+    return PartsT<F>{z.re, z.im};
+  };
+}
 auto parts64_diff(const Olk64fc* a, const Olk64fc* b) {
   return [a, b]<class F>(std::ptrdiff_t i) {
-    return PartsT<F>{static_cast<F>(a[i].re) - static_cast<F>(b[i].re), static_cast<F>(a[i].im) - static_cast<F>(b[i].im)};
+    const Olk64fc u = load_at(a, i), v = load_at(b, i);
+    return PartsT<F>{static_cast<F>(u.re) - static_cast<F>(v.re), static_cast<F>(u.im) - static_cast<F>(v.im)};
   };
 }
 

@@ -34,7 +34,7 @@ struct NormValue {
   const float* a;
   const float* b;
   float at(std::ptrdiff_t i) const noexcept {
-    const float d = Diff ? a[i] - b[i] : a[i];
+    const float d = Diff ? detail::load_at(a, i) - detail::load_at(b, i) : detail::load_at(a, i);
     return K == Norm::L2 ? d * d : __builtin_fabsf(d);
   }
   __m128 at4(std::ptrdiff_t i) const noexcept {
@@ -135,7 +135,10 @@ std::uint32_t ownsNorm_L1_16s(const Olk16s* x, std::ptrdiff_t n) noexcept {
     for (; i + 8 <= n; i += 8) acc = lanes::add_u16_to_32(acc, lanes::abs_epi16(detail::loadu(x + i)));
     s = lanes::hsum_u32(acc);
   }
-  for (; i < n; ++i) s += static_cast<std::uint32_t>(x[i] < 0 ? -std::int32_t{x[i]} : x[i]);
+  for (; i < n; ++i) {
+    const std::int32_t v = detail::load_at(x, i);
+    s += static_cast<std::uint32_t>(v < 0 ? -v : v);
+  }
   return static_cast<std::uint32_t>(s);
 }
 
@@ -159,7 +162,7 @@ std::uint32_t ownsNormDiff_Inf_16s(const Olk16s* a, const Olk16s* b, std::ptrdif
     _mm_store_si128(reinterpret_cast<__m128i*>(t), _mm_xor_si128(acc, bias));
     for (std::uint16_t v : t) m = v > m ? v : m;
   }
-  for (; i < n; ++i) { const std::uint32_t d = absdiff(a[i], b[i]); m = d > m ? d : m; }
+  for (; i < n; ++i) { const std::uint32_t d = absdiff(detail::load_at(a, i), detail::load_at(b, i)); m = d > m ? d : m; }
   return m;
 }
 
@@ -173,7 +176,7 @@ std::uint32_t ownsNormDiff_L1_16s(const Olk16s* a, const Olk16s* b, std::ptrdiff
     for (; i + 8 <= n; i += 8) acc = lanes::add_u16_to_32(acc, lanes::absdiff_epi16(detail::loadu(a + i), detail::loadu(b + i)));
     s = lanes::hsum_u32(acc);
   }
-  for (; i < n; ++i) s += absdiff(a[i], b[i]);
+  for (; i < n; ++i) s += absdiff(detail::load_at(a, i), detail::load_at(b, i));
   return static_cast<std::uint32_t>(s);
 }
 
@@ -192,7 +195,7 @@ std::uint64_t ownsNormDiff_L2_16s(const Olk16s* a, const Olk16s* b, std::ptrdiff
     }
     s = static_cast<std::uint64_t>(lanes::lane64(acc, 0)) + static_cast<std::uint64_t>(lanes::lane64(acc, 1));
   }
-  for (; i < n; ++i) { const std::uint64_t d = absdiff(a[i], b[i]); s += d * d; }
+  for (; i < n; ++i) { const std::uint64_t d = absdiff(detail::load_at(a, i), detail::load_at(b, i)); s += d * d; }
   return s;
 }
 

@@ -17,26 +17,26 @@ using olks::detail::checked;
 constexpr auto S = olks::detail::Path::Simd;
 
 // Separate parts or interleaved elements, one access for both.
-struct Split { const Olk64f* re; const Olk64f* im; Olk64fc operator[](int i) const noexcept { return {re[i], im[i]}; } };
-struct Joint { const Olk64fc* z; Olk64fc operator[](int i) const noexcept { return z[i]; } };
+struct Split { const Olk64f* re; const Olk64f* im; Olk64fc operator[](int i) const noexcept { return {olks::detail::load_at(re, i), olks::detail::load_at(im, i)}; } };
+struct Joint { const Olk64fc* z; Olk64fc operator[](int i) const noexcept { return olks::detail::load_at(z, i); } };
 
 template <class Src>
 void magnitude_64(Src s, Olk64f* d, int len) noexcept {
-  for (int i = 0; i < len; ++i) d[i] = sum_sq(s[i].re, s[i].im);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, sum_sq(s[i].re, s[i].im));
   (void)ownsSqrt_64f<S>(d, d, len);  // no sum of squares is negative
 }
 template <class Src>
 void power_64(Src s, Olk64f* d, int len) noexcept {
-  for (int i = 0; i < len; ++i) d[i] = sum_sq(s[i].re, s[i].im);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, sum_sq(s[i].re, s[i].im));
 }
 template <class Src>
 void phase_64(Src s, Olk64f* d, int len) noexcept {
-  for (int i = 0; i < len; ++i) d[i] = std::atan2(s[i].im, s[i].re);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, std::atan2(s[i].im, s[i].re));
 }
 
 template <class Op>
 OlkStatus each_32sc(const Olk32sc* a, Olk32s* d, int len, const Op& op) noexcept {
-  return checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
+  return checked(len, [&] { for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, op(olks::detail::load_at(a, i))); }, a, d);
 }
 
 // CartToPolar: the magnitude entry point, then the phase entry point, always both; the first nonzero
@@ -58,16 +58,16 @@ OlkStatus run(K kernel, Src src, D* d, int len, const P*... p) noexcept {
 template <class Src>
 void magnitude_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
   for (int i = 0; i < len; ++i)
-    d[i] = static_cast<Olk16s>(scaled_root(static_cast<std::uint32_t>(sum1(s, i)), sf, 32767));
+    olks::detail::store_at(d, i, static_cast<Olk16s>(scaled_root(static_cast<std::uint32_t>(sum1(s, i)), sf, 32767)));
 }
 
 template <class Src>
 OlkStatus phase_16_sfs(Src s, Olk16s* d, int len, int sf) noexcept {
   if (sf == 0) { ownsPhaseCoarse_16s<S>(s, d, len); return olkStatusNoError; }
-  if (sf >= 3) { for (int i = 0; i < len; ++i) d[i] = 0; return olkStatusNoError; }
+  if (sf >= 3) { for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, 0); return olkStatusNoError; }
   const auto f = static_cast<float>(std::pow(2.0, -static_cast<double>(sf)));
   if (sf >= -28) { ownsPhase_16s_Sfs<S>(s, d, len, f); return olkStatusNoError; }
-  for (int i = 0; i < len; ++i) d[i] = phase16_wide(re16(s, i), im16(s, i), f);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, phase16_wide(re16(s, i), im16(s, i), f));
   return olkStatusNoError;
 }
 
@@ -159,8 +159,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64fc(const Olk64f* pSrcMagn, con
 {
   return checked(len, [&] {
     for (int i = 0; i < len; ++i) {
-      const double m = pSrcMagn[i], ph = pSrcPhase[i];
-      pDst[i] = {m * std::cos(ph), m * std::sin(ph)};
+      const double m = olks::detail::load_at(pSrcMagn, i), ph = olks::detail::load_at(pSrcPhase, i);
+      olks::detail::store_at(pDst, i, {m * std::cos(ph), m * std::sin(ph)});
     }
   }, pSrcMagn, pSrcPhase, pDst);
 }
@@ -169,10 +169,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksPolarToCart_64f(const Olk64f* pSrcMagn, cons
 {
   return checked(len, [&] {
     for (int i = 0; i < len; ++i) {
-      const double m = pSrcMagn[i], ph = pSrcPhase[i];
+      const double m = olks::detail::load_at(pSrcMagn, i), ph = olks::detail::load_at(pSrcPhase, i);
       const double re = m * std::cos(ph), im = m * std::sin(ph);
-      pDstRe[i] = re;
-      pDstIm[i] = im;
+      olks::detail::store_at(pDstRe, i, re);
+      olks::detail::store_at(pDstIm, i, im);
     }
   }, pSrcMagn, pSrcPhase, pDstRe, pDstIm);
 }

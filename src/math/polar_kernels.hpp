@@ -116,10 +116,10 @@ inline void load4(Split2<float> s, std::ptrdiff_t i, __m128& re, __m128& im) noe
   re = _mm_loadu_ps(s.re + i);
   im = _mm_loadu_ps(s.im + i);
 }
-inline float re_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return s.z[i].re; }
-inline float im_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return s.z[i].im; }
-inline float re_of(Split2<float> s, std::ptrdiff_t i) noexcept { return s.re[i]; }
-inline float im_of(Split2<float> s, std::ptrdiff_t i) noexcept { return s.im[i]; }
+inline float re_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.z, i).re; }
+inline float im_of(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.z, i).im; }
+inline float re_of(Split2<float> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.re, i); }
+inline float im_of(Split2<float> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.im, i); }
 
 // Four exact 16-bit sums of squares (wrapping at 2^31).
 inline __m128i sums4(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept {
@@ -133,11 +133,12 @@ inline __m128i sums4(Split2<Olk16s> s, std::ptrdiff_t i) noexcept {
   return _mm_madd_epi16(v, v);
 }
 inline std::int32_t sum1(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept {
-  const std::int32_t re = s.z[i].re, im = s.z[i].im;
+  const Olk16sc z = detail::load_at(s.z, i);
+  const std::int32_t re = z.re, im = z.im;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(re * re) + static_cast<std::uint32_t>(im * im));
 }
 inline std::int32_t sum1(Split2<Olk16s> s, std::ptrdiff_t i) noexcept {
-  const std::int32_t re = s.re[i], im = s.im[i];
+  const std::int32_t re = detail::load_at(s.re, i), im = detail::load_at(s.im, i);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(re * re) + static_cast<std::uint32_t>(im * im));
 }
 
@@ -200,16 +201,16 @@ inline void ownsMagnitude_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
       if (_mm_movemask_ps(odd)) {  // computed from the sources before anything is stored (in place)
         float r[4];
         for (int j = 0; j < 4; ++j) r[j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
-        for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+        for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, r[j]);
         continue;
       }
       const __m128 sp = _mm_or_ps(_mm_andnot_ps(zero, sum), _mm_and_ps(zero, _mm_set1_ps(3.0f)));
       _mm_storeu_ps(d + i, mag32::refine4(sum, sp));
     } else {
-      for (int j = 0; j < 4; ++j) d[i + j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
+      for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, mag32::one(re_of(s, i + j), im_of(s, i + j)));
     }
   }
-  for (; i < n; ++i) d[i] = mag32::one(re_of(s, i), im_of(s, i));
+  for (; i < n; ++i) detail::store_at(d, i, mag32::one(re_of(s, i), im_of(s, i)));
 }
 
 template <Path P = Path::Simd, class Src>
@@ -223,7 +224,7 @@ inline void ownsMagnitude_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
       _mm_storeu_ps(d + i, mag32::refine4(c, sp));
     }
   }
-  for (; i < n; ++i) d[i] = mag32::one16(sum1(s, i));
+  for (; i < n; ++i) detail::store_at(d, i, mag32::one16(sum1(s, i)));
 }
 
 // ---- power spectra -------------------------------------------------------------------------------
@@ -253,7 +254,7 @@ inline void ownsPowerSpectr_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
       } else {
         for (int j = 0; j < 4; ++j) {
           const float re = re_of(s, i + h + j), im = im_of(s, i + h + j);
-          d[i + h + j] = detail::opaque(re * re) + detail::opaque(im * im);
+          detail::store_at(d, i + h + j, detail::opaque(re * re) + detail::opaque(im * im));
         }
       }
     }
@@ -261,7 +262,7 @@ inline void ownsPowerSpectr_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
   if (i < n) {
     const detail::MxcsrScope env;
     _mm_setcsr(env.saved() & ~(detail::kMxcsrFtz | detail::kMxcsrDaz));
-    for (; i < n; ++i) d[i] = power_tail(re_of(s, i), im_of(s, i));
+    for (; i < n; ++i) detail::store_at(d, i, power_tail(re_of(s, i), im_of(s, i)));
   }
 }
 
@@ -272,7 +273,7 @@ inline void ownsPowerSpectr_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
     for (; i + 4 <= n; i += 4)
       _mm_storeu_ps(d + i, _mm_and_ps(_mm_cvtepi32_ps(sums4(s, i)), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))));
   }
-  for (; i < n; ++i) d[i] = std::fabs(static_cast<float>(sum1(s, i)));
+  for (; i < n; ++i) detail::store_at(d, i, std::fabs(static_cast<float>(sum1(s, i))));
 }
 
 // Scaled: sf >= 0 the sum shifted right (0 from 32), sf < 0 times 2^-sf; at most 32767.
@@ -306,7 +307,7 @@ inline void ownsPowerSpectr_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, int sf) 
       }
     }
   }
-  for (; i < n; ++i) d[i] = power_scaled(sum1(s, i), sf);
+  for (; i < n; ++i) detail::store_at(d, i, power_scaled(sum1(s, i), sf));
 }
 
 // ---- phase, single precision ---------------------------------------------------------------------
@@ -438,9 +439,9 @@ inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
         r[j] = phase32::odd(a, b, exact) ? phase32::fix(a, b) : phase32::lane(a, b, exact);
       }
     }
-    for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+    for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, r[j]);
   }
-  for (; i < n; ++i) d[i] = phase32::scalar(re_of(s, i), im_of(s, i));
+  for (; i < n; ++i) detail::store_at(d, i, phase32::scalar(re_of(s, i), im_of(s, i)));
   const std::uint32_t csr = _mm_getcsr();
   if (csr & 0x11u) _mm_setcsr(csr & ~0x11u);
 }
@@ -452,10 +453,10 @@ inline void ownsPhase_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
 // libm's atan2 of the integers (float results, coarse results rounded by the MXCSR); the scaled form
 // uses the single-precision arctangent on every element, times the multiplier, rounded by the MXCSR
 // and saturated to 16 bits. The coarse block is the first-order angle pi/4 - (pi/4)(x - y)/(x + y).
-inline int re16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return s.z[i].re; }
-inline int im16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return s.z[i].im; }
-inline int re16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return s.re[i]; }
-inline int im16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return s.im[i]; }
+inline int re16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.z, i).re; }
+inline int im16(Joint2<Olk16sc> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.z, i).im; }
+inline int re16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.re, i); }
+inline int im16(Split2<Olk16s> s, std::ptrdiff_t i) noexcept { return detail::load_at(s.im, i); }
 
 namespace phase16 {
 using atan32::f;
@@ -523,11 +524,11 @@ inline void ownsPhase_16s32f(Src s, float* d, std::ptrdiff_t n) noexcept {
     } else {
       for (int j = 0; j < 4; ++j) r[j] = phase16::lane(re16(s, i + j), im16(s, i + j));
     }
-    for (int j = 0; j < 4; ++j) d[i + j] = r[j];
+    for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, r[j]);
   }
   for (; i < n; ++i) {
     const int re = re16(s, i), im = im16(s, i);
-    d[i] = re == 0 ? phase16::half_pi(im) : static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re)));
+    detail::store_at(d, i, re == 0 ? phase16::half_pi(im) : static_cast<float>(std::atan2(static_cast<double>(im), static_cast<double>(re))));
   }
   phase16::clear_flags(0x01u, 0x11u);
 }
@@ -548,7 +549,7 @@ inline void ownsPhase_16s_Sfs(Src s, Olk16s* d, std::ptrdiff_t n, float mult) no
     }
   }
   for (; i < n; ++i)
-    d[i] = phase16::sat16(_mm_cvtss_si32(_mm_set_ss(phase16::lane(re16(s, i), im16(s, i)) * mult)));
+    detail::store_at(d, i, phase16::sat16(_mm_cvtss_si32(_mm_set_ss(phase16::lane(re16(s, i), im16(s, i)) * mult))));
   phase16::clear_flags(0x09u, 0x19u);
 }
 
@@ -569,12 +570,12 @@ inline void ownsPhaseCoarse_16s(Src s, Olk16s* d, std::ptrdiff_t n) noexcept {
         r[j] = re == 0 ? phase16::coarse_zero(im) : _mm_cvtss_si32(_mm_set_ss(phase16::coarse_lane(re, im)));
       }
     }
-    for (int j = 0; j < 4; ++j) d[i + j] = phase16::sat16(r[j]);
+    for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, phase16::sat16(r[j]));
   }
   for (; i < n; ++i) {
     const int re = re16(s, i), im = im16(s, i);
-    d[i] = static_cast<Olk16s>(re == 0 ? phase16::coarse_zero(im)
-                                       : _mm_cvtsd_si32(_mm_set_sd(std::atan2(static_cast<double>(im), static_cast<double>(re)))));
+    detail::store_at(d, i, static_cast<Olk16s>(re == 0 ? phase16::coarse_zero(im)
+                                                       : _mm_cvtsd_si32(_mm_set_sd(std::atan2(static_cast<double>(im), static_cast<double>(re))))));
   }
   phase16::clear_flags(0x01u, 0x11u);
 }
@@ -673,7 +674,7 @@ inline void polar_to_cart_32f(const float* magn, const float* ph, std::ptrdiff_t
   }
   for (; i < n; ++i) {
     float re, im;
-    p2c::lane(magn[i], ph[i], re, im);
+    p2c::lane(detail::load_at(magn, i), detail::load_at(ph, i), re, im);
     out(i, re, im);
   }
   _mm_setcsr(env.saved() & ~0x12u);  // the caller's word, denormal and underflow flags cleared
@@ -681,14 +682,14 @@ inline void polar_to_cart_32f(const float* magn, const float* ph, std::ptrdiff_t
 
 template <Path P = Path::Simd>
 inline void ownsPolarToCart_32f(const float* magn, const float* ph, float* re, float* im, std::ptrdiff_t n) noexcept {
-  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { re[i] = r; im[i] = m; },
+  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { detail::store_at(re, i, r); detail::store_at(im, i, m); },
                        [&](std::ptrdiff_t i, __m128 r, __m128 m) { _mm_storeu_ps(re + i, r); _mm_storeu_ps(im + i, m); });
 }
 
 template <Path P = Path::Simd>
 inline void ownsPolarToCart_32fc(const float* magn, const float* ph, Olk32fc* d, std::ptrdiff_t n) noexcept {
   float* o = reinterpret_cast<float*>(d);
-  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { d[i] = {r, m}; },
+  polar_to_cart_32f<P>(magn, ph, n, [&](std::ptrdiff_t i, float r, float m) { detail::store_at(d, i, {r, m}); },
                        [&](std::ptrdiff_t i, __m128 r, __m128 m) {
                          _mm_storeu_ps(o + 2 * i, _mm_unpacklo_ps(r, m));
                          _mm_storeu_ps(o + 2 * i + 4, _mm_unpackhi_ps(r, m));

@@ -8,7 +8,9 @@
 // flipped; descending: the key complemented); the keys are sorted in place by most-significant-byte
 // radix partitioning, a byte per level with its 256 counters in the frame (at most 8 levels), buckets
 // under 256 keys by comparison; then mapped back. The result is always a permutation of the input,
-// and no memory beyond the frame is used.
+// and no memory beyond the frame is used. Elements are read and written by byte copies, so a vector
+// at any address works; a comparison sort of one that is not element-aligned runs on a copy in the
+// frame (at most 255 elements), with the same result.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include <type_traits>
 
 #include <olks/types.h>
+
+#include "core/detail/drive.hpp"
 
 namespace olks::math {
 
@@ -47,18 +51,31 @@ constexpr U from_key(U k) noexcept {
 
 inline constexpr std::ptrdiff_t kRadixMin = 256;
 
+// std::sort of a[0..n), n < kRadixMin; a vector that is not element-aligned is sorted in the frame.
+template <class T, class... Less>
+void small_sort(T* a, std::ptrdiff_t n, Less... less) noexcept {
+  if (!detail::any_misaligned(a)) {
+    std::sort(a, a + n, less...);
+    return;
+  }
+  T t[kRadixMin];
+  std::memcpy(t, a, static_cast<std::size_t>(n) * sizeof(T));
+  std::sort(t, t + n, less...);
+  std::memcpy(a, t, static_cast<std::size_t>(n) * sizeof(T));
+}
+
 // Sorts keys a[0..n) whose bytes above shift + 8 are all equal.
 template <class U>
 void radix_sort(U* a, std::ptrdiff_t n, int shift) noexcept {
   for (;;) {
     if (n < kRadixMin) {
-      std::sort(a, a + n);
+      small_sort(a, n);
       return;
     }
     std::uint32_t count[256] = {};
-    for (std::ptrdiff_t i = 0; i < n; ++i) ++count[(a[i] >> shift) & 0xFF];
+    for (std::ptrdiff_t i = 0; i < n; ++i) ++count[(detail::load_at(a, i) >> shift) & 0xFF];
     // One bucket holding everything: the byte decides nothing, go to the next one.
-    if (count[(a[0] >> shift) & 0xFF] == static_cast<std::uint32_t>(n)) {
+    if (count[(detail::load_at(a, 0) >> shift) & 0xFF] == static_cast<std::uint32_t>(n)) {
       if (shift == 0) return;
       shift -= 8;
       continue;
@@ -69,13 +86,15 @@ void radix_sort(U* a, std::ptrdiff_t n, int shift) noexcept {
     // Cycle leader permutation: each element goes straight to its bucket.
     for (int b = 0; b < 256; ++b) {
       while (next[b] < end[b]) {
-        U v = a[next[b]];
+        U v = detail::load_at(a, next[b]);
         unsigned d = (v >> shift) & 0xFF;
         while (d != static_cast<unsigned>(b)) {
-          std::swap(v, a[next[d]++]);
+          const U w = detail::load_at(a, next[d]);
+          detail::store_at(a, next[d]++, v);
+          v = w;
           d = (v >> shift) & 0xFF;
         }
-        a[next[b]++] = v;
+        detail::store_at(a, next[b]++, v);
       }
     }
     if (shift == 0) return;
@@ -113,6 +132,13 @@ constexpr bool nan_bits(U b) noexcept {
 
 struct Span { std::ptrdiff_t lo, hi; };
 
+template <class P>
+inline void swap_at(P* a, std::ptrdiff_t i, std::ptrdiff_t j) noexcept {
+  const P x = detail::load_at(a, i);
+  detail::store_at(a, i, detail::load_at(a, j));
+  detail::store_at(a, j, x);
+}
+
 // Moves the elements for which is_nan holds to the end (ascending) or the start (descending); returns
 // the range of the others.
 template <class P, class IsNan>
@@ -120,12 +146,12 @@ Span move_nans(P* a, std::ptrdiff_t n, bool descend, IsNan&& is_nan) noexcept {
   std::ptrdiff_t lo = 0, hi = n;
   if (!descend) {
     for (std::ptrdiff_t i = 0; i < hi;) {
-      if (is_nan(a[i])) std::swap(a[i], a[--hi]);
+      if (is_nan(detail::load_at(a, i))) swap_at(a, i, --hi);
       else ++i;
     }
   } else {
     for (std::ptrdiff_t i = n; i > lo;) {
-      if (is_nan(a[i - 1])) std::swap(a[i - 1], a[lo++]);
+      if (is_nan(detail::load_at(a, i - 1))) swap_at(a, i - 1, lo++);
       else --i;
     }
   }
@@ -142,11 +168,14 @@ void sort_in_place(T* a, std::ptrdiff_t n, bool descend) noexcept {
     Span r{0, n};
     if constexpr (fp) {
       bool any = false;
-      for (std::ptrdiff_t i = 0; i < n; ++i) any |= a[i] != a[i];
+      for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const T x = detail::load_at(a, i);
+        any |= x != x;
+      }
       if (any) r = move_nans(a, n, descend, [](T x) { return x != x; });
     }
-    if (descend) std::sort(a + r.lo, a + r.hi, [](T x, T y) { return y < x; });
-    else std::sort(a + r.lo, a + r.hi);
+    if (descend) small_sort(a + r.lo, r.hi - r.lo, [](T x, T y) { return y < x; });
+    else small_sort(a + r.lo, r.hi - r.lo);
     return;
   }
   // Long vectors are worked on as their unsigned bit patterns throughout.
@@ -155,9 +184,9 @@ void sort_in_place(T* a, std::ptrdiff_t n, bool descend) noexcept {
   Span r{0, n};
   if constexpr (fp) r = move_nans(k, n, descend, [](U b) { return nan_bits<T>(b); });
   const U flip = descend ? static_cast<U>(~U(0)) : U(0);
-  for (std::ptrdiff_t i = r.lo; i < r.hi; ++i) k[i] = static_cast<U>(to_key<T>(k[i]) ^ flip);
+  for (std::ptrdiff_t i = r.lo; i < r.hi; ++i) detail::store_at(k, i, static_cast<U>(to_key<T>(detail::load_at(k, i)) ^ flip));
   radix_sort(k + r.lo, r.hi - r.lo, static_cast<int>(sizeof(U) * 8 - 8));
-  for (std::ptrdiff_t i = r.lo; i < r.hi; ++i) k[i] = from_key<T>(static_cast<U>(k[i] ^ flip));
+  for (std::ptrdiff_t i = r.lo; i < r.hi; ++i) detail::store_at(k, i, from_key<T>(static_cast<U>(detail::load_at(k, i) ^ flip)));
 }
 
 }  // namespace olks::math

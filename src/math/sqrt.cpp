@@ -24,13 +24,13 @@ OlkStatus sqrt_signed(const T* a, T* d, int len, int sf, std::uint64_t top) noex
   if (const OlkStatus st = check(len, a, d)) return st;
   const SqrtScaled<T> op{sf, top};
   int flag = 0;
-  for (int i = 0; i < len; ++i) d[i] = op(a[i], flag);
+  for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, op(olks::detail::load_at(a, i), flag));
   return flag ? olkStatusSqrtNegativeArgument : olkStatusNoError;
 }
 
 template <class T, class Op>
 OlkStatus each(const T* a, T* d, int len, const Op& op) noexcept {
-  return olks::detail::checked(len, [&] { for (int i = 0; i < len; ++i) d[i] = op(a[i]); }, a, d);
+  return olks::detail::checked(len, [&] { for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, op(olks::detail::load_at(a, i))); }, a, d);
 }
 
 template <class T>
@@ -98,7 +98,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksCubrt_32s16s_Sfs(const Olk32s* pSrc, Olk16s*
 {
   return olks::detail::checked(len, [&] {
     const Cubrt32s16s op(scaleFactor);
-    for (int i = 0; i < len; ++i) pDst[i] = op(pSrc[i]);
+    for (int i = 0; i < len; ++i) olks::detail::store_at(pDst, i, op(olks::detail::load_at(pSrc, i)));
   }, pSrc, pDst);
 }
 }

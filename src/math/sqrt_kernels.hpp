@@ -65,12 +65,12 @@ inline int ownsSqrt_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
       if (odd == 0) {
         _mm_storeu_pd(d + i, _mm_sqrt_pd(x));
       } else {
-        d[i] = sqrt64_rule(a[i], flag);
-        d[i + 1] = sqrt64_rule(a[i + 1], flag);
+        detail::store_at(d, i, sqrt64_rule(detail::load_at(a, i), flag));
+        detail::store_at(d, i + 1, sqrt64_rule(detail::load_at(a, i + 1), flag));
       }
     }
   }
-  for (; i < n; ++i) d[i] = sqrt64_rule(a[i], flag);
+  for (; i < n; ++i) detail::store_at(d, i, sqrt64_rule(detail::load_at(a, i), flag));
   return flag;
 }
 
@@ -89,9 +89,9 @@ inline int ownsSqrt_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
     }
   }
   for (; i < n; ++i) {
-    const float x = a[i];
+    const float x = detail::load_at(a, i);
     signs |= std::signbit(x) ? 1 : 0;
-    d[i] = _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
+    detail::store_at(d, i, _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x))));
   }
   return signs;
 }
@@ -140,9 +140,9 @@ template <class C>
 inline void ownsSqrt_64fc(const C* a, C* d, std::ptrdiff_t n) noexcept {
   for (std::ptrdiff_t i = 0; i < n; ++i) {
     double x, y;
-    sqrt_complex(a[i].re, a[i].im, x, y);
-    d[i].re = x;
-    d[i].im = y;
+    const C z = detail::load_at(a, i);
+    sqrt_complex(z.re, z.im, x, y);
+    detail::store_at(d, i, C{x, y});
   }
 }
 
@@ -201,11 +201,11 @@ inline void block(const C* src, C* dst) noexcept {
     _mm_storeu_ps(o + 4, _mm_unpackhi_ps(re, im));
     return;
   }
-  C z[4] = {src[0], src[1], src[2], src[3]};
+  C z[4] = {detail::load_at(src, 0), detail::load_at(src, 1), detail::load_at(src, 2), detail::load_at(src, 3)};
   float rr[4], ii[4];
   _mm_storeu_ps(rr, re);
   _mm_storeu_ps(ii, im);
-  for (int j = 0; j < 4; ++j) dst[j] = (good >> j & 1) ? C{rr[j], ii[j]} : lane(z[j]);
+  for (int j = 0; j < 4; ++j) detail::store_at(dst, j, (good >> j & 1) ? C{rr[j], ii[j]} : lane(z[j]));
 }
 }  // namespace sqrt32fc
 
@@ -216,7 +216,7 @@ inline void ownsSqrt_32fc(const C* a, C* d, std::ptrdiff_t n) noexcept {
   if constexpr (P == Path::Simd) {
     for (; i + 4 <= n; i += 4) sqrt32fc::block(a + i, d + i);
   }
-  for (; i < n; ++i) d[i] = sqrt32fc::lane(a[i]);
+  for (; i < n; ++i) detail::store_at(d, i, sqrt32fc::lane(detail::load_at(a, i)));
 }
 
 // ---- integers --------------------------------------------------------------------------------------
@@ -344,9 +344,9 @@ inline int ownsSqrt_16_Sfs(const T* a, T* d, std::ptrdiff_t n, int s) noexcept {
     }
   }
   for (; i < n; ++i) {
-    const T x = a[i];
-    if (sgn && x < 0) { flag = 1; d[i] = 0; continue; }
-    d[i] = static_cast<T>(scaled_root(static_cast<std::uint64_t>(x), s, top));
+    const T x = detail::load_at(a, i);
+    if (sgn && x < 0) { flag = 1; detail::store_at(d, i, 0); continue; }
+    detail::store_at(d, i, static_cast<T>(scaled_root(static_cast<std::uint64_t>(x), s, top)));
   }
   return flag != 0;
 }
@@ -494,13 +494,13 @@ inline void ownsCubrt_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
       const __m128i odd = _mm_or_si128(_mm_cmplt_epi32(ab, _mm_set1_epi32(0x00800000)),
                                        _mm_cmpgt_epi32(ab, _mm_set1_epi32(0x7F7FFFFF)));
       if (_mm_movemask_epi8(odd)) {
-        for (int j = 0; j < 4; ++j) d[i + j] = cubrt32f(a[i + j]);
+        for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, cubrt32f(detail::load_at(a, i + j)));
       } else {
         _mm_storeu_ps(d + i, block(x));
       }
     }
   }
-  for (; i < n; ++i) d[i] = cubrt32f(a[i]);
+  for (; i < n; ++i) detail::store_at(d, i, cubrt32f(detail::load_at(a, i)));
 }
 }  // namespace cubrt
 

@@ -56,14 +56,14 @@ SQ<F> sums_even_odd(const T* x, std::ptrdiff_t n) noexcept {
   } else {
     F se = 0, so = 0, qe = 0, qo = 0;
     for (std::ptrdiff_t i = 0; i < body; i += 4) {
-      const F a = x[i], b = x[i + 1], c = x[i + 2], d = x[i + 3];
+      const F a = detail::load_at(x, i), b = detail::load_at(x, i + 1), c = detail::load_at(x, i + 2), d = detail::load_at(x, i + 3);
       se += a; so += b; se += c; so += d;
       qe += a * a; qo += b * b; qe += c * c; qo += d * d;
     }
     r.s = se + so;
     r.q = qe + qo;
   }
-  for (std::ptrdiff_t i = body; i < n; ++i) { const F v = x[i]; r.s += v; r.q += v * v; }
+  for (std::ptrdiff_t i = body; i < n; ++i) { const F v = detail::load_at(x, i); r.s += v; r.q += v * v; }
   return r;
 }
 
@@ -119,12 +119,12 @@ struct FastDevLanes<Path::Scalar> {
   float s[4] = {0, 0, 0, 0}, q[4] = {0, 0, 0, 0};
   void round16(const float* x) noexcept {
     for (int g = 0; g < 4; ++g)
-      for (int l = 0; l < 4; ++l) s[l] += x[4 * g + l];
-    for (int l = 0; l < 4; ++l) q[l] += x[4 + l] * x[4 + l] + x[l] * x[l];
-    for (int l = 0; l < 4; ++l) q[l] += x[12 + l] * x[12 + l] + x[8 + l] * x[8 + l];
+      for (int l = 0; l < 4; ++l) s[l] += detail::load_at(x, 4 * g + l);
+    for (int l = 0; l < 4; ++l) q[l] += detail::load_at(x, 4 + l) * detail::load_at(x, 4 + l) + detail::load_at(x, l) * detail::load_at(x, l);
+    for (int l = 0; l < 4; ++l) q[l] += detail::load_at(x, 12 + l) * detail::load_at(x, 12 + l) + detail::load_at(x, 8 + l) * detail::load_at(x, 8 + l);
   }
   void group4(const float* x) noexcept {
-    for (int l = 0; l < 4; ++l) { s[l] += x[l]; q[l] += x[l] * x[l]; }
+    for (int l = 0; l < 4; ++l) { s[l] += detail::load_at(x, l); q[l] += detail::load_at(x, l) * detail::load_at(x, l); }
   }
   void pair(float a, float b) noexcept {
     const float g[4] = {a, b, 0.0f, 0.0f};
@@ -144,7 +144,7 @@ float ownsStdDevFast_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
   if (n > 8) {
     for (; i < n && (reinterpret_cast<std::uintptr_t>(x + i) & 0xC) != 0; ++i) {
-      const F v = x[i];
+      const F v = detail::load_at(x, i);
       S += v;
       Q += v * v;
     }
@@ -159,8 +159,8 @@ float ownsStdDevFast_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
     if (r > 16)
       for (const std::ptrdiff_t end = i + r / 16 * 16; i < end; i += 16) l.round16(x + i);
     for (; n - i >= 4; i += 4) l.group4(x + i);
-    if (n - i >= 2) { l.pair(x[i], x[i + 1]); i += 2; }
-    if (n - i == 1) { l.single(x[i]); ++i; }
+    if (n - i >= 2) { l.pair(detail::load_at(x, i), detail::load_at(x, i + 1)); i += 2; }
+    if (n - i == 1) { l.single(detail::load_at(x, i)); ++i; }
     if (r != 0) {
       const Halves h = l.take();
       S += static_cast<F>(h.a);
@@ -168,7 +168,7 @@ float ownsStdDevFast_32f(const Olk32f* x, std::ptrdiff_t n) noexcept {
     }
   }
   for (; i < n; ++i) {
-    const F v = x[i];
+    const F v = detail::load_at(x, i);
     S += v;
     Q += v * v;
   }

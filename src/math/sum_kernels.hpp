@@ -28,11 +28,11 @@ namespace lanes {
 // (x[i], x[j]) as two doubles.
 inline __m128d pair_pd(const Olk64f* x, int i, int j) noexcept {
   if (j == i + 1) return _mm_loadu_pd(x + i);
-  return _mm_loadh_pd(_mm_load_sd(x + i), x + j);
+  return _mm_loadh_pd(_mm_set_sd(detail::load_at(x, i)), x + j);
 }
 inline __m128d pair_pd(const Olk32f* x, int i, int j) noexcept {
   if (j == i + 1) return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(x + i))));
-  return _mm_set_pd(x[j], x[i]);
+  return _mm_set_pd(detail::load_at(x, j), detail::load_at(x, i));
 }
 
 inline double lo(__m128d v) noexcept { return _mm_cvtsd_f64(v); }
@@ -82,9 +82,9 @@ F sum8(const T* x, std::ptrdiff_t n) noexcept {
     for (int i = 0; i < 4; ++i) { p[2 * i] = lanes::lo(a[i]); p[2 * i + 1] = lanes::hi(a[i]); }
   }
   for (; k < K; ++k)
-    for (std::ptrdiff_t j = 0; j < 8; ++j) p[(j - k) & 7] += static_cast<F>(x[8 * k + j]);
+    for (std::ptrdiff_t j = 0; j < 8; ++j) p[(j - k) & 7] += static_cast<F>(detail::load_at(x, 8 * k + j));
   F& last = p[(-K) & 7];
-  for (std::ptrdiff_t i = 8 * K; i < n; ++i) last += static_cast<F>(x[i]);
+  for (std::ptrdiff_t i = 8 * K; i < n; ++i) last += static_cast<F>(detail::load_at(x, i));
   return ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
 }
 
@@ -102,7 +102,7 @@ Pair<F> ownsSum_32fc(const Olk32fc* x, std::ptrdiff_t n) noexcept {
   const std::ptrdiff_t body = n / 4 * 4;
   if (body) {
     if constexpr (P == Path::Simd && std::is_same_v<F, double>) {
-      const float* f = &x[0].re;
+      const float* f = reinterpret_cast<const float*>(x);
       __m128d a[4] = {_mm_setzero_pd(), _mm_setzero_pd(), _mm_setzero_pd(), _mm_setzero_pd()};
       for (std::ptrdiff_t i = 0; i < 2 * body; i += 8)
         for (int j = 0; j < 4; ++j) a[j] = _mm_add_pd(a[j], lanes::pair_pd(f + i, 2 * j, 2 * j + 1));
@@ -112,12 +112,20 @@ Pair<F> ownsSum_32fc(const Olk32fc* x, std::ptrdiff_t n) noexcept {
     } else {
       F p[8] = {0, 0, 0, 0, 0, 0, 0, 0};
       for (std::ptrdiff_t i = 0; i < body; i += 4)
-        for (int j = 0; j < 4; ++j) { p[2 * j] += static_cast<F>(x[i + j].re); p[2 * j + 1] += static_cast<F>(x[i + j].im); }
+        for (int j = 0; j < 4; ++j) {
+          const Olk32fc v = detail::load_at(x, i + j);
+          p[2 * j] += static_cast<F>(v.re);
+          p[2 * j + 1] += static_cast<F>(v.im);
+        }
       s.re = (p[0] + p[4]) + (p[2] + p[6]);
       s.im = (p[1] + p[5]) + (p[3] + p[7]);
     }
   }
-  for (std::ptrdiff_t i = body; i < n; ++i) { s.re += static_cast<F>(x[i].re); s.im += static_cast<F>(x[i].im); }
+  for (std::ptrdiff_t i = body; i < n; ++i) {
+    const auto v = detail::load_at(x, i);
+    s.re += static_cast<F>(v.re);
+    s.im += static_cast<F>(v.im);
+  }
   return s;
 }
 
@@ -125,7 +133,11 @@ Pair<F> ownsSum_32fc(const Olk32fc* x, std::ptrdiff_t n) noexcept {
 template <class F = double>
 Pair<F> sum_64fc(const Olk64fc* x, std::ptrdiff_t n) noexcept {
   Pair<F> s;
-  for (std::ptrdiff_t i = 0; i < n; ++i) { s.re += static_cast<F>(x[i].re); s.im += static_cast<F>(x[i].im); }
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const auto v = detail::load_at(x, i);
+    s.re += static_cast<F>(v.re);
+    s.im += static_cast<F>(v.im);
+  }
   return s;
 }
 
@@ -144,7 +156,7 @@ std::int64_t sum_32s(const Olk32s* x, std::ptrdiff_t n) noexcept {
     _mm_store_si128(reinterpret_cast<__m128i*>(t2), acc);
     t = t2[0] + t2[1];
   }
-  for (; i < n; ++i) t += x[i];
+  for (; i < n; ++i) t += detail::load_at(x, i);
   return t;
 }
 
@@ -174,8 +186,8 @@ Halves ownsSumBlockU_32f(const Olk32f* x, std::ptrdiff_t c) noexcept {
       A = _mm_add_ps(A, B);
     }
     for (; c - i >= 4; i += 4) A = _mm_add_ps(A, _mm_loadu_ps(x + i));
-    if (c - i >= 2) { A = _mm_add_ps(A, _mm_setr_ps(x[i], x[i + 1], 0.0f, 0.0f)); i += 2; }
-    if (c - i == 1) A = _mm_add_ss(A, _mm_set_ss(x[i]));
+    if (c - i >= 2) { A = _mm_add_ps(A, _mm_setr_ps(detail::load_at(x, i), detail::load_at(x, i + 1), 0.0f, 0.0f)); i += 2; }
+    if (c - i == 1) A = _mm_add_ss(A, _mm_set_ss(detail::load_at(x, i)));
     alignas(16) float l[4];
     _mm_store_ps(l, A);
     return {l[0] + l[2], l[1] + l[3]};
@@ -184,13 +196,13 @@ Halves ownsSumBlockU_32f(const Olk32f* x, std::ptrdiff_t c) noexcept {
     if (c >= 16) {
       float B[4] = {0, 0, 0, 0}, C[4] = {0, 0, 0, 0}, D[4] = {0, 0, 0, 0};
       for (; c - i >= 16; i += 16)
-        for (int l = 0; l < 4; ++l) { A[l] += x[i + l]; B[l] += x[i + 4 + l]; C[l] += x[i + 8 + l]; D[l] += x[i + 12 + l]; }
+        for (int l = 0; l < 4; ++l) { A[l] += detail::load_at(x, i + l); B[l] += detail::load_at(x, i + 4 + l); C[l] += detail::load_at(x, i + 8 + l); D[l] += detail::load_at(x, i + 12 + l); }
       for (int l = 0; l < 4; ++l) { A[l] += C[l]; B[l] += D[l]; A[l] += B[l]; }
     }
     for (; c - i >= 4; i += 4)
-      for (int l = 0; l < 4; ++l) A[l] += x[i + l];
-    if (c - i >= 2) { A[0] += x[i]; A[1] += x[i + 1]; A[2] += 0.0f; A[3] += 0.0f; i += 2; }
-    if (c - i == 1) A[0] += x[i];
+      for (int l = 0; l < 4; ++l) A[l] += detail::load_at(x, i + l);
+    if (c - i >= 2) { A[0] += detail::load_at(x, i); A[1] += detail::load_at(x, i + 1); A[2] += 0.0f; A[3] += 0.0f; i += 2; }
+    if (c - i == 1) A[0] += detail::load_at(x, i);
     return {A[0] + A[2], A[1] + A[3]};
   }
 }
@@ -206,7 +218,7 @@ inline constexpr std::ptrdiff_t kFastSumBlock = 32768;
 template <Path P, class Head, class Block>
 void fast_walk(const Olk32f* x, std::ptrdiff_t n, Head&& head, Block&& block) noexcept {
   std::ptrdiff_t i = 0;
-  for (; i < n && (reinterpret_cast<std::uintptr_t>(x + i) & 0xC) != 0; ++i) head(i, x[i]);
+  for (; i < n && (reinterpret_cast<std::uintptr_t>(x + i) & 0xC) != 0; ++i) head(i, detail::load_at(x, i));
   const bool aligned = reinterpret_cast<std::uintptr_t>(x + i) % 4 == 0;
   for (;;) {
     const std::ptrdiff_t c = n - i < kFastSumBlock ? n - i : kFastSumBlock;
@@ -231,7 +243,7 @@ template <Path P, class F = double>
 Pair<F> ownsSumFast_32fc(const Olk32fc* x, std::ptrdiff_t n) noexcept {
   Pair<F> s;
   const auto part = [&](std::ptrdiff_t i) -> F& { return i % 2 == 0 ? s.re : s.im; };
-  fast_walk<P>(&x[0].re, 2 * n, [&](std::ptrdiff_t i, float v) { part(i) += static_cast<F>(v); },
+  fast_walk<P>(reinterpret_cast<const float*>(x), 2 * n, [&](std::ptrdiff_t i, float v) { part(i) += static_cast<F>(v); },
                [&](std::ptrdiff_t i, Halves h) { part(i) += static_cast<F>(h.a); part(i + 1) += static_cast<F>(h.b); });
   return s;
 }

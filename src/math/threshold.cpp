@@ -93,7 +93,7 @@ OlkStatus scalar_rule(const T* s, T* d, int len, part_of<T> level, bool gt, L ru
 OlkStatus clamp_16sc(const Olk16sc* s, Olk16sc* d, int len, Olk16s level, bool gt) noexcept {
   return checked_level(s, d, len, level, [&] {
     if (level == 0) {
-      for (int i = 0; i < len; ++i) d[i] = gt ? Olk16sc{0, 0} : s[i];
+      for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, gt ? Olk16sc{0, 0} : olks::detail::load_at(s, i));
       return olkStatusNoError;
     }
     const std::uint32_t saved = olks::detail::ownsSetRndFieldSSE(gt ? olks::detail::kMxcsrTowardZero : 0x4000u);
@@ -109,7 +109,7 @@ OlkStatus clamp_16sc(const Olk16sc* s, Olk16sc* d, int len, Olk16s level, bool g
 OlkStatus clamp_32fc(const Olk32fc* s, Olk32fc* d, int len, Olk32f level, bool gt) noexcept {
   return checked_level(s, d, len, level, [&] {
     if (level == 0) {
-      for (int i = 0; i < len; ++i) d[i] = gt ? Olk32fc{0.0f, 0.0f} : s[i];
+      for (int i = 0; i < len; ++i) olks::detail::store_at(d, i, gt ? Olk32fc{0.0f, 0.0f} : olks::detail::load_at(s, i));
       return olkStatusNoError;
     }
     ownsThreshold_32fc(s, d, len, level, gt);

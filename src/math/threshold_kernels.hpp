@@ -22,6 +22,7 @@
 
 #include <olks/types.h>
 
+#include "core/detail/drive.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
 #include "math/fp_policy.hpp"
@@ -171,22 +172,22 @@ inline void ownsThreshold_LTInv_64f(const Olk64f* x, Olk64f* d, std::ptrdiff_t n
   const auto one = [&](double v) { return std::fabs(v) > level ? 1.0 / v : (v < 0 ? -inv : inv); };
   std::ptrdiff_t i = 0;
   for (; i + 2 <= n; i += 2) {
-    const double a = x[i], b = x[i + 1];
+    const double a = detail::load_at(x, i), b = detail::load_at(x, i + 1);
     if (std::fabs(a) > level && std::fabs(b) > level) {
       const double p = a * b, r = 1.0 / p, ra = b * r, rb = a * r;
       if (normal_finite(p) && normal_finite(r) && normal_finite(ra) && normal_finite(rb)) {
-        d[i] = ra;
-        d[i + 1] = rb;
+        detail::store_at(d, i, ra);
+        detail::store_at(d, i + 1, rb);
         continue;
       }
-      d[i] = 1.0 / a;
-      d[i + 1] = 1.0 / b;
+      detail::store_at(d, i, 1.0 / a);
+      detail::store_at(d, i + 1, 1.0 / b);
     } else {
-      d[i] = one(a);
-      d[i + 1] = one(b);
+      detail::store_at(d, i, one(a));
+      detail::store_at(d, i + 1, one(b));
     }
   }
-  if (i < n) d[i] = one(x[i]);
+  if (i < n) detail::store_at(d, i, one(detail::load_at(x, i)));
 }
 
 // Level 0: 1/x, +Inf for a zero of either sign (returns true when one was met). Groups of four share
@@ -200,18 +201,18 @@ inline bool ownsInv_64f(const Olk64f* x, Olk64f* d, std::ptrdiff_t n) noexcept {
   };
   std::ptrdiff_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    const double x0 = x[i], x1 = x[i + 1], x2 = x[i + 2], x3 = x[i + 3];
+    const double x0 = detail::load_at(x, i), x1 = detail::load_at(x, i + 1), x2 = detail::load_at(x, i + 2), x3 = detail::load_at(x, i + 3);
     const double a = x0 * x1, b = x2 * x3, P = a * b, R = 1.0 / P;
     const double r0 = (x1 * b) * R, r1 = (x0 * b) * R, r2 = (x3 * a) * R, r3 = (x2 * a) * R;
     if (normal_finite(a) && normal_finite(b) && normal_finite(P) && normal_finite(R) && normal_finite(x1 * b) &&
         normal_finite(x0 * b) && normal_finite(x3 * a) && normal_finite(x2 * a) && normal_finite(r0) &&
         normal_finite(r1) && normal_finite(r2) && normal_finite(r3)) {
-      d[i] = r0; d[i + 1] = r1; d[i + 2] = r2; d[i + 3] = r3;
+      detail::store_at(d, i, r0); detail::store_at(d, i + 1, r1); detail::store_at(d, i + 2, r2); detail::store_at(d, i + 3, r3);
     } else {
-      d[i] = one(x0); d[i + 1] = one(x1); d[i + 2] = one(x2); d[i + 3] = one(x3);
+      detail::store_at(d, i, one(x0)); detail::store_at(d, i + 1, one(x1)); detail::store_at(d, i + 2, one(x2)); detail::store_at(d, i + 3, one(x3));
     }
   }
-  for (; i < n; ++i) d[i] = one(x[i]);
+  for (; i < n; ++i) detail::store_at(d, i, one(detail::load_at(x, i)));
   return zero;
 }
 
@@ -327,7 +328,11 @@ inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_
   for (; i + 4 <= n; i += 4) {
     double p[4];
     bool ok = il2_ok;
-    for (int k = 0; k < 4; ++k) { p[k] = x[i + k].re * x[i + k].re + x[i + k].im * x[i + k].im; ok = ok && std::isnormal(p[k]); }
+    for (int k = 0; k < 4; ++k) {
+      const auto v = detail::load_at(x, i + k);
+      p[k] = v.re * v.re + v.im * v.im;
+      ok = ok && std::isnormal(p[k]);
+    }
     if (ok) {
       const double a = p[0] * p[1], b = p[2] * p[3], P = a * b, R = 1.0 / P;
       const double ip[4] = {(p[1] * b) * R, (p[0] * b) * R, (p[3] * a) * R, (p[2] * a) * R};
@@ -336,15 +341,15 @@ inline bool ownsThreshold_LTInv_64fc(const Olk64fc* x, Olk64fc* d, std::ptrdiff_
       if (ok) {
         Olk64fc r[4];
         for (int k = 0; k < 4 && ok; ++k) {
-          r[k] = inv_elem<double>(x[i + k], ip[k], level, il2);
+          r[k] = inv_elem<double>(detail::load_at(x, i + k), ip[k], level, il2);
           ok = in_range(r[k].re) && in_range(r[k].im);
         }
-        if (ok) { for (int k = 0; k < 4; ++k) d[i + k] = r[k]; continue; }
+        if (ok) { for (int k = 0; k < 4; ++k) detail::store_at(d, i + k, r[k]); continue; }
       }
     }
-    for (int k = 0; k < 4; ++k) d[i + k] = alone(x[i + k]);
+    for (int k = 0; k < 4; ++k) detail::store_at(d, i + k, alone(detail::load_at(x, i + k)));
   }
-  for (; i < n; ++i) d[i] = alone(x[i]);
+  for (; i < n; ++i) detail::store_at(d, i, alone(detail::load_at(x, i)));
   return zero;
 }
 
@@ -478,11 +483,11 @@ inline bool ownsThreshold_LTInv_32f(float level, const Olk32f* s, Olk32f* d, std
   std::ptrdiff_t i = n8;
   if (n - i >= 4) { _mm_storeu_ps(d + i, group(_mm_loadu_ps(s + i))); i += 4; }
   if (n - i >= 2) {
-    const __m128 r = group(_mm_setr_ps(s[i], s[i + 1], s[i], s[i + 1]));
+    const __m128 r = group(_mm_setr_ps(detail::load_at(s, i), detail::load_at(s, i + 1), detail::load_at(s, i), detail::load_at(s, i + 1)));
     _mm_storel_pi(reinterpret_cast<__m64*>(d + i), r);
     i += 2;
   }
-  if (i < n) _mm_store_ss(d + i, group(_mm_set1_ps(s[i])));
+  if (i < n) detail::store_at(d, i, _mm_cvtss_f32(group(_mm_set1_ps(detail::load_at(s, i)))));
   __asm__ __volatile__("" : : : "memory");
   const bool met = (_mm_getcsr() & 0x4u) != 0;
   _mm_setcsr(caller);
@@ -507,13 +512,15 @@ inline void complex_groups_32f(const Olk32fc* s, Olk32fc* d, std::ptrdiff_t n, G
     }
   }
   if (n - i >= 2) {  // a pair, each value twice
-    CGroup g{_mm_setr_ps(s[i].re, s[i + 1].re, s[i].re, s[i + 1].re), _mm_setr_ps(s[i].im, s[i + 1].im, s[i].im, s[i + 1].im)};
+    const Olk32fc u = detail::load_at(s, i), v = detail::load_at(s, i + 1);
+    CGroup g{_mm_setr_ps(u.re, v.re, u.re, v.re), _mm_setr_ps(u.im, v.im, u.im, v.im)};
     group(g);
     _mm_storeu_ps(df + 2 * i, _mm_unpacklo_ps(g.re, g.im));
     i += 2;
   }
   if (i < n) {
-    CGroup g{_mm_set1_ps(s[i].re), _mm_set1_ps(s[i].im)};
+    const Olk32fc u = detail::load_at(s, i);
+    CGroup g{_mm_set1_ps(u.re), _mm_set1_ps(u.im)};
     group(g);
     _mm_storel_pi(reinterpret_cast<__m64*>(df + 2 * i), _mm_unpacklo_ps(g.re, g.im));
   }

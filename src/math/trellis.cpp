@@ -21,7 +21,7 @@ extern "C" {
 OLKS_API OlkStatus OLKS_STDCALL olksGetVarPointDV_16sc(const Olk16sc* pSrc, Olk16sc* pDst, Olk32u* pDist, const Olk8u* pLabel, int numStates) {
   if (any_null(pSrc, pDst, pDist, pLabel)) return olkStatusNullPointer;
   if (!valid_states(numStates)) return olkStatusBadArgument;
-  get_var_point(*pSrc, pDst, pDist, pLabel, numStates);
+  get_var_point(olks::detail::load_at(pSrc, 0), pDst, pDist, pLabel, numStates);
   return olkStatusNoError;
 }
 

@@ -78,22 +78,27 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-template <class... Args>
+// Where a prototype keeps its length: element-wise exports take it as the first int after their last
+// vector (ints between vectors are shift counts); the statistics exports as the first int right after
+// a vector (their results, hints and scale factors follow it).
+enum class LenRule { AfterVectors, AfterAVector };
+
+template <LenRule Rule, class... Args>
 struct Prototype {
   static constexpr std::size_t kArgs = sizeof...(Args);
   static constexpr std::array<bool, kArgs> kPtr{std::is_pointer_v<Args>...};
 
-  // The first int after the last pointer.
   static constexpr std::size_t len_index() {
     constexpr std::array<bool, kArgs> is_int{std::is_same_v<Args, int>...};
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < kArgs; ++i)
-      if (kPtr[i]) last = i;
-    for (std::size_t i = last + 1; i < kArgs; ++i)
-      if (is_int[i]) return i;
+    std::size_t from = 1;
+    if (Rule == LenRule::AfterVectors)
+      for (std::size_t i = 0; i < kArgs; ++i)
+        if (kPtr[i]) from = i + 1;
+    for (std::size_t i = from; i < kArgs; ++i)
+      if (is_int[i] && (Rule == LenRule::AfterVectors || kPtr[i - 1])) return i;
     return kArgs;
   }
-  static_assert(len_index() < kArgs, "an element-wise export takes its length after its vectors");
+  static_assert(len_index() < kArgs, "the sweep needs a length after a vector");
 
   template <std::size_t I, class T>
   static T arg(std::array<Arena, kArgs>& a, int int_value) {
@@ -128,9 +133,9 @@ std::size_t reference_offset(const std::string& name, std::size_t off) {
 // Pointer elements per counted element: the 24-bit byte swaps count 3-byte elements of byte vectors.
 std::size_t per_elem(const std::string& name) { return name.starts_with("olksSwapBytes_24u") ? 3 : 1; }
 
-template <class... Args>
+template <LenRule Rule = LenRule::AfterVectors, class... Args>
 void sweep(const std::string& name, OlkStatus (*fn)(Args...)) {
-  using P = Prototype<Args...>;
+  using P = Prototype<Rule, Args...>;
   const std::size_t k = per_elem(name);
   for (const int int_value : {1, 3}) {
     for (const std::size_t off : {std::size_t{1}, std::size_t{3}}) {
@@ -161,6 +166,36 @@ TEST(AnyAddress, EveryElementWiseExportGivesTheAlignedResult) {
 #undef OLKS_SWEEP
   EXPECT_GT(swept, 300);
 }
+
+// The statistics, element-wise functions and searches of the math header, one case per export
+// (AnyAddressStatistics.<name>). The single-precision dot product is left out: its summation order
+// follows its first vector's address (a source that is not on a 4-byte boundary is summed element by
+// element).
+class SweepCase : public ::testing::Test {
+ public:
+  explicit SweepCase(void (*run)()) : run_(run) {}
+  void TestBody() override { run_(); }
+
+ private:
+  void (*run_)();
+};
+
+const int kStatisticsSwept = [] {
+  int n = 0;
+#define OLKS_SWEEP(name)                                                                                 \
+  if (std::string(#name) != "olksDotProd_32f") {                                                          \
+    ::testing::RegisterTest("AnyAddressStatistics", #name, nullptr, nullptr, __FILE__, __LINE__,          \
+                            []() -> ::testing::Test* {                                                    \
+                              return new SweepCase([] { sweep<LenRule::AfterAVector>(#name, &name); });    \
+                            });                                                                           \
+    ++n;                                                                                                  \
+  }
+#include "statistics_exports.inc"
+#undef OLKS_SWEEP
+  return n;
+}();
+
+TEST(AnyAddress, StatisticsSweepCoversTheMathHeader) { EXPECT_GT(kStatisticsSwept, 250); }
 
 // The channel join takes a table of channel pointers, so the sweep above cannot assemble its call.
 TEST(AnyAddress, JoinGivesTheAlignedResult) {

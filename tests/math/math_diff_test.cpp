@@ -23,7 +23,7 @@ inline D2 d2(m::Pair<double> p) { return {p.re, p.im}; }
 TEST(MathDiff, ExactSixteenBitSums) {
   check_reduce_unary<Olk16s>([](Path p, const Olk16s* x, std::ptrdiff_t n) {
     std::int64_t want = 0;
-    for (std::ptrdiff_t i = 0; i < n; ++i) want += x[i];
+    for (std::ptrdiff_t i = 0; i < n; ++i) want += detail::load_at(x, i);
     const auto got = on(p, [&](auto P) { return m::ownsSum_16s<decltype(P)::value>(x, n); });
     EXPECT_EQ(got, want);
     return got;

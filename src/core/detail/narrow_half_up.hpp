@@ -8,7 +8,7 @@
 //   s < 0: x * 2^-s exactly, so any non-zero x saturates once the product leaves the 16-bit range.
 // The shift is a 64-bit count, so callers can add a scale factor to their own shifts without wrapping.
 // The SSE2 body (32-bit sources, 8 values a block) stores the same bits as the scalar rule; source and
-// destination are distinct arrays, each at any byte address (byte copies, unaligned block moves).
+// destination are distinct arrays, at any address (unaligned loads and stores, byte copies).
 #pragma once
 
 #include <emmintrin.h>
