@@ -84,10 +84,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdGetBufSize_C_64fc(const OlksDFTOutO
     radix above 2000 points single, 5000 double), and its inverse takes that order and returns natural
     order; otherwise they equal the in-order transforms. pSrc may equal pDst (in place; split forms
     pairwise). pBuffer may be null (the call then allocates its own when the plan needs one) or hold the
-    GetBufSize bytes; it is used from its first 16-byte boundary. No pointer needs more than its
-    element's alignment. Statuses, in this order: -8 null pSpec, -17 another form (an out-of-order
-    specification is another form), -8 any null data pointer, -9 no memory for the work buffer (nothing
-    written), the status of a failing inner FFT (the destination may then be partly written). */
+    GetBufSize bytes; it is used from its first 16-byte boundary. Every pointer may sit at any byte
+    address: a call with a vector off its element's alignment runs on element-aligned copies of its
+    vectors (the same results; -9 when no memory for them). Statuses, in this order: -8 null pSpec, -17
+    another form (an out-of-order specification is another form), -8 any null data pointer, -9 no
+    memory for the work buffer or the copies (nothing written), the status of a failing inner FFT (the destination may then be partly written). */
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksDFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksDFTSpec_C_32f* pSpec, Olk8u* pBuffer);
@@ -111,8 +112,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTOutOrdInv_CToC_64fc(const Olk64fc* pSrc, 
     parts of frequency 0 and N/2 are not read). Results are multiplied by the specification's factor when
     its flag normalises the direction. pSrc may equal pDst (a CCS forward in place needs the CCS length).
     Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form, -8 null pSrc or pDst,
-    -9 no memory for the work buffer, the status of a failing inner FFT (the Pack or CCS reordering of a
-    forward result still runs). */
+    -9 no memory for the work buffer or the copies, the status of a failing inner FFT (the Pack or CCS
+    reordering of a forward result still runs). Pointers at any byte address as the complex transforms
+    (the CCS inverse copies only the values it reads). */
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDFTSpec_R_32f* pSpec, Olk8u* pBuffer);
@@ -151,9 +153,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_16s(const OlksDFTSpec_R_16s*
     even and saturated to -32768..32767. N = 1 gives the value
     shifted right by scaleFactor with rounding half up (5 at scaleFactor 1 gives 3, -5 gives -2) for
     every direction and flag; the CCS forward then writes a 0 after it. Sources may equal destinations.
-    pBuffer may be null or hold the GetBufSize bytes (used from its first 16-byte boundary). Statuses,
-    in this order: -8 null pSpec, -17 another form, -8 any null data pointer, -9 no memory for the work
-    buffer, the inner transform's status (destination unwritten). */
+    pBuffer may be null or hold the GetBufSize bytes (used from its first 16-byte boundary). Pointers at
+    any byte address as the float forms. Statuses, in this order: -8 null pSpec, -17 another form, -8
+    any null data pointer, -9 no memory for the work buffer or the copies, the inner transform's status
+    (destination unwritten). */
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksDFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);

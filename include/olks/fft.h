@@ -66,9 +66,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_64f(const OlksFFTSpec_R_64f*
     normalises that direction. The _32f and _64f forms take real and imaginary parts in separate arrays (each
     pair judged on its own for in place). pSrc may equal pDst (in place); partial overlap is not
     supported. pBuffer may be null (the call then allocates its own) or hold the GetBufSize bytes; it
-    is used from its first 16-byte boundary. No pointer needs more than its element's alignment.
-    Statuses, in this order: -8 null pSpec, -17 another form, -8 any null data pointer, -9 no memory
-    for the work buffer (nothing written). */
+    is used from its first 16-byte boundary. Every pointer may sit at any byte address: a call with a
+    vector off its element's alignment runs on element-aligned copies of its vectors (the same results;
+    -9 when no memory for them). Statuses, in this order: -8 null pSpec, -17 another form, -8 any null
+    data pointer, -9 no memory for the work buffer or the copies (nothing written). */
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_32fc(const Olk32fc* pSrc, Olk32fc* pDst, const OlksFFTSpec_C_32fc* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDstRe, Olk32f* pDstIm, const OlksFFTSpec_C_32f* pSpec, Olk8u* pBuffer);
@@ -85,7 +86,8 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_64f(const Olk64f* pSrcRe, const 
     (the CCS inverse never reads positions 1 and N + 1). Results are multiplied by the specification's
     factor when its flag normalises the direction. pSrc may equal pDst (a CCS forward in place needs
     N + 2 values). Buffer and statuses as the complex transforms: -8 null pSpec, -17 another form,
-    -8 null pSrc or pDst, -9 no memory for the work buffer. */
+    -8 null pSrc or pDst, -9 no memory for the work buffer or the copies. Pointers at any byte address
+    as the complex transforms (the CCS inverse copies only the values it reads). */
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPerm_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToPack_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_RToCCS_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksFFTSpec_R_32f* pSpec, Olk8u* pBuffer);
@@ -126,9 +128,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_R_16s(const OlksFFTSpec_R_16s*
     parts separately). Order 0 gives the value shifted right by scaleFactor, rounding half up
     (5 at scaleFactor 1 gives 3, -5 gives -2); the CCS forward then writes a 0 after it. The CCS inverse
     never reads positions 1 and N + 1. Sources may equal destinations. pBuffer may be null or hold the
-    GetBufSize bytes (used from its first 16-byte boundary). Statuses, in this order: -8 null pSpec,
-    -17 another form, -8 any null data pointer, -9 no memory for the work buffer, the inner transform's
-    status (destination unwritten). */
+    GetBufSize bytes (used from its first 16-byte boundary). Pointers at any byte address as the float
+    forms. Statuses, in this order: -8 null pSpec, -17 another form, -8 any null data pointer, -9 no
+    memory for the work buffer or the copies, the inner transform's status (destination unwritten). */
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksFFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTInv_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksFFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksFFTFwd_CToC_16s_Sfs(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk16s* pDstRe, Olk16s* pDstIm, const OlksFFTSpec_C_16s* pSpec, int scaleFactor, Olk8u* pBuffer);

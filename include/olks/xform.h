@@ -189,8 +189,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksDCTInvFree_64f(OlksDCTInvSpec_64f* pSpec);
     null makes the call take its own buffer (not for N = 1, 2, 4, 8). The 16-bit forms convert to single
     precision, transform, and store each result times 2^-scaleFactor rounded to nearest even and
     saturated; 16-bit N = 1 gives (v + 2^(scaleFactor-1)) >> scaleFactor (half up) for scaleFactor > 0,
-    v * 2^-scaleFactor for scaleFactor <= 0, saturated. Statuses, in this order: -8 null pSpec, -17
-    another kind, -8 null pSrc or pDst, -9 no memory for the call's own buffer (nothing written). */
+    v * 2^-scaleFactor for scaleFactor <= 0, saturated. Every pointer may sit at any byte address: a
+    call with a vector off its element's alignment runs on element-aligned copies of its vectors (the
+    same results). Statuses, in this order: -8 null pSpec, -17 another kind, -8 null pSrc or pDst, -9 no
+    memory for the call's own buffer or the copies (nothing written). */
 OLKS_API OlkStatus OLKS_STDCALL olksDCTFwd_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDCTFwdSpec_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDCTInv_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, const OlksDCTInvSpec_16s* pSpec, int scaleFactor, Olk8u* pBuffer);
 OLKS_API OlkStatus OLKS_STDCALL olksDCTFwd_32f(const Olk32f* pSrc, Olk32f* pDst, const OlksDCTFwdSpec_32f* pSpec, Olk8u* pBuffer);
@@ -210,7 +212,8 @@ typedef struct OlksHilbertSpec_16s16sc OlksHilbertSpec_16s16sc;
     rounded to nearest even and saturated (N <= 2: truncated toward zero and saturated).
     InitAlloc: -8 null ppSpec, -6 len < 1, -9 memory short, the status of a failed DFT construction.
     Free: -8 null, -17 another kind. Transforms: -8 any null pointer, -17 another kind, -9 no memory for
-    a work area above 16384 bytes (nothing written), the status of a failed DFT call. */
+    a work area above 16384 bytes or for the element-aligned copies a vector off its element's
+    alignment runs on (nothing written), the status of a failed DFT call. */
 OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_32f32fc(OlksHilbertSpec_32f32fc** ppSpec, int len, OlkAlgorithmHint hint);
 OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_16s32fc(OlksHilbertSpec_16s32fc** ppSpec, int len, OlkAlgorithmHint hint);
 OLKS_API OlkStatus OLKS_STDCALL olksHilbertInitAlloc_16s16sc(OlksHilbertSpec_16s16sc** ppSpec, int len, OlkAlgorithmHint hint);

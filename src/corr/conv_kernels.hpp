@@ -10,7 +10,8 @@
 // except that with xLen a multiple of 4 the output j0 + xLen of a four-tap group takes (p2 + p3) + p1;
 // below 8 samples of x, one product at a time. The SSE2 body covers four outputs that every product
 // of a four-tap group reaches; the scalar rule does the rest. Sizes are 64-bit; an unobtainable work
-// block gives -9, an order beyond the transforms' range the constructor's status.
+// block gives -9, an order beyond the transforms' range the constructor's status. The caller's vectors
+// are read and written by byte copies and unaligned block moves, so they may sit at any address.
 #pragma once
 
 #include <emmintrin.h>
@@ -26,7 +27,9 @@
 
 namespace olks::corr {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 inline constexpr std::int64_t kConvBlock = 4096;
 
@@ -34,13 +37,14 @@ inline constexpr std::int64_t kConvBlock = 4096;
 inline float conv_group_sum(const float* x, std::int64_t xLen, const float* h, std::int64_t j0, int t,
                             std::int64_t k) noexcept {
   if (t == 4 && xLen % 4 == 0 && k == j0 + xLen)
-    return (x[xLen - 2] * h[j0 + 2] + x[xLen - 3] * h[j0 + 3]) + x[xLen - 1] * h[j0 + 1];
+    return (load_at(x, xLen - 2) * load_at(h, j0 + 2) + load_at(x, xLen - 3) * load_at(h, j0 + 3)) +
+           load_at(x, xLen - 1) * load_at(h, j0 + 1);
   float s = 0.0f;
   bool have = false;
   for (int u = 0; u < t; ++u) {
     const std::int64_t i = k - j0 - u;
     if (i < 0 || i >= xLen) continue;
-    const float p = x[i] * h[j0 + u];
+    const float p = load_at(x, i) * load_at(h, j0 + u);
     s = have ? s + p : p;
     have = true;
   }
@@ -53,7 +57,7 @@ void dirConv_32f(const float* x, std::int64_t xLen, const float* h, std::int64_t
   if (hLen <= 0 || xLen <= 0) return;
   if (xLen < 8) {
     for (std::int64_t j = 0; j < hLen; ++j)
-      for (std::int64_t i = 0; i < xLen; ++i) dst[i + j] = dst[i + j] + x[i] * h[j];
+      for (std::int64_t i = 0; i < xLen; ++i) store_at(dst, i + j, load_at(dst, i + j) + load_at(x, i) * load_at(h, j));
     return;
   }
   for (std::int64_t j0 = 0; j0 < hLen; j0 += 4) {
@@ -62,9 +66,9 @@ void dirConv_32f(const float* x, std::int64_t xLen, const float* h, std::int64_t
     std::int64_t k = j0;
     if constexpr (P == Path::Simd) {
       if (t == 4) {
-        for (; k < j0 + 3; ++k) dst[k] = dst[k] + conv_group_sum(x, xLen, h, j0, t, k);
-        const __m128 h0 = _mm_set1_ps(h[j0]), h1 = _mm_set1_ps(h[j0 + 1]), h2 = _mm_set1_ps(h[j0 + 2]),
-                     h3 = _mm_set1_ps(h[j0 + 3]);
+        for (; k < j0 + 3; ++k) store_at(dst, k, load_at(dst, k) + conv_group_sum(x, xLen, h, j0, t, k));
+        const __m128 h0 = _mm_set1_ps(load_at(h, j0)), h1 = _mm_set1_ps(load_at(h, j0 + 1)),
+                     h2 = _mm_set1_ps(load_at(h, j0 + 2)), h3 = _mm_set1_ps(load_at(h, j0 + 3));
         for (; k + 4 <= j0 + xLen; k += 4) {  // every lane has all four products
           const float* xp = x + (k - j0);
           __m128 s = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(xp), h0), _mm_mul_ps(_mm_loadu_ps(xp - 1), h1));
@@ -74,7 +78,7 @@ void dirConv_32f(const float* x, std::int64_t xLen, const float* h, std::int64_t
         }
       }
     }
-    for (; k < end; ++k) dst[k] = dst[k] + conv_group_sum(x, xLen, h, j0, t, k);
+    for (; k < end; ++k) store_at(dst, k, load_at(dst, k) + conv_group_sum(x, xLen, h, j0, t, k));
   }
 }
 
@@ -82,7 +86,7 @@ void dirConv_32f(const float* x, std::int64_t xLen, const float* h, std::int64_t
 template <Path P>
 void dir_conv_64f(const double* x, std::int64_t xLen, const double* h, std::int64_t hLen, double* dst) noexcept {
   for (std::int64_t j = 0; j < hLen; ++j) {
-    const double hj = h[j];
+    const double hj = load_at(h, j);
     double* d = dst + j;
     std::int64_t i = 0;
     if constexpr (P == Path::Simd) {
@@ -90,7 +94,7 @@ void dir_conv_64f(const double* x, std::int64_t xLen, const double* h, std::int6
       for (; i + 2 <= xLen; i += 2)
         _mm_storeu_pd(d + i, _mm_add_pd(_mm_loadu_pd(d + i), _mm_mul_pd(_mm_loadu_pd(x + i), hv)));
     }
-    for (; i < xLen; ++i) d[i] = d[i] + x[i] * hj;
+    for (; i < xLen; ++i) store_at(d, i, load_at(d, i) + load_at(x, i) * hj);
   }
 }
 

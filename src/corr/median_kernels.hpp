@@ -10,6 +10,7 @@
 // Wider windows (and 32-bit integers from 7 samples) keep a sorted copy of the window, updated by one
 // removal and one insertion per output, in a work area of 2 R elements (R = m rounded up to 8) taken for
 // the call; an unordered comparison ends the removal search, so a NaN cannot lead it out of the area.
+// The caller's vector is touched only through byte copies, so it may sit at any address.
 #pragma once
 
 #include <emmintrin.h>
@@ -27,7 +28,9 @@
 
 namespace olks::corr {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 // ---- lane operations: one struct per lane type, scalar ones for the twin and the tails ----------------
 
@@ -131,12 +134,12 @@ void median_network(T* x, std::ptrdiff_t len) noexcept {
   constexpr std::ptrdiff_t kChunk = 1024;
   T win[H + kChunk + H];  // win[t] = x[c + t - H], clamped: the unfiltered window of the chunk at c
   T out[kChunk];
-  for (int t = 0; t < H; ++t) win[t] = x[0];
+  for (int t = 0; t < H; ++t) win[t] = load_at(x, 0);
   for (std::ptrdiff_t c = 0; c < len; c += kChunk) {
     const std::ptrdiff_t n = std::min(kChunk, len - c);
     const std::ptrdiff_t have = std::min(n + H, len - c);
     std::memcpy(win + H, x + c, static_cast<std::size_t>(have) * sizeof(T));
-    for (std::ptrdiff_t t = have; t < n + H; ++t) win[H + t] = x[len - 1];
+    for (std::ptrdiff_t t = have; t < n + H; ++t) win[H + t] = load_at(x, len - 1);
     std::ptrdiff_t k = 0;
     if constexpr (P == Path::Simd) {
       using O = SimdOps<T>;
@@ -193,21 +196,21 @@ void median_sorted(T* x, std::ptrdiff_t len, int m, W* area) noexcept {
   std::ptrdiff_t j = 0;
   for (int pos = 0; pos < m; ++pos) {
     W v;
-    if (pos < h) v = static_cast<W>(x[0]);
-    else if (j < len) v = static_cast<W>(x[j++]);
-    else v = static_cast<W>(x[len - 1]);
+    if (pos < h) v = static_cast<W>(load_at(x, 0));
+    else if (j < len) v = static_cast<W>(load_at(x, j++));
+    else v = static_cast<W>(load_at(x, len - 1));
     S[pos] = Hr[pos] = v;
   }
   std::sort(S, S + m, sort_before<W>);
   int r = 0;
   std::ptrdiff_t i = 1;
   for (; j <= len - 1; ++j, ++i) {
-    r = median_slide(S, Hr, r, m, static_cast<W>(x[j]));
-    x[i] = static_cast<T>(S[h]);
+    r = median_slide(S, Hr, r, m, static_cast<W>(load_at(x, j)));
+    store_at(x, i, static_cast<T>(S[h]));
   }
   for (; i < len - 1; ++i) {
-    r = median_slide(S, Hr, r, m, static_cast<W>(x[len - 1]));
-    x[i] = static_cast<T>(S[h]);
+    r = median_slide(S, Hr, r, m, static_cast<W>(load_at(x, len - 1)));
+    store_at(x, i, static_cast<T>(S[h]));
   }
 }
 

@@ -5,7 +5,8 @@
 // difference rounded to single (no contraction), under the caller's MXCSR. 16s: y[0] = x[0];
 // v = x[n] - x[n - 1] * val in single precision, then 32767 above 32767, v truncated toward zero from
 // -32768 up, and -32768 below (and for NaN). SIMD from 8 samples, four or eight outputs per block;
-// the scalar rule does the rest and the whole of Path::Scalar.
+// the scalar rule does the rest and the whole of Path::Scalar. Every access assumes no alignment
+// (unaligned block moves, byte copies for single samples).
 #pragma once
 
 #include <emmintrin.h>
@@ -18,7 +19,9 @@
 
 namespace olks::corr {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 inline constexpr std::ptrdiff_t kPreemphMinSimd = 8;
 
@@ -34,9 +37,9 @@ void preemph_32f(Olk32f* x, std::ptrdiff_t n, Olk32f val) noexcept {
       }
     }
   }
-  for (; i > 1; --i) x[i - 1] = x[i - 1] - val * x[i - 2];
+  for (; i > 1; --i) store_at(x, i - 1, load_at(x, i - 1) - val * load_at(x, i - 2));
   const Olk32f zero = 0.0f;
-  x[0] = x[0] - val * zero;
+  store_at(x, 0, load_at(x, 0) - val * zero);
 }
 
 inline Olk16s preemph_store(float v) noexcept {
@@ -69,8 +72,8 @@ void preemph_16s(Olk16s* x, std::ptrdiff_t n, Olk32f val) noexcept {
     }
   }
   for (; i > 1; --i) {
-    const float cur = x[i - 1], prev = x[i - 2];
-    x[i - 1] = preemph_store(cur - prev * val);
+    const float cur = load_at(x, i - 1), prev = load_at(x, i - 2);
+    store_at(x, i - 1, preemph_store(cur - prev * val));
   }
 }
 

@@ -15,13 +15,15 @@
 namespace {
 
 using olks::detail::any_null;
+using olks::detail::load_at;
+using olks::detail::store_at;
 
 OlkStatus sample_checks(const void* s, int srcLen, const void* d, const int* pDstLen, int factor,
                         const int* pPhase) noexcept {
   if (any_null(s, d, pDstLen, pPhase)) return olkStatusNullPointer;
   if (srcLen < 1) return olkStatusBadDataSize;
   if (factor < 1) return olkStatusBadSamplingFactor;
-  if (*pPhase < 0 || *pPhase >= factor) return olkStatusPhaseOutOfRange;
+  if (const int phase = load_at(pPhase, 0); phase < 0 || phase >= factor) return olkStatusPhaseOutOfRange;
   return olkStatusNoError;
 }
 
@@ -38,13 +40,13 @@ OlkStatus sample_down(const T* s, int srcLen, T* d, int* pDstLen, int factor, in
   if (const OlkStatus st = sample_checks(s, srcLen, d, pDstLen, factor, pPhase)) return st;
   if (factor == 1) {
     copy_as(s, d, srcLen);
-    *pDstLen = srcLen;
+    store_at(pDstLen, 0, srcLen);
     return olkStatusNoError;
   }
-  std::int64_t idx = *pPhase, n = 0;
-  for (; idx < srcLen; idx += factor) d[n++] = s[idx];
-  *pPhase = static_cast<int>(idx - srcLen);
-  *pDstLen = static_cast<int>(n);
+  std::int64_t idx = load_at(pPhase, 0), n = 0;
+  for (; idx < srcLen; idx += factor) store_at(d, n++, load_at(s, idx));
+  store_at(pPhase, 0, static_cast<int>(idx - srcLen));
+  store_at(pDstLen, 0, static_cast<int>(n));
   return olkStatusNoError;
 }
 
@@ -53,11 +55,11 @@ OlkStatus sample_up(const T* s, int srcLen, T* d, int* pDstLen, int factor, int*
   if (const OlkStatus st = sample_checks(s, srcLen, d, pDstLen, factor, pPhase)) return st;
   const std::int64_t total = static_cast<std::int64_t>(factor) * srcLen;
   if (total > std::numeric_limits<int>::max()) return olkStatusBadDataSize;
-  *pDstLen = static_cast<int>(total);
+  store_at(pDstLen, 0, static_cast<int>(total));
   if (factor == 1) return copy_as(s, d, srcLen);
   std::memset(static_cast<void*>(d), 0, static_cast<std::size_t>(total) * sizeof(T));  // +0.0, 0 + 0i
-  const int phase = *pPhase;
-  for (std::int64_t k = 0; k < srcLen; ++k) d[phase + k * factor] = s[k];
+  const std::int64_t phase = load_at(pPhase, 0);
+  for (std::int64_t k = 0; k < srcLen; ++k) store_at(d, phase + k * factor, load_at(s, k));
   return olkStatusNoError;
 }
 

@@ -3,9 +3,13 @@
 // linear one only for -180 <= alpha <= 181, where alpha * (1 - alpha) and 1 - alpha fit 16 bits.
 #include <olks/corr.h>
 
+#include "core/detail/drive.hpp"
 #include "corr/update_kernels.hpp"
 
 namespace {
+
+using olks::detail::load_at;
+using olks::detail::store_at;
 
 int clamp_shift(int s, int hi) noexcept { return s < 0 ? 0 : s > hi ? hi : s; }
 
@@ -17,17 +21,18 @@ OLKS_API OlkStatus OLKS_STDCALL olksUpdateLinear_16s32s_I(const Olk16s* pSrc, in
   if (pSrc == nullptr || pSrcDst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   const int s = clamp_shift(srcShiftRight, 15);
-  *pSrcDst = hint == 1 && alpha >= -180 && alpha <= 181
-                 ? olks::corr::update_linear_fast(pSrc, len, *pSrcDst, s, alpha)
-                 : olks::corr::update_linear_64f(pSrc, len, *pSrcDst, s, alpha);
+  const Olk32s y = load_at(pSrcDst, 0);
+  store_at(pSrcDst, 0, hint == 1 && alpha >= -180 && alpha <= 181 ? olks::corr::update_linear_fast(pSrc, len, y, s, alpha)
+                                                                   : olks::corr::update_linear_64f(pSrc, len, y, s, alpha));
   return olkStatusNoError;
 }
 OLKS_API OlkStatus OLKS_STDCALL olksUpdatePower_16s32s_I(const Olk16s* pSrc, int len, Olk32s* pSrcDst, int srcShiftRight, Olk16s alpha, OlkAlgorithmHint hint) {
   if (pSrc == nullptr || pSrcDst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   const int s = clamp_shift(srcShiftRight, 31);
-  *pSrcDst = hint == 1 ? olks::corr::update_power_fast(pSrc, len, *pSrcDst, s, alpha)
-                       : olks::corr::update_power_64f(pSrc, len, *pSrcDst, s, alpha);
+  const Olk32s y = load_at(pSrcDst, 0);
+  store_at(pSrcDst, 0, hint == 1 ? olks::corr::update_power_fast(pSrc, len, y, s, alpha)
+                                 : olks::corr::update_power_64f(pSrc, len, y, s, alpha));
   return olkStatusNoError;
 }
 

@@ -23,6 +23,8 @@
 //    2^31, held in 64 bits) and single last products, each rounded to single and added in increasing
 //    j; the alignment step puts pair q into partial q mod 4.
 // The SSE2 bodies (four real or 16-bit outputs, two complex ones at a time) keep each output's order.
+// Operands and outputs may sit at any byte address: single elements move by byte copies, blocks by
+// unaligned loads.
 #pragma once
 
 #include <emmintrin.h>
@@ -34,7 +36,9 @@
 
 namespace olks::corr {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 enum class XKind { Decr, Incr, Full, FullRev };
 
@@ -47,17 +51,17 @@ template <> struct XRule<Olk32f> {
   static constexpr std::int64_t kMinN = 7, kMinCount = 6;
   static constexpr bool kAlign = true;
   static R seq(const float* c, const float* p, std::int64_t cnt, float v = 0.0f) noexcept {
-    for (std::int64_t j = 0; j < cnt; ++j) v = v + c[j] * p[j];
+    for (std::int64_t j = 0; j < cnt; ++j) v = v + load_at(c, j) * load_at(p, j);
     return v;
   }
   static R small(const float* c, const float* p, std::int64_t cnt) noexcept {
     double v = 0.0;
-    for (std::int64_t j = 0; j < cnt; ++j) v = v + static_cast<double>(c[j]) * static_cast<double>(p[j]);
+    for (std::int64_t j = 0; j < cnt; ++j) v = v + static_cast<double>(load_at(c, j)) * static_cast<double>(load_at(p, j));
     return static_cast<float>(v);
   }
   static R part4(const float* c, const float* p, std::int64_t cnt) noexcept {
     float s[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (std::int64_t j = 0; j < cnt; ++j) s[j & 3] = s[j & 3] + c[j] * p[j];
+    for (std::int64_t j = 0; j < cnt; ++j) s[j & 3] = s[j & 3] + load_at(c, j) * load_at(p, j);
     return (s[0] + s[2]) + (s[1] + s[3]);
   }
 };
@@ -68,7 +72,7 @@ template <> struct XRule<Olk64f> {
   static constexpr bool kAlign = false;
   static R seq(const double* c, const double* p, std::int64_t cnt) noexcept {
     double v = 0.0;
-    for (std::int64_t j = 0; j < cnt; ++j) v = v + c[j] * p[j];
+    for (std::int64_t j = 0; j < cnt; ++j) v = v + load_at(c, j) * load_at(p, j);
     return v;
   }
   static R small(const double* c, const double* p, std::int64_t cnt) noexcept { return seq(c, p, cnt); }
@@ -79,7 +83,8 @@ template <> struct XRule<Olk64f> {
 template <class W, class C>
 inline void cmac_sum(const C* c, const C* p, std::int64_t cnt, W& re, W& im) noexcept {
   for (std::int64_t j = 0; j < cnt; ++j) {
-    const W ar = p[j].re, ai = p[j].im, br = c[j].re, bi = c[j].im;
+    const C pj = load_at(p, j), cj = load_at(c, j);
+    const W ar = pj.re, ai = pj.im, br = cj.re, bi = cj.im;
     re = re + ar * br;
     re = re + ai * bi;
     im = im + ai * br;
@@ -123,8 +128,8 @@ template <> struct XRule<Olk16s> {
   // Term q: the exact pair sum of j = 2q, 2q + 1, or the last single product, rounded to single.
   static float term(const Olk16s* c, const Olk16s* p, std::int64_t cnt, std::int64_t q) noexcept {
     const std::int64_t j = 2 * q;
-    std::int64_t s = std::int64_t{c[j]} * p[j];
-    if (j + 1 < cnt) s += std::int64_t{c[j + 1]} * p[j + 1];
+    std::int64_t s = std::int64_t{load_at(c, j)} * load_at(p, j);
+    if (j + 1 < cnt) s += std::int64_t{load_at(c, j + 1)} * load_at(p, j + 1);
     return static_cast<float>(s);
   }
   // From pair q0 on, continuing the running value v.
@@ -134,7 +139,7 @@ template <> struct XRule<Olk16s> {
   }
   static R small(const Olk16s* c, const Olk16s* p, std::int64_t cnt) noexcept {
     double v = 0.0;
-    for (std::int64_t j = 0; j < cnt; ++j) v = v + static_cast<double>(std::int32_t{c[j]} * p[j]);
+    for (std::int64_t j = 0; j < cnt; ++j) v = v + static_cast<double>(std::int32_t{load_at(c, j)} * load_at(p, j));
     return static_cast<float>(v);
   }
   static R part4(const Olk16s* c, const Olk16s* p, std::int64_t cnt) noexcept {
@@ -193,20 +198,20 @@ inline void x_sse2_four(XKind k, const float* x, const float* y, std::int64_t n,
   switch (k) {
     case XKind::Decr:
     case XKind::Full:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(y[j]), _mm_loadu_ps(x + i + j)));
+      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(load_at(y, j)), _mm_loadu_ps(x + i + j)));
       break;
     case XKind::Incr:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + i + j)), _mm_set1_ps(y[j])));
+      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + i + j)), _mm_set1_ps(load_at(y, j))));
       break;
     case XKind::FullRev:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + j - i - 3)), _mm_set1_ps(y[j])));
+      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + j - i - 3)), _mm_set1_ps(load_at(y, j))));
       break;
   }
   alignas(16) float v[4];
   _mm_store_ps(v, acc);
   for (int l = 0; l < 4; ++l) {
     const auto o = x_out(k, x, y, n, g.out[l]);
-    g.at[l] = XRule<Olk32f>::seq(o.c + common, o.p + common, o.cnt - common, v[l]);
+    store_at(g.at, l, XRule<Olk32f>::seq(o.c + common, o.p + common, o.cnt - common, v[l]));
   }
 }
 
@@ -224,14 +229,15 @@ inline void x_sse2_two(XKind k, const Olk32fc* x, const Olk32fc* y, std::int64_t
   __m128 acc = _mm_setzero_ps();
   for (std::int64_t j = 0; j < common; ++j) {
     __m128 a, br, bi;
+    const Olk32fc yj = load_at(y, j);
     if (k == XKind::Decr || k == XKind::Full) {  // a = x[i + l + j] per lane, b = y[j]
       a = _mm_loadu_ps(xf + 2 * (i + j));
-      br = _mm_set1_ps(y[j].re);
-      bi = _mm_set1_ps(y[j].im);
+      br = _mm_set1_ps(yj.re);
+      bi = _mm_set1_ps(yj.im);
     } else {  // a = y[j], b = x[...] per lane (two complex values in descending order)
       const std::int64_t base = k == XKind::Incr ? i + j : j - i - 1;
       const __m128 b = _mm_shuffle_ps(_mm_loadu_ps(xf + 2 * base), _mm_loadu_ps(xf + 2 * base), _MM_SHUFFLE(1, 0, 3, 2));
-      a = _mm_setr_ps(y[j].re, y[j].im, y[j].re, y[j].im);
+      a = _mm_setr_ps(yj.re, yj.im, yj.re, yj.im);
       br = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 2, 0, 0));
       bi = _mm_shuffle_ps(b, b, _MM_SHUFFLE(3, 3, 1, 1));
     }
@@ -243,7 +249,7 @@ inline void x_sse2_two(XKind k, const Olk32fc* x, const Olk32fc* y, std::int64_t
   const std::int64_t outs[2] = {o0, o1};
   for (int l = 0; l < 2; ++l) {
     const auto o = x_out(k, x, y, n, outs[l]);
-    at[l] = XRule<Olk32fc>::seq(o.c + common, o.p + common, o.cnt - common, v[l]);
+    store_at(at, l, XRule<Olk32fc>::seq(o.c + common, o.p + common, o.cnt - common, v[l]));
   }
 }
 
@@ -262,7 +268,7 @@ inline void x_sse2_four_16s(XKind k, const Olk16s* x, const Olk16s* y, std::int6
     const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 1));
     __m128i xv = _mm_unpacklo_epi16(lo, hi);  // (b0, b1), (b1, b2), (b2, b3), (b3, b4)
     if (k == XKind::Incr || k == XKind::FullRev) xv = _mm_shuffle_epi32(xv, _MM_SHUFFLE(0, 1, 2, 3));
-    const __m128i yv = _mm_set1_epi32(static_cast<int>(static_cast<std::uint16_t>(y[j]) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y[j + 1])) << 16)));
+    const __m128i yv = _mm_set1_epi32(static_cast<int>(static_cast<std::uint16_t>(load_at(y, j)) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(load_at(y, j + 1))) << 16)));
     const __m128i s = _mm_madd_epi16(xv, yv);
     const __m128 f = _mm_xor_ps(_mm_cvtepi32_ps(s), _mm_castsi128_ps(_mm_and_si128(_mm_cmpeq_epi32(s, wrap), wrap)));
     acc = _mm_add_ps(acc, f);
@@ -271,7 +277,7 @@ inline void x_sse2_four_16s(XKind k, const Olk16s* x, const Olk16s* y, std::int6
   _mm_store_ps(v, acc);
   for (int l = 0; l < 4; ++l) {
     const auto o = x_out(k, x, y, n, g.out[l]);
-    g.at[l] = XRule<Olk16s>::seq(o.c, o.p, o.cnt, v[l], q);
+    store_at(g.at, l, XRule<Olk16s>::seq(o.c, o.p, o.cnt, v[l], q));
   }
 }
 
@@ -295,17 +301,17 @@ void x_kernel(XKind k, const S* x, const S* y, std::int64_t n, typename XRule<S>
     if (edge && (n < Rule::kMinN || count < Rule::kMinCount)) {
       for (std::int64_t i = 0; i < count; ++i) {
         const auto o = x_out(k, x, y, n, i);
-        *x_addr(k, dst, i) = Rule::small(o.c, o.p, o.cnt);
+        store_at(x_addr(k, dst, i), 0, Rule::small(o.c, o.p, o.cnt));
       }
       return;
     }
     if (!(Rule::kAlign && align && x_misaligned(k, dst, count))) break;
     if (k == XKind::FullRev) {  // the last output alone
       const auto o = x_out(k, x, y, n, count - 1);
-      dst[count - 1] = Rule::part4(o.c, o.p, o.cnt);
+      store_at(dst, count - 1, Rule::part4(o.c, o.p, o.cnt));
     } else {
       const auto o = x_out(k, x, y, n, 0);
-      *dst = Rule::part4(o.c, o.p, o.cnt);
+      store_at(dst, 0, Rule::part4(o.c, o.p, o.cnt));
       x += 1;
       if (edge) n -= 1;
       dst = k == XKind::Incr ? dst - 1 : dst + 1;
@@ -321,7 +327,7 @@ void x_kernel(XKind k, const S* x, const S* y, std::int64_t n, typename XRule<S>
     for (; i + 4 <= count; i += 4) x_sse2_four_16s(k, x, y, n, dst, i);
   for (; i < count; ++i) {
     const auto o = x_out(k, x, y, n, i);
-    *x_addr(k, dst, i) = Rule::seq(o.c, o.p, o.cnt);
+    store_at(x_addr(k, dst, i), 0, Rule::seq(o.c, o.p, o.cnt));
   }
 }
 

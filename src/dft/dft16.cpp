@@ -9,7 +9,7 @@
 // owned single-precision DFT runs there in place (its buffer behind the data: byte 8N, or 4N for the
 // real forms, 4N + 8 for CCS), and the result is converted back times 2^-scaleFactor, rounded to
 // nearest even and saturated; a failing inner transform returns its status with the destination
-// unwritten.
+// unwritten. Vectors off their element's alignment run on aligned stand-ins (realign.hpp).
 #include <olks/core.h>
 #include <olks/dft.h>
 
@@ -38,6 +38,8 @@ template <Dir D>
 OlkStatus cplx_16sc(const Olk16sc* src, Olk16sc* dst, const DFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16sc, src, dst)) return st;
   const std::int64_t N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
   if (N == 1) {
     *dst = {one_point(src->re, sf), one_point(src->im, sf)};
     return olkStatusNoError;
@@ -58,6 +60,10 @@ OlkStatus cplx_16s(const Olk16s* sre, const Olk16s* sim, Olk16s* dre, Olk16s* di
                    Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16s, sre, sim, dre, dim)) return st;
   const std::int64_t N = s->len;
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
+    return fft::via_aligned_split(sre, sim, N, dre, dim, N, [&](const Olk16s* are, const Olk16s* aim, Olk16s* bre, Olk16s* bim) {
+      return cplx_16s<D>(are, aim, bre, bim, s, sf, buf);
+    });
   if (N == 1) {
     const Olk16s re = *sre, im = *sim;
     *dre = one_point(re, sf);
@@ -88,6 +94,9 @@ template <Pk L, bool Inv>
 OlkStatus real_16s(const Olk16s* src, Olk16s* dst, const DFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, Inv ? (N == 1 ? 1 : packed_len(L, N)) : N, dst, Inv ? N : packed_len(L, N),
+                            [&](const Olk16s* a, Olk16s* b) { return real_16s<L, Inv>(a, b, s, sf, buf); });
   if (N == 1) {
     dst[0] = one_point(src[0], sf);
     if constexpr (L == Pk::Ccs && !Inv) dst[1] = 0;
@@ -116,7 +125,7 @@ template <class Opaque>
 OlkStatus init(Opaque** pp, int len, int flag, int hint, std::int32_t id) noexcept {
   DFTSpec16s* s = nullptr;
   const OlkStatus st = dft16_init(pp ? &s : nullptr, len, flag, hint, id);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 
@@ -128,7 +137,7 @@ OlkStatus bufsize(const Opaque* p, int* size, std::int32_t id) noexcept {
   const DFTSpec16s* s = spec16(p);
   if (s == nullptr || size == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
-  *size = s->bufSize;
+  detail::store_at(size, 0, s->bufSize);
   return olkStatusNoError;
 }
 

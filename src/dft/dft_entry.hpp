@@ -4,7 +4,7 @@
 // normalisation (one multiplication afterwards, skipped when a chirp-z FFT failed), and for the real
 // forms the moves between Perm and the Pack or CCS layout of the call. A power of two runs the inner
 // FFT, which normalises itself. The transforms decide chirp-z or direct again from the length with the
-// constructor's thresholds.
+// constructor's thresholds. Vectors off their element's alignment run on aligned stand-ins (realign.hpp).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "dft/dft_spec.hpp"
 #include "dft/small_kernels.hpp"
 #include "fft/fft_entry.hpp"
+#include "fft/real_kernels.hpp"
 #include "fft/support.hpp"
 
 namespace olks::dft {
@@ -39,6 +40,8 @@ inline OlkStatus dft_c(const cplx_t<P>* src, cplx_t<P>* dst, const DFTSpec<P>* s
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const cplx_t<P>* a, cplx_t<P>* b) { return dft_c<D>(a, b, s, id, buf); });
   const bool sc = scaled<D>(s);
   if (N <= 4) {
     const auto& t = dft_small_table<P>();
@@ -68,6 +71,10 @@ inline OlkStatus dft_s(const P* sre, const P* sim, P* dre, P* dim, const DFTSpec
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(sre, sim, dre, dim)) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
+    return fft::via_aligned_split(sre, sim, N, dre, dim, N, [&](const P* are, const P* aim, P* bre, P* bim) {
+      return dft_s<D>(are, aim, bre, bim, s, id, buf);
+    });
   const bool sc = scaled<D>(s);
   if (N <= 4) {
     const auto& t = dft_small_table<P>();
@@ -143,6 +150,9 @@ inline OlkStatus dft_r_fwd(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, L == Packed::CCS ? fft::ccs_values(N) : N,
+                            [&](const P* a, P* b) { return dft_r_fwd<L>(a, b, s, id, buf); });
   const bool sc = scaled<Dir::Fwd>(s);
   if (N <= 4) {
     const auto& t = dft_small_table<P>();
@@ -181,6 +191,9 @@ inline OlkStatus dft_r_inv(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   if (const OlkStatus st = check_spec(s, id)) return st;
   if (detail::any_null(src, dst)) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, L == Packed::CCS ? fft::ccs_read(N) : N, dst, N,
+                            [&](const P* a, P* b) { return dft_r_inv<L>(a, b, s, id, buf); });
   const bool sc = scaled<Dir::Inv>(s);
   if (N <= 4) {
     if constexpr (L != Packed::Perm) {

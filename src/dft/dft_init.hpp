@@ -13,6 +13,7 @@
 #include <cstring>
 #include <olks/fft.h>
 
+#include "core/detail/drive.hpp"
 #include "dft/chirp64.hpp"
 #include "dft/dft_engines.hpp"
 #include "dft/dft_spec.hpp"
@@ -156,7 +157,7 @@ template <class P>
 inline OlkStatus dft_bufsize(const DFTSpec<P>* s, int* size, std::int32_t id) noexcept {
   if (s == nullptr || size == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
-  *size = s->bufSize;
+  detail::store_at(size, 0, s->bufSize);
   return olkStatusNoError;
 }
 
@@ -169,7 +170,7 @@ template <class P, class Opaque>
 inline OlkStatus init_opaque(Opaque** pp, int len, int flag, int hint, std::int32_t id) noexcept {
   DFTSpec<P>* s = nullptr;
   const OlkStatus st = dft_init(pp ? &s : nullptr, len, flag, hint, id);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 

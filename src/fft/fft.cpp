@@ -25,7 +25,7 @@ namespace {
 template <Dir D>
 OlkStatus cplx_32fc(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* spec, Olk8u* buf) noexcept {
   const FFTSpec32f* s = spec_of(spec);
-  return complex_frame<D>(s, kIdC_32fc, src, dst, buf, [&](Olk8u* wb) {
+  return complex_frame<D>(s, kIdC_32fc, src, dst, buf, [&](const Olk32fc* src, Olk32fc* dst, Olk8u* wb) {
     const int N = 1 << s->order;
     if (s->order > 10) {
       if (large_32fc_direct<D>(s, src, dst, s->order, wb)) return;
@@ -42,7 +42,8 @@ template <Dir D>
 OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, const OlksFFTSpec_C_32f* spec,
                     Olk8u* buf) noexcept {
   const FFTSpec32f* s = spec_of(spec);
-  return split_frame<D>(s, kIdC_32f, sre, sim, dre, dim, buf, [&](Olk8u* wb) {
+  return split_frame<D>(s, kIdC_32f, sre, sim, dre, dim, buf,
+                        [&](const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* dim, Olk8u* wb) {
     const int N = 1 << s->order;
     if (s->order <= 8) {
       bitrev_passes_32f<D>(sre, sim, dre, dim, N, s->twiddles, s->bitRev, wb, level_of(s));

@@ -9,7 +9,7 @@
 // (a 64-bit sum) with rounding half up; it needs no work buffer. The float path converts into the work
 // area, runs the owned single-precision transform there in place (its buffer after the data) and
 // converts back with rounding to nearest even; a failing inner transform leaves the destination
-// unwritten.
+// unwritten. Vectors off their element's alignment run on aligned stand-ins (realign.hpp).
 #include <olks/core.h>
 #include <olks/fft.h>
 
@@ -48,6 +48,8 @@ template <Dir D>
 OlkStatus cplx_16sc(const Olk16sc* src, Olk16sc* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16sc, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, N, dst, N, [&](const Olk16sc* a, Olk16sc* b) { return cplx_16sc<D>(a, b, s, sf, buf); });
   if (s->order == 0) {
     *dst = {narrow_half_up(std::int32_t{src->re}, sf), narrow_half_up(std::int32_t{src->im}, sf)};
     return olkStatusNoError;
@@ -76,6 +78,10 @@ OlkStatus cplx_16s(const Olk16s* sre, const Olk16s* sim, Olk16s* dre, Olk16s* di
                    Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdC_16s, sre, sim, dre, dim)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]]
+    return via_aligned_split(sre, sim, N, dre, dim, N, [&](const Olk16s* are, const Olk16s* aim, Olk16s* bre, Olk16s* bim) {
+      return cplx_16s<D>(are, aim, bre, bim, s, sf, buf);
+    });
   if (s->order == 0) {
     const Olk16s re = *sre, im = *sim;
     *dre = narrow_half_up(std::int32_t{re}, sf);
@@ -108,12 +114,14 @@ OlkStatus cplx_16s(const Olk16s* sre, const Olk16s* sim, Olk16s* dre, Olk16s* di
 
 enum class Pk { Perm, Pack, Ccs };
 
-constexpr std::int64_t packed_len(Pk L, std::int64_t N) noexcept { return L == Pk::Ccs ? N + 2 : N; }
+constexpr std::int64_t packed_len(Pk L, std::int64_t N) noexcept { return L == Pk::Ccs ? ccs_values(N) : N; }
 
 template <Pk L>
 OlkStatus real_fwd(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order, M = N / 2;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, N, dst, packed_len(L, N), [&](const Olk16s* a, Olk16s* b) { return real_fwd<L>(a, b, s, sf, buf); });
   if (s->order == 0) {
     dst[0] = narrow_half_up(std::int32_t{src[0]}, sf);
     if constexpr (L == Pk::Ccs) dst[1] = 0;
@@ -155,6 +163,8 @@ template <Pk L>
 OlkStatus real_inv(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, kIdR_16s, src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order, M = N / 2;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const Olk16s* a, Olk16s* b) { return real_inv<L>(a, b, s, sf, buf); });
   if (s->order == 0) {
     dst[0] = narrow_half_up(std::int32_t{src[0]}, sf);
     return olkStatusNoError;

@@ -23,7 +23,9 @@ const FFTSpec64f* spec64_of(const Opaque* p) noexcept { return reinterpret_cast<
 template <Dir D>
 OlkStatus cplx_64fc(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* spec, Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
-  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](Olk8u* wb) { d64::cplx_64fc<D>(s, src, dst, s->order, wb, level_64f()); });
+  return complex_frame<D>(s, kIdC_64fc, src, dst, buf, [&](const Olk64fc* a, Olk64fc* d, Olk8u* wb) {
+    d64::cplx_64fc<D>(s, a, d, s->order, wb, level_64f());
+  });
 }
 
 template <Dir D>
@@ -31,7 +33,9 @@ OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* d
                     Olk8u* buf) noexcept {
   const FFTSpec64f* s = spec64_of(spec);
   return split_frame<D>(s, kIdC_64f, sre, sim, dre, dim, buf,
-                        [&](Olk8u* wb) { d64::split_64f<D>(s, sre, sim, dre, dim, wb, level_64f()); });
+                        [&](const Olk64f* are, const Olk64f* aim, Olk64f* bre, Olk64f* bim, Olk8u* wb) {
+                          d64::split_64f<D>(s, are, aim, bre, bim, wb, level_64f());
+                        });
 }
 
 template <class Opaque>

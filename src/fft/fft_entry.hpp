@@ -8,6 +8,7 @@
 #include "core/detail/entry.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/fft_spec.hpp"
+#include "fft/realign.hpp"
 #include "fft/small_kernels.hpp"
 
 namespace olks::fft {
@@ -70,15 +71,41 @@ class WorkBuffer {
   bool failed_ = false;
 };
 
-// The frame of the complex transforms of either precision: checks, orders 0..3, the work buffer;
-// body(buffer) does the rest on the checked arguments.
+// The frame of the complex transforms of either precision: checks, vectors off their element's
+// alignment through aligned stand-ins, orders 0..3, the work buffer; body(src, dst, buffer) does the
+// rest on the checked arguments.
+template <Dir D, class S, class C, class Body>
+OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept;
+
+// The frames again on aligned stand-ins (out of line: the aligned calls keep their code as it was).
+template <Dir D, class S, class C, class Body>
+[[gnu::noinline, gnu::cold]] OlkStatus complex_on_stand_ins(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf,
+                                                            const Body& body) noexcept {
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return on_stand_ins(src, n, dst, n, [&](const C* a, C* b) { return complex_frame<D>(s, id, a, b, buf, body); }, LibMem{});
+}
+
+template <Dir D, class S, class P, class Body>
+OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
+                      const Body& body) noexcept;
+
+template <Dir D, class S, class P, class Body>
+[[gnu::noinline, gnu::cold]] OlkStatus split_on_stand_ins(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre,
+                                                          P* dim, Olk8u* buf, const Body& body) noexcept {
+  const std::int64_t n = std::int64_t{1} << s->order;
+  return via_aligned_split(sre, sim, n, dre, dim, n, [&](const P* are, const P* aim, P* bre, P* bim) {
+    return split_frame<D>(s, id, are, aim, bre, bim, buf, body);
+  });
+}
+
 template <Dir D, class S, class C, class Body>
 inline OlkStatus complex_frame(const S* s, std::int32_t id, const C* src, C* dst, Olk8u* buf, const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, src, dst)) return st;
+  if (detail::any_misaligned(src, dst)) [[unlikely]] return complex_on_stand_ins<D>(s, id, src, dst, buf, body);
   if (small_orders<D>(s, src, dst)) return olkStatusNoError;
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
-  body(wb.get());
+  body(src, dst, wb.get());
   return olkStatusNoError;
 }
 
@@ -86,10 +113,11 @@ template <Dir D, class S, class P, class Body>
 inline OlkStatus split_frame(const S* s, std::int32_t id, const P* sre, const P* sim, P* dre, P* dim, Olk8u* buf,
                              const Body& body) noexcept {
   if (const OlkStatus st = check_transform(s, id, sre, sim, dre, dim)) return st;
+  if (detail::any_misaligned(sre, sim, dre, dim)) [[unlikely]] return split_on_stand_ins<D>(s, id, sre, sim, dre, dim, buf, body);
   if (small_orders<D>(s, sre, sim, dre, dim)) return olkStatusNoError;
   const WorkBuffer wb(s->bufSize, buf);
   if (!wb.ok()) return olkStatusNotEnoughMemory;
-  body(wb.get());
+  body(sre, sim, dre, dim, wb.get());
   return olkStatusNoError;
 }
 
@@ -98,7 +126,7 @@ template <class Spec, class Opaque, class Build>
 inline OlkStatus init_opaque(Opaque** pp, const Build& build) noexcept {
   Spec* s = nullptr;
   const OlkStatus st = build(pp ? &s : nullptr);
-  if (st == olkStatusNoError) *pp = reinterpret_cast<Opaque*>(s);
+  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
   return st;
 }
 

@@ -9,7 +9,8 @@
 // kernel in place on the destination and normalises. From order 12 the complex core permutes with
 // the pairs list and runs the large-order path, which normalises each leaf itself. Double precision:
 // the core permutes first at every order, then runs the radix kernel or the large-order path, and
-// normalises inside; its recombination takes one bin per step.
+// normalises inside; its recombination takes one bin per step. Vectors off their element's alignment
+// run on aligned stand-ins (realign.hpp).
 #include <olks/fft.h>
 
 #include "fft/fft64_kernels.hpp"
@@ -60,6 +61,8 @@ template <Pk L, class S, class P>
 OlkStatus forward(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, real_id(s), src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, N, dst, L == Pk::Ccs ? ccs_values(N) : N, [&](const P* a, P* b) { return forward<L>(a, b, s, buf); });
   if (s->order <= 3) {
     const auto& t = small_kernel_table<P>();
     if (s->fwdNorm) t.rfwd_scaled[s->order](src, dst, s->normFactor);
@@ -82,6 +85,8 @@ template <Pk L, class S, class P>
 OlkStatus inverse(const P* src, P* dst, const S* s, Olk8u* buf) noexcept {
   if (const OlkStatus st = check_transform(s, real_id(s), src, dst)) return st;
   const std::int64_t N = std::int64_t{1} << s->order;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return on_stand_ins(src, L == Pk::Ccs ? ccs_read(N) : N, dst, N, [&](const P* a, P* b) { return inverse<L>(a, b, s, buf); });
   if (s->order <= 3) {
     const P* in = src;
     if constexpr (L == Pk::Pack) { pack_to_perm(src, dst, N); in = dst; }

@@ -17,6 +17,7 @@
 #include <olks/types.h>
 
 #include "core/detail/cpu_level.hpp"
+#include "core/detail/drive.hpp"
 #include "fft/bitrev.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/fft_tables.hpp"
@@ -194,7 +195,7 @@ template <class S>
 inline OlkStatus fft_bufsize(const S* s, int* size, std::int32_t id) noexcept {
   if (s == nullptr || size == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
-  *size = s->bufSize;
+  detail::store_at(size, 0, s->bufSize);
   return olkStatusNoError;
 }
 

@@ -11,6 +11,8 @@
 // Products: the real bins (position 0; for even N position N-1 of Pack or 1 of Perm) multiply as reals,
 // every other pair as complex values, each product and sum rounded once (doubles as SSE2 doubles).
 // 16-bit: the exact integer result, times 2^-s rounded down (arithmetic shift), saturated.
+// Vectors may sit at any byte address: single values move by byte copies; the pair blocks run only
+// on element-aligned vectors (drive.hpp).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,9 @@
 
 namespace olks::fft {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 enum class Layout { Ccs, Pack, Perm };
 
@@ -39,7 +43,7 @@ inline void mirror(const T* src, T* dst, std::int64_t m) noexcept {
   if constexpr (std::is_same_v<T, Olk16sc>) {
     core::ownsConjFlip_16sc(src, dst, m);
   } else {
-    for (std::int64_t j = 0; j < m; ++j) dst[m - 1 - j] = conj_elem(src[j]);
+    for (std::int64_t j = 0; j < m; ++j) store_at(dst, m - 1 - j, conj_elem(load_at(src, j)));
   }
 }
 
@@ -52,20 +56,20 @@ inline void conj_expand(const T* src, T* dst, std::int64_t N) noexcept {
   const bool even = N % 2 == 0;
   if constexpr (L == Layout::Ccs) {
     if (dst != src)
-      for (std::int64_t k = 0; k <= h; ++k) dst[k] = src[k];
+      for (std::int64_t k = 0; k <= h; ++k) store_at(dst, k, load_at(src, k));
   } else if (L == Layout::Perm && even) {
-    const P r0 = v[0], nyq = v[1];
-    dst[h] = {nyq, P(0)};
-    for (std::int64_t k = 1; k <= m; ++k) dst[k] = {v[2 * k], v[2 * k + 1]};
-    dst[0] = {r0, P(0)};
+    const P r0 = load_at(v, 0), nyq = load_at(v, 1);
+    store_at(dst, h, T{nyq, P(0)});
+    for (std::int64_t k = 1; k <= m; ++k) store_at(dst, k, T{load_at(v, 2 * k), load_at(v, 2 * k + 1)});
+    store_at(dst, 0, T{r0, P(0)});
   } else {  // Pack, and Perm of odd N: R_k at 2k-1, I_k at 2k
-    const P r0 = v[0];
-    if (even) dst[h] = {v[N - 1], P(0)};
+    const P r0 = load_at(v, 0);
+    if (even) store_at(dst, h, T{load_at(v, N - 1), P(0)});
     for (std::int64_t k = m; k >= 1; --k) {
-      const P re = v[2 * k - 1], im = v[2 * k];
-      dst[k] = {re, im};
+      const P re = load_at(v, 2 * k - 1), im = load_at(v, 2 * k);
+      store_at(dst, k, T{re, im});
     }
-    dst[0] = {r0, P(0)};
+    store_at(dst, 0, T{r0, P(0)});
   }
   mirror(dst + 1, dst + h + 1, m);
 }
@@ -119,15 +123,15 @@ template <Path Pth, Layout L, bool Conj, class P>
 inline void mul_packed(const P* a, const P* b, P* d, std::int64_t N) noexcept {
   using C = std::conditional_t<sizeof(P) == 4, Olk32fc, Olk64fc>;
   const PackedShape<L> sh(N);
-  const P r0 = a[0] * b[0];
-  const P r1 = sh.second_real >= 0 ? a[sh.second_real] * b[sh.second_real] : P(0);
+  const P r0 = load_at(a, 0) * load_at(b, 0);
+  const P r1 = sh.second_real >= 0 ? load_at(a, sh.second_real) * load_at(b, sh.second_real) : P(0);
   const C* ca = reinterpret_cast<const C*>(a + sh.first_pair);
   const C* cb = reinterpret_cast<const C*>(b + sh.first_pair);
   C* cd = reinterpret_cast<C*>(d + sh.first_pair);
   if constexpr (Conj) detail::drive_binary<Pth>(MulConjPair<C>{}, ca, cb, cd, sh.pairs);
   else detail::drive_binary<Pth>(arith::Mul<C>{}, ca, cb, cd, sh.pairs);
-  d[0] = r0;
-  if (sh.second_real >= 0) d[sh.second_real] = r1;
+  store_at(d, 0, r0);
+  if (sh.second_real >= 0) store_at(d, sh.second_real, r1);
 }
 
 // The exact value v times 2^-s, rounded down, saturated to 16 bits.
@@ -140,17 +144,17 @@ inline Olk16s scale_floor_16s(std::int64_t v, int s) noexcept {
 template <Layout L>
 inline void mul_packed_16s(const Olk16s* a, const Olk16s* b, Olk16s* d, std::int64_t N, int s) noexcept {
   const PackedShape<L> sh(N);
-  const auto real = [&](std::int64_t i) { return scale_floor_16s(std::int64_t{a[i]} * b[i], s); };
+  const auto real = [&](std::int64_t i) { return scale_floor_16s(std::int64_t{load_at(a, i)} * load_at(b, i), s); };
   const Olk16s r0 = real(0), r1 = sh.second_real >= 0 ? real(sh.second_real) : Olk16s(0);
   for (std::int64_t p = 0; p < sh.pairs; ++p) {
     const std::int64_t i = sh.first_pair + 2 * p;
-    const std::int64_t x = a[i], y = a[i + 1], u = b[i], w = b[i + 1];
+    const std::int64_t x = load_at(a, i), y = load_at(a, i + 1), u = load_at(b, i), w = load_at(b, i + 1);
     const Olk16s re = scale_floor_16s(x * u - y * w, s), im = scale_floor_16s(x * w + y * u, s);
-    d[i] = re;
-    d[i + 1] = im;
+    store_at(d, i, re);
+    store_at(d, i + 1, im);
   }
-  d[0] = r0;
-  if (sh.second_real >= 0) d[sh.second_real] = r1;
+  store_at(d, 0, r0);
+  if (sh.second_real >= 0) store_at(d, sh.second_real, r1);
 }
 
 }  // namespace olks::fft

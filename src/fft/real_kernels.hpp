@@ -136,6 +136,11 @@ inline void perm_to_pack(T* p, std::int64_t N) noexcept {
   for (std::int64_t i = 1; i < N - 1; ++i) p[i] = p[i + 1];
   p[N - 1] = nyq;
 }
+// Values of a CCS spectrum of N samples: the bins 0 .. N/2 as pairs (N + 2 for even N, N + 1 for odd).
+constexpr std::int64_t ccs_values(std::int64_t N) noexcept { return 2 * (N / 2 + 1); }
+// Values a CCS inverse reads: all but the imaginary part of X[N/2] (and of X[0] for a single sample).
+constexpr std::int64_t ccs_read(std::int64_t N) noexcept { return N == 1 ? 1 : N + 1; }
+
 template <class T>
 inline void perm_to_ccs(T* p, std::int64_t N) noexcept {
   if (N != 1) {

@@ -5,7 +5,8 @@
 // lengths run their kernel and need no work area. Otherwise the work area is the caller's buffer from
 // its first 16-byte boundary, or bufSize bytes of our own for the call (-9 when that fails, nothing
 // written). Source and destination may be one vector: every plan reads (or copies) all of its input
-// before it writes the output.
+// before it writes the output. Vectors off their element's alignment run on aligned stand-ins
+// (realign.hpp).
 //
 // Recursive and direct plans compute the unnormalised sums and then scale element 0 by scaleDC and the
 // rest by scaleAC (forward), or scale a copy of the input the same way first (inverse). The FFT plans
@@ -191,6 +192,8 @@ OlkStatus dct_run(const P* src, P* dst, const DCTSpec<P>* s, Olk8u* pBuffer) noe
   if (s->id != (Fwd ? DctTypes<P>::kFwd : DctTypes<P>::kInv)) return olkStatusContextMismatch;
   if (src == nullptr || dst == nullptr) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const P* a, P* b) { return dct_run<P, Fwd>(a, b, s, pBuffer); });
   if (s->useCodelet) {
     dct_codelet<P, Fwd>(N)(src, dst);
     return olkStatusNoError;
@@ -224,6 +227,8 @@ OlkStatus dct16_run(const Olk16s* src, Olk16s* dst, const DCTSpec16s* s, int sf,
   if (s->id != (Fwd ? kIdDctFwd16s : kIdDctInv16s)) return olkStatusContextMismatch;
   if (src == nullptr || dst == nullptr) return olkStatusNullPointer;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16s* a, Olk16s* b) { return dct16_run<Fwd>(a, b, s, sf, pBuffer); });
   if (N == 1) {
     const std::int32_t v = src[0];  // half up, saturated
     detail::ownsConvert_32s16s_Sfs(&v, dst, 1, sf);

@@ -32,6 +32,7 @@
 
 #include "core/detail/log2.hpp"
 #include "core/detail/elem.hpp"
+#include "core/detail/drive.hpp"
 #include "dft/dft_tables.hpp"
 #include "fft/fft_mem.hpp"
 #include "fft/support.hpp"
@@ -284,7 +285,7 @@ OlkStatus dct_init(DCTSpec<P>** pp, int len, int hint, const Lib& lib = {}) noex
   if (len < 1) return olkStatusBadDataSize;
   DCTSpec<P>* s = nullptr;
   const OlkStatus st = dct_build<P, Fwd>(&s, len, hint, lib);
-  if (st == olkStatusNoError) *pp = s;
+  if (st == olkStatusNoError) detail::store_at(pp, 0, s);  // any address
   return st;
 }
 
@@ -311,7 +312,7 @@ OlkStatus dct16_init(DCTSpec16s** pp, int len, int hint, const Lib& lib = {}) no
       return st;
     }
   }
-  *pp = s;
+  detail::store_at(pp, 0, s);
   return olkStatusNoError;
 }
 
@@ -339,7 +340,7 @@ template <class S>
 OlkStatus dct_bufsize(const S* s, int* pSize, std::int32_t id) noexcept {
   if (s == nullptr || pSize == nullptr) return olkStatusNullPointer;
   if (s->id != id) return olkStatusContextMismatch;
-  *pSize = s->bufSize;
+  detail::store_at(pSize, 0, s->bufSize);
   return olkStatusNoError;
 }
 

@@ -12,6 +12,7 @@
 // 16-bit results: v = result * 2^-sf (exact: formed in double and rounded to single once; scale factors
 // beyond +-1000 act as +-1000), then v + 0.5 (v > 0) or v - 0.5 (v <= 0) in single, limited to the
 // 16-bit range and truncated toward zero: half away from zero, saturated per part.
+// Samples are read by byte copies (blocks by unaligned loads), so the source may sit at any address.
 #pragma once
 
 #include <emmintrin.h>
@@ -23,8 +24,11 @@
 #include <olks/types.h>
 
 #include "core/detail/elem.hpp"
+#include "core/detail/drive.hpp"
 
 namespace olks::xform {
+
+using detail::load_at;
 
 inline constexpr double kTwoPi = 6.283185307179586;
 
@@ -49,7 +53,7 @@ template <class X>
 inline void recur_real(const X* x, std::ptrdiff_t n, double c2, double& s1, double& s2) noexcept {
   double a = s1, b = s2;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const double s = (c2 * a - b) + part_value(x[i]);
+    const double s = (c2 * a - b) + part_value(load_at(x, i));
     b = a;
     a = s;
   }
@@ -66,8 +70,8 @@ template <class P>
 inline void recur_complex(const P* x, std::ptrdiff_t n, double c2, CState& st) noexcept {
   double r1 = st.r1, i1 = st.i1, r2 = st.r2, i2 = st.i2;
   for (std::ptrdiff_t k = 0; k < n; ++k) {
-    const double r = (c2 * r1 - r2) + part_value(x[2 * k]);
-    const double i = (c2 * i1 - i2) + part_value(x[2 * k + 1]);
+    const double r = (c2 * r1 - r2) + part_value(load_at(x, 2 * k));
+    const double i = (c2 * i1 - i2) + part_value(load_at(x, 2 * k + 1));
     r2 = r1; i2 = i1; r1 = r; i1 = i;
   }
   st = {r1, i1, r2, i2};
@@ -120,8 +124,9 @@ inline Olk32fc goertz_kernel_16sc(const Olk16sc* x, std::ptrdiff_t n, double f) 
     const float k = static_cast<float>(2.0 * c);
     float r1 = 0, i1 = 0, r2 = 0, i2 = 0;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-      const float r = k * r1 + (static_cast<float>(x[i].re) - r2);
-      const float im = k * i1 + (static_cast<float>(x[i].im) - i2);
+      const Olk16sc xi = load_at(x, i);
+      const float r = k * r1 + (static_cast<float>(xi.re) - r2);
+      const float im = k * i1 + (static_cast<float>(xi.im) - i2);
       r2 = r1; i2 = i1; r1 = r; i1 = im;
     }
     const double re = (c * r1 - sn * i1) - r2, im = (sn * r1 + c * i1) - i2;
@@ -170,7 +175,8 @@ inline void goertz_two_kernel_16sc(const Olk16sc* x, std::ptrdiff_t n, const Twi
 // The scalar two-frequency step: double arithmetic, each new state rounded to single.
 inline void goertz_two_scalar_16sc(const Olk16sc* x, std::ptrdiff_t n, const Twiddle (&t)[2], TwoState& st) noexcept {
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    const double xv[2] = {static_cast<double>(x[i].re), static_cast<double>(x[i].im)};
+    const Olk16sc xi = load_at(x, i);
+    const double xv[2] = {static_cast<double>(xi.re), static_cast<double>(xi.im)};
     for (int l = 0; l < 4; ++l) {
       const float s = static_cast<float>((t[l / 2].c2 * static_cast<double>(st.s1[l]) - static_cast<double>(st.s2[l])) + xv[l % 2]);
       st.s2[l] = st.s1[l];

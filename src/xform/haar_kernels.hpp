@@ -14,7 +14,9 @@
 // again at the end. Single pairs, and every pair otherwise, compute in double precision and round once
 // per store. Path::Scalar takes the same split with a scalar body of the block rule, so both paths
 // store the same bits. 64f: on the x87 with 53-bit significands for the call, so high keeps its x87
-// value (no overflow, no subnormal rounding) when low is formed from it.
+// value (no overflow, no subnormal rounding) when low is formed from it. Single elements move by byte
+// copies and the integer blocks by unaligned moves, so every vector may sit at any byte address; the 32f
+// blocks run only at the addresses above.
 #pragma once
 
 #include <emmintrin.h>
@@ -32,7 +34,9 @@
 
 namespace olks::xform {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 // ---- integers ---------------------------------------------------------------------------------------
 
@@ -52,11 +56,11 @@ void haar_fwd_int_scalar(const T* x, std::ptrdiff_t len, T* lo, T* hi, int sf, s
   const std::int64_t n = static_cast<std::int64_t>(sf) + 1;
   const std::ptrdiff_t pairs = len / 2;
   for (std::ptrdiff_t k = from; k < pairs; ++k) {
-    const W a = x[2 * k], b = x[2 * k + 1];
-    lo[k] = haar_scale<T>(a + b, n);
-    hi[k] = haar_scale<T>(b - a, n);
+    const W a = load_at(x, 2 * k), b = load_at(x, 2 * k + 1);
+    store_at(lo, k, haar_scale<T>(a + b, n));
+    store_at(hi, k, haar_scale<T>(b - a, n));
   }
-  if (len % 2) lo[pairs] = haar_scale<T>(static_cast<W>(x[len - 1]), sf);
+  if (len % 2) store_at(lo, pairs, haar_scale<T>(static_cast<W>(load_at(x, len - 1)), sf));
 }
 
 template <class T>
@@ -64,11 +68,11 @@ void haar_inv_int_scalar(const T* lo, const T* hi, T* x, std::ptrdiff_t len, int
   using W = haar_wide_t<T>;
   const std::ptrdiff_t pairs = len / 2;
   for (std::ptrdiff_t k = from; k < pairs; ++k) {
-    const W l = lo[k], h = hi[k];
-    x[2 * k] = haar_scale<T>(l - h, sf);
-    x[2 * k + 1] = haar_scale<T>(l + h, sf);
+    const W l = load_at(lo, k), h = load_at(hi, k);
+    store_at(x, 2 * k, haar_scale<T>(l - h, sf));
+    store_at(x, 2 * k + 1, haar_scale<T>(l + h, sf));
   }
-  if (len % 2) x[len - 1] = haar_scale<T>(static_cast<W>(lo[pairs]), sf);
+  if (len % 2) store_at(x, len - 1, haar_scale<T>(static_cast<W>(load_at(lo, pairs)), sf));
 }
 
 // The rounded half of d added to a, in lanes of 16 (8s data) or 32 (16s data) bits.
@@ -130,14 +134,17 @@ void haar_inv_small(const T* lo, const T* hi, T* x, std::ptrdiff_t len) noexcept
 
 // ---- 32f ----------------------------------------------------------------------------------------------
 
-inline void haar_fwd_pair_64(float a, float b, float& lo, float& hi) noexcept {
+// Pair k of x into lo[k], hi[k] (and back), at any address.
+inline void haar_fwd_pair_64(const float* x, float* lo, float* hi, std::ptrdiff_t k) noexcept {
+  const float a = load_at(x, 2 * k), b = load_at(x, 2 * k + 1);
   const double h = (static_cast<double>(b) - static_cast<double>(a)) * 0.5;
-  hi = static_cast<float>(h);
-  lo = static_cast<float>(static_cast<double>(a) + h);
+  store_at(hi, k, static_cast<float>(h));
+  store_at(lo, k, static_cast<float>(static_cast<double>(a) + h));
 }
-inline void haar_inv_pair_64(float l, float h, float& a, float& b) noexcept {
-  a = static_cast<float>(static_cast<double>(l) - static_cast<double>(h));
-  b = static_cast<float>(static_cast<double>(l) + static_cast<double>(h));
+inline void haar_inv_pair_64(const float* lo, const float* hi, float* x, std::ptrdiff_t k) noexcept {
+  const float l = load_at(lo, k), h = load_at(hi, k);
+  store_at(x, 2 * k, static_cast<float>(static_cast<double>(l) - static_cast<double>(h)));
+  store_at(x, 2 * k + 1, static_cast<float>(static_cast<double>(l) + static_cast<double>(h)));
 }
 
 // Pairs [from, to) of the block rule, four at a time; Path::Scalar computes each lane by itself.
@@ -199,10 +206,10 @@ void haar_fwd_32f(const float* x, std::ptrdiff_t len, float* lo, float* hi) noex
   const std::ptrdiff_t pairs = len / 2;
   std::ptrdiff_t first, last;
   haar_block_range(x, lo, hi, pairs, first, last);
-  for (std::ptrdiff_t k = 0; k < first; ++k) haar_fwd_pair_64(x[2 * k], x[2 * k + 1], lo[k], hi[k]);
+  for (std::ptrdiff_t k = 0; k < first; ++k) haar_fwd_pair_64(x, lo, hi, k);
   haar_fwd_block32<P>(x, lo, hi, first, last);
-  for (std::ptrdiff_t k = last; k < pairs; ++k) haar_fwd_pair_64(x[2 * k], x[2 * k + 1], lo[k], hi[k]);
-  if (len % 2) lo[pairs] = x[len - 1];
+  for (std::ptrdiff_t k = last; k < pairs; ++k) haar_fwd_pair_64(x, lo, hi, k);
+  if (len % 2) store_at(lo, pairs, load_at(x, len - 1));
 }
 
 template <Path P>
@@ -210,10 +217,10 @@ void haar_inv_32f(const float* lo, const float* hi, float* x, std::ptrdiff_t len
   const std::ptrdiff_t pairs = len / 2;
   std::ptrdiff_t first, last;
   haar_block_range(x, lo, hi, pairs, first, last);
-  for (std::ptrdiff_t k = 0; k < first; ++k) haar_inv_pair_64(lo[k], hi[k], x[2 * k], x[2 * k + 1]);
+  for (std::ptrdiff_t k = 0; k < first; ++k) haar_inv_pair_64(lo, hi, x, k);
   haar_inv_block32<P>(lo, hi, x, first, last);
-  for (std::ptrdiff_t k = last; k < pairs; ++k) haar_inv_pair_64(lo[k], hi[k], x[2 * k], x[2 * k + 1]);
-  if (len % 2) x[len - 1] = lo[pairs];
+  for (std::ptrdiff_t k = last; k < pairs; ++k) haar_inv_pair_64(lo, hi, x, k);
+  if (len % 2) store_at(x, len - 1, load_at(lo, pairs));
 }
 
 // ---- 64f ----------------------------------------------------------------------------------------------
@@ -223,13 +230,13 @@ inline void haar_fwd_64f(const double* x, std::ptrdiff_t len, double* lo, double
   {
     const detail::X87Precision53 scope;
     for (std::ptrdiff_t k = 0; k < pairs; ++k) {
-      const long double a = detail::after_control_word(x[2 * k]), b = x[2 * k + 1];
+      const long double a = detail::after_control_word(load_at(x, 2 * k)), b = load_at(x, 2 * k + 1);
       const long double h = (b - a) * 0.5L;
-      hi[k] = static_cast<double>(h);
-      lo[k] = static_cast<double>(a + h);
+      store_at(hi, k, static_cast<double>(h));
+      store_at(lo, k, static_cast<double>(a + h));
     }
   }
-  if (len % 2) lo[pairs] = x[len - 1];
+  if (len % 2) store_at(lo, pairs, load_at(x, len - 1));
 }
 
 inline void haar_inv_64f(const double* lo, const double* hi, double* x, std::ptrdiff_t len) noexcept {
@@ -237,13 +244,13 @@ inline void haar_inv_64f(const double* lo, const double* hi, double* x, std::ptr
   {
     const detail::X87Precision53 scope;
     for (std::ptrdiff_t k = 0; k < pairs; ++k) {
-      const long double l = detail::after_control_word(lo[k]), h = hi[k];
+      const long double l = detail::after_control_word(load_at(lo, k)), h = load_at(hi, k);
       const double e = static_cast<double>(l - h), o = static_cast<double>(l + h);
-      x[2 * k] = e;
-      x[2 * k + 1] = o;
+      store_at(x, 2 * k, e);
+      store_at(x, 2 * k + 1, o);
     }
   }
-  if (len % 2) x[len - 1] = lo[pairs];
+  if (len % 2) store_at(x, len - 1, load_at(lo, pairs));
 }
 
 }  // namespace olks::xform

@@ -12,7 +12,8 @@
 // (S = bufSize + 12N + 30) and writes pDst only when both DFTs succeeded: each part times
 // 2^-scaleFactor, nearest even, saturated. Its lengths 1 and 2 multiply in single precision by the
 // exact factor (none for 0), truncate with the 32-bit conversion and saturate (values above the range
-// and NaN give 32767, as the library's conversions do).
+// and NaN give 32767, as the library's conversions do). Vectors off their element's alignment run on
+// aligned stand-ins (realign.hpp), from the same allocator.
 #pragma once
 
 #include <emmintrin.h>
@@ -27,6 +28,7 @@
 #include "core/detail/fpenv.hpp"
 #include "core/detail/sat.hpp"
 #include "fft/fft_mem.hpp"
+#include "fft/realign.hpp"
 
 namespace olks::xform {
 
@@ -81,7 +83,7 @@ OlkStatus hilbert_init(HilbertSpec** pp, int len, int hint, std::int32_t id, con
     return st;
   }
   s->bufSize = bc > br ? bc : br;
-  *pp = s;
+  detail::store_at(pp, 0, s);  // any address
   return olkStatusNoError;
 }
 
@@ -141,6 +143,8 @@ OlkStatus hilbert_32f(const Olk32f* src, Olk32fc* dst, const HilbertSpec* s, con
   OlkStatus st;
   if (!hilbert_checks(&st, src, dst, s, kIdHilbert32f32fc)) return st;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk32f* a, Olk32fc* b) { return hilbert_32f(a, b, s, mem); }, mem);
   if (N < 3) {
     for (int k = 0; k < N; ++k) dst[k] = {src[k], 0.0f};
     return olkStatusNoError;
@@ -158,6 +162,8 @@ OlkStatus hilbert_16s(const Olk16s* src, Out* dst, const HilbertSpec* s, int sf,
   OlkStatus st;
   if (!hilbert_checks(&st, src, dst, s, k16 ? kIdHilbert16s16sc : kIdHilbert16s32fc)) return st;
   const int N = s->len;
+  if (detail::any_misaligned(src, dst)) [[unlikely]]
+    return fft::on_stand_ins(src, N, dst, N, [&](const Olk16s* a, Out* b) { return hilbert_16s(a, b, s, sf, mem); }, mem);
   if (N < 3) {
     for (int k = 0; k < N; ++k) {
       if constexpr (k16) {

@@ -18,7 +18,10 @@
 // inverse kernel 8 per block except the last 1-8. Forward and inverse-low blocks of long calls
 // (kWTStreamOutputs) use non-temporal stores, closed by one sfence before the kernel returns.
 // Path::Scalar runs the same split with a scalar body of each block rule, so both paths store the
-// same bits.
+// same bits. The caller's vectors (samples, bands, taps, delay lines) are read and written by byte
+// copies and unaligned loads; the aligned stores run only once the destination is 16-byte aligned, so
+// a vector at any byte address is accepted (one off its element's alignment never gets there: every
+// output of it is a kernel scalar output).
 #pragma once
 
 #include <emmintrin.h>
@@ -35,7 +38,9 @@
 
 namespace olks::xform {
 
+using detail::load_at;
 using detail::Path;
+using detail::store_at;
 
 // Every block of a band is taken through an allocator object, so tests can fail any one of them.
 // get(bytes) returns zero-filled memory or null; put releases it (null ignored).
@@ -158,15 +163,16 @@ WTFwdBand* fwd_band_init(A& a, const float* h, std::int32_t L, std::int32_t d) n
   const std::int64_t groups = (static_cast<std::int64_t>(L) + 1) / 2;
   auto* t = f->taps = taps_new<WTFwdTaps>(a, h, L, 4 * groups, &WTFwdTaps::pairs);
   if (t == nullptr) return fail();
+  const float* ht = t->taps;  // the caller's taps, copied
   for (std::int64_t g = 0; g < groups; ++g) {
     const std::int64_t k = L - 1 - 2 * g;
-    const float hk = h[k], hk1 = k >= 1 ? h[k - 1] : 0.0f;
+    const float hk = ht[k], hk1 = k >= 1 ? ht[k - 1] : 0.0f;
     t->pairs[4 * g] = hk; t->pairs[4 * g + 1] = hk1; t->pairs[4 * g + 2] = hk; t->pairs[4 * g + 3] = hk1;
   }
   if ((f->hist = ring_new(a, L)) == nullptr) return fail();
   f->L = L;
   if ((f->rev = floats_new(a, L)) == nullptr) return fail();
-  for (std::int32_t i = 0; i < L; ++i) f->rev[i] = h[L - 1 - i];
+  for (std::int32_t i = 0; i < L; ++i) f->rev[i] = ht[L - 1 - i];
   f->f = d == -1 ? 1 : 0;
   if (d >= 1 && (b->offs = ring_new(a, d)) == nullptr) return fail();
   return b;
@@ -184,7 +190,7 @@ inline bool fwd_band_ok(const WTFwdBand* b) noexcept {
 // Output i = sum_j h[j] x[2i - j], count outputs (x points at the sample of output 0).
 inline float fwd_scalar_out(const float* h, std::int32_t L, const float* x) noexcept {
   double s = 0;
-  for (std::int32_t j = 0; j < L; ++j) s += static_cast<double>(h[j]) * static_cast<double>(x[-j]);
+  for (std::int32_t j = 0; j < L; ++j) s += static_cast<double>(h[j]) * static_cast<double>(load_at(x, -j));
   return static_cast<float>(s);
 }
 
@@ -218,9 +224,9 @@ void fwd_blocks(const float* x, float* dst, std::ptrdiff_t i, std::ptrdiff_t end
       _mm_storeu_ps(E + k, _mm_shuffle_ps(v0, v1, _MM_SHUFFLE(2, 0, 2, 0)));
       _mm_storeu_ps(O + k + oshift, _mm_shuffle_ps(v0, v1, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    for (std::ptrdiff_t q = k; q < ne; ++q) E[q] = xe[2 * q];
-    if (oshift) O[0] = xo[0];
-    for (std::ptrdiff_t q = k + oshift; q < no; ++q) O[q] = xo[2 * q];
+    for (std::ptrdiff_t q = k; q < ne; ++q) E[q] = load_at(xe, 2 * q);
+    if (oshift) O[0] = load_at(xo, 0);
+    for (std::ptrdiff_t q = k + oshift; q < no; ++q) O[q] = load_at(xo, 2 * q);
     for (std::ptrdiff_t b = 0; b < nb; b += 4) {
       __m128 a0 = _mm_setzero_ps(), a1 = _mm_setzero_ps();
       for (int j = 0; j < L; ++j) {
@@ -252,7 +258,7 @@ template <Path P>
 void fwd_filter_down(const float* x, float* dst, std::ptrdiff_t count, const float* h, std::int32_t L) noexcept {
   const bool nt = count >= kWTStreamOutputs;
   std::ptrdiff_t i = 0;
-  for (; i < count && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) dst[i] = fwd_scalar_out(h, L, x + 2 * i);
+  for (; i < count && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) store_at(dst, i, fwd_scalar_out(h, L, x + 2 * i));
   const std::ptrdiff_t rem = count - i;
   if (rem >= 5) {
     const std::ptrdiff_t t = rem % 4 == 0 ? 4 : rem % 4, end = count - t;
@@ -276,16 +282,16 @@ void fwd_filter_down(const float* x, float* dst, std::ptrdiff_t count, const flo
         for (std::ptrdiff_t k = i; k < i + 4; ++k) {
           float a0 = 0.0f, a1 = 0.0f;
           for (std::int32_t j = 0; j < L; ++j) {
-            const float prod = h[j] * x[2 * k - j];
+            const float prod = h[j] * load_at(x, 2 * k - j);
             if ((j - (L - 1)) % 2 != 0) a1 = a1 + prod; else a0 = a0 + prod;
           }
-          dst[k] = a0 + a1;
+          store_at(dst, k, a0 + a1);
         }
       }
     }
     if constexpr (P == Path::Simd) if (nt) _mm_sfence();
   }
-  for (; i < count; ++i) dst[i] = fwd_scalar_out(h, L, x + 2 * i);
+  for (; i < count; ++i) store_at(dst, i, fwd_scalar_out(h, L, x + 2 * i));
 }
 
 // One piece x[0..c) through the filter; returns the outputs written.
@@ -296,12 +302,12 @@ std::ptrdiff_t fwd_filter_piece(WTFwdFilter& F, const float* x, std::ptrdiff_t c
   const std::ptrdiff_t s = std::min<std::ptrdiff_t>(L - ((L % 2) ^ F.f), c);
   std::ptrdiff_t n = 0;
   for (std::ptrdiff_t i = 0; i < s; ++i) {
-    ring_push(*F.hist, x[i]);
+    ring_push(*F.hist, load_at(x, i));
     if (F.f == 0) {
       const float* w = ring_newest(*F.hist, L);
       double acc = 0;
       for (std::int32_t k = 0; k < L; ++k) acc += static_cast<double>(F.rev[k]) * static_cast<double>(w[k]);
-      out[n++] = static_cast<float>(acc);
+      store_at(out, n++, static_cast<float>(acc));
     }
     F.f ^= 1;
   }
@@ -309,7 +315,7 @@ std::ptrdiff_t fwd_filter_piece(WTFwdFilter& F, const float* x, std::ptrdiff_t c
     const std::ptrdiff_t count = (c - s + 1) / 2;
     const float* h = F.taps->taps;
     if (L == 1) {
-      for (std::ptrdiff_t k = 0; k < count; ++k) out[n + k] = h[0] * x[s + 2 * k];
+      for (std::ptrdiff_t k = 0; k < count; ++k) store_at(out, n + k, h[0] * load_at(x, s + 2 * k));
     } else {
       fwd_filter_down<P>(x + s, out + n, count, h, L);
     }
@@ -329,7 +335,7 @@ std::ptrdiff_t fwd_band_run(WTFwdBand& b, const float* src, std::ptrdiff_t n, fl
     w += fwd_filter_piece<P>(*b.filter, ring_oldest(*o), m, dst);
     w += fwd_filter_piece<P>(*b.filter, src, n - m, dst + w);
     if (n >= d) ring_refill(*o, src + n);
-    else for (std::ptrdiff_t i = 0; i < n; ++i) ring_push(*o, src[i]);
+    else for (std::ptrdiff_t i = 0; i < n; ++i) ring_push(*o, load_at(src, i));
   } else {
     w = fwd_filter_piece<P>(*b.filter, src, n, dst);
   }
@@ -339,7 +345,7 @@ std::ptrdiff_t fwd_band_run(WTFwdBand& b, const float* src, std::ptrdiff_t n, fl
 inline void fwd_band_set_dly(WTFwdBand& b, const float* D) noexcept {
   WTFwdFilter& F = *b.filter;
   const std::int32_t kh = F.L - F.f - 1;
-  for (std::int32_t i = 0; i < kh; ++i) ring_push(*F.hist, D[i]);
+  for (std::int32_t i = 0; i < kh; ++i) ring_push(*F.hist, load_at(D, i));
   if (WTRing* o = b.offs) {
     const float* from = D + (kh > 0 ? kh : 0);
     std::memcpy(o->buf, from, static_cast<std::size_t>(o->len) * sizeof(float));
@@ -406,18 +412,19 @@ WTInvBand* inv_band_init(A& a, const float* g, std::int32_t L, std::int32_t d) n
   const std::int64_t ne = (std::int64_t{L} + 1) / 2, no = L / 2;
   auto* t = f->taps = taps_new<WTInvTaps>(a, g, L, 8 * ne, &WTInvTaps::quad);
   if (t == nullptr) return fail();
+  const float* gt = t->taps;  // the caller's taps, copied
   for (std::int64_t i = 0; i < L; ++i)
-    for (int r = 0; r < 4; ++r) t->quad[4 * i + r] = g[L - 1 - i];
+    for (int r = 0; r < 4; ++r) t->quad[4 * i + r] = gt[L - 1 - i];
   if ((f->ring = ring_new(a, ne)) == nullptr) return fail();
   f->L = L;
   f->p = (d == -1 || d % 2) ? 1 : 0;
   f->nEven = static_cast<std::int32_t>(ne);
   f->nOdd = static_cast<std::int32_t>(no);
   if ((f->even = floats_new(a, ne)) == nullptr) return fail();
-  for (std::int64_t k = 0; k < ne; ++k) f->even[ne - 1 - k] = g[2 * k];
+  for (std::int64_t k = 0; k < ne; ++k) f->even[ne - 1 - k] = gt[2 * k];
   if (no > 0) {
     if ((f->odd = floats_new(a, no)) == nullptr) return fail();
-    for (std::int64_t k = 0; k < no; ++k) f->odd[no - 1 - k] = g[2 * k + 1];
+    for (std::int64_t k = 0; k < no; ++k) f->odd[no - 1 - k] = gt[2 * k + 1];
   }
   const std::int32_t R = d >= 0 ? d / 2 : 0;
   if (R >= 1 && (b->offs = ring_new(a, R)) == nullptr) return fail();
@@ -445,25 +452,25 @@ inline float inv_head_out(const float* rev, std::int32_t n, const WTRing& r) noe
 
 template <bool Add>
 inline void inv_put(float* d, float v) noexcept {
-  if constexpr (Add) *d = *d + v; else *d = v;
+  if constexpr (Add) store_at(d, 0, load_at(d, 0) + v); else store_at(d, 0, v);
 }
 
 // Kernel scalar output: taps of phase ph (0 even, 1 odd), newest input s (the input of its pair), oldest
 // input first; the high band starts from pDst.
 template <bool Add>
 inline void inv_scalar_out(const float* g, std::int32_t L, int ph, const float* s, float* d) noexcept {
-  double acc = Add ? static_cast<double>(*d) : 0.0;
+  double acc = Add ? static_cast<double>(load_at(d, 0)) : 0.0;
   const std::int32_t n = ph == 0 ? (L + 1) / 2 : L / 2;
-  for (std::int32_t k = n - 1; k >= 0; --k) acc += static_cast<double>(g[2 * k + ph]) * static_cast<double>(s[-k]);
-  *d = static_cast<float>(acc);
+  for (std::int32_t k = n - 1; k >= 0; --k) acc += static_cast<double>(g[2 * k + ph]) * static_cast<double>(load_at(s, -k));
+  store_at(d, 0, static_cast<float>(acc));
 }
 
 // Kernel vector sum of one output (scalar body of the block rule): single products, ascending taps.
 inline float inv_vector_sum(const float* g, std::int32_t L, int ph, const float* s) noexcept {
-  if (L == 5 && ph == 0) return (g[2] * s[-1] + g[4] * s[-2]) + g[0] * s[0];
+  if (L == 5 && ph == 0) return (g[2] * load_at(s, -1) + g[4] * load_at(s, -2)) + g[0] * load_at(s, 0);
   const std::int32_t n = ph == 0 ? (L + 1) / 2 : L / 2;
   float acc = 0.0f;
-  for (std::int32_t k = 0; k < n; ++k) acc = acc + g[2 * k + ph] * s[-k];
+  for (std::int32_t k = 0; k < n; ++k) acc = acc + g[2 * k + ph] * load_at(s, -k);
   return acc;
 }
 
@@ -589,19 +596,19 @@ std::ptrdiff_t inv_filter_piece(WTInvFilter& F, const float* x, std::ptrdiff_t q
   const auto even_out = [&] { inv_put<Add>(out + o++, inv_head_out(F.even, F.nEven, *F.ring)); };
   const auto odd_out = [&] {  // no odd taps (L = 1): the low band stores 0, the high band leaves pDst
     if (F.nOdd) inv_put<Add>(out + o, inv_head_out(F.odd, F.nOdd, *F.ring));
-    else if constexpr (!Add) out[o] = 0.0f;
+    else if constexpr (!Add) store_at(out, o, 0.0f);
     ++o;
   };
   while (o < u) {
     if (F.p == 0) {
-      ring_push(*F.ring, x[in++]);
+      ring_push(*F.ring, load_at(x, in++));
       even_out();
       if (o == u) { F.p = 1; break; }  // the input is in the ring: its odd output comes next
       odd_out();
     } else {
       odd_out();
       if (o == u) { F.p = 0; break; }  // the input is not taken yet
-      ring_push(*F.ring, x[in++]);
+      ring_push(*F.ring, load_at(x, in++));
       even_out();
     }
   }
@@ -610,8 +617,8 @@ std::ptrdiff_t inv_filter_piece(WTInvFilter& F, const float* x, std::ptrdiff_t q
     const float* g = F.taps->taps;
     if (L == 1) {
       for (std::ptrdiff_t k = 0; k < rest; ++k) {
-        if (k % 2 == 0) inv_put<Add>(out + o + k, g[0] * x[in + k / 2]);
-        else if constexpr (!Add) out[o + k] = 0.0f;
+        if (k % 2 == 0) inv_put<Add>(out + o + k, g[0] * load_at(x, in + k / 2));
+        else if constexpr (!Add) store_at(out, o + k, 0.0f);
       }
     } else {
       inv_filter_up<P, Add>(x + in, out + o, rest, g, L);
@@ -632,7 +639,7 @@ std::ptrdiff_t inv_band_run(WTInvBand& b, const float* src, float* dst, std::ptr
     inv_filter_piece<P, Add>(*b.filter, ring_oldest(*r), a, dst);
     inv_filter_piece<P, Add>(*b.filter, src, nOut - a, dst + a);
     if (c >= R) ring_refill(*r, src + c);
-    else for (std::ptrdiff_t i = 0; i < c; ++i) ring_push(*r, src[i]);
+    else for (std::ptrdiff_t i = 0; i < c; ++i) ring_push(*r, load_at(src, i));
   } else {
     inv_filter_piece<P, Add>(*b.filter, src, nOut, dst);
   }
@@ -647,7 +654,7 @@ inline void inv_band_set_dly(WTInvBand& b, const float* D) noexcept {
     std::memcpy(F.ring->buf + K, D, static_cast<std::size_t>(K) * sizeof(float));
     F.ring->index = 0;
   } else {
-    for (std::int32_t i = 0; i < K; ++i) ring_push(*F.ring, D[i]);
+    for (std::int32_t i = 0; i < K; ++i) ring_push(*F.ring, load_at(D, i));
   }
   if (WTRing* o = b.offs) {
     std::memcpy(o->buf, D + K, static_cast<std::size_t>(o->len) * sizeof(float));

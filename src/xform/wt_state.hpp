@@ -7,7 +7,8 @@
 // returns -9. Every other call validates the state first (null -8; a wrong kind, a missing or broken
 // band, a conversion buffer inconsistent with its length: -17) and changes nothing on failure. Integer
 // forms convert through the state's 1024 floats: forward 1024 input samples per chunk, inverse 512
-// values per band per chunk, rounding to nearest even with saturation.
+// values per band per chunk, rounding to nearest even with saturation. *ppState is stored by byte copy
+// (any address), as every caller vector is read and written in wt_kernels.hpp.
 #pragma once
 
 #include <climits>
@@ -70,7 +71,7 @@ OlkStatus wt_init(A& a, void** pp, std::int32_t id, std::int32_t convLen, const 
   if (lh < 1) return olkStatusBadDataSize;
   if (ol < -1 || oh < -1) return olkStatusBadWaveletOffset;
   auto* s = static_cast<WTState*>(a.get(sizeof(WTState)));
-  if (s == nullptr) { *pp = nullptr; return olkStatusNotEnoughMemory; }
+  if (s == nullptr) { detail::store_at(pp, 0, nullptr); return olkStatusNotEnoughMemory; }
   auto* low = B::init(a, tl, ll, ol);
   auto* high = low ? B::init(a, th, lh, oh) : nullptr;
   s->low = low;
@@ -78,7 +79,7 @@ OlkStatus wt_init(A& a, void** pp, std::int32_t id, std::int32_t convLen, const 
   s->convLen = convLen;
   if (high != nullptr && convLen != 0) s->conv = floats_new(a, convLen);
   if (high == nullptr || (convLen != 0 && s->conv == nullptr)) {
-    *pp = nullptr;
+    detail::store_at(pp, 0, nullptr);
     B::free(a, low);
     B::free(a, high);
     a.put(s->conv);
@@ -86,7 +87,7 @@ OlkStatus wt_init(A& a, void** pp, std::int32_t id, std::int32_t convLen, const 
     return olkStatusNotEnoughMemory;
   }
   s->id = id;
-  *pp = s;
+  detail::store_at(pp, 0, static_cast<void*>(s));
   return olkStatusNoError;
 }
 

@@ -15,7 +15,7 @@ PathsOptions support_lengths() {
 
 TEST(FftSupport, PathsAgree) {
   check_paths_unary<Olk32f, Olk32f>([](Path p, const Olk32f* a, Olk32f* d, std::ptrdiff_t n) {
-    for (std::ptrdiff_t k = 0; k < n; ++k) d[k] = a[k];
+    if (n > 0) std::memcpy(static_cast<void*>(d), a, static_cast<std::size_t>(n) * sizeof(Olk32f));  // any address
     on_path(p, [&](auto P) { mulc_inplace<decltype(P)::value>(Olk32f(0.3f), d, n); });
   }, support_lengths());
   check_paths_unary<Olk32fc, Olk32fc>([](Path p, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) {
