@@ -18,7 +18,8 @@ using namespace olks::test::any_address;
 template <class T>
 void conv_cases(const char* form, const std::function<OlkStatus(const T*, int, const T*, int, T*)>& f) {
   // direct (short), one transform (similar lengths), overlap-save (long against short)
-  for (const auto& [l1, l2] : {std::pair{5, 3}, std::pair{40, 300}, std::pair{600, 500}, std::pair{5000, 40}}) {
+  for (const auto& lens : {std::pair{5, 3}, std::pair{40, 300}, std::pair{600, 500}, std::pair{5000, 40}}) {
+    const int l1 = lens.first, l2 = lens.second;  // plain names: lambdas capture them
     const auto n1 = static_cast<std::size_t>(l1), n2 = static_cast<std::size_t>(l2);
     expect_any_address(std::string(form) + " " + std::to_string(l1) + "x" + std::to_string(l2),
                        {bytes_of(values<T>(n1, 1, 8)), bytes_of(values<T>(n2, 2, 8)), area<T>(n1 + n2 - 1)},
@@ -46,7 +47,8 @@ using AutoFn = std::function<OlkStatus(const Ptrs&, int, int)>;
 template <class T>
 void auto_cases(const char* form, const AutoFn& f) {
   // direct lags, the transform path (from 700 lags; 176 for 32fc, 96 for 64fc), zero lags past srcLen
-  for (const auto& [ls, ld] : {std::pair{9, 5}, std::pair{7, 12}, std::pair{800, 750}, std::pair{200, 190}, std::pair{100, 97}}) {
+  for (const auto& lens : {std::pair{9, 5}, std::pair{7, 12}, std::pair{800, 750}, std::pair{200, 190}, std::pair{100, 97}}) {
+    const int ls = lens.first, ld = lens.second;  // plain names: lambdas capture them
     expect_any_address(std::string(form) + " " + std::to_string(ls) + "/" + std::to_string(ld),
                        {bytes_of(values<T>(static_cast<std::size_t>(ls), 9, 8)), area<T>(static_cast<std::size_t>(ld))},
                        [&](const Ptrs& p) { return f(p, ls, ld); });
