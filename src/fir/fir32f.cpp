@@ -8,7 +8,7 @@
 #include <olks/fir.h>
 
 #include "fir/fir32f_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 

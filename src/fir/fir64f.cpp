@@ -10,7 +10,7 @@
 
 #include "fir/fir64f_state.hpp"
 #include "fir/fir64fint_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 
