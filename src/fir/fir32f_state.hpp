@@ -28,7 +28,8 @@
 
 namespace olks::fir {
 
-// The library's allocator, thread count and single-precision transforms.
+// The library's allocator, thread count and transforms, one policy for both tap precisions: each
+// transform step is one overload per specification type (real and complex, single and double).
 struct FirLib {
   static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
   static void release(void* p) noexcept { olksFree(p); }
@@ -39,13 +40,27 @@ struct FirLib {
   static OlkStatus fft_init(OlksFFTSpec_C_32fc** pp, int order) noexcept {
     return olksFFTInitAlloc_C_32fc(pp, order, olkFFTNormInverse, olkHintDefault);
   }
+  static OlkStatus fft_init(OlksFFTSpec_R_64f** pp, int order) noexcept {
+    return olksFFTInitAlloc_R_64f(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_init(OlksFFTSpec_C_64fc** pp, int order) noexcept {
+    return olksFFTInitAlloc_C_64fc(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
   static OlkStatus fft_buf(const OlksFFTSpec_R_32f* s, int* n) noexcept { return olksFFTGetBufSize_R_32f(s, n); }
   static OlkStatus fft_buf(const OlksFFTSpec_C_32fc* s, int* n) noexcept { return olksFFTGetBufSize_C_32fc(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_R_64f* s, int* n) noexcept { return olksFFTGetBufSize_R_64f(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_C_64fc* s, int* n) noexcept { return olksFFTGetBufSize_C_64fc(s, n); }
   static OlkStatus fft_fwd(const float* src, float* dst, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
     return olksFFTFwd_RToPerm_32f(src, dst, s, b);
   }
   static OlkStatus fft_fwd(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
     return olksFFTFwd_CToC_32fc(src, dst, s, b);
+  }
+  static OlkStatus fft_fwd(const Olk64f* src, Olk64f* dst, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTFwd_RToPerm_64f(src, dst, s, b);
+  }
+  static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTFwd_CToC_64fc(src, dst, s, b);
   }
   static OlkStatus fft_inv(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
     return olksFFTInv_PermToR_32f(p, p, s, b);
@@ -53,11 +68,21 @@ struct FirLib {
   static OlkStatus fft_inv(Olk32fc* p, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
     return olksFFTInv_CToC_32fc(p, p, s, b);
   }
+  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTInv_PermToR_64f(p, p, s, b);
+  }
+  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTInv_CToC_64fc(p, p, s, b);
+  }
   // The spectrum product; its status is not needed (valid arguments).
   static void spectrum_mul(const float* taps, float* p, int f) noexcept { olksMulPerm_32f_I(taps, p, f); }
   static void spectrum_mul(const Olk32fc* taps, Olk32fc* p, int f) noexcept { olksMul_32fc_I(taps, p, f); }
+  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
+  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
   static void fft_free(OlksFFTSpec_R_32f* s) noexcept { olksFFTFree_R_32f(s); }
   static void fft_free(OlksFFTSpec_C_32fc* s) noexcept { olksFFTFree_C_32fc(s); }
+  static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
+  static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
 };
 
 // What differs between real and complex single-precision taps.
@@ -65,7 +90,7 @@ template <class T> struct Taps32;
 template <> struct Taps32<Olk32f> {
   using Spec = OlksFFTSpec_R_32f;
   static constexpr std::int64_t kElem = 4, kFftMin = 64, kScratch = 16368, kInPlacePiece = 4096,
-                                kRegionMin = 1600;
+                                kRegionMin = detail::kRegionMinOutputs;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(4 * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (12 * n + 31) & ~std::int64_t{15}; }
   static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 4 * taps_bytes(n); }
@@ -75,7 +100,7 @@ template <> struct Taps32<Olk32f> {
 template <> struct Taps32<Olk32fc> {
   using Spec = OlksFFTSpec_C_32fc;
   static constexpr std::int64_t kElem = 8, kFftMin = 16, kScratch = 32752, kInPlacePiece = 4096,
-                                kRegionMin = 800;
+                                kRegionMin = detail::kRegionMinOutputsComplex;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
   static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 12 * taps_bytes(n) + 96; }

@@ -29,44 +29,15 @@
 
 namespace olks::fir {
 
-// The library's allocator, thread count and double-precision transforms.
-struct FirLib64 {
-  static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
-  static void release(void* p) noexcept { olksFree(p); }
-  static int threads() noexcept { return omp_get_max_threads(); }
-  static OlkStatus fft_init(OlksFFTSpec_R_64f** pp, int order) noexcept {
-    return olksFFTInitAlloc_R_64f(pp, order, olkFFTNormInverse, olkHintDefault);
-  }
-  static OlkStatus fft_init(OlksFFTSpec_C_64fc** pp, int order) noexcept {
-    return olksFFTInitAlloc_C_64fc(pp, order, olkFFTNormInverse, olkHintDefault);
-  }
-  static OlkStatus fft_buf(const OlksFFTSpec_R_64f* s, int* n) noexcept { return olksFFTGetBufSize_R_64f(s, n); }
-  static OlkStatus fft_buf(const OlksFFTSpec_C_64fc* s, int* n) noexcept { return olksFFTGetBufSize_C_64fc(s, n); }
-  static OlkStatus fft_fwd(const Olk64f* src, Olk64f* dst, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
-    return olksFFTFwd_RToPerm_64f(src, dst, s, b);
-  }
-  static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
-    return olksFFTFwd_CToC_64fc(src, dst, s, b);
-  }
-  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
-    return olksFFTInv_PermToR_64f(p, p, s, b);
-  }
-  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
-    return olksFFTInv_CToC_64fc(p, p, s, b);
-  }
-  // The spectrum product; its status is not needed (valid arguments).
-  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
-  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
-  static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
-  static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
-};
+// The double-precision states use the one policy (fir32f_state.hpp); the name stays for their callers.
+using FirLib64 = FirLib;
 
 // What differs between real and complex double-precision taps.
 template <class T> struct Taps64;
 template <> struct Taps64<Olk64f> {
   using Spec = OlksFFTSpec_R_64f;
   static constexpr std::int64_t kElem = 8, kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16,
-                                kRegionMin = 1600;
+                                kRegionMin = detail::kRegionMinOutputs;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
   static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
@@ -75,7 +46,7 @@ template <> struct Taps64<Olk64f> {
 template <> struct Taps64<Olk64fc> {
   using Spec = OlksFFTSpec_C_64fc;
   static constexpr std::int64_t kElem = 16, kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0,
-                                kRegionMin = 800;
+                                kRegionMin = detail::kRegionMinOutputsComplex;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return 16 * n; }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (48 * n + 79) & ~std::int64_t{15}; }
   static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }

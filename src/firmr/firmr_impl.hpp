@@ -10,10 +10,8 @@
 
 namespace olks::firmr {
 
-// The library's allocator and thread count for the single-rate shortcut of each tap type.
-template <class T> struct MrLib { using type = fir::FirLib; };
-template <> struct MrLib<Olk64f> { using type = fir::FirLib64; };
-template <class T> using Lib = typename MrLib<T>::type;
+// The library's allocator and thread count for the single-rate shortcut (one policy for every tap type).
+template <class T> using Lib = fir::FirLib;
 
 // Checks in order: pointers (-8), tap count (-26), factors (-29), phases (-28, not for sizes).
 inline OlkStatus check_factors(int L, int U, int D) noexcept {
