@@ -131,7 +131,7 @@ template <class T>
 OlkStatus release(void* s) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (!ours<T>(s)) return olkStatusContextMismatch;
-  release_state<typename Taps32<T>::Spec>(static_cast<FirHeader*>(s));
+  release_state<typename FloatTaps<T>::Spec>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 
