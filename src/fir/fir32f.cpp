@@ -8,7 +8,7 @@
 #include <olks/fir.h>
 
 #include "fir/fir32f_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 
@@ -131,7 +131,7 @@ template <class T>
 OlkStatus release(void* s) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (!ours<T>(s)) return olkStatusContextMismatch;
-  release_state<typename Taps32<T>::Spec>(static_cast<FirHeader*>(s));
+  release_state<typename FloatTaps<T>::Spec>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 

@@ -8,7 +8,7 @@
 #include <olks/fir.h>
 
 #include "fir/fir32f16s_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 
@@ -129,7 +129,7 @@ template <class T>
 OlkStatus release(void* s) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (!ours16<T>(s)) return olkStatusContextMismatch;
-  release_state<typename Taps32<T>::Spec>(static_cast<FirHeader*>(s));
+  release_state<typename FloatTaps<T>::Spec>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 

@@ -49,10 +49,10 @@ template <class TT, class XX, int Piece, std::int64_t CopyOffset>
 struct Data16Of {
   using T = TT;
   using X = XX;
-  using Spec = typename Taps32<T>::Spec;
+  using Spec = typename FloatTaps<T>::Spec;
   using Lib = FirLib;
   static constexpr int kChunk = 2048, kDirectPiece = Piece, kFftPiece = 8192;
-  static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = Taps32<T>::kRegionMin;
+  static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = FloatTaps<T>::kRegionMin;
   static void widen(const X* x, T* d, std::int64_t count) noexcept { to32(x, d, count); }
   static void narrow(const T* r, X* y, std::int64_t count, int sf) noexcept { to16(r, y, count, sf); }
   template <Path P>

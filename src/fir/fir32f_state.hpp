@@ -1,6 +1,7 @@
 // States with single-precision taps (real "FI01"/"FI05", complex "FI02"/"FI06"): sizes, construction,
 // taps, delay lines, the direct path and single samples. Internal; the 16-bit data forms and the
-// multi-rate filters reuse these workers with their own kind.
+// multi-rate filters reuse these workers with their own kind, and the size, construction and taps
+// templates serve the double-precision tap types as well (FloatTaps, fir64f_state.hpp).
 //
 // Layout after the 112-byte header (bytes, every area but the real FFT work buffers a multiple of 16):
 // reversed taps, delay buffer (3N+4 elements), per-thread statuses (InitAlloc), expanded taps, taps
@@ -28,7 +29,8 @@
 
 namespace olks::fir {
 
-// The library's allocator, thread count and single-precision transforms.
+// The library's allocator, thread count and transforms, one policy for both tap precisions: each
+// transform step is one overload per specification type (real and complex, single and double).
 struct FirLib {
   static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
   static void release(void* p) noexcept { olksFree(p); }
@@ -39,13 +41,27 @@ struct FirLib {
   static OlkStatus fft_init(OlksFFTSpec_C_32fc** pp, int order) noexcept {
     return olksFFTInitAlloc_C_32fc(pp, order, olkFFTNormInverse, olkHintDefault);
   }
+  static OlkStatus fft_init(OlksFFTSpec_R_64f** pp, int order) noexcept {
+    return olksFFTInitAlloc_R_64f(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
+  static OlkStatus fft_init(OlksFFTSpec_C_64fc** pp, int order) noexcept {
+    return olksFFTInitAlloc_C_64fc(pp, order, olkFFTNormInverse, olkHintDefault);
+  }
   static OlkStatus fft_buf(const OlksFFTSpec_R_32f* s, int* n) noexcept { return olksFFTGetBufSize_R_32f(s, n); }
   static OlkStatus fft_buf(const OlksFFTSpec_C_32fc* s, int* n) noexcept { return olksFFTGetBufSize_C_32fc(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_R_64f* s, int* n) noexcept { return olksFFTGetBufSize_R_64f(s, n); }
+  static OlkStatus fft_buf(const OlksFFTSpec_C_64fc* s, int* n) noexcept { return olksFFTGetBufSize_C_64fc(s, n); }
   static OlkStatus fft_fwd(const float* src, float* dst, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
     return olksFFTFwd_RToPerm_32f(src, dst, s, b);
   }
   static OlkStatus fft_fwd(const Olk32fc* src, Olk32fc* dst, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
     return olksFFTFwd_CToC_32fc(src, dst, s, b);
+  }
+  static OlkStatus fft_fwd(const Olk64f* src, Olk64f* dst, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTFwd_RToPerm_64f(src, dst, s, b);
+  }
+  static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTFwd_CToC_64fc(src, dst, s, b);
   }
   static OlkStatus fft_inv(float* p, const OlksFFTSpec_R_32f* s, Olk8u* b) noexcept {
     return olksFFTInv_PermToR_32f(p, p, s, b);
@@ -53,44 +69,81 @@ struct FirLib {
   static OlkStatus fft_inv(Olk32fc* p, const OlksFFTSpec_C_32fc* s, Olk8u* b) noexcept {
     return olksFFTInv_CToC_32fc(p, p, s, b);
   }
+  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
+    return olksFFTInv_PermToR_64f(p, p, s, b);
+  }
+  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
+    return olksFFTInv_CToC_64fc(p, p, s, b);
+  }
   // The spectrum product; its status is not needed (valid arguments).
   static void spectrum_mul(const float* taps, float* p, int f) noexcept { olksMulPerm_32f_I(taps, p, f); }
   static void spectrum_mul(const Olk32fc* taps, Olk32fc* p, int f) noexcept { olksMul_32fc_I(taps, p, f); }
+  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
+  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
   static void fft_free(OlksFFTSpec_R_32f* s) noexcept { olksFFTFree_R_32f(s); }
   static void fft_free(OlksFFTSpec_C_32fc* s) noexcept { olksFFTFree_C_32fc(s); }
+  static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
+  static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
 };
 
-// What differs between real and complex single-precision taps.
-template <class T> struct Taps32;
-template <> struct Taps32<Olk32f> {
+// Caller's delay line (most recent first; 16-bit values converted exactly) into d[0 .. N-1], or zeros.
+template <class D, class X>
+void fill_history(D* d, const X* dly, int n) noexcept {
+  if (dly == nullptr) {
+    std::memset(static_cast<void*>(d), 0, sizeof(D) * static_cast<std::size_t>(n));
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    X v;
+    std::memcpy(&v, dly + k, sizeof v);
+    if constexpr (std::is_same_v<X, D>) d[n - 1 - k] = v;
+    else if constexpr (std::is_same_v<X, Olk16sc>) d[n - 1 - k] = D{static_cast<float>(v.re), static_cast<float>(v.im)};
+    else d[n - 1 - k] = static_cast<float>(v);
+  }
+}
+
+// What differs between the tap types of the floating-point states (single precision here, double in
+// fir64f_state.hpp): element and area sizes, the FFT threshold, the scratch (base + per thread), the
+// slack GetStateSize adds, the thread count Init states are laid out for, whether the taps are also
+// stored expanded, the region threshold, and how the caller's delay line enters the history.
+template <class T> struct FloatTaps;
+template <> struct FloatTaps<Olk32f> {
   using Spec = OlksFFTSpec_R_32f;
-  static constexpr std::int64_t kElem = 4, kFftMin = 64, kScratch = 16368, kInPlacePiece = 4096,
-                                kRegionMin = 1600;
+  static constexpr std::int64_t kElem = 4, kFftMin = 64, kScratchBase = 16368, kScratchPerThread = 16,
+                                kSizeSlack = 16, kInitThreads = 0, kInPlacePiece = 4096,
+                                kRegionMin = detail::kRegionMinOutputs;
+  static constexpr bool kExpanded = true;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(4 * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (12 * n + 31) & ~std::int64_t{15}; }
   static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 4 * taps_bytes(n); }
   static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
   static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
+  template <class X> static void history(Olk32f* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
 };
-template <> struct Taps32<Olk32fc> {
+template <> struct FloatTaps<Olk32fc> {
   using Spec = OlksFFTSpec_C_32fc;
-  static constexpr std::int64_t kElem = 8, kFftMin = 16, kScratch = 32752, kInPlacePiece = 4096,
-                                kRegionMin = 800;
+  static constexpr std::int64_t kElem = 8, kFftMin = 16, kScratchBase = 32752, kScratchPerThread = 16,
+                                kSizeSlack = 16, kInitThreads = 0, kInPlacePiece = 4096,
+                                kRegionMin = detail::kRegionMinOutputsComplex;
+  static constexpr bool kExpanded = true;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
   static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 12 * taps_bytes(n) + 96; }
   static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
   static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
+  template <class X> static void history(Olk32fc* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
 };
 
-// Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas).
-struct Layout32 {
+// Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas); the
+// expanded taps take no bytes where the tap type stores none.
+struct TapsLayout {
   std::int64_t taps, dly, status, exp, spectrum, work, data, scratch, total;
 };
 template <class T>
-Layout32 layout32(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t fft_len, std::int64_t work) noexcept {
-  using K = Taps32<T>;
-  Layout32 l{};
+TapsLayout taps_layout(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t fft_len,
+                       std::int64_t work) noexcept {
+  using K = FloatTaps<T>;
+  TapsLayout l{};
   l.taps = sizeof(FirHeader);
   l.dly = l.taps + K::taps_bytes(n);
   l.status = l.dly + K::dly_bytes(n);
@@ -100,14 +153,14 @@ Layout32 layout32(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t
   l.work = l.spectrum + p;
   l.data = l.work + (fft_len > 0 ? threads * K::work_stride(work) : 0);
   l.scratch = l.data + threads * p;
-  l.total = l.scratch + 16 * threads + K::kScratch;
+  l.total = l.scratch + K::kScratchPerThread * threads + K::kScratchBase;
   return l;
 }
 
-// ownsFIRGetStateSize_32f / _32fc: bytes Init needs, with the 16 bytes of alignment slack.
+// ownsFIRGetStateSize_32f / _32fc / _64f / _64fc: bytes Init needs, with the alignment slack.
 template <class T, class A = FirLib>
 OlkStatus ownsFIRGetStateSize(int tapsLen, int* pSize) noexcept {
-  const std::int64_t size = layout32<T>(tapsLen, A::threads(), false, 0, 0).total + 16;
+  const std::int64_t size = taps_layout<T>(tapsLen, A::threads(), false, 0, 0).total + FloatTaps<T>::kSizeSlack;
   if (size > kMaxBlock) return olkStatusNotEnoughMemory;
   detail::store_at(pSize, 0, static_cast<int>(size));
   return olkStatusNoError;
@@ -166,22 +219,6 @@ inline void write_taps(FirHeader* h, const Olk32fc* taps) noexcept {
   }
 }
 
-// Caller's delay line (most recent first; 16-bit values converted exactly) into d[0 .. N-1], or zeros.
-template <class D, class X>
-void fill_history(D* d, const X* dly, int n) noexcept {
-  if (dly == nullptr) {
-    std::memset(static_cast<void*>(d), 0, sizeof(D) * static_cast<std::size_t>(n));
-    return;
-  }
-  for (int k = 0; k < n; ++k) {
-    X v;
-    std::memcpy(&v, dly + k, sizeof v);
-    if constexpr (std::is_same_v<X, D>) d[n - 1 - k] = v;
-    else if constexpr (std::is_same_v<X, Olk16sc>) d[n - 1 - k] = D{static_cast<float>(v.re), static_cast<float>(v.im)};
-    else d[n - 1 - k] = static_cast<float>(v);
-  }
-}
-
 // The taps in the caller's order, zero-padded to F, transformed in place into the spectrum area.
 template <class T, class A>
 OlkStatus taps_spectrum(FirHeader* h, const T* taps) noexcept {
@@ -189,25 +226,26 @@ OlkStatus taps_spectrum(FirHeader* h, const T* taps) noexcept {
   T* s = area<T>(h, h->tapsSpectrum);
   std::memcpy(static_cast<void*>(s), taps, sizeof(T) * static_cast<std::size_t>(n));
   std::memset(static_cast<void*>(s + n), 0, sizeof(T) * static_cast<std::size_t>(f - n));
-  return A::fft_fwd(s, s, static_cast<const typename Taps32<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
+  return A::fft_fwd(s, s, static_cast<const typename FloatTaps<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
 }
 
-// Header, taps, expanded taps and history; the FFT words as given.
+// Header, taps, expanded taps (where the tap type stores them) and history; the FFT words as given.
 template <class T, class X>
-void fill_state(FirHeader* h, const Layout32& l, const T* taps, int n, const X* dly, std::uint32_t id) noexcept {
+void fill_state(FirHeader* h, const TapsLayout& l, const T* taps, int n, const X* dly, std::uint32_t id) noexcept {
+  using K = FloatTaps<T>;
   h->id = id;
   h->taps = static_cast<std::uint32_t>(l.taps);
   h->dly = static_cast<std::uint32_t>(l.dly);
-  h->tapsExp = static_cast<std::uint32_t>(l.exp);
+  h->tapsExp = K::kExpanded ? static_cast<std::uint32_t>(l.exp) : 0;
   h->scratch = static_cast<std::uint32_t>(l.scratch);
   h->tapsLen = n;
   h->dlyLen = n;
-  h->headLen = Taps32<T>::head_len(n);
+  h->headLen = K::head_len(n);
   if constexpr (std::is_same_v<T, Olk32fc>) h->swapTapsOffset = (2 * n + 7) & ~7;
   h->dlyIdx = 0;
   h->phaseTable = 0;
   write_taps(h, taps);
-  fill_history(area<T>(h, h->dly), dly, n);
+  K::history(area<T>(h, h->dly), dly, n);
 }
 
 // The library-memory construction of every floating-point-tap state: the taps spectrum's FFT from
@@ -266,26 +304,26 @@ OlkStatus keep_spectrum_or_drop_fft(FirHeader* h, OlkStatus st) noexcept {
   return st;
 }
 
-// ownsFIRInitAlloc_32f / _32fc. X: the caller's delay-line element (the data type of the kind).
+// ownsFIRInitAlloc_32f / _32fc / _64f / _64fc. X: the caller's delay-line element (the data type of the kind).
 template <class T, class A = FirLib, class X>
 OlkStatus ownsFIRInitAlloc(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
-  return init_alloc_state<Taps32<T>, A>(
+  return init_alloc_state<FloatTaps<T>, A>(
       ppState, tapsLen,
       [&](std::int64_t threads, std::int64_t fft_len, std::int64_t work) {
-        return layout32<T>(tapsLen, threads, true, fft_len, work);
+        return taps_layout<T>(tapsLen, threads, true, fft_len, work);
       },
-      [&](FirHeader* h, const Layout32& l) { fill_state(h, l, pTaps, tapsLen, pDlyLine, id); },
+      [&](FirHeader* h, const TapsLayout& l) { fill_state(h, l, pTaps, tapsLen, pDlyLine, id); },
       [&](FirHeader* h) { return taps_spectrum<T, A>(h, pTaps); });
 }
 
-// ownsFIRInit_32f / _32fc: the state at pBuffer rounded up to 16 bytes, never with an FFT. Init states
-// record one thread for their per-thread areas (their buffer was sized without this call reading the
-// runtime).
+// ownsFIRInit_32f / _32fc / _64f / _64fc: the state at pBuffer rounded up to 16 bytes, never with an
+// FFT. Init states record one thread for their per-thread areas (their buffer was sized without this
+// call reading the runtime).
 template <class T, class X>
 OlkStatus ownsFIRInit(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, void* pBuffer,
                       std::uint32_t id) noexcept {
-  const Layout32 l = layout32<T>(tapsLen, 0, false, 0, 0);
-  if (l.total + 16 > kMaxBlock) return olkStatusNotEnoughMemory;
+  const TapsLayout l = taps_layout<T>(tapsLen, FloatTaps<T>::kInitThreads, false, 0, 0);
+  if (l.total + FloatTaps<T>::kSizeSlack > kMaxBlock) return olkStatusNotEnoughMemory;
   auto* h = static_cast<FirHeader*>(align16(pBuffer));
   std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
   fill_state(h, l, pTaps, tapsLen, pDlyLine, id);
@@ -297,12 +335,12 @@ OlkStatus ownsFIRInit(void** ppState, const T* pTaps, int tapsLen, const X* pDly
   return olkStatusNoError;
 }
 
-// ownsFIRSetTaps_32f / _32fc: new taps; a failing spectrum transform drops the FFT path.
+// ownsFIRSetTaps_32f / _32fc / _64f / _64fc: new taps; a failing spectrum transform drops the FFT path.
 template <class T, class A = FirLib>
 OlkStatus ownsFIRSetTaps(const T* pTaps, FirHeader* h) noexcept {
   write_taps(h, pTaps);
   if (h->fftSpec == nullptr) return olkStatusNoError;
-  return keep_spectrum_or_drop_fft<typename Taps32<T>::Spec, A>(h, taps_spectrum<T, A>(h, pTaps));
+  return keep_spectrum_or_drop_fft<typename FloatTaps<T>::Spec, A>(h, taps_spectrum<T, A>(h, pTaps));
 }
 
 // Taps in the caller's order from the reversed taps.
@@ -361,7 +399,7 @@ void ownsFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   const T* w = src + (n4 + 1 - n);
   T* out = dst + n4;
   const std::int64_t rest = len - n4;
-  if (len <= Taps32<T>::kRegionMin) {
+  if (len <= FloatTaps<T>::kRegionMin) {
     kernel<P>(te, w, out, static_cast<int>(rest), n);
     return;
   }
@@ -375,7 +413,7 @@ void ownsFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
 // One overlap-save call: block b gives outputs b*L .. b*L + L - 1 (L = F - N + 1) from the F inputs
 // before and up to them; thread t works in data block t and work buffer t of the state. Spec: the
 // transform's specification (the double-tap states name theirs).
-template <class T, class A, class Spec = typename Taps32<T>::Spec>
+template <class T, class A, class Spec = typename FloatTaps<T>::Spec>
 struct OverlapSave {
   FirHeader* h;
   const T* src;
@@ -446,7 +484,7 @@ template <class T, class A = FirLib>
 OlkStatus fftFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
   const OverlapSave<T, A> os(h, src, dst, len);
   os.load_history();
-  return overlap_save_blocks(os, h, len, os.L, Taps32<T>::kRegionMin);
+  return overlap_save_blocks(os, h, len, os.L, FloatTaps<T>::kRegionMin);
 }
 
 // Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
@@ -464,7 +502,7 @@ template <class T, Path P = Path::Simd, class A = FirLib>
 OlkStatus filter_sr_inplace(FirHeader* h, T* sd, int len) noexcept {
   T* scratch = area<T>(h, h->scratch);
   for (int done = 0; done < len;) {
-    const int piece = static_cast<int>(len - done < Taps32<T>::kInPlacePiece ? len - done : Taps32<T>::kInPlacePiece);
+    const int piece = static_cast<int>(len - done < FloatTaps<T>::kInPlacePiece ? len - done : FloatTaps<T>::kInPlacePiece);
     if (const OlkStatus st = filter_sr<T, P, A>(h, sd + done, scratch, piece)) return st;
     std::memcpy(static_cast<void*>(sd + done), scratch, sizeof(T) * static_cast<std::size_t>(piece));
     done += piece;

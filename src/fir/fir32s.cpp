@@ -9,7 +9,7 @@
 #include <olks/fir.h>
 
 #include "fir/fir32s_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 

@@ -10,7 +10,7 @@
 
 #include "fir/fir64f_state.hpp"
 #include "fir/fir64fint_state.hpp"
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 
 using namespace olks::fir;
 
@@ -75,28 +75,28 @@ template <class T, class X>
 OlkStatus init_alloc(void* pp, const T* taps, int n, const X* dly) noexcept {
   if (pp == nullptr || taps == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInitAlloc64<T>(static_cast<void**>(pp), taps, n, dly, single_kind<T, X>());
+  return ownsFIRInitAlloc<T>(static_cast<void**>(pp), taps, n, dly, single_kind<T, X>());
 }
 
 template <class T, class X>
 OlkStatus init(void* pp, const T* taps, int n, const X* dly, Olk8u* buf) noexcept {
   if (pp == nullptr || taps == nullptr || buf == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInit64<T>(static_cast<void**>(pp), taps, n, dly, buf, single_kind<T, X>());
+  return ownsFIRInit<T>(static_cast<void**>(pp), taps, n, dly, buf, single_kind<T, X>());
 }
 
 template <class T>
 OlkStatus state_size(int n, int* size) noexcept {
   if (size == nullptr) return olkStatusNullPointer;
   if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRGetStateSize64<T>(n, size);
+  return ownsFIRGetStateSize<T>(n, size);
 }
 
 template <class T, class X>
 OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) return ownsFIRSetTaps64<T>(taps, h);
+  if (h->id == single_kind<T, X>()) return ownsFIRSetTaps<T>(taps, h);
   if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_set_taps(taps, h);
   return olkStatusContextMismatch;
 }
@@ -181,7 +181,7 @@ template <class T, class X>
 OlkStatus release(void* s) noexcept {
   if (s == nullptr) return olkStatusNullPointer;
   if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  release_state<typename Taps64<T>::Spec, FirLib64>(static_cast<FirHeader*>(s));
+  release_state<typename FloatTaps<T>::Spec, FirLib64>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 

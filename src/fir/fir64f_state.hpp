@@ -1,6 +1,7 @@
 // States with double-precision taps (real "FI13" double data / "FI17" single-precision data, complex
 // "FI14" / "FI18"; the 16-bit and 32-bit integer data kinds reuse the same workers with their own kind):
-// sizes, construction, taps, delay lines, the direct path and single samples. Internal.
+// the tap traits, delay lines, the direct path and single samples; sizes, construction and taps go
+// through the templates of fir32f_state.hpp over FloatTaps. Internal.
 //
 // Layout after the 112-byte header (bytes): reversed taps, delay buffer (3N+4 doubles or complex
 // doubles), per-thread statuses (InitAlloc), taps spectrum, per-thread FFT work buffers and per-thread
@@ -29,87 +30,8 @@
 
 namespace olks::fir {
 
-// The library's allocator, thread count and double-precision transforms.
-struct FirLib64 {
-  static void* take(std::int64_t n) noexcept { return olksMalloc_8s(static_cast<int>(n)); }
-  static void release(void* p) noexcept { olksFree(p); }
-  static int threads() noexcept { return omp_get_max_threads(); }
-  static OlkStatus fft_init(OlksFFTSpec_R_64f** pp, int order) noexcept {
-    return olksFFTInitAlloc_R_64f(pp, order, olkFFTNormInverse, olkHintDefault);
-  }
-  static OlkStatus fft_init(OlksFFTSpec_C_64fc** pp, int order) noexcept {
-    return olksFFTInitAlloc_C_64fc(pp, order, olkFFTNormInverse, olkHintDefault);
-  }
-  static OlkStatus fft_buf(const OlksFFTSpec_R_64f* s, int* n) noexcept { return olksFFTGetBufSize_R_64f(s, n); }
-  static OlkStatus fft_buf(const OlksFFTSpec_C_64fc* s, int* n) noexcept { return olksFFTGetBufSize_C_64fc(s, n); }
-  static OlkStatus fft_fwd(const Olk64f* src, Olk64f* dst, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
-    return olksFFTFwd_RToPerm_64f(src, dst, s, b);
-  }
-  static OlkStatus fft_fwd(const Olk64fc* src, Olk64fc* dst, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
-    return olksFFTFwd_CToC_64fc(src, dst, s, b);
-  }
-  static OlkStatus fft_inv(Olk64f* p, const OlksFFTSpec_R_64f* s, Olk8u* b) noexcept {
-    return olksFFTInv_PermToR_64f(p, p, s, b);
-  }
-  static OlkStatus fft_inv(Olk64fc* p, const OlksFFTSpec_C_64fc* s, Olk8u* b) noexcept {
-    return olksFFTInv_CToC_64fc(p, p, s, b);
-  }
-  // The spectrum product; its status is not needed (valid arguments).
-  static void spectrum_mul(const Olk64f* taps, Olk64f* p, int f) noexcept { olksMulPerm_64f_I(taps, p, f); }
-  static void spectrum_mul(const Olk64fc* taps, Olk64fc* p, int f) noexcept { olksMul_64fc_I(taps, p, f); }
-  static void fft_free(OlksFFTSpec_R_64f* s) noexcept { olksFFTFree_R_64f(s); }
-  static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
-};
-
-// What differs between real and complex double-precision taps.
-template <class T> struct Taps64;
-template <> struct Taps64<Olk64f> {
-  using Spec = OlksFFTSpec_R_64f;
-  static constexpr std::int64_t kElem = 8, kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16,
-                                kRegionMin = 1600;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
-  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
-};
-template <> struct Taps64<Olk64fc> {
-  using Spec = OlksFFTSpec_C_64fc;
-  static constexpr std::int64_t kElem = 16, kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0,
-                                kRegionMin = 800;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return 16 * n; }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (48 * n + 79) & ~std::int64_t{15}; }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
-  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
-};
-
-// Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas).
-struct Layout64 {
-  std::int64_t taps, dly, status, spectrum, work, data, scratch, total;
-};
-template <class T>
-Layout64 layout64(std::int64_t n, std::int64_t threads, bool alloc, std::int64_t fft_len, std::int64_t work) noexcept {
-  using K = Taps64<T>;
-  Layout64 l{};
-  l.taps = sizeof(FirHeader);
-  l.dly = l.taps + K::taps_bytes(n);
-  l.status = l.dly + K::dly_bytes(n);
-  l.spectrum = l.status + (alloc ? round16(4 * threads) : 0);
-  const std::int64_t p = fft_len > 0 ? round16(K::kElem * fft_len) : 0;
-  l.work = l.spectrum + p;
-  l.data = l.work + (fft_len > 0 ? threads * K::work_stride(work) : 0);
-  l.scratch = l.data + threads * p;
-  l.total = l.scratch + K::kScratchBase + K::kScratchPerThread * threads;
-  return l;
-}
-
-// ownsFIRGetStateSize_64f / _64fc: bytes Init needs, with 15 bytes of alignment slack.
-template <class T, class A = FirLib64>
-OlkStatus ownsFIRGetStateSize64(int tapsLen, int* pSize) noexcept {
-  const std::int64_t size = layout64<T>(tapsLen, A::threads(), false, 0, 0).total + 15;
-  if (size > kMaxBlock) return olkStatusNotEnoughMemory;
-  detail::store_at(pSize, 0, static_cast<int>(size));
-  return olkStatusNoError;
-}
+// The double-precision states use the one policy (fir32f_state.hpp); the name stays for their callers.
+using FirLib64 = FirLib;
 
 // One data element widened to the state's element (exact for every data type).
 template <class T, class X>
@@ -144,75 +66,42 @@ void fill_history64(T* d, const X* dly, std::int64_t n) noexcept {
   }
 }
 
+// The double-precision tap types (the rest of FloatTaps in fir32f_state.hpp): no expanded taps, the
+// scratch real 32752 + 16T and complex 65536, 15 bytes of GetStateSize slack, Init laid out for one thread.
+template <> struct FloatTaps<Olk64f> {
+  using Spec = OlksFFTSpec_R_64f;
+  static constexpr std::int64_t kElem = 8, kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16,
+                                kSizeSlack = 15, kInitThreads = 1, kRegionMin = detail::kRegionMinOutputs;
+  static constexpr bool kExpanded = false;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
+  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
+  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
+  template <class X> static void history(Olk64f* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
+};
+template <> struct FloatTaps<Olk64fc> {
+  using Spec = OlksFFTSpec_C_64fc;
+  static constexpr std::int64_t kElem = 16, kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0,
+                                kSizeSlack = 15, kInitThreads = 1, kRegionMin = detail::kRegionMinOutputsComplex;
+  static constexpr bool kExpanded = false;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return 16 * n; }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (48 * n + 79) & ~std::int64_t{15}; }
+  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
+  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
+  template <class X> static void history(Olk64fc* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
+};
+
+// Reversed taps only (double-precision states keep no expanded taps).
 template <class T>
-void write_taps64(FirHeader* h, const T* taps) noexcept {
+void write_reversed(FirHeader* h, const T* taps) noexcept {
   const std::int64_t n = h->tapsLen;
   T* rev = area<T>(h, h->taps);
   for (std::int64_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(rev + (n - 1 - i)), taps + i, sizeof(T));
 }
-
-// The taps in the caller's order, zero-padded to F, transformed in place into the spectrum area.
-template <class T, class A>
-OlkStatus taps_spectrum64(FirHeader* h, const T* taps) noexcept {
-  const std::int64_t n = h->tapsLen, f = h->fftLen;
-  T* s = area<T>(h, h->tapsSpectrum);
-  std::memcpy(static_cast<void*>(s), taps, sizeof(T) * static_cast<std::size_t>(n));
-  std::memset(static_cast<void*>(s + n), 0, sizeof(T) * static_cast<std::size_t>(f - n));
-  return A::fft_fwd(s, s, static_cast<const typename Taps64<T>::Spec*>(h->fftSpec), area<Olk8u>(h, h->fftWork));
-}
-
-template <class T, class X>
-void fill_state64(FirHeader* h, const Layout64& l, const T* taps, int n, const X* dly, std::uint32_t id) noexcept {
-  h->id = id;
-  h->taps = static_cast<std::uint32_t>(l.taps);
-  h->dly = static_cast<std::uint32_t>(l.dly);
-  h->scratch = static_cast<std::uint32_t>(l.scratch);
-  h->tapsLen = n;
-  h->dlyLen = n;
-  h->headLen = Taps64<T>::head_len(n);
-  h->dlyIdx = 0;
-  h->phaseTable = 0;
-  h->tapsExp = 0;
-  write_taps64(h, taps);
-  fill_history64(area<T>(h, h->dly), dly, n);
-}
-
-// ownsFIRInitAlloc_64f / _64fc. X: the caller's delay-line element (the data type of the kind).
-template <class T, class A = FirLib64, class X>
-OlkStatus ownsFIRInitAlloc64(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, std::uint32_t id) noexcept {
-  return init_alloc_state<Taps64<T>, A>(
-      ppState, tapsLen,
-      [&](std::int64_t threads, std::int64_t fft_len, std::int64_t work) {
-        return layout64<T>(tapsLen, threads, true, fft_len, work);
-      },
-      [&](FirHeader* h, const Layout64& l) { fill_state64(h, l, pTaps, tapsLen, pDlyLine, id); },
-      [&](FirHeader* h) { return taps_spectrum64<T, A>(h, pTaps); });
-}
-
-// ownsFIRInit_64f / _64fc: the state at pBuffer rounded up to 16 bytes, never with an FFT.
-template <class T, class X>
-OlkStatus ownsFIRInit64(void** ppState, const T* pTaps, int tapsLen, const X* pDlyLine, void* pBuffer,
-                        std::uint32_t id) noexcept {
-  const Layout64 l = layout64<T>(tapsLen, 1, false, 0, 0);
-  if (l.total + 15 > kMaxBlock) return olkStatusNotEnoughMemory;
-  auto* h = static_cast<FirHeader*>(align16(pBuffer));
-  std::memset(static_cast<void*>(h), 0, sizeof(FirHeader));
-  fill_state64(h, l, pTaps, tapsLen, pDlyLine, id);
-  h->fftSpec = nullptr;
-  h->fftLen = -1;
-  h->fftData = h->scratch;
-  h->threads = 1;
-  detail::store_at(ppState, 0, static_cast<void*>(h));
-  return olkStatusNoError;
-}
-
-// ownsFIRSetTaps_64f / _64fc: new taps; a failing spectrum transform drops the FFT path.
-template <class T, class A = FirLib64>
-OlkStatus ownsFIRSetTaps64(const T* pTaps, FirHeader* h) noexcept {
-  write_taps64(h, pTaps);
-  if (h->fftSpec == nullptr) return olkStatusNoError;
-  return keep_spectrum_or_drop_fft<typename Taps64<T>::Spec, A>(h, taps_spectrum64<T, A>(h, pTaps));
-}
+inline void write_taps(FirHeader* h, const Olk64f* taps) noexcept { write_reversed(h, taps); }
+inline void write_taps(FirHeader* h, const Olk64fc* taps) noexcept { write_reversed(h, taps); }
 
 // ---- rounding of results to the data type ---------------------------------------------------------
 
@@ -366,7 +255,7 @@ void direct64(FirHeader* h, const X* src, X* dst, int len) noexcept {
   const X* w = src + (h0 + 1 - n);
   X* out = dst + h0;
   const std::int64_t rest = len - h0;
-  if (len <= Taps64<T>::kRegionMin) {
+  if (len <= FloatTaps<T>::kRegionMin) {
     run64(R, w, out, rest, n);
     return;
   }
@@ -384,12 +273,12 @@ void direct64(FirHeader* h, const X* src, X* dst, int len) noexcept {
 // interleaved in a region of at most T0 threads, returning the most negative status of its blocks.
 template <class T, class A = FirLib64>
 OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  const OverlapSave<T, A, typename Taps64<T>::Spec> os(h, src, dst, len);
+  const OverlapSave<T, A, typename FloatTaps<T>::Spec> os(h, src, dst, len);
   os.load_history();
   if (const OlkStatus st = os.block(0, os.block_data(0), os.block_work(0), true)) return st;
   os.renew_history();
   const std::int64_t rest = len - os.L;
-  if (rest <= Taps64<T>::kRegionMin) {
+  if (rest <= FloatTaps<T>::kRegionMin) {
     for (std::int64_t b = 1; b * os.L < len; ++b)
       if (const OlkStatus st = os.block(b, os.block_data(0), os.block_work(0), true)) return st;
     return olkStatusNoError;
@@ -408,9 +297,9 @@ template <class TT, class XX>
 struct Data64Float {
   using T = TT;
   using X = XX;
-  using Spec = typename Taps64<T>::Spec;
+  using Spec = typename FloatTaps<T>::Spec;
   using Lib = FirLib64;
-  static constexpr std::int64_t kRegionMin = Taps64<T>::kRegionMin;
+  static constexpr std::int64_t kRegionMin = FloatTaps<T>::kRegionMin;
   static void widen(const X* x, T* d, std::int64_t count) noexcept { widen_n(d, x, count); }
   static void narrow(const T* r, X* y, std::int64_t count, int) noexcept { store_out(r, y, count); }
 };

@@ -65,12 +65,12 @@ template <class TT, class XX, int Chunk, int Piece, std::int64_t CopyOffset>
 struct Data64Of {
   using T = TT;
   using X = XX;
-  using Spec = typename Taps64<T>::Spec;
+  using Spec = typename FloatTaps<T>::Spec;
   using Lib = FirLib64;
   static constexpr int kParts = std::is_same_v<T, Olk64f> ? 1 : 2;
   static constexpr bool k16 = std::is_same_v<X, Olk16s> || std::is_same_v<X, Olk16sc>;
   static constexpr int kChunk = Chunk, kDirectPiece = Piece, kFftPiece = 8192;
-  static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = Taps64<T>::kRegionMin;
+  static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = FloatTaps<T>::kRegionMin;
 
   static void widen(const X* x, T* d, std::int64_t count) noexcept {
     const int k = static_cast<int>(count * kParts);

@@ -3,7 +3,7 @@
 // call for those kinds.
 #include <olks/firmr.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_impl.hpp"
 
 namespace olks::firmr {

@@ -3,7 +3,7 @@
 // data; and the block, in-place and taps-setting routines the FIR entry points call for those kinds.
 #include <olks/firmr.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_cplx.hpp"
 
 namespace olks::firmr {

@@ -10,10 +10,8 @@
 
 namespace olks::firmr {
 
-// The library's allocator and thread count for the single-rate shortcut of each tap type.
-template <class T> struct MrLib { using type = fir::FirLib; };
-template <> struct MrLib<Olk64f> { using type = fir::FirLib64; };
-template <class T> using Lib = typename MrLib<T>::type;
+// The library's allocator and thread count for the single-rate shortcut (one policy for every tap type).
+template <class T> using Lib = fir::FirLib;
 
 // Checks in order: pointers (-8), tap count (-26), factors (-29), phases (-28, not for sizes).
 inline OlkStatus check_factors(int L, int U, int D) noexcept {
@@ -36,8 +34,7 @@ OlkStatus mr_state_size(int L, int U, int D, int* pSize) noexcept {
   if (pSize == nullptr) return olkStatusNullPointer;
   if (const OlkStatus st = check_factors(L, U, D)) return st;
   if (U == 1 && D == 1) {
-    if constexpr (std::is_same_v<T, Olk32f>) return fir::ownsFIRGetStateSize<Olk32f, A>(L, pSize);
-    else return fir::ownsFIRGetStateSize64<Olk64f, A>(L, pSize);
+    return fir::ownsFIRGetStateSize<T, A>(L, pSize);
   }
   const std::int64_t size = state_size<T>(derive<T>(L, U, D));
   if (size < 0) return olkStatusNotEnoughMemory;
@@ -52,8 +49,7 @@ OlkStatus mr_init_alloc(void** pp, const T* taps, int L, int U, int up, int D, i
   if (const OlkStatus st = check_factors(L, U, D)) return st;
   if (const OlkStatus st = check_phases(U, up, D, down)) return st;
   if (U == 1 && D == 1) {
-    if constexpr (std::is_same_v<T, Olk32f>) return fir::ownsFIRInitAlloc<Olk32f, A>(pp, taps, L, dly, single_of(id));
-    else return fir::ownsFIRInitAlloc64<Olk64f, A>(pp, taps, L, dly, single_of(id));
+    return fir::ownsFIRInitAlloc<T, A>(pp, taps, L, dly, single_of(id));
   }
   const Derived d = derive<T>(L, U, D);
   if (state_size<T>(d) < 0) {
@@ -81,8 +77,7 @@ OlkStatus mr_init(void** pp, const T* taps, int L, int U, int up, int D, int dow
   if (const OlkStatus st = check_factors(L, U, D)) return st;
   if (const OlkStatus st = check_phases(U, up, D, down)) return st;
   if (U == 1 && D == 1) {
-    if constexpr (std::is_same_v<T, Olk32f>) return fir::ownsFIRInit<Olk32f>(pp, taps, L, dly, buf, single_of(id));
-    else return fir::ownsFIRInit64<Olk64f>(pp, taps, L, dly, buf, single_of(id));
+    return fir::ownsFIRInit<T>(pp, taps, L, dly, buf, single_of(id));
   }
   const Derived d = derive<T>(L, U, D);
   if (state_size<T>(d) < 0) return olkStatusNotEnoughMemory;

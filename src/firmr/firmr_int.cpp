@@ -3,7 +3,7 @@
 // and taps-setting routines the integer-tap FIR entry points call for those kinds.
 #include <olks/firmr.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_int.hpp"
 
 namespace olks::firmr {

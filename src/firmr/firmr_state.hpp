@@ -1,7 +1,7 @@
 // Multi-rate FIR states with real single- or double-precision taps: derived quantities, the strategy rule,
 // the two layouts (dir; idx/dec), table building, construction, and block filtering through one call
-// skeleton. Internal; the single-rate entry points hand their multi-rate kinds to the functions of
-// firmr.hpp.
+// skeleton. Internal; the single-rate entry points hand their multi-rate kinds to the functions
+// declared in fir/fir_multirate.hpp.
 //
 // A filter raises the rate by U, filters with L taps and lowers the rate by D:
 //   y[m] = sum_i h[i] * u[m*D + downPhase - i],  u[n*U + upPhase] = x[n], zeros elsewhere.

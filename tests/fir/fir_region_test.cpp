@@ -514,7 +514,7 @@ std::vector<T> direct_model(const std::vector<T>& h, const std::vector<T>& x, in
 template <class T>
 void direct_region(int taps, int len, int threads) {
   const auto h = noise<T>(taps, 23), x = noise<T>(len, 24);
-  const auto want = direct_model(h, x, len <= olks::fir::Taps32<T>::kRegionMin ? 1 : threads);
+  const auto want = direct_model(h, x, len <= olks::fir::FloatTaps<T>::kRegionMin ? 1 : threads);
   std::vector<Olk8u> buf;
   void* sp = init_state(h, buf);
   std::vector<T> y(len);

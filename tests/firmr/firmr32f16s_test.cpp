@@ -11,7 +11,7 @@
 
 #include <olks.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_impl.hpp"
 
 namespace {

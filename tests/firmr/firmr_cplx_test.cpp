@@ -14,7 +14,7 @@
 
 #include <olks.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_cplx.hpp"
 
 namespace {

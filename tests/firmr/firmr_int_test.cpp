@@ -13,7 +13,7 @@
 
 #include <olks.h>
 
-#include "firmr/firmr.hpp"
+#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_int.hpp"
 
 namespace {

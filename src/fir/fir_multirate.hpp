@@ -1,4 +1,5 @@
-// What the single-rate entry points call for the multi-rate kinds with real taps. Internal.
+// What the single-rate entry points call for their multi-rate kinds; defined in firmr/, declared here
+// so that the headers depend one way (firmr/ on fir/). Internal.
 #pragma once
 
 #include <olks/types.h>
