@@ -19,25 +19,25 @@ const Sizes kOutOrd{{30, 2100, 5040}, false};
 
 TEST(DftAnyAddress, ComplexInterleaved) {
   run_complex<OlksDFTSpec_C_32fc, Olk32fc>({"C_32fc", olksDFTInitAlloc_C_32fc, olksDFTFree_C_32fc, olksDFTGetBufSize_C_32fc,
-                                            olksDFTFwd_CToC_32fc, olksDFTInv_CToC_32fc}, olkFFTNormInverse, kLengths);
+                                            {olksDFTFwd_CToC_32fc}, {olksDFTInv_CToC_32fc}}, olkFFTNormInverse, kLengths);
   run_complex<OlksDFTSpec_C_64fc, Olk64fc>({"C_64fc", olksDFTInitAlloc_C_64fc, olksDFTFree_C_64fc, olksDFTGetBufSize_C_64fc,
-                                            olksDFTFwd_CToC_64fc, olksDFTInv_CToC_64fc}, olkFFTNormForward, kLengths);
+                                            {olksDFTFwd_CToC_64fc}, {olksDFTInv_CToC_64fc}}, olkFFTNormForward, kLengths);
 }
 
 TEST(DftAnyAddress, OutOfOrder) {
   run_complex<OlksDFTOutOrdSpec_C_32fc, Olk32fc>({"OutOrd_C_32fc", olksDFTOutOrdInitAlloc_C_32fc, olksDFTOutOrdFree_C_32fc,
-                                                  olksDFTOutOrdGetBufSize_C_32fc, olksDFTOutOrdFwd_CToC_32fc,
-                                                  olksDFTOutOrdInv_CToC_32fc}, olkFFTNormInverse, kOutOrd);
+                                                  olksDFTOutOrdGetBufSize_C_32fc, {olksDFTOutOrdFwd_CToC_32fc},
+                                                  {olksDFTOutOrdInv_CToC_32fc}}, olkFFTNormInverse, kOutOrd);
   run_complex<OlksDFTOutOrdSpec_C_64fc, Olk64fc>({"OutOrd_C_64fc", olksDFTOutOrdInitAlloc_C_64fc, olksDFTOutOrdFree_C_64fc,
-                                                  olksDFTOutOrdGetBufSize_C_64fc, olksDFTOutOrdFwd_CToC_64fc,
-                                                  olksDFTOutOrdInv_CToC_64fc}, olkFFTNormNone, kOutOrd);
+                                                  olksDFTOutOrdGetBufSize_C_64fc, {olksDFTOutOrdFwd_CToC_64fc},
+                                                  {olksDFTOutOrdInv_CToC_64fc}}, olkFFTNormNone, kOutOrd);
 }
 
 TEST(DftAnyAddress, ComplexSeparate) {
   run_split<OlksDFTSpec_C_32f, Olk32f>({"C_32f", olksDFTInitAlloc_C_32f, olksDFTFree_C_32f, olksDFTGetBufSize_C_32f,
-                                        olksDFTFwd_CToC_32f, olksDFTInv_CToC_32f}, olkFFTNormSqrt, kLengths);
+                                        {olksDFTFwd_CToC_32f}, {olksDFTInv_CToC_32f}}, olkFFTNormSqrt, kLengths);
   run_split<OlksDFTSpec_C_64f, Olk64f>({"C_64f", olksDFTInitAlloc_C_64f, olksDFTFree_C_64f, olksDFTGetBufSize_C_64f,
-                                        olksDFTFwd_CToC_64f, olksDFTInv_CToC_64f}, olkFFTNormInverse, kLengths);
+                                        {olksDFTFwd_CToC_64f}, {olksDFTInv_CToC_64f}}, olkFFTNormInverse, kLengths);
 }
 
 TEST(DftAnyAddress, Real) {

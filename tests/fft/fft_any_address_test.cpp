@@ -23,18 +23,18 @@ const Sizes kOrders{{0, 1, 2, 3, 4, 5, 9, 10, 11, 12}, true};
 TEST(FftAnyAddress, ComplexInterleaved) {
   for (int flag : {olkFFTNormInverse, olkFFTNormNone}) {
     run_complex<OlksFFTSpec_C_32fc, Olk32fc>({"C_32fc", olksFFTInitAlloc_C_32fc, olksFFTFree_C_32fc, olksFFTGetBufSize_C_32fc,
-                                              olksFFTFwd_CToC_32fc, olksFFTInv_CToC_32fc}, flag, kOrders);
+                                              {olksFFTFwd_CToC_32fc}, {olksFFTInv_CToC_32fc}}, flag, kOrders);
     run_complex<OlksFFTSpec_C_64fc, Olk64fc>({"C_64fc", olksFFTInitAlloc_C_64fc, olksFFTFree_C_64fc, olksFFTGetBufSize_C_64fc,
-                                              olksFFTFwd_CToC_64fc, olksFFTInv_CToC_64fc}, flag, kOrders);
+                                              {olksFFTFwd_CToC_64fc}, {olksFFTInv_CToC_64fc}}, flag, kOrders);
   }
 }
 
 TEST(FftAnyAddress, ComplexSeparate) {
   for (int flag : {olkFFTNormForward, olkFFTNormNone}) {
     run_split<OlksFFTSpec_C_32f, Olk32f>({"C_32f", olksFFTInitAlloc_C_32f, olksFFTFree_C_32f, olksFFTGetBufSize_C_32f,
-                                          olksFFTFwd_CToC_32f, olksFFTInv_CToC_32f}, flag, kOrders);
+                                          {olksFFTFwd_CToC_32f}, {olksFFTInv_CToC_32f}}, flag, kOrders);
     run_split<OlksFFTSpec_C_64f, Olk64f>({"C_64f", olksFFTInitAlloc_C_64f, olksFFTFree_C_64f, olksFFTGetBufSize_C_64f,
-                                          olksFFTFwd_CToC_64f, olksFFTInv_CToC_64f}, flag, kOrders);
+                                          {olksFFTFwd_CToC_64f}, {olksFFTInv_CToC_64f}}, flag, kOrders);
   }
 }
 
