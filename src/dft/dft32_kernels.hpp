@@ -36,7 +36,6 @@ OLKS_DFT32_INLINE V4 gather4(const C* p, Idx st) noexcept { return cgather<Level
 struct InC {
   const C* p;
   C operator[](Idx i) const noexcept { return p[i]; }
-  V4 load4(Idx i) const noexcept { return dft32::load4(p + i); }
   V4 gather(const Idx* o, Idx d) const noexcept {
     return cgather<Level::Sse2>(Offsets{p, o, d});
   }
@@ -46,7 +45,6 @@ struct InS {
   const float* re;
   const float* im;
   C operator[](Idx i) const noexcept { return {re[i], im[i]}; }
-  V4 load4(Idx i) const noexcept { return {{_mm_loadu_ps(re + i)}, {_mm_loadu_ps(im + i)}}; }
   V4 gather(const Idx* o, Idx d) const noexcept {
     return {{_mm_setr_ps(re[o[0] + d], re[o[1] + d], re[o[2] + d], re[o[3] + d])},
             {_mm_setr_ps(im[o[0] + d], im[o[1] + d], im[o[2] + d], im[o[3] + d])}};
