@@ -1,6 +1,7 @@
-// Single-precision mixed-radix kernels of the any-length DFT: the butterflies of lengths 2, 3, 4, 5 and
-// of any odd length, the innermost kernels (short DFTs read with a stride straight from the caller's
-// input) and the radix passes (twiddle, then butterfly) over groups of sub-transforms.
+// Single-precision mixed-radix kernels of the any-length DFT: the butterfly of any odd length, the
+// innermost kernels (short DFTs read with a stride straight from the caller's input) and the radix
+// passes (twiddle, then butterfly) over groups of sub-transforms, on the butterflies of lengths 2, 3, 4
+// and 5 and the block bodies of dft32_blocks.hpp.
 //
 // Every product and sum is one single-precision IEEE operation in the order written here (no fused
 // multiply-add): the results of a kernel do not depend on where its data lie. The inverse twins use
@@ -17,72 +18,26 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/level.hpp"
+#include "dft/dft32_blocks.hpp"
 #include "dft/dft32_wide.hpp"
 
 namespace olks::dft32 {
 
 using detail::Path;
 
-#define OLKS_DFT32_INLINE [[gnu::always_inline]] inline
-
-using C = Olk32fc;
-using Idx = std::ptrdiff_t;
-
-// Four lanes of single precision with the scalar operators: the butterflies below are written once for
-// float parts (Olk32fc) and for four values per part (V4), one IEEE operation per lane either way.
-struct F4 {
-  __m128 v;
-};
-OLKS_DFT32_INLINE F4 operator+(F4 a, F4 b) noexcept { return {_mm_add_ps(a.v, b.v)}; }
-OLKS_DFT32_INLINE F4 operator-(F4 a, F4 b) noexcept { return {_mm_sub_ps(a.v, b.v)}; }
-OLKS_DFT32_INLINE F4 operator*(F4 a, F4 b) noexcept { return {_mm_mul_ps(a.v, b.v)}; }
-OLKS_DFT32_INLINE F4 operator*(float c, F4 a) noexcept { return {_mm_mul_ps(_mm_set1_ps(c), a.v)}; }
-OLKS_DFT32_INLINE F4 operator-(F4 a) noexcept { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
-struct V4 {
-  F4 re, im;
-};
-
-#include "dft/dft32_bfly.inc"
-
-// Four consecutive complex values split into their parts, and back.
-OLKS_DFT32_INLINE V4 load4(const C* p) noexcept {
-  const __m128 a = _mm_loadu_ps(&p[0].re), b = _mm_loadu_ps(&p[2].re);
-  return {{_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))}};
-}
-OLKS_DFT32_INLINE void store4(C* p, V4 z) noexcept {
-  _mm_storeu_ps(&p[0].re, _mm_unpacklo_ps(z.re.v, z.im.v));
-  _mm_storeu_ps(&p[2].re, _mm_unpackhi_ps(z.re.v, z.im.v));
-}
-// Elements p[0], p[st], p[2·st], p[3·st].
-OLKS_DFT32_INLINE V4 gather4(const C* p, Idx st) noexcept {
-  __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
-  lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + st));
-  __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + 2 * st));
-  hi = _mm_loadh_pi(hi, reinterpret_cast<const __m64*>(p + 3 * st));
-  return {{_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))}};
-}
-
-// Lanes to p[0], p[st], p[2·st], p[3·st].
-OLKS_DFT32_INLINE void scatter4(C* p, Idx st, V4 z) noexcept {
-  const __m128 lo = _mm_unpacklo_ps(z.re.v, z.im.v), hi = _mm_unpackhi_ps(z.re.v, z.im.v);
-  _mm_storel_pi(reinterpret_cast<__m64*>(p), lo);
-  _mm_storeh_pi(reinterpret_cast<__m64*>(p + st), lo);
-  _mm_storel_pi(reinterpret_cast<__m64*>(p + 2 * st), hi);
-  _mm_storeh_pi(reinterpret_cast<__m64*>(p + 3 * st), hi);
-}
-OLKS_DFT32_INLINE V4 splat(C w) noexcept { return {{_mm_set1_ps(w.re)}, {_mm_set1_ps(w.im)}}; }
+// Four complex values per register at SSE2 (dft32_blocks.hpp), and the SSE2 spellings of its lanes
+// that the packed-spectrum passes use.
+using V4 = Vc<Level::Sse2>;
+OLKS_DFT32_INLINE V4 load4(const C* p) noexcept { return cload<Level::Sse2>(p); }
+OLKS_DFT32_INLINE void store4(C* p, V4 z) noexcept { cstore<Level::Sse2>(p, z); }
+OLKS_DFT32_INLINE V4 gather4(const C* p, Idx st) noexcept { return cgather<Level::Sse2>(p, st); }
 
 // ---- views -------------------------------------------------------------------------------------
 struct InC {
   const C* p;
   C operator[](Idx i) const noexcept { return p[i]; }
-  V4 load4(Idx i) const noexcept { return dft32::load4(p + i); }
   V4 gather(const Idx* o, Idx d) const noexcept {
-    __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + o[0] + d));
-    lo = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + o[1] + d));
-    __m128 hi = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + o[2] + d));
-    hi = _mm_loadh_pi(hi, reinterpret_cast<const __m64*>(p + o[3] + d));
-    return {{_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))}, {_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))}};
+    return cgather<Level::Sse2>(Offsets{p, o, d});
   }
   InC at(Idx o) const noexcept { return {p + o}; }
 };
@@ -90,7 +45,6 @@ struct InS {
   const float* re;
   const float* im;
   C operator[](Idx i) const noexcept { return {re[i], im[i]}; }
-  V4 load4(Idx i) const noexcept { return {{_mm_loadu_ps(re + i)}, {_mm_loadu_ps(im + i)}}; }
   V4 gather(const Idx* o, Idx d) const noexcept {
     return {{_mm_setr_ps(re[o[0] + d], re[o[1] + d], re[o[2] + d], re[o[3] + d])},
             {_mm_setr_ps(im[o[0] + d], im[o[1] + d], im[o[2] + d], im[o[3] + d])}};
@@ -101,7 +55,7 @@ struct OutC {
   C* p;
   void put(Idx i, C v) const noexcept { p[i] = v; }
   void put4(Idx i, V4 v) const noexcept { store4(p + i, v); }
-  void scatter4(Idx i, Idx st, V4 v) const noexcept { dft32::scatter4(p + i, st, v); }
+  void scatter4(Idx i, Idx st, V4 v) const noexcept { cscatter<Level::Sse2>(p + i, st, v); }
   OutC at(Idx o) const noexcept { return {p + o}; }
 };
 struct OutS {
@@ -185,7 +139,7 @@ inline void prime_small(In src, Idx s, C* dst, int r, int count, const std::int3
       if (lv == detail::Level::Avx2) u = wide::prime_small_blocks<detail::Level::Avx2, M, Inv>(src.p, s, dst, r, count, digit);
     u = prime_lanes<4, M, Inv, V4>(  // four sub-transforms at once, the same operations per lane
         s, dst, r, count, digit, u, [&](const Idx* o, Idx d) { return src.gather(o, d); },
-        [](C* p, Idx st, V4 v) { scatter4(p, st, v); });
+        [](C* p, Idx st, V4 v) { cscatter<Level::Sse2>(p, st, v); });
   }
   prime_lanes<1, M, Inv, C>(
       s, dst, r, count, digit, u, [&](const Idx* o, Idx d) { return src[o[0] + d]; }, [](C* p, Idx, C v) { *p = v; });
@@ -209,7 +163,6 @@ inline void prime_odd(In src, Idx s, C* dst, int m, int r, const C* tbl, float* 
 template <int R, bool Inv, Path P = Path::Simd, class Out>
 inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
                        detail::Level lv = detail::Level::Sse2) noexcept {
-  constexpr Idx st = R == 2 ? 1 : R - 1;  // twiddle entries from q to q+1
   const Idx gl = R * m, qv = 1 + (m - 1) / 4 * 4;  // positions 1 … qv-1 go by q blocks
   const auto one = [&](Idx base, Idx q) {
     C a[R], y[R];
@@ -221,32 +174,13 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
     bfly<R, Inv>(a, y);
     for (int p = 0; p < R; ++p) dst.put(base + q + p * m, y[p]);
   };
-  Idx qs = 1;  // positions below qs went by the wider blocks
-  const auto qblocks = [&](Idx base) {
-    for (Idx q = qs; q < qv; q += 4) {
-      V4 a[R], y[R];
-      a[0] = load4(src + base + q);
-      for (int j = 1; j < R; ++j) a[j] = twiddle<Inv>(load4(src + base + q + j * m), gather4(W + tw_index(R, q, j), st));
-      bfly<R, Inv>(a, y);
-      for (int p = 0; p < R; ++p) dst.put4(base + q + p * m, y[p]);
-    }
-  };
-  const auto column = [&](Idx base, Idx q) {
-    V4 a[R], y[R];
-    a[0] = gather4(src + base + q, gl);
-    for (int j = 1; j < R; ++j) {
-      const V4 x = gather4(src + base + q + j * m, gl);
-      a[j] = q == 0 ? x : twiddle<Inv>(x, splat(W[tw_index(R, q, j)]));
-    }
-    bfly<R, Inv>(a, y);
-    for (int p = 0; p < R; ++p) dst.scatter4(base + q + p * m, gl, y[p]);
-  };
   int g = 0;
   if constexpr (P == Path::Scalar) {
     for (; g < count; ++g)
       for (Idx q = 0; q < m; ++q) one(g * gl, q);
     return;
   }
+  Idx qs = 1;          // positions below qs went by the wider blocks
   int gc = 0, gq = 0;  // groups whose columns / last four positions went by the wider blocks
   if constexpr (std::is_same_v<Out, OutC>) {
     if (lv == detail::Level::Avx2) {
@@ -255,11 +189,10 @@ inline void radix_pass(const C* src, Out dst, Idx m, int count, const C* W,
       gc = wide::radix_column_blocks<detail::Level::Avx2, R, Inv>(src, dst.p, m, count, W, qv);
     }
   }
-  for (g = gq; g < count; ++g) qblocks(g * gl);
-  for (g = gc; g + 4 <= count; g += 4) {
-    column(g * gl, 0);
-    for (Idx q = qv; q < m; ++q) column(g * gl, q);
-  }
+  for (g = gq; g < count; ++g)
+    rows_block<Level::Sse2, R, Inv>(src, g * gl, qs, qv, m, W, [&](Idx i, V4 v) { dst.put4(i, v); });
+  for (g = gc; g + 4 <= count; g += 4)
+    column_block<Level::Sse2, R, Inv>(src, g * gl, m, qv, W, [&](Idx i, Idx st, V4 v) { dst.scatter4(i, st, v); });
   for (; g < count; ++g) {
     one(g * gl, 0);
     for (Idx q = qv; q < m; ++q) one(g * gl, q);

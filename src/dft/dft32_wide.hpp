@@ -1,5 +1,5 @@
 // The wider blocks of the single-precision mixed-radix passes (declarations only; the bodies are in
-// dft32_avx2.cpp, built from the butterflies of dft32_bfly.inc). radix_pass_blocks runs positions
+// dft32_avx2.cpp, on the block bodies of dft32_blocks.hpp). radix_pass_blocks runs positions
 // 1 … q1-1 (q1 - 1 a multiple of 8) of every group of a radix-R pass, interleaved source and
 // destination (in place allowed), eight positions at a time, and stores the bits of the one-value rule.
 #pragma once

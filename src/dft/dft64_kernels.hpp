@@ -3,16 +3,7 @@
 // with exp(+2*pi*i*nk/N).
 //
 // Decimation in time: a prime pass of q-point DFTs reads the input through the index table, then one
-// twiddle pass per record from the innermost out. Butterflies (forward; inverse: conjugate twiddles and
-// -i for i), with c1 = cos 72, c2 = cos 144, s1 = sin 72, s2 = sin 36, s3 = sin 60:
-//   2: b0 + b1, b0 - b1
-//   3: S = b1 + b2, D = b1 - b2, A = b0 - 0.5*S, B = s3*D; b0 + S, A - iB, A + iB
-//   4: (b0 + b2) +- (b1 + b3); (b0 - b2) -+ i(b1 - b3) at 1 and 3
-//   5: S1, D1 = b1 +- b4, S2, D2 = b2 +- b3; A1 = b0 + c1*S1 + c2*S2, A2 = b0 + c2*S1 + c1*S2,
-//      B1 = s1*D1 + s2*D2, B2 = s2*D1 - s1*D2; y1, y4 = A1 -+ iB1; y2, y3 = A2 -+ iB2
-//   r > 5 (pairs): S_n, D_n = b_n +- b_(r-n) in the scratch; y0 = b0 + S_1 + ...; for k < (r+1)/2 with
-//      idx = n*k mod r as a running index: C = b0 + sum S_n*Re R[idx], E = 0 + sum D_n*Im R[idx];
-//      y_k = C + iE, y_(r-k) = C - iE.
+// twiddle pass per record from the innermost out, on the butterflies of dft64_blocks.hpp.
 // Every butterfly reads all its inputs before it writes, so a pass may run in place. Column 0 of a
 // twiddle pass multiplies nothing. Sub-transforms of at most 500 points run level by level over the
 // whole sub-transform; longer ones are split by recursion first. For radices 7, 11 and 13 the pairs
@@ -29,6 +20,7 @@
 #include <olks/types.h>
 
 #include "core/detail/cpu_level.hpp"
+#include "dft/dft64_blocks.hpp"
 #include "dft/dft64_plan.hpp"
 #include "dft/dft64_wide.hpp"
 #include "fft/fft64_kernels.hpp"
@@ -42,85 +34,18 @@ using V = __m128d;
 
 namespace k64 {
 
-inline constexpr double c1 = 0.30901699437494745, c2 = -0.8090169943749473, s1 = 0.9510565162951535,
-                        s2 = 0.5877852522924732, s3 = 0.8660254037844386;
+using Sse2 = Lanes<detail::Level::Sse2>;
 
-inline V add(V a, V b) noexcept { return _mm_add_pd(a, b); }
-inline V sub(V a, V b) noexcept { return _mm_sub_pd(a, b); }
-inline V mulr(V a, double c) noexcept { return _mm_mul_pd(a, _mm_set1_pd(c)); }
+// The butterflies of dft64_blocks.hpp at SSE2, by direction: x*w (x*conj(w) inverse), y[k] = sum b[n]
+// exp(-+2 pi i nk/R) in place on b, and the pair method of an odd prime r > 5 (RC > 0: r known when
+// compiled).
 template <Dir D> inline V mul(V x, const Olk64fc& w) noexcept {
-  return fft::d64::mul<D>(x, _mm_loadu_pd(&w.re));
+  return cmul<D == Dir::Inv, Sse2>(x, Sse2::load(&w.re));
 }
-// -i*x forward, +i*x inverse.
-template <Dir D> inline V turn(V x) noexcept { return fft::d64::turn<D>(x); }
-
-// y[k] = sum b[n] exp(-+2 pi i nk/R), in place on b.
-template <Dir D, int R>
-inline void bfly(V* b) noexcept {
-  if constexpr (R == 2) {
-    const V y0 = add(b[0], b[1]), y1 = sub(b[0], b[1]);
-    b[0] = y0;
-    b[1] = y1;
-  } else if constexpr (R == 3) {
-    const V S = add(b[1], b[2]), Dd = sub(b[1], b[2]);
-    const V A = sub(b[0], mulr(S, 0.5)), B = turn<D>(mulr(Dd, s3));
-    b[0] = add(b[0], S);
-    b[1] = add(A, B);
-    b[2] = sub(A, B);
-  } else if constexpr (R == 4) {
-    const V a = add(b[0], b[2]), c = add(b[1], b[3]), d = sub(b[0], b[2]), e = turn<D>(sub(b[1], b[3]));
-    b[0] = add(a, c);
-    b[2] = sub(a, c);
-    b[1] = add(d, e);
-    b[3] = sub(d, e);
-  } else {
-    static_assert(R == 5);
-    const V S1 = add(b[1], b[4]), D1 = sub(b[1], b[4]), S2 = add(b[2], b[3]), D2 = sub(b[2], b[3]);
-    const V y0 = add(add(b[0], S1), S2);
-    const V A1 = add(add(b[0], mulr(S1, c1)), mulr(S2, c2));
-    const V A2 = add(add(b[0], mulr(S1, c2)), mulr(S2, c1));
-    const V B1 = turn<D>(add(mulr(D1, s1), mulr(D2, s2)));
-    const V B2 = turn<D>(sub(mulr(D1, s2), mulr(D2, s1)));
-    b[0] = y0;
-    b[1] = add(A1, B1);
-    b[4] = sub(A1, B1);
-    b[2] = add(A2, B2);
-    b[3] = sub(A2, B2);
-  }
-}
-
-// The pair method for an odd prime r > 5 with the r-point table R: in(n) gives b_n, out(k, y) stores.
-// RC > 0: the radix known when compiled (the pairs then live in locals instead of the scratch).
+template <Dir D, int R> inline void bfly(V* b) noexcept { butterfly<D == Dir::Inv, R, Sse2>(b); }
 template <Dir D, int RC = 0, class In, class Out>
-inline void bfly_general(std::int64_t r_run, const In& in, const Out& out, const Olk64fc* R, V* scr_run) noexcept {
-  constexpr int kLoc = RC > 0 ? RC - 1 : 1;
-  V loc[kLoc];
-  V* scr = RC > 0 ? loc : scr_run;
-  const std::int64_t r = RC > 0 ? RC : r_run;
-  const std::int64_t h = (r + 1) / 2;
-  const V b0 = in(0);
-  V y0 = b0;
-  for (std::int64_t n = 1; n < h; ++n) {
-    const V u = in(n), v = in(r - n);
-    const V S = add(u, v);
-    scr[2 * (n - 1)] = S;
-    scr[2 * (n - 1) + 1] = sub(u, v);
-    y0 = add(y0, S);
-  }
-  out(0, y0);
-  for (std::int64_t k = 1; k < h; ++k) {
-    V C = b0, E = _mm_setzero_pd();
-    std::int64_t idx = k;
-    for (std::int64_t n = 1; n < h; ++n) {
-      C = add(C, mulr(scr[2 * (n - 1)], R[idx].re));
-      E = add(E, mulr(scr[2 * (n - 1) + 1], R[idx].im));
-      idx += k;
-      if (idx >= r) idx -= r;
-    }
-    const V t = turn<D>(E);
-    out(k, sub(C, t));
-    out(r - k, add(C, t));
-  }
+inline void bfly_general(std::int64_t r, const In& in, const Out& out, const Olk64fc* R, V* scr) noexcept {
+  pairs<D == Dir::Inv, Sse2, RC>(r, in, out, R, scr);
 }
 
 // ---- natural-order passes ------------------------------------------------------------------------

@@ -11,10 +11,10 @@
 // output is written, so the destination may be the source. Nothing is scaled here.
 #pragma once
 
-#include <emmintrin.h>
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/simd.hpp"
 #include "fft/small_kernels.hpp"
 
 namespace olks::dft {
@@ -43,23 +43,24 @@ inline void direct_sums(Olk64fc x0, const Olk64fc* w, const Olk64fc* D, int L, i
 inline void direct_sums2(Olk64fc x0, const Olk64fc* w, const Olk64fc* D, int L, int m, Olk64fc* A, Olk64fc* B) noexcept {
   const int h = (L - 1) / 2;
   int j = m, i = m + 1;
-  __m128d a0 = _mm_loadu_pd(&x0.re), a1 = a0, b0 = _mm_setzero_pd(), b1 = b0;
+  using S = detail::simd<detail::Level::Sse2, double>;
+  S::V a0 = S::load(&x0.re), a1 = a0, b0 = S::set1(0.0), b1 = b0;
   for (int k = 1; k <= h; ++k) {
-    const __m128d s = _mm_loadu_pd(&w[2 * k - 2].re), d = _mm_loadu_pd(&w[2 * k - 1].re);
-    const __m128d tj = _mm_loadu_pd(&D[j].re), ti = _mm_loadu_pd(&D[i].re);
-    a0 = _mm_add_pd(a0, _mm_mul_pd(s, _mm_unpacklo_pd(tj, tj)));
-    b0 = _mm_add_pd(b0, _mm_mul_pd(d, _mm_unpackhi_pd(tj, tj)));
-    a1 = _mm_add_pd(a1, _mm_mul_pd(s, _mm_unpacklo_pd(ti, ti)));
-    b1 = _mm_add_pd(b1, _mm_mul_pd(d, _mm_unpackhi_pd(ti, ti)));
+    const S::V s = S::load(&w[2 * k - 2].re), d = S::load(&w[2 * k - 1].re);
+    const S::V tj = S::load(&D[j].re), ti = S::load(&D[i].re);
+    a0 = S::add(a0, S::mul(s, S::dup_re(tj)));
+    b0 = S::add(b0, S::mul(d, S::dup_im(tj)));
+    a1 = S::add(a1, S::mul(s, S::dup_re(ti)));
+    b1 = S::add(b1, S::mul(d, S::dup_im(ti)));
     j += m;
     if (j >= L) j -= L;
     i += m + 1;
     if (i >= L) i -= L;
   }
-  _mm_storeu_pd(&A[0].re, a0);
-  _mm_storeu_pd(&B[0].re, b0);
-  _mm_storeu_pd(&A[1].re, a1);
-  _mm_storeu_pd(&B[1].re, b1);
+  S::store(&A[0].re, a0);
+  S::store(&B[0].re, b0);
+  S::store(&A[1].re, a1);
+  S::store(&B[1].re, b1);
 }
 
 // ld(k) reads point k, st(k, v) writes point k.

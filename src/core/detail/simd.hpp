@@ -44,6 +44,22 @@ template <> struct simd<Level::Sse2, float> {
   static V neg_re(V a) noexcept { return _mm_xor_ps(a, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)); }
   // Whether a lane of a comparison result is clear.
   static int special(V ok) noexcept { return _mm_movemask_ps(ok) != 0xF; }
+  // The DFT's butterflies and complex lanes: negation; the even and odd lanes of two registers and back
+  // (within each 128-bit part); n/2 complex values at the pointers at(0), at(1), … and back.
+  static V neg(V a) noexcept { return _mm_xor_ps(a, _mm_set1_ps(-0.0f)); }
+  static V neg_im(V a) noexcept { return _mm_xor_ps(a, _mm_setr_ps(0.0f, -0.0f, 0.0f, -0.0f)); }
+  static V evens(V a, V b) noexcept { return _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)); }
+  static V odds(V a, V b) noexcept { return _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)); }
+  static V unpacklo(V a, V b) noexcept { return _mm_unpacklo_ps(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm_unpackhi_ps(a, b); }
+  template <class At> static V load_pairs(const At& at) noexcept {
+    const __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(at(0)));
+    return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(at(1)));
+  }
+  template <class At> static void store_pairs(V v, const At& at) noexcept {
+    _mm_storel_pi(reinterpret_cast<__m64*>(at(0)), v);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(at(1)), v);
+  }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -62,6 +78,11 @@ template <> struct simd<Level::Sse2, double> {
   static V swap(V a) noexcept { return _mm_shuffle_pd(a, a, 1); }
   static V neg_re(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(-0.0, 0.0)); }
   static int special(V ok) noexcept { return _mm_movemask_pd(ok) != 0x3; }
+  // The DFT's butterflies and complex lanes (as for float).
+  static V neg(V a) noexcept { return _mm_xor_pd(a, _mm_set1_pd(-0.0)); }
+  static V neg_im(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(0.0, -0.0)); }
+  template <class At> static V load_pairs(const At& at) noexcept { return _mm_loadu_pd(at(0)); }
+  template <class At> static void store_pairs(V v, const At& at) noexcept { _mm_storeu_pd(at(0), v); }
 };
 
 #if defined(__AVX2__)
@@ -81,6 +102,26 @@ template <> struct simd<Level::Avx2, float> {
   static V swap(V a) noexcept { return _mm256_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm256_xor_ps(a, set2(-0.0f, 0.0f)); }
   static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
+  // The DFT's butterflies and complex lanes (as at SSE2).
+  static V neg(V a) noexcept { return _mm256_xor_ps(a, _mm256_set1_ps(-0.0f)); }
+  static V neg_im(V a) noexcept { return _mm256_xor_ps(a, set2(0.0f, -0.0f)); }
+  static V evens(V a, V b) noexcept { return _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)); }
+  static V odds(V a, V b) noexcept { return _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)); }
+  static V unpacklo(V a, V b) noexcept { return _mm256_unpacklo_ps(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm256_unpackhi_ps(a, b); }
+  template <class At> static V load_pairs(const At& at) noexcept {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(pair(at(0), at(1))), pair(at(2), at(3)), 1);
+  }
+  static __m128 pair(const void* a, const void* b) noexcept {
+    return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), static_cast<const __m64*>(a)), static_cast<const __m64*>(b));
+  }
+  template <class At> static void store_pairs(V v, const At& at) noexcept {
+    const __m128 lo = _mm256_castps256_ps128(v), hi = _mm256_extractf128_ps(v, 1);
+    _mm_storel_pi(reinterpret_cast<__m64*>(at(0)), lo);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(at(1)), lo);
+    _mm_storel_pi(reinterpret_cast<__m64*>(at(2)), hi);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(at(3)), hi);
+  }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -98,6 +139,16 @@ template <> struct simd<Level::Avx2, double> {
   static V dup_im(V a) noexcept { return _mm256_permute_pd(a, 0xF); }
   static V swap(V a) noexcept { return _mm256_permute_pd(a, 0x5); }
   static V neg_re(V a) noexcept { return _mm256_xor_pd(a, set2(-0.0, 0.0)); }
+  // The DFT's butterflies and complex lanes (as at SSE2).
+  static V neg(V a) noexcept { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0)); }
+  static V neg_im(V a) noexcept { return _mm256_xor_pd(a, set2(0.0, -0.0)); }
+  template <class At> static V load_pairs(const At& at) noexcept {
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at(0))), _mm_loadu_pd(at(1)), 1);
+  }
+  template <class At> static void store_pairs(V v, const At& at) noexcept {
+    _mm_storeu_pd(at(0), _mm256_castpd256_pd128(v));
+    _mm_storeu_pd(at(1), _mm256_extractf128_pd(v, 1));
+  }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -117,6 +168,27 @@ template <> struct simd<Level::Avx512, float> {
   static V swap(V a) noexcept { return _mm512_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm512_xor_ps(a, set2(-0.0f, 0.0f)); }
   static V blend_re_im(V e, V o) noexcept { return _mm512_mask_blend_ps(0x5555, o, e); }
+  // The DFT's butterflies and complex lanes (as at SSE2).
+  static V neg(V a) noexcept { return _mm512_xor_ps(a, _mm512_set1_ps(-0.0f)); }
+  static V neg_im(V a) noexcept { return _mm512_xor_ps(a, set2(0.0f, -0.0f)); }
+  static V evens(V a, V b) noexcept { return _mm512_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)); }
+  static V odds(V a, V b) noexcept { return _mm512_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)); }
+  static V unpacklo(V a, V b) noexcept { return _mm512_unpacklo_ps(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm512_unpackhi_ps(a, b); }
+  template <class At> static V load_pairs(const At& at) noexcept {
+    using H = simd<Level::Avx2, float>;
+    const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(H::pair(at(0), at(1))), H::pair(at(2), at(3)), 1);
+    const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(H::pair(at(4), at(5))), H::pair(at(6), at(7)), 1);
+    return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
+  }
+  template <class At> static void store_pairs(V v, const At& at) noexcept {
+    const __m128 p[4] = {_mm512_extractf32x4_ps(v, 0), _mm512_extractf32x4_ps(v, 1), _mm512_extractf32x4_ps(v, 2),
+                         _mm512_extractf32x4_ps(v, 3)};
+    for (int k = 0; k < 4; ++k) {
+      _mm_storel_pi(reinterpret_cast<__m64*>(at(2 * k)), p[k]);
+      _mm_storeh_pi(reinterpret_cast<__m64*>(at(2 * k + 1)), p[k]);
+    }
+  }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -134,6 +206,20 @@ template <> struct simd<Level::Avx512, double> {
   static V dup_im(V a) noexcept { return _mm512_permute_pd(a, 0xFF); }
   static V swap(V a) noexcept { return _mm512_permute_pd(a, 0x55); }
   static V neg_re(V a) noexcept { return _mm512_xor_pd(a, set2(-0.0, 0.0)); }
+  // The DFT's butterflies and complex lanes (as at SSE2).
+  static V neg(V a) noexcept { return _mm512_xor_pd(a, _mm512_set1_pd(-0.0)); }
+  static V neg_im(V a) noexcept { return _mm512_xor_pd(a, set2(0.0, -0.0)); }
+  template <class At> static V load_pairs(const At& at) noexcept {
+    const __m256d lo = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at(0))), _mm_loadu_pd(at(1)), 1);
+    const __m256d hi = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at(2))), _mm_loadu_pd(at(3)), 1);
+    return _mm512_insertf64x4(_mm512_castpd256_pd512(lo), hi, 1);
+  }
+  template <class At> static void store_pairs(V v, const At& at) noexcept {
+    _mm_storeu_pd(at(0), _mm512_extractf64x2_pd(v, 0));
+    _mm_storeu_pd(at(1), _mm512_extractf64x2_pd(v, 1));
+    _mm_storeu_pd(at(2), _mm512_extractf64x2_pd(v, 2));
+    _mm_storeu_pd(at(3), _mm512_extractf64x2_pd(v, 3));
+  }
 };
 #endif
 
