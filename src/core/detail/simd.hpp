@@ -18,6 +18,8 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cstdint>
+
 #include "core/detail/level.hpp"
 
 namespace olks::detail {
@@ -44,6 +46,20 @@ template <> struct simd<Level::Sse2, float> {
   static V neg_re(V a) noexcept { return _mm_xor_ps(a, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)); }
   // Whether a lane of a comparison result is clear.
   static int special(V ok) noexcept { return _mm_movemask_ps(ok) != 0xF; }
+  // Comparisons (all-ones lanes where true), bit logic, the reciprocal estimate and the integer view,
+  // for the elementary-function blocks.
+  using I = __m128i;
+  static V bits(std::uint32_t b) noexcept { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(b))); }
+  static V cmple(V a, V b) noexcept { return _mm_cmple_ps(a, b); }
+  static V cmpnlt(V a, V b) noexcept { return _mm_cmpnlt_ps(a, b); }
+  static V cmpunord(V a, V b) noexcept { return _mm_cmpunord_ps(a, b); }
+  static V and_(V a, V b) noexcept { return _mm_and_ps(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm_andnot_ps(a, b); }
+  static V or_(V a, V b) noexcept { return _mm_or_ps(a, b); }
+  static V rcp(V a) noexcept { return _mm_rcp_ps(a); }
+  static bool any(V m) noexcept { return _mm_movemask_ps(m) != 0; }
+  static I as_int(V a) noexcept { return _mm_castps_si128(a); }
+  static V from_int(I a) noexcept { return _mm_castsi128_ps(a); }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -64,6 +80,18 @@ template <> struct simd<Level::Sse2, double> {
   static int special(V ok) noexcept { return _mm_movemask_pd(ok) != 0x3; }
 };
 
+// The SSE2 integer lanes (what the blocks written for every level use so far).
+template <> struct simdi<Level::Sse2> {
+  using V = __m128i;
+  static constexpr int bytes = 16;
+  static V set1_32(int x) noexcept { return _mm_set1_epi32(x); }
+  static V and_(V a, V b) noexcept { return _mm_and_si128(a, b); }
+  static V add32(V a, V b) noexcept { return _mm_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm_sub_epi32(a, b); }
+  static V cmpgt32(V a, V b) noexcept { return _mm_cmpgt_epi32(a, b); }
+  static V slli32(V a, int k) noexcept { return _mm_slli_epi32(a, k); }
+};
+
 #if defined(__AVX2__)
 template <> struct simd<Level::Avx2, float> {
   using V = __m256;
@@ -81,6 +109,19 @@ template <> struct simd<Level::Avx2, float> {
   static V swap(V a) noexcept { return _mm256_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm256_xor_ps(a, set2(-0.0f, 0.0f)); }
   static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
+  // Comparisons, bit logic, the reciprocal estimate (the same table as SSE2's) and the integer view.
+  using I = __m256i;
+  static V bits(std::uint32_t b) noexcept { return _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(b))); }
+  static V cmple(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LE_OS); }
+  static V cmpnlt(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NLT_US); }
+  static V cmpunord(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_UNORD_Q); }
+  static V and_(V a, V b) noexcept { return _mm256_and_ps(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm256_andnot_ps(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_ps(a, b); }
+  static V rcp(V a) noexcept { return _mm256_rcp_ps(a); }
+  static bool any(V m) noexcept { return _mm256_movemask_ps(m) != 0; }
+  static I as_int(V a) noexcept { return _mm256_castps_si256(a); }
+  static V from_int(I a) noexcept { return _mm256_castsi256_ps(a); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -170,6 +211,8 @@ template <> struct simdi<Level::Avx2> {
   static V mullo16(V a, V b) noexcept { return _mm256_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm256_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
+  static V cmpgt32(V a, V b) noexcept { return _mm256_cmpgt_epi32(a, b); }
+  static V slli32(V a, int k) noexcept { return _mm256_slli_epi32(a, k); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
