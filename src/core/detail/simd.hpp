@@ -60,6 +60,7 @@ template <> struct simd<Level::Sse2, float> {
   static bool any(V m) noexcept { return _mm_movemask_ps(m) != 0; }
   static I as_int(V a) noexcept { return _mm_castps_si128(a); }
   static V from_int(I a) noexcept { return _mm_castsi128_ps(a); }
+  static V from_i32(I a) noexcept { return _mm_cvtepi32_ps(a); }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -90,6 +91,15 @@ template <> struct simdi<Level::Sse2> {
   static V sub32(V a, V b) noexcept { return _mm_sub_epi32(a, b); }
   static V cmpgt32(V a, V b) noexcept { return _mm_cmpgt_epi32(a, b); }
   static V slli32(V a, int k) noexcept { return _mm_slli_epi32(a, k); }
+  static V load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+  static V zero() noexcept { return _mm_setzero_si128(); }
+  static V or_(V a, V b) noexcept { return _mm_or_si128(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm_andnot_si128(a, b); }
+  static V srli32(V a, int k) noexcept { return _mm_srli_epi32(a, k); }
+  static V cmpeq32(V a, V b) noexcept { return _mm_cmpeq_epi32(a, b); }
+  // Whether any byte, or every byte, of a comparison result is set.
+  static bool any(V m) noexcept { return _mm_movemask_epi8(m) != 0; }
+  static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
 };
 
 #if defined(__AVX2__)
@@ -122,6 +132,7 @@ template <> struct simd<Level::Avx2, float> {
   static bool any(V m) noexcept { return _mm256_movemask_ps(m) != 0; }
   static I as_int(V a) noexcept { return _mm256_castps_si256(a); }
   static V from_int(I a) noexcept { return _mm256_castsi256_ps(a); }
+  static V from_i32(I a) noexcept { return _mm256_cvtepi32_ps(a); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -213,6 +224,10 @@ template <> struct simdi<Level::Avx2> {
   static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
   static V cmpgt32(V a, V b) noexcept { return _mm256_cmpgt_epi32(a, b); }
   static V slli32(V a, int k) noexcept { return _mm256_slli_epi32(a, k); }
+  static V srli32(V a, int k) noexcept { return _mm256_srli_epi32(a, k); }
+  static V cmpeq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
+  static bool any(V m) noexcept { return _mm256_movemask_epi8(m) != 0; }
+  static bool all(V m) noexcept { return _mm256_movemask_epi8(m) == -1; }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
