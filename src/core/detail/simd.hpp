@@ -61,6 +61,11 @@ template <> struct simd<Level::Sse2, float> {
   static I as_int(V a) noexcept { return _mm_castps_si128(a); }
   static V from_int(I a) noexcept { return _mm_castsi128_ps(a); }
   static V from_i32(I a) noexcept { return _mm_cvtepi32_ps(a); }
+  // Each lane: the OR of the four lanes of its 128-bit group.
+  static V or_group4(V a) noexcept {
+    const V t = _mm_or_ps(a, _mm_shuffle_ps(a, a, 0x4E));
+    return _mm_or_ps(t, _mm_shuffle_ps(t, t, 0xB1));
+  }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -133,6 +138,10 @@ template <> struct simd<Level::Avx2, float> {
   static I as_int(V a) noexcept { return _mm256_castps_si256(a); }
   static V from_int(I a) noexcept { return _mm256_castsi256_ps(a); }
   static V from_i32(I a) noexcept { return _mm256_cvtepi32_ps(a); }
+  static V or_group4(V a) noexcept {
+    const V t = _mm256_or_ps(a, _mm256_permute_ps(a, 0x4E));
+    return _mm256_or_ps(t, _mm256_permute_ps(t, 0xB1));
+  }
 };
 
 template <> struct simd<Level::Avx2, double> {
