@@ -62,14 +62,31 @@ inline std::ptrdiff_t atan32_down(const float* a, float* d, std::ptrdiff_t i) no
   using namespace atan32;
   using L = detail::simd<Lv, float>;
   using N = detail::simdi<Lv>;
+  const auto odd = [](auto mag) {
+    return N::or_(N::cmpeq32(mag, N::zero()), N::cmpgt32(mag, N::set1_32(static_cast<int>(kMaxFinite))));
+  };
+  const auto one = [](auto v, auto mag) {
+    const auto big = N::cmpgt32(mag, N::set1_32(static_cast<int>(kOneBits)));
+    return atan32_group<Lv>(v, L::or_group4(L::from_int(big)), N::any(big));
+  };
   std::ptrdiff_t j = i;
+  // two registers a step where both stand as they are (measured faster at AVX2), then one
+  while (j >= 2 * L::n) {
+    const auto v1 = N::load(a + j - L::n), v0 = N::load(a + j - 2 * L::n);
+    const auto m1 = N::and_(v1, N::set1_32(static_cast<int>(kAbsMask)));
+    const auto m0 = N::and_(v0, N::set1_32(static_cast<int>(kAbsMask)));
+    if (N::any(N::or_(odd(m1), odd(m0)))) break;
+    j -= 2 * L::n;
+    const auto r1 = one(v1, m1), r0 = one(v0, m0);
+    L::store(d + j + L::n, r1);
+    L::store(d + j, r0);
+  }
   while (j >= L::n) {
     const auto v = N::load(a + j - L::n);
     const auto mag = N::and_(v, N::set1_32(static_cast<int>(kAbsMask)));
-    if (N::any(N::or_(N::cmpeq32(mag, N::zero()), N::cmpgt32(mag, N::set1_32(static_cast<int>(kMaxFinite)))))) break;
-    const auto big = N::cmpgt32(mag, N::set1_32(static_cast<int>(kOneBits)));
+    if (N::any(odd(mag))) break;
     j -= L::n;
-    L::store(d + j, atan32_group<Lv>(v, L::or_group4(L::from_int(big)), N::any(big)));
+    L::store(d + j, one(v, mag));
   }
   return i - j;
 }
