@@ -258,10 +258,10 @@ void PowerSpectr32fc_loop(benchmark::State& st) {
 void Magnitude16sc32f_olks(benchmark::State& st) {
   bench_cplx<Olk16sc>(st, [](const Olk16sc* a, float* d, std::size_t n) { olksMagnitude_16sc32f(a, d, static_cast<int>(n)); });
 }
-BENCHMARK(Magnitude32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_olks)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude32fc_libmvec)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
-BENCHMARK(PowerSpectr32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_olks)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(PowerSpectr32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude16sc32f_olks)->Arg(1 << 16)->Arg(1 << 20);
 #ifdef OLKS_HAVE_VOLK
@@ -280,8 +280,8 @@ void Magnitude16sc32f_volk(benchmark::State& st) {
     volk_16ic_s32f_magnitude_32f(d, reinterpret_cast<const lv_16sc_t*>(a), 1.0f, static_cast<unsigned>(n));
   });
 }
-BENCHMARK(Magnitude32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
-BENCHMARK(PowerSpectr32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_volk)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_volk)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude16sc32f_volk)->Arg(1 << 16)->Arg(1 << 20);
 #endif
 

@@ -66,6 +66,18 @@ template <> struct simd<Level::Sse2, float> {
     const V t = _mm_or_ps(a, _mm_shuffle_ps(a, a, 0x4E));
     return _mm_or_ps(t, _mm_shuffle_ps(t, t, 0xB1));
   }
+  static V zero() noexcept { return _mm_setzero_ps(); }
+  static V cmpeq(V a, V b) noexcept { return _mm_cmpeq_ps(a, b); }
+  static V cmpneq(V a, V b) noexcept { return _mm_cmpneq_ps(a, b); }
+  static V cmplt(V a, V b) noexcept { return _mm_cmplt_ps(a, b); }
+  static V rsqrt(V a) noexcept { return _mm_rsqrt_ps(a); }
+  // Interleaved pairs at a, b into their first and second parts, in the order of each 128-bit group
+  // (from_unzip puts a result on those lanes back in element order).
+  static void unzip(V a, V b, V& x, V& y) noexcept {
+    x = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    y = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+  }
+  static V from_unzip(V r) noexcept { return r; }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -142,6 +154,16 @@ template <> struct simd<Level::Avx2, float> {
     const V t = _mm256_or_ps(a, _mm256_permute_ps(a, 0x4E));
     return _mm256_or_ps(t, _mm256_permute_ps(t, 0xB1));
   }
+  static V zero() noexcept { return _mm256_setzero_ps(); }
+  static V cmpeq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_EQ_OQ); }
+  static V cmpneq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NEQ_UQ); }
+  static V cmplt(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LT_OS); }
+  static V rsqrt(V a) noexcept { return _mm256_rsqrt_ps(a); }
+  static void unzip(V a, V b, V& x, V& y) noexcept {
+    x = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));  // elements 0 1 4 5 | 2 3 6 7
+    y = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+  }
+  static V from_unzip(V r) noexcept { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r), 0xD8)); }
 };
 
 template <> struct simd<Level::Avx2, double> {
