@@ -1,5 +1,5 @@
-// Exponential, logarithm and arctangent beside glibc's vector math library (libmvec, the SSE2 "b"
-// variants) and SLEEF's SSE2 kernels, at 64 Ki and 1 Mi elements. Each benchmark also reports
+// Exponential, logarithm and arctangent beside glibc's vector math library (libmvec: the SSE2 "b"
+// variants and, where the machine has AVX2, the eight- and four-lane "d" variants) and SLEEF's SSE2 kernels, at 64 Ki and 1 Mi elements. Each benchmark also reports
 // max_ulp: the largest distance of its results on the benchmark input from the long double function
 // rounded to the element type. Inputs: exp on [-80, 80] (double [-700, 700]), log and sqrt on
 // 2^[-60, 60], cbrt on +-2^[-60, 60], atan on [-10, 10]. Buffers are 32-byte aligned. The square roots
@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
+#include <immintrin.h>
 #include <random>
 #include <vector>
 
@@ -29,6 +29,12 @@ __m128 _ZGVbN4v_atanf(__m128);
 __m128d _ZGVbN2v_exp(__m128d);
 __m128d _ZGVbN2v_log(__m128d);
 __m128d _ZGVbN2v_atan(__m128d);
+__m256 _ZGVdN8v_expf(__m256);
+__m256 _ZGVdN8v_logf(__m256);
+__m256 _ZGVdN8v_atanf(__m256);
+__m256d _ZGVdN4v_exp(__m256d);
+__m256d _ZGVdN4v_log(__m256d);
+__m256d _ZGVdN4v_atan(__m256d);
 }
 
 namespace {
@@ -97,6 +103,16 @@ void lanes2(const double* a, double* d, std::size_t n) {
   for (std::size_t i = 0; i < n; i += 2) _mm_store_pd(d + i, V(_mm_load_pd(a + i)));
 }
 
+// The AVX2 variants: only where the machine has AVX2 (the caller is compiled for it, the rest is not).
+template <auto V>
+__attribute__((target("avx2"))) void lanes8(const float* a, float* d, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 8) _mm256_store_ps(d + i, V(_mm256_load_ps(a + i)));
+}
+template <auto V>
+__attribute__((target("avx2"))) void lanes4d(const double* a, double* d, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 4) _mm256_store_pd(d + i, V(_mm256_load_pd(a + i)));
+}
+
 #define OLKS_ELEM_BENCH(name, T, fn, body)                                          \
   void name(benchmark::State& st) { bench<T>(st, fn, [](const T* a, T* d, std::size_t n) { body; }); } \
   BENCHMARK(name)->Arg(1 << 16)->Arg(1 << 20);
@@ -119,6 +135,20 @@ OLKS_ELEM_BENCH(Sqrt64f_olks, double, Fn::Sqrt, olksSqrt_64f(a, d, static_cast<i
 OLKS_ELEM_BENCH(Sqrt64f_loop, double, Fn::Sqrt, for (std::size_t i = 0; i < n; ++i) d[i] = std::sqrt(a[i]))
 OLKS_ELEM_BENCH(Cubrt32f_olks, float, Fn::Cbrt, olksCubrt_32f(a, d, static_cast<int>(n)))
 OLKS_ELEM_BENCH(Cubrt32f_libmvec, float, Fn::Cbrt, lanes4<_ZGVbN4v_cbrtf>(a, d, n))
+
+#define OLKS_ELEM_BENCH_AVX2(name, T, fn, body)                                     \
+  void name(benchmark::State& st) {                                                 \
+    if (!__builtin_cpu_supports("avx2")) return st.SkipWithError("no AVX2");        \
+    bench<T>(st, fn, [](const T* a, T* d, std::size_t n) { body; });                \
+  }                                                                                 \
+  BENCHMARK(name)->Arg(1 << 16)->Arg(1 << 20);
+
+OLKS_ELEM_BENCH_AVX2(Exp32f_libmvec_avx2, float, Fn::Exp, lanes8<_ZGVdN8v_expf>(a, d, n))
+OLKS_ELEM_BENCH_AVX2(Ln32f_libmvec_avx2, float, Fn::Ln, lanes8<_ZGVdN8v_logf>(a, d, n))
+OLKS_ELEM_BENCH_AVX2(Arctan32f_libmvec_avx2, float, Fn::Atan, lanes8<_ZGVdN8v_atanf>(a, d, n))
+OLKS_ELEM_BENCH_AVX2(Exp64f_libmvec_avx2, double, Fn::Exp, lanes4d<_ZGVdN4v_exp>(a, d, n))
+OLKS_ELEM_BENCH_AVX2(Ln64f_libmvec_avx2, double, Fn::Ln, lanes4d<_ZGVdN4v_log>(a, d, n))
+OLKS_ELEM_BENCH_AVX2(Arctan64f_libmvec_avx2, double, Fn::Atan, lanes4d<_ZGVdN4v_atan>(a, d, n))
 
 // Complex and 16-bit roots: throughput only.
 template <class T, class Run>
@@ -228,10 +258,10 @@ void PowerSpectr32fc_loop(benchmark::State& st) {
 void Magnitude16sc32f_olks(benchmark::State& st) {
   bench_cplx<Olk16sc>(st, [](const Olk16sc* a, float* d, std::size_t n) { olksMagnitude_16sc32f(a, d, static_cast<int>(n)); });
 }
-BENCHMARK(Magnitude32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_olks)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude32fc_libmvec)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
-BENCHMARK(PowerSpectr32fc_olks)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_olks)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(PowerSpectr32fc_loop)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude16sc32f_olks)->Arg(1 << 16)->Arg(1 << 20);
 #ifdef OLKS_HAVE_VOLK
@@ -250,8 +280,8 @@ void Magnitude16sc32f_volk(benchmark::State& st) {
     volk_16ic_s32f_magnitude_32f(d, reinterpret_cast<const lv_16sc_t*>(a), 1.0f, static_cast<unsigned>(n));
   });
 }
-BENCHMARK(Magnitude32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
-BENCHMARK(PowerSpectr32fc_volk)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(Magnitude32fc_volk)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(PowerSpectr32fc_volk)->Arg(1 << 12)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(Magnitude16sc32f_volk)->Arg(1 << 16)->Arg(1 << 20);
 #endif
 

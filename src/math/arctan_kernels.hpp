@@ -7,7 +7,8 @@
 // group takes a single-precision rational form with reciprocal estimates refined once; it is reduced
 // (1/|x| where |x| >= 1) when any element exceeds 1 in magnitude or a non-finite element was met while
 // its second to fourth lane was being filled. Every result is atan|x| with x's sign bit. Path::Scalar
-// computes the group lane by lane with the same estimate instruction: the same bits.
+// computes the group lane by lane with the same estimate instruction: the same bits. At AVX2, two groups
+// that stand as they are run in one register (arctan_blocks.hpp).
 //
 // Double (the 64f entry rule): a - a P(a^2)/Q(a^2) on a = x or 1/x; len < 4 one element at a time;
 // otherwise from the last index down, groups of four finite elements share one division, and the one
@@ -23,6 +24,8 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
+#include "math/arctan_blocks.hpp"
+#include "math/arctan_wide.hpp"
 
 namespace olks::math {
 
@@ -31,9 +34,6 @@ using detail::Path;
 namespace atan32 {
 inline float f(std::uint32_t b) noexcept { return std::bit_cast<float>(b); }
 inline double g(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
-inline constexpr std::uint32_t kHalfPi = 0x3FC90FDBu;
-inline const float P0 = 1.0f, P1 = f(0x3F8F63D4u), P2 = f(0x3E8F9E4Bu), P3 = f(0x3C0C443Bu);
-inline const float D0 = 1.0f, D1 = f(0x3FBA0E7Du), D2 = f(0x3F10A5DFu), D3 = f(0x3D48C6ABu);
 inline const double A3 = g(0x3F9579B7608692CCull), A2 = g(0x3FC2A406D6D8C7FEull),
                     A1 = g(0x3FC5AB8F3C15D50Cull), A0 = g(0x3E1323202484544Bull),
                     B3 = g(0x3F9A0F6686424332ull), B2 = g(0x3FD293A18EF6FC40ull),
@@ -84,34 +84,14 @@ inline float lane(std::uint32_t b, bool reduced) noexcept {
 }
 
 inline __m128 group(__m128i b, bool reduced) noexcept {
-  const __m128i sign = _mm_and_si128(b, _mm_set1_epi32(INT32_MIN));
-  const __m128 a = _mm_castsi128_ps(_mm_andnot_si128(sign, b));
-  const __m128 two = _mm_set1_ps(2.0f);
-  __m128 t = a, inv = _mm_setzero_ps();
-  if (reduced) {
-    inv = _mm_cmpnlt_ps(a, _mm_set1_ps(1.0f));
-    const __m128 r = _mm_rcp_ps(a);
-    const __m128 r1 = _mm_mul_ps(r, _mm_sub_ps(two, _mm_mul_ps(a, r)));
-    t = _mm_or_ps(_mm_andnot_ps(inv, a), _mm_and_ps(inv, r1));
-  }
-  const __m128 z = _mm_mul_ps(t, t);
-  __m128 N = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(P3), z), _mm_set1_ps(P2));
-  N = _mm_add_ps(_mm_mul_ps(N, z), _mm_set1_ps(P1));
-  N = _mm_add_ps(_mm_mul_ps(N, z), _mm_set1_ps(P0));
-  __m128 D = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(D3), z), _mm_set1_ps(D2));
-  D = _mm_add_ps(_mm_mul_ps(D, z), _mm_set1_ps(D1));
-  D = _mm_add_ps(_mm_mul_ps(D, z), _mm_set1_ps(D0));
-  const __m128 P = _mm_mul_ps(N, t);
-  const __m128 q = _mm_rcp_ps(D);
-  const __m128 u = _mm_mul_ps(_mm_mul_ps(q, _mm_sub_ps(two, _mm_mul_ps(D, q))), P);
-  const __m128 res = _mm_or_ps(_mm_andnot_ps(inv, u), _mm_and_ps(inv, _mm_sub_ps(_mm_set1_ps(f(kHalfPi)), u)));
-  return _mm_or_ps(res, _mm_castsi128_ps(sign));
+  return atan32_group<detail::Level::Sse2>(b, _mm_castsi128_ps(_mm_set1_epi32(-1)), reduced);
 }
 }  // namespace atan32
 
-// d may equal a.
-template <Path P = Path::Simd>
-inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
+// d may equal a. The wider levels take registers of two groups that stand as they are (arctan_blocks.hpp;
+// AVX-512 machines run the AVX2 ones), each group reduced or not on its own lanes.
+template <Path P, bool Wide>
+inline void arctan32_down(const float* a, float* d, std::ptrdiff_t n) noexcept {
   std::uint32_t bits[4];
   std::ptrdiff_t idx[4];
   int filled = 0;
@@ -119,6 +99,14 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
   std::ptrdiff_t i = n - 1;
   for (; i >= 0; --i) {
     if (filled == 0 && i <= 2) break;
+    if constexpr (Wide) {
+      if (filled == 0 && i >= 7) {
+        if (const std::ptrdiff_t k = atan32_down_blocks<detail::Level::Avx2>(a, d, i + 1)) {
+          i -= k - 1;
+          continue;
+        }
+      }
+    }
     if (filled == 0) {
       // Four finite nonzero elements from here down form the next group just as they stand.
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 3));
@@ -158,6 +146,12 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n) noexcept 
   }
   for (int j = 0; j < filled; ++j) detail::store_at(d, idx[j], atan32::one(std::bit_cast<float>(bits[j])));
   for (; i >= 0; --i) detail::store_at(d, i, atan32::one(detail::load_at(a, i)));
+}
+
+template <Path P = Path::Simd>
+inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (P == Path::Simd && lv != detail::Level::Sse2) arctan32_down<P, true>(a, d, n);
+  else arctan32_down<P, false>(a, d, n);
 }
 
 namespace atan64 {

@@ -2,6 +2,7 @@
 // len < 1 (-6); the scale factor is never rejected. Every element is written; the status is then 0.
 #include <olks/math.h>
 
+#include "core/detail/cpu_level.hpp"
 #include "core/detail/entry.hpp"
 #include "math/exp_kernels.hpp"
 
@@ -33,9 +34,9 @@ OlkStatus exp_64s(const Olk64s* a, Olk64s* d, int len, int sf) noexcept {
 
 extern "C" {
 OLKS_API OlkStatus OLKS_STDCALL olksExp_32f(const Olk32f* pSrc, Olk32f* pDst, int len)
-{ return checked(len, [&] { ownsExp_32f<S>(pSrc, pDst, len); }, pSrc, pDst); }
+{ return checked(len, [&] { ownsExp_32f<S>(pSrc, pDst, len, olks::detail::cpu_level()); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_32f_I(Olk32f* pSrcDst, int len)
-{ return checked(len, [&] { ownsExp_32f<S>(pSrcDst, pSrcDst, len); }, pSrcDst); }
+{ return checked(len, [&] { ownsExp_32f<S>(pSrcDst, pSrcDst, len, olks::detail::cpu_level()); }, pSrcDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
 { return checked(len, [&] { ownsExp_64f<S>(pSrc, pDst, len); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64f_I(Olk64f* pSrcDst, int len)

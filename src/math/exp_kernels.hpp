@@ -6,7 +6,7 @@
 // -709.7822265625. 2^k is applied in two exact halves, so a subnormal result is rounded once. Elements
 // run from the last to the first, two per SSE2 block: widening in place (32f64f) is then safe.
 //
-// Single (ownsExp_32f): blocks of four from index 0 (Pade form, reciprocal estimate refined once, under
+// Single (ownsExp_32f): blocks of four (eight at AVX2, exp_blocks.hpp) from index 0 (Pade form, reciprocal estimate refined once, under
 // the caller's rounding), the len mod 4 last ones by the library's exp in double. Finite through 0x42B17217 (2^n in
 // two steps where n reaches 128), +Inf from 0x42B17218; +0 at and below -87.3365021. The block and the
 // tail differ in the last bits, so the two are compared against e^x with a tolerance; Path::Scalar runs
@@ -30,7 +30,9 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
+#include "math/exp_blocks.hpp"
 #include "math/exp_tables.hpp"
+#include "math/exp_wide.hpp"
 
 namespace olks::math {
 
@@ -172,54 +174,7 @@ inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n) noexcept {
 // ---- single ----------------------------------------------------------------------------------------
 
 namespace exp32 {
-inline constexpr std::uint32_t kHigh = 0x42B17218u;  // first argument whose e^x overflows
-inline constexpr std::uint32_t kLow = 0xC2AEAC4Au;   // -87.3365021: this and below give +0
-inline constexpr float Log2e = std::bit_cast<float>(0x3FB8AA3Bu);
-// 1.5 * 2^23: x * Log2e + Shifter holds round(x * Log2e) in its low mantissa bits.
-inline constexpr float Shifter = std::bit_cast<float>(0x4B400000u);
-inline constexpr std::uint32_t kShifterBits = std::bit_cast<std::uint32_t>(Shifter);
-// -ln 2 in two parts; n * NegLn2Hi is exact for every n that reaches the block.
-inline constexpr float NegLn2Hi = std::bit_cast<float>(0xBF318000u);
-inline constexpr float Ln2Lo = std::bit_cast<float>(0x395E8083u);
-inline constexpr std::uint32_t kOneBits = 0x3F800000u;  // 1.0f: the exponent bias in the exponent field
-inline constexpr std::uint32_t kExpUnit = 0x00800000u;  // one step of the exponent field
-inline constexpr std::uint32_t kAbsMask = 0x7FFFFFFFu, kSignBit = 0x80000000u;
-inline constexpr std::uint32_t kInfBits = 0x7F800000u, kQNaNBits = 0x7FC00000u;
-
-inline __m128 splat(std::uint32_t b) noexcept { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(b))); }
-
-// Four lanes from index 0 up; d may equal a.
-inline void block(const float* a, float* d) noexcept {
-  const __m128 x = _mm_loadu_ps(a);
-  const __m128 low = _mm_cmple_ps(x, splat(kLow));
-  const __m128 high = _mm_cmpnlt_ps(x, splat(kHigh));
-  const __m128 K = _mm_set1_ps(Shifter);
-  const __m128 y = _mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(Log2e)), K);
-  const __m128 nf = _mm_sub_ps(y, K);
-  const __m128i n = _mm_sub_epi32(_mm_castps_si128(y), _mm_castps_si128(K));
-  const __m128i big = _mm_cmpgt_epi32(n, _mm_set1_epi32(127));        // n = 128: 2^127 * 2
-  const __m128i n1 = _mm_add_epi32(n, big);                            // big is -1 there
-  const __m128 scale1 = _mm_castsi128_ps(_mm_add_epi32(_mm_slli_epi32(n1, 23), _mm_set1_epi32(static_cast<int>(kOneBits))));
-  const __m128 scale2 = _mm_castsi128_ps(_mm_add_epi32(_mm_and_si128(big, _mm_set1_epi32(static_cast<int>(kExpUnit))),
-                                                       _mm_set1_epi32(static_cast<int>(kOneBits))));
-  const __m128 r = _mm_add_ps(_mm_add_ps(x, _mm_mul_ps(nf, _mm_set1_ps(NegLn2Hi))), _mm_mul_ps(nf, _mm_set1_ps(Ln2Lo)));
-  const __m128 w = _mm_add_ps(_mm_mul_ps(r, r), _mm_set1_ps(10.0f));
-  const __m128 A = _mm_mul_ps(_mm_set1_ps(12.0f), w);
-  const __m128 B = _mm_mul_ps(r, _mm_add_ps(w, _mm_set1_ps(50.0f)));
-  const __m128 Pn = _mm_add_ps(B, A);
-  const __m128 Q = _mm_sub_ps(A, B);
-  const __m128 q0 = _mm_rcp_ps(Q);
-  const __m128 q = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(Q, q0)), q0);
-  __m128 res = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(q, Pn), scale1), scale2);
-  if (_mm_movemask_ps(_mm_or_ps(low, high))) {
-    const __m128 nan = _mm_cmpunord_ps(x, x);
-    const __m128 hv = _mm_or_ps(_mm_and_ps(nan, splat(kQNaNBits)), _mm_andnot_ps(nan, splat(kInfBits)));
-    res = _mm_or_ps(_mm_andnot_ps(_mm_or_ps(low, high), res), _mm_and_ps(high, hv));
-  }
-  _mm_storeu_ps(d, res);
-}
-
-// One lane of block(), the reference of the SSE2 body (the same estimate instruction on one lane).
+// One lane of exp32_step(), the reference of the blocks (the same estimate instruction on one lane).
 inline float lane(float x) noexcept {
   const bool nan = x != x;
   if (nan || !(x < std::bit_cast<float>(kHigh))) return std::bit_cast<float>(nan ? kQNaNBits : kInfBits);
@@ -251,12 +206,17 @@ inline float tail(float x) noexcept {
 }
 }  // namespace exp32
 
-// The caller's invalid and underflow flags end clear; nothing else of the MXCSR changes.
+// The caller's invalid and underflow flags end clear; nothing else of the MXCSR changes. The wider
+// levels take whole registers from index 0 and leave the rest to the SSE2 blocks; which block an element
+// falls in never changes its bits.
 template <Path P = Path::Simd>
-inline void ownsExp_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
+inline void ownsExp_32f(const float* a, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
   std::ptrdiff_t i = 0;
+  if constexpr (P == Path::Simd) {
+    if (lv != detail::Level::Sse2 && n >= 8) i = exp32_blocks<detail::Level::Avx2>(a, d, n);
+  }
   for (; i + 4 <= n; i += 4) {
-    if constexpr (P == Path::Simd) exp32::block(a + i, d + i);
+    if constexpr (P == Path::Simd) exp32_step<detail::Level::Sse2>(a + i, d + i);
     else for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, exp32::lane(detail::load_at(a, i + j)));
   }
   for (; i < n; ++i) detail::store_at(d, i, exp32::tail(detail::load_at(a, i)));

@@ -3,6 +3,7 @@
 // report the lowest-indexed non-positive one (7 zero, 8 negative); the sums stop at the first special.
 #include <olks/math.h>
 
+#include "core/detail/cpu_level.hpp"
 #include "core/detail/entry.hpp"
 #include "math/ln_kernels.hpp"
 
@@ -11,6 +12,8 @@ namespace {
 using namespace olks::math;
 using olks::detail::check;
 constexpr auto S = olks::detail::Path::Simd;
+
+int ln32_best(const Olk32f* a, Olk32f* d, std::ptrdiff_t n) noexcept { return ownsLn_32f<S>(a, d, n, olks::detail::cpu_level()); }
 
 OlkStatus of_flag(int flag) noexcept {
   return flag == 0 ? olkStatusNoError : flag == 2 ? olkStatusLnZeroArgument : olkStatusLnNegativeArgument;
@@ -44,9 +47,9 @@ OlkStatus sum_ln_entry(const A* a, int len, R* sum) noexcept {
 
 extern "C" {
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32f(const Olk32f* pSrc, Olk32f* pDst, int len)
-{ return ln_float(pSrc, pDst, len, ownsLn_32f<S>); }
+{ return ln_float(pSrc, pDst, len, ln32_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32f_I(Olk32f* pSrcDst, int len)
-{ return ln_float<Olk32f>(pSrcDst, pSrcDst, len, ownsLn_32f<S>); }
+{ return ln_float<Olk32f>(pSrcDst, pSrcDst, len, ln32_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
 { return ln_float(pSrc, pDst, len, ownsLn_64f<S>); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f_I(Olk64f* pSrcDst, int len)

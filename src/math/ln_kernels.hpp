@@ -1,7 +1,7 @@
 // Logarithm rules. Internal; nothing here is exported.
 //
 // Floating point (ownsLn_32f, ownsLn_64f32f, ownsLn_64f): blocks of four from the end of the vector
-// (indices len-4..len-1, then len-8..len-5, ...), the first len mod 4 elements one by one downwards.
+// (indices len-4..len-1, then len-8..len-5, ...; two at once at AVX2 where both are ordinary), the first len mod 4 elements one by one downwards.
 // Specials are found on the bit pattern and answered with fixed patterns; the flag is set to 2 by each
 // zero and to 4 by each element with the sign bit set, in descending index order, so it tells the kind
 // of the lowest-indexed one. Blocks: the split x = m * 2^e with m in [0.7071, 1.4142) (subnormals
@@ -28,6 +28,8 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
+#include "math/ln_blocks.hpp"
+#include "math/ln_wide.hpp"
 
 namespace olks::math {
 
@@ -74,8 +76,6 @@ inline D ln_special(S x, int kind, bool block) noexcept {
 
 namespace ln32 {
 inline float f(std::uint32_t b) noexcept { return std::bit_cast<float>(b); }
-inline const float Ln2 = f(0x3F317218u), C0 = 2.0f, C1 = f(0x3F2AAAAAu), C2 = f(0x3ECCCD95u),
-                   C3 = f(0x3E920CCAu), C4 = f(0x3E7353DAu);
 
 // Split of a positive finite pattern: m's pattern and e.
 inline void split(std::uint32_t b, std::uint32_t& mb, std::int32_t& e) noexcept {
@@ -90,7 +90,7 @@ inline void split(std::uint32_t b, std::uint32_t& mb, std::int32_t& e) noexcept 
   else { mb = M | 0x3F000000u; e = E - 126; }
 }
 
-// One ordinary lane, the reference of the SSE2 block.
+// One ordinary lane, the reference of the blocks (ln32_value).
 inline float lane(float x) noexcept {
   std::uint32_t mb; std::int32_t e;
   split(std::bit_cast<std::uint32_t>(x), mb, e);
@@ -104,35 +104,6 @@ inline float lane(float x) noexcept {
   return static_cast<float>(e) * Ln2 + p;
 }
 
-// Four lanes; lanes holding specials compute on a placeholder and are replaced by the caller.
-inline __m128 block(const float* a) noexcept {
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  __m128i E = _mm_srli_epi32(b, 23);
-  __m128i M = _mm_and_si128(b, _mm_set1_epi32(0x7FFFFF));
-  const __m128i sub = _mm_cmpeq_epi32(E, _mm_setzero_si128());
-  if (_mm_movemask_epi8(sub)) {
-    const __m128i y = _mm_castps_si128(_mm_cvtepi32_ps(M));
-    E = _mm_or_si128(_mm_andnot_si128(sub, E), _mm_and_si128(sub, _mm_sub_epi32(_mm_srli_epi32(y, 23), _mm_set1_epi32(149))));
-    M = _mm_or_si128(_mm_andnot_si128(sub, M), _mm_and_si128(sub, _mm_and_si128(y, _mm_set1_epi32(0x7FFFFF))));
-  }
-  // M >= 0x3504F2: the half mantissa and one more in e
-  const __m128i hi = _mm_cmpgt_epi32(M, _mm_set1_epi32(0x3504F1));
-  const __m128 m = _mm_castsi128_ps(_mm_or_si128(M, _mm_sub_epi32(_mm_set1_epi32(0x3F800000),
-                                                                   _mm_and_si128(hi, _mm_set1_epi32(0x00800000)))));
-  const __m128i e = _mm_sub_epi32(_mm_sub_epi32(E, _mm_set1_epi32(127)), hi);
-  const __m128 one = _mm_set1_ps(1.0f);
-  const __m128 bb = _mm_add_ps(m, one);
-  const __m128 r = _mm_rcp_ps(bb);
-  const __m128 r1 = _mm_mul_ps(r, _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(bb, r)));
-  const __m128 s = _mm_mul_ps(r1, _mm_sub_ps(m, one));
-  const __m128 z = _mm_mul_ps(s, s);
-  __m128 p = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(C4), z), _mm_set1_ps(C3));
-  p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(C2));
-  p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(C1));
-  p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(C0));
-  p = _mm_mul_ps(p, s);
-  return _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(e), _mm_set1_ps(Ln2)), p);
-}
 }  // namespace ln32
 
 namespace ln64 {
@@ -280,12 +251,7 @@ struct To64 {
 }  // namespace ln64
 
 // Four positive finite elements (no special among them).
-inline bool ordinary4(const float* a) noexcept {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  const __m128i ok = _mm_and_si128(_mm_cmpgt_epi32(v, _mm_setzero_si128()),
-                                   _mm_cmplt_epi32(v, _mm_set1_epi32(0x7F800000)));
-  return _mm_movemask_epi8(ok) == 0xFFFF;
-}
+inline bool ordinary4(const float* a) noexcept { return ln32_ordinary<detail::Level::Sse2>(a); }
 inline bool ordinary4(const double* a) noexcept {
   const __m128d inf = _mm_set1_pd(HUGE_VAL), zero = _mm_setzero_pd();
   const __m128d x0 = _mm_loadu_pd(a), x1 = _mm_loadu_pd(a + 2);
@@ -295,12 +261,20 @@ inline bool ordinary4(const double* a) noexcept {
 }
 
 // The descending block/one-by-one order shared by the three kernels. block(a, r) fills r[0..3] for the
-// four elements at a (special lanes ignored); Env is the MXCSR setting of the call.
-template <class S, class D, class Block>
-inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block) noexcept {
+// four elements at a (special lanes ignored); wide(a, d, i), where a level has wider blocks, stores
+// whole registers of ordinary elements below i and returns how many (they change no flag).
+struct NoWide {
+  template <class S, class D>
+  std::ptrdiff_t operator()(const S*, D*, std::ptrdiff_t) const noexcept { return 0; }
+};
+
+template <class S, class D, class Block, class Wide = NoWide>
+inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block, Wide&& wide = {}) noexcept {
   int flag = 0;
   std::ptrdiff_t i = n;
-  for (; i >= 4; ) {
+  for (;;) {
+    i -= wide(a, d, i);
+    if (i < 4) break;
     i -= 4;
     if (ordinary4(a + i)) {  // no special: the block's results as they stand, the flag unchanged
       block(a + i, d + i);
@@ -328,12 +302,19 @@ inline int ln_drive(const S* a, D* d, std::ptrdiff_t n, Block&& block) noexcept 
   return flag;
 }
 
+// The wider levels take registers of eight ordinary elements (ln_blocks.hpp; AVX-512 machines run the
+// AVX2 ones); any other block, and every block at SSE2, runs the four-lane body.
 template <Path P = Path::Simd>
-inline int ownsLn_32f(const float* a, float* d, std::ptrdiff_t n) noexcept {
-  return ln_drive(a, d, n, [](const float* x, float* r) {
-    if constexpr (P == Path::Simd) _mm_storeu_ps(r, ln32::block(x));
+inline int ownsLn_32f(const float* a, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  const auto block = [](const float* x, float* r) {
+    if constexpr (P == Path::Simd) _mm_storeu_ps(r, ln32_value<detail::Level::Sse2>(x));
     else for (int j = 0; j < 4; ++j) detail::store_at(r, j, ln32::lane(detail::load_at(x, j)));
-  });
+  };
+  if (P == Path::Simd && lv != detail::Level::Sse2)
+    return ln_drive(a, d, n, block, [](const float* x, float* r, std::ptrdiff_t i) {
+      return ln32_down_blocks<detail::Level::Avx2>(x, r, i);
+    });
+  return ln_drive(a, d, n, block);
 }
 
 template <Path P, class K, class D>

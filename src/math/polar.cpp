@@ -6,6 +6,7 @@
 
 #include <olks/math.h>
 
+#include "core/detail/cpu_level.hpp"
 #include "core/detail/elem.hpp"
 #include "core/detail/entry.hpp"
 #include "math/polar_kernels.hpp"
@@ -48,6 +49,11 @@ OlkStatus cart_to_polar(Mag mag, Ph phase) noexcept {
   const OlkStatus p = phase();
   return m ? m : p;
 }
+
+template <class Src>
+void magnitude32_best(Src s, float* d, std::ptrdiff_t n) noexcept { ownsMagnitude_32f<S>(s, d, n, olks::detail::cpu_level()); }
+template <class Src>
+void power32_best(Src s, float* d, std::ptrdiff_t n) noexcept { ownsPowerSpectr_32f<S>(s, d, n, olks::detail::cpu_level()); }
 
 template <class Src, class D, class K, class... P>
 OlkStatus run(K kernel, Src src, D* d, int len, const P*... p) noexcept {
@@ -116,17 +122,17 @@ OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s_Sfs(const Olk16s* pSrcRe, cons
                  pSrcRe, pSrcIm, pDst);
 }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
-{ return run(ownsMagnitude_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
+{ return run(magnitude32_best<Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)
-{ return run(ownsMagnitude_32f<S, Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+{ return run(magnitude32_best<Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len)
 { return run(ownsMagnitude_16s32f<S, Joint2<Olk16sc>>, Joint2<Olk16sc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksMagnitude_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len)
 { return run(ownsMagnitude_16s32f<S, Split2<Olk16s>>, Split2<Olk16s>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32fc(const Olk32fc* pSrc, Olk32f* pDst, int len)
-{ return run(ownsPowerSpectr_32f<S, Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
+{ return run(power32_best<Joint2<Olk32fc>>, Joint2<Olk32fc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_32f(const Olk32f* pSrcRe, const Olk32f* pSrcIm, Olk32f* pDst, int len)
-{ return run(ownsPowerSpectr_32f<S, Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
+{ return run(power32_best<Split2<float>>, Split2<float>{pSrcRe, pSrcIm}, pDst, len, pSrcRe, pSrcIm); }
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16sc32f(const Olk16sc* pSrc, Olk32f* pDst, int len)
 { return run(ownsPowerSpectr_16s32f<S, Joint2<Olk16sc>>, Joint2<Olk16sc>{pSrc}, pDst, len, pSrc); }
 OLKS_API OlkStatus OLKS_STDCALL olksPowerSpectr_16s32f(const Olk16s* pSrcRe, const Olk16s* pSrcIm, Olk32f* pDst, int len)

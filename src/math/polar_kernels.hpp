@@ -12,6 +12,7 @@
 // reciprocal-square-root estimate refined once, multiplied back into the sum (about 21 bits), +0 for a
 // zero element; a float sum that is infinite, or below the smallest normal while a part is nonzero, is
 // redone in double and rounded.
+// The single-precision blocks are written once for every level (polar_blocks.hpp; eight lanes at AVX2).
 // Float power spectra: blocks of eight in SSE2, the len mod 8 last elements in double rounded once to
 // float (no flushing there), so an element may differ in its last bit by position. Path::Scalar runs
 // the block formulas lane by lane with the same estimate instruction: the same bits.
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
+#include <type_traits>
 #include <xmmintrin.h>
 
 #include <olks/types.h>
@@ -31,6 +33,8 @@
 #include "core/detail/elem.hpp"
 #include "core/detail/fpenv.hpp"
 #include "math/arctan_kernels.hpp"
+#include "math/polar_blocks.hpp"
+#include "math/polar_wide.hpp"
 
 namespace olks::math {
 
@@ -154,12 +158,7 @@ inline float refine(float s, float sp) noexcept {
   const float x = s * y, t = y * x, u = (3.0f - t) * 0.5f;
   return x * u;
 }
-inline __m128 refine4(__m128 s, __m128 sp) noexcept {
-  const __m128 y = _mm_rsqrt_ps(sp);
-  const __m128 x = _mm_mul_ps(s, y), t = _mm_mul_ps(y, x);
-  const __m128 u = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(3.0f), t), _mm_set1_ps(0.5f));
-  return _mm_mul_ps(x, u);
-}
+inline __m128 refine4(__m128 s, __m128 sp) noexcept { return mag32_refine<detail::Level::Sse2>(s, sp); }
 
 // Float sums that are infinite, or below the smallest normal float while a part is nonzero (subnormal
 // or underflowed to 0): the root in double, rounded.
@@ -187,31 +186,45 @@ inline float one16(std::int32_t sum) noexcept {
 }
 }  // namespace mag32
 
-template <Path P = Path::Simd, class Src>
-inline void ownsMagnitude_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+// The float parts of element i for the wider blocks (polar_blocks.hpp): the interleaved elements, or
+// the real and the imaginary parts.
+inline const float* part0(Joint2<Olk32fc> s, std::ptrdiff_t i) noexcept { return reinterpret_cast<const float*>(s.z + i); }
+inline const float* part1(Joint2<Olk32fc>, std::ptrdiff_t) noexcept { return nullptr; }
+inline const float* part0(Split2<float> s, std::ptrdiff_t i) noexcept { return s.re + i; }
+inline const float* part1(Split2<float> s, std::ptrdiff_t i) noexcept { return s.im + i; }
+template <class Src> inline constexpr bool is_joint = std::is_same_v<Src, Joint2<Olk32fc>>;
+
+// The wider levels (polar_blocks.hpp; AVX-512 machines run the AVX2 ones) take registers up to one that
+// holds a sum for the double path; its four-element block, like every block at SSE2, runs here.
+template <Path P, class Src, bool Wide>
+inline void magnitude32(Src s, float* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t i = 0;
   for (; i + 4 <= n; i += 4) {
     if constexpr (P == Path::Simd) {
-      __m128 re, im;
+      if constexpr (Wide) {
+        i += mag32_blocks<detail::Level::Avx2, is_joint<Src>>(part0(s, i), part1(s, i), d + i, n - i);
+        if (i + 4 > n) break;
+      }
+      __m128 re, im, r;
       load4(s, i, re, im);
-      const __m128 sum = _mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im));
-      const __m128 zero = _mm_cmpeq_ps(sum, _mm_setzero_ps());
-      const __m128 parts = _mm_or_ps(_mm_cmpneq_ps(re, _mm_setzero_ps()), _mm_cmpneq_ps(im, _mm_setzero_ps()));
-      const __m128 odd = _mm_or_ps(_mm_cmpeq_ps(sum, _mm_set1_ps(HUGE_VALF)),
-                                   _mm_and_ps(_mm_cmplt_ps(sum, _mm_set1_ps(0x1p-126f)), parts));
-      if (_mm_movemask_ps(odd)) {  // computed from the sources before anything is stored (in place)
-        float r[4];
-        for (int j = 0; j < 4; ++j) r[j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
-        for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, r[j]);
+      if (!mag32_value<detail::Level::Sse2>(re, im, r)) {  // computed from the sources before anything is stored (in place)
+        float v[4];
+        for (int j = 0; j < 4; ++j) v[j] = mag32::one(re_of(s, i + j), im_of(s, i + j));
+        for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, v[j]);
         continue;
       }
-      const __m128 sp = _mm_or_ps(_mm_andnot_ps(zero, sum), _mm_and_ps(zero, _mm_set1_ps(3.0f)));
-      _mm_storeu_ps(d + i, mag32::refine4(sum, sp));
+      _mm_storeu_ps(d + i, r);
     } else {
       for (int j = 0; j < 4; ++j) detail::store_at(d, i + j, mag32::one(re_of(s, i + j), im_of(s, i + j)));
     }
   }
   for (; i < n; ++i) detail::store_at(d, i, mag32::one(re_of(s, i), im_of(s, i)));
+}
+
+template <Path P = Path::Simd, class Src>
+inline void ownsMagnitude_32f(Src s, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (P == Path::Simd && lv != detail::Level::Sse2) magnitude32<P, Src, true>(s, d, n);
+  else magnitude32<P, Src, false>(s, d, n);
 }
 
 template <Path P = Path::Simd, class Src>
@@ -243,21 +256,18 @@ inline float power_tail(float re, float im) noexcept {
   return static_cast<float>(r * r + i * i);
 }
 
+// Blocks of eight; at the wider levels one register each (polar_blocks.hpp).
 template <Path P = Path::Simd, class Src>
-inline void ownsPowerSpectr_32f(Src s, float* d, std::ptrdiff_t n) noexcept {
+inline void ownsPowerSpectr_32f(Src s, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  const std::ptrdiff_t m = n / 8 * 8;
   std::ptrdiff_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    for (int h = 0; h < 8; h += 4) {
-      if constexpr (P == Path::Simd) {
-        __m128 re, im;
-        load4(s, i + h, re, im);
-        _mm_storeu_ps(d + i + h, _mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im)));
-      } else {
-        for (int j = 0; j < 4; ++j) {
-          const float re = re_of(s, i + h + j), im = im_of(s, i + h + j);
-          detail::store_at(d, i + h + j, detail::opaque(re * re) + detail::opaque(im * im));
-        }
-      }
+  if constexpr (P == Path::Simd) {
+    i = lv != detail::Level::Sse2 ? power32_blocks<detail::Level::Avx2, is_joint<Src>>(part0(s, 0), part1(s, 0), d, m)
+                                  : power32_up<detail::Level::Sse2, is_joint<Src>>(part0(s, 0), part1(s, 0), d, m);
+  } else {
+    for (; i < m; ++i) {
+      const float re = re_of(s, i), im = im_of(s, i);
+      detail::store_at(d, i, detail::opaque(re * re) + detail::opaque(im * im));
     }
   }
   if (i < n) {

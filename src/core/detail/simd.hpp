@@ -18,6 +18,8 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cstdint>
+
 #include "core/detail/level.hpp"
 
 namespace olks::detail {
@@ -60,6 +62,35 @@ template <> struct simd<Level::Sse2, float> {
     _mm_storel_pi(reinterpret_cast<__m64*>(at(0)), v);
     _mm_storeh_pi(reinterpret_cast<__m64*>(at(1)), v);
   }
+  // Comparisons (all-ones lanes where true), bit logic, the reciprocal estimate and the integer view,
+  // for the elementary-function blocks.
+  using I = __m128i;
+  static V bits(std::uint32_t b) noexcept { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(b))); }
+  static V cmple(V a, V b) noexcept { return _mm_cmple_ps(a, b); }
+  static V cmpnlt(V a, V b) noexcept { return _mm_cmpnlt_ps(a, b); }
+  static V cmpunord(V a, V b) noexcept { return _mm_cmpunord_ps(a, b); }
+  static V and_(V a, V b) noexcept { return _mm_and_ps(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm_andnot_ps(a, b); }
+  static V or_(V a, V b) noexcept { return _mm_or_ps(a, b); }
+  static V rcp(V a) noexcept { return _mm_rcp_ps(a); }
+  static bool any(V m) noexcept { return _mm_movemask_ps(m) != 0; }
+  static I as_int(V a) noexcept { return _mm_castps_si128(a); }
+  static V from_int(I a) noexcept { return _mm_castsi128_ps(a); }
+  static V from_i32(I a) noexcept { return _mm_cvtepi32_ps(a); }
+  // Each lane: the OR of the four lanes of its 128-bit group.
+  static V or_group4(V a) noexcept {
+    const V t = _mm_or_ps(a, _mm_shuffle_ps(a, a, 0x4E));
+    return _mm_or_ps(t, _mm_shuffle_ps(t, t, 0xB1));
+  }
+  static V zero() noexcept { return _mm_setzero_ps(); }
+  static V cmpeq(V a, V b) noexcept { return _mm_cmpeq_ps(a, b); }
+  static V cmpneq(V a, V b) noexcept { return _mm_cmpneq_ps(a, b); }
+  static V cmplt(V a, V b) noexcept { return _mm_cmplt_ps(a, b); }
+  static V rsqrt(V a) noexcept { return _mm_rsqrt_ps(a); }
+  // Interleaved pairs at a, b into their first and second parts, in the order of each 128-bit group
+  // (from_unzip puts a result on those lanes back in element order).
+  static void unzip(V a, V b, V& x, V& y) noexcept { x = evens(a, b), y = odds(a, b); }
+  static V from_unzip(V r) noexcept { return r; }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -83,6 +114,27 @@ template <> struct simd<Level::Sse2, double> {
   static V neg_im(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(0.0, -0.0)); }
   template <class At> static V load_pairs(const At& at) noexcept { return _mm_loadu_pd(at(0)); }
   template <class At> static void store_pairs(V v, const At& at) noexcept { _mm_storeu_pd(at(0), v); }
+};
+
+// The SSE2 integer lanes (what the blocks written for every level use so far).
+template <> struct simdi<Level::Sse2> {
+  using V = __m128i;
+  static constexpr int bytes = 16;
+  static V set1_32(int x) noexcept { return _mm_set1_epi32(x); }
+  static V and_(V a, V b) noexcept { return _mm_and_si128(a, b); }
+  static V add32(V a, V b) noexcept { return _mm_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm_sub_epi32(a, b); }
+  static V cmpgt32(V a, V b) noexcept { return _mm_cmpgt_epi32(a, b); }
+  static V slli32(V a, int k) noexcept { return _mm_slli_epi32(a, k); }
+  static V load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+  static V zero() noexcept { return _mm_setzero_si128(); }
+  static V or_(V a, V b) noexcept { return _mm_or_si128(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm_andnot_si128(a, b); }
+  static V srli32(V a, int k) noexcept { return _mm_srli_epi32(a, k); }
+  static V cmpeq32(V a, V b) noexcept { return _mm_cmpeq_epi32(a, b); }
+  // Whether any byte, or every byte, of a comparison result is set.
+  static bool any(V m) noexcept { return _mm_movemask_epi8(m) != 0; }
+  static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
 };
 
 #if defined(__AVX2__)
@@ -122,6 +174,31 @@ template <> struct simd<Level::Avx2, float> {
     _mm_storel_pi(reinterpret_cast<__m64*>(at(2)), hi);
     _mm_storeh_pi(reinterpret_cast<__m64*>(at(3)), hi);
   }
+  // Comparisons, bit logic, the reciprocal estimate (the same table as SSE2's) and the integer view.
+  using I = __m256i;
+  static V bits(std::uint32_t b) noexcept { return _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(b))); }
+  static V cmple(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LE_OS); }
+  static V cmpnlt(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NLT_US); }
+  static V cmpunord(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_UNORD_Q); }
+  static V and_(V a, V b) noexcept { return _mm256_and_ps(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm256_andnot_ps(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_ps(a, b); }
+  static V rcp(V a) noexcept { return _mm256_rcp_ps(a); }
+  static bool any(V m) noexcept { return _mm256_movemask_ps(m) != 0; }
+  static I as_int(V a) noexcept { return _mm256_castps_si256(a); }
+  static V from_int(I a) noexcept { return _mm256_castsi256_ps(a); }
+  static V from_i32(I a) noexcept { return _mm256_cvtepi32_ps(a); }
+  static V or_group4(V a) noexcept {
+    const V t = _mm256_or_ps(a, _mm256_permute_ps(a, 0x4E));
+    return _mm256_or_ps(t, _mm256_permute_ps(t, 0xB1));
+  }
+  static V zero() noexcept { return _mm256_setzero_ps(); }
+  static V cmpeq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_EQ_OQ); }
+  static V cmpneq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NEQ_UQ); }
+  static V cmplt(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LT_OS); }
+  static V rsqrt(V a) noexcept { return _mm256_rsqrt_ps(a); }
+  static void unzip(V a, V b, V& x, V& y) noexcept { x = evens(a, b), y = odds(a, b); }  // elements 0 1 4 5 | 2 3 6 7
+  static V from_unzip(V r) noexcept { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r), 0xD8)); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -256,6 +333,12 @@ template <> struct simdi<Level::Avx2> {
   static V mullo16(V a, V b) noexcept { return _mm256_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm256_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
+  static V cmpgt32(V a, V b) noexcept { return _mm256_cmpgt_epi32(a, b); }
+  static V slli32(V a, int k) noexcept { return _mm256_slli_epi32(a, k); }
+  static V srli32(V a, int k) noexcept { return _mm256_srli_epi32(a, k); }
+  static V cmpeq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
+  static bool any(V m) noexcept { return _mm256_movemask_epi8(m) != 0; }
+  static bool all(V m) noexcept { return _mm256_movemask_epi8(m) == -1; }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
