@@ -344,8 +344,9 @@ inline void gain_32f(const Olk32f* pSrc, Olk32f* pDst, int len, double b0) noexc
   for (int k = 0; k < i; ++k) store_at(pDst, k, static_cast<float>(b0 * load_at(pSrc, k)));
   const float bf = static_cast<float>(b0);
   if constexpr (P == Path::Simd) {
-    const __m128 v = _mm_set1_ps(bf);
-    for (; i < mid_end; i += 4) _mm_store_ps(pDst + i, _mm_mul_ps(_mm_loadu_ps(pSrc + i), v));
+    using L = Quad<P>;
+    const auto v = L::set1(bf);
+    for (; i < mid_end; i += 4) L::store(pDst + i, L::mul(L::load(pSrc + i), v));
   } else {
     for (; i < mid_end; ++i) store_at(pDst, i, load_at(pSrc, i) * bf);
   }

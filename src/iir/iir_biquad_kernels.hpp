@@ -24,30 +24,30 @@ inline void chunks(const T* pSrc, T* pDst, int len, Block block) noexcept {
 
 // ---- real -------------------------------------------------------------------------------------------
 
-// w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of V, from v = pIn + j.
-template <class V>
+// w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of L, from v = pIn + j.
+template <class L, class V = typename L::V>
 inline V ff_bq(V v0, V v1, V v2, const float* rep) noexcept {
-  return ((v0 * V::load(rep + 8)) + (v1 * V::load(rep + 4))) + (v2 * V::load(rep));
+  return L::add(L::add(L::mul(v0, L::load(rep + 8)), L::mul(v1, L::load(rep + 4))), L::mul(v2, L::load(rep)));
 }
-template <class V, class X>
-inline V ff_bq(const X* v, const float* rep) noexcept { return ff_bq(V::load(v), V::load(v + 1), V::load(v + 2), rep); }
+template <class L, class X>
+inline typename L::V ff_bq(const X* v, const float* rep) noexcept { return ff_bq<L>(load_x<L>(v), load_x<L>(v + 1), load_x<L>(v + 2), rep); }
 
 template <Path P, class X>
 inline void ownsIIRFeedFwd_BiQuad_32f(const X* pIn, float* pWork, int count, const float* rep) noexcept {
   int j = 0;
-  for (; j + 4 <= count; j += 4) ff_bq<Quad<P>>(pIn + j, rep).store(pWork + j);
-  for (; j < count; ++j) pWork[j] = ff_bq<Lanes<1>>(pIn + j, rep).lane(0);
+  for (; j + 4 <= count; j += 4) Quad<P>::store(pWork + j, ff_bq<Quad<P>>(pIn + j, rep));
+  for (; j < count; ++j) pWork[j] = Lanes<1>::lane(ff_bq<Lanes<1>>(pIn + j, rep), 0);
 }
 
 // pOut[0], pOut[1]: the two outputs before the block; writes pOut[2..count+1]. Rows: R0 = (h1..h4),
 // R1 = (g0..g3), R2..R4 the weights of w(n), w(n+1), w(n+2).
 // One group y[n..n+3] from the group before it (y[n-2], y[n-1] in its lanes 2 and 3) and w(n..n+3).
-template <class V>
+template <class L, class V = typename L::V>
 inline V recur_bq(V prev, V w, const float* tab) noexcept {
-  const V P1 = prev.template dup<3>() * V::load(tab), P2 = prev.template dup<2>() * V::load(tab + 4);
-  const V W0 = w.template dup<0>() * V::load(tab + 8), W1 = w.template dup<1>() * V::load(tab + 12);
-  const V W2 = w.template dup<2>() * V::load(tab + 16), M3 = w.last_only();
-  return (P2 + P1) + ((W0 + W1) + (W2 + M3));
+  const V P1 = L::mul(L::template bcast<3>(prev), L::load(tab)), P2 = L::mul(L::template bcast<2>(prev), L::load(tab + 4));
+  const V W0 = L::mul(L::template bcast<0>(w), L::load(tab + 8)), W1 = L::mul(L::template bcast<1>(w), L::load(tab + 12));
+  const V W2 = L::mul(L::template bcast<2>(w), L::load(tab + 16)), M3 = L::keep_last(w);
+  return L::add(L::add(P2, P1), L::add(L::add(W0, W1), L::add(W2, M3)));
 }
 
 // The last outputs one at a time: y[n] = (w(n) + (y[n-2] a2)) + (y[n-1] a1).
@@ -103,7 +103,8 @@ inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexc
 // D16: the 16-bit data rules (first outputs and delay-line halves in double precision).
 template <Path P, int k, bool D16, class X>
 inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
   const float* taps = area(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 12 * s0;
   const float* tab = area(h, h->block) + 20 * s0;
@@ -139,21 +140,21 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
       if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
       else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
     }
-    prev[i] = V::set(0.0f, 0.0f, load_at(out[i], 0), load_at(out[i], 1));
+    prev[i] = L::load_hi(out[i]);
   }
   for (int g = 0; g < groups; ++g) {
     const int j = 4 * g;
     // Section i reads the group section i-1 just formed, and the one before, from registers: a load
     // across a store this recent would wait for it.
     V older = prev[0];
-    prev[0] = recur_bq(prev[0], V::load(w + j), tab);
-    prev[0].store(out[0] + 2 + j);
+    prev[0] = recur_bq<L>(prev[0], L::load(w + j), tab);
+    L::store(out[0] + 2 + j, prev[0]);
     for (int i = 1; i < k; ++i) {
       const V newer = prev[i - 1];
-      const V wv = ff_bq(V::template window<2>(older, newer), V::template window<3>(older, newer), newer, rep + 12 * i);
+      const V wv = ff_bq<L>(L::template window<2>(older, newer), L::template window<3>(older, newer), newer, rep + 12 * i);
       older = prev[i];
-      prev[i] = recur_bq(prev[i], wv, tab + 20 * i);
-      prev[i].store(out[i] + 2 + j);
+      prev[i] = recur_bq<L>(prev[i], wv, tab + 20 * i);
+      L::store(out[i] + 2 + j, prev[i]);
     }
   }
   const int j0 = 4 * groups;
@@ -242,23 +243,23 @@ inline void ownsIIROne_BiQuad_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept
 
 // Feed-forward of an output pair from the three input pairs (x[j], x[j+1]), (x[j+1], x[j+2]),
 // (x[j+2], x[j+3]): the order-2 sums of the complex feed-forward pass.
-template <class V>
+template <class L, class V = typename L::V>
 inline V ff_cplx2(V x0, V x1, V x2, const float* rep, bool aligned_grouping) noexcept {
-  const V R0 = x0 * V::load(rep + 16), R1 = x1 * V::load(rep + 8), R2 = x2 * V::load(rep);
-  const V I0 = x0.swap_pairs() * V::load(rep + 20), I1 = x1.swap_pairs() * V::load(rep + 12);
-  const V I2 = x2.swap_pairs() * V::load(rep + 4);
-  if (aligned_grouping) return ((R0 + R1) + (R2 + I0)) + (I1 + I2);
-  return (R0 + R1) + ((R2 + I0) + (I1 + I2));
+  const V R0 = L::mul(x0, L::load(rep + 16)), R1 = L::mul(x1, L::load(rep + 8)), R2 = L::mul(x2, L::load(rep));
+  const V I0 = L::mul(L::swap(x0), L::load(rep + 20)), I1 = L::mul(L::swap(x1), L::load(rep + 12));
+  const V I2 = L::mul(L::swap(x2), L::load(rep + 4));
+  if (aligned_grouping) return L::add(L::add(L::add(R0, R1), L::add(R2, I0)), L::add(I1, I2));
+  return L::add(L::add(R0, R1), L::add(L::add(R2, I0), L::add(I1, I2)));
 }
 
 // One output pair of the order-2 complex recursion from the pair before it, (y[n-2], y[n-1]), and the
 // feed-forward pair (w(n), w(n+1)); tab holds rows (h1, h2 | ..), (a2, g1 | ..), (1, h1 | ..).
-template <class V>
+template <class L, class V = typename L::V>
 inline V recur_cplx2(V prev, V w, const float* tab) noexcept {
-  const auto mul = [](V re, V im, const float* c) { return (re * V::load(c)) + (im * V::load(c + 4)); };
-  return ((mul(prev.template dup<0>(), prev.template dup<1>(), tab + 16) + w.high_only()) +
-          mul(prev.template dup<2>(), prev.template dup<3>(), tab)) +
-         mul(w.template dup<0>(), w.template dup<1>(), tab + 32);
+  const auto mul = [](V re, V im, const float* c) { return L::add(L::mul(re, L::load(c)), L::mul(im, L::load(c + 4))); };
+  return L::add(L::add(L::add(mul(L::template bcast<0>(prev), L::template bcast<1>(prev), tab + 16), L::keep_hi(w)),
+                       mul(L::template bcast<2>(prev), L::template bcast<3>(prev), tab)),
+                mul(L::template bcast<0>(w), L::template bcast<1>(w), tab + 32));
 }
 
 // As the real cascade: up to kWave sections side by side, each reading the pair its predecessor just
@@ -266,7 +267,8 @@ inline V recur_cplx2(V prev, V w, const float* tab) noexcept {
 // the destination, which it reads in the section-by-section order.
 template <Path P, int k>
 inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, int s0, float (*tmp)[2 * kChunk]) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
   const C* taps = area<C>(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 24 * s0;
   const float* tab = area(h, h->block) + 48 * s0;
@@ -293,19 +295,19 @@ inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, i
   V prev[k];
   for (int i = 0; i < k; ++i) {
     ownsIIRFirstTwo_BiQuad_32fc(in[i], out[i], s0 + i, h);
-    prev[i] = V::load(reinterpret_cast<const float*>(out[i]));
+    prev[i] = L::load(reinterpret_cast<const float*>(out[i]));
   }
   for (int g = 0; g < pairs; ++g) {
     const int j = 2 * g;
     V older = prev[0];
-    prev[0] = recur_cplx2(prev[0], V::load(reinterpret_cast<const float*>(w + j)), tab);
-    prev[0].store(reinterpret_cast<float*>(out[0] + 2 + j));
+    prev[0] = recur_cplx2<L>(prev[0], L::load(reinterpret_cast<const float*>(w + j)), tab);
+    L::store(reinterpret_cast<float*>(out[0] + 2 + j), prev[0]);
     for (int i = 1; i < k; ++i) {
       const V newer = prev[i - 1];
-      const V wv = ff_cplx2(older, V::template window<2>(older, newer), newer, rep + 24 * i, dst_aligned && j < grouped);
+      const V wv = ff_cplx2<L>(older, L::template window<2>(older, newer), newer, rep + 24 * i, dst_aligned && j < grouped);
       older = prev[i];
-      prev[i] = recur_cplx2(prev[i], wv, tab + 48 * i);
-      prev[i].store(reinterpret_cast<float*>(out[i] + 2 + j));
+      prev[i] = recur_cplx2<L>(prev[i], wv, tab + 48 * i);
+      L::store(reinterpret_cast<float*>(out[i] + 2 + j), prev[i]);
     }
   }
   const int j0 = 2 * pairs;
