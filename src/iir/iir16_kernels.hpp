@@ -24,7 +24,8 @@ namespace olks::iir {
 struct OutScale {
   double f = 1.0;
   int beyond = 0;   // 0 inside -127..127; else the exponent that stands for 2^-scaleFactor
-  explicit OutScale(int sf) noexcept {
+  int sf;           // the scale factor itself
+  explicit OutScale(int scaleFactor) noexcept : sf(scaleFactor) {
     if (sf >= -127 && sf <= 127) f = sf == 127 ? 0.0 : std::ldexp(1.0, -sf);
     else beyond = sf < 0 ? 1100 : -1100;
   }
@@ -142,14 +143,14 @@ inline void ownsIIROne_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Header* h, const Ou
 }
 
 template <Path P>
-inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, int scaleFactor, const OutScale& sc) noexcept {
+inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, const OutScale& sc) noexcept {
   const int n = static_cast<int>(h->dly_len);
   const C* t = area<C>(h, h->taps);
   Olk32fc* w = area<Olk32fc>(h, h->work);
   if (n == 0) {   // the gain-only path through the vector conversions
     olksConvert_16s32f(reinterpret_cast<const Olk16s*>(pSrc), reinterpret_cast<Olk32f*>(w), 2 * len);
     olksMulC_32fc_I(Olk32fc{t[0].r, t[0].i}, w, len);
-    olksConvert_32f16s_Sfs(reinterpret_cast<const Olk32f*>(w), reinterpret_cast<Olk16s*>(pDst), 2 * len, olkRoundNearestEven, scaleFactor);
+    olksConvert_32f16s_Sfs(reinterpret_cast<const Olk32f*>(w), reinterpret_cast<Olk16s*>(pDst), 2 * len, olkRoundNearestEven, sc.sf);
     return;
   }
   if (len <= 4 * n) {

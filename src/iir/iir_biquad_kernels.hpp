@@ -22,6 +22,15 @@ inline void chunks(const T* pSrc, T* pDst, int len, Block block) noexcept {
   for (int off = 0; off < len; off += kChunk) block(pSrc + off, pDst + off, len - off < kChunk ? len - off : kChunk);
 }
 
+// A block kernel over a whole call, a chunk at a time.
+template <auto Block>
+struct Chunked {
+  template <class T, class... Ctx>
+  void operator()(const T* pSrc, T* pDst, int len, Header* h, const Ctx&... ctx) const noexcept {
+    chunks(pSrc, pDst, len, [&](const T* s, T* d, int n) { Block(s, d, n, h, ctx...); });
+  }
+};
+
 // ---- real -------------------------------------------------------------------------------------------
 
 // w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of L, from v = pIn + j.
