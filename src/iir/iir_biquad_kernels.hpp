@@ -65,14 +65,17 @@ inline void recur_bq_tail(const float* pWork, float* y, int count, const float* 
   for (int j = 0; j < count; ++j) store_at(y, j, (pWork[j] + (load_at(y, j - 2) * a2)) + (load_at(y, j - 1) * a1));
 }
 
-// Section s's first two outputs of a block, from its delay elements (pIn may equal pOut).
-inline void ownsIIRFirstTwo_BiQuad_32f(const float* pIn, float* pOut, int s, Header* h) noexcept {
+// Section s's first two outputs of a block from its delay elements, formed in R (float for float
+// data; double for 16-bit data, where y0 enters y1 unrounded) and stored rounded (pIn may equal pOut).
+template <class R, class X>
+inline void first_two_bq(const X* pIn, float* pOut, int s, Header* h) noexcept {
   const float* u = area(h, h->taps) + 5 * s;
   const float* d = area(h, h->dly) + 2 * s;
-  const float v0 = load_at(pIn, 0), v1 = load_at(pIn, 1);
-  const float y0 = (u[0] * v0) + d[0];
-  store_at(pOut, 0, y0);
-  store_at(pOut, 1, (((u[1] * v0) + (u[0] * v1)) + d[1]) - (u[3] * y0));
+  const R x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
+  const R y0 = (R{u[0]} * x0) + R{d[0]};
+  const R y1 = (((R{u[1]} * x0) + (R{u[0]} * x1)) + R{d[1]}) - (R{u[3]} * y0);
+  store_at(pOut, 0, static_cast<float>(y0));
+  store_at(pOut, 1, static_cast<float>(y1));
 }
 
 inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
@@ -95,25 +98,13 @@ inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
 // are formed before anything is written, so the destination may be the source.
 inline constexpr int kWave = 4;
 
-// Section s's first two outputs in double precision, stored rounded (the 16-bit data rule; pIn may
-// be pY).
-template <class X>
-inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
-  const float* u = area(h, h->taps) + 5 * s;
-  const float* d = area(h, h->dly) + 2 * s;
-  const double x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
-  const double y0 = static_cast<double>(u[0]) * x0 + d[0];
-  const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
-  store_at(pY, 0, static_cast<float>(y0));
-  store_at(pY, 1, static_cast<float>(y1));
-}
-
 // k sections of a pass from s0. The first reads v0 (float or 16-bit samples), the last writes pLast.
 // D16: the 16-bit data rules (first outputs and delay-line halves in double precision).
 template <Path P, int k, bool D16, class X>
 inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
   using L = Quad<P>;
   using V = typename L::V;
+  using R = std::conditional_t<D16, double, float>;
   const float* taps = area(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 12 * s0;
   const float* tab = area(h, h->block) + 20 * s0;
@@ -126,15 +117,10 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
     out[i] = i == k - 1 ? pLast : tmp[i];
     if (i > 0) in[i] = out[i - 1];
   }
-  const auto ff_half = [&](int i, double xp, double xn, float& n0, float& n1) {
-    const float b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
-    if constexpr (D16) {
-      n0 = static_cast<float>(b2 * xp + b1 * xn);
-      n1 = static_cast<float>(b2 * xn);
-    } else {
-      n0 = (b2 * static_cast<float>(xp)) + (b1 * static_cast<float>(xn));
-      n1 = b2 * static_cast<float>(xn);
-    }
+  const auto ff_half = [&](int i, R xp, R xn, float& n0, float& n1) {
+    const R b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
+    n0 = static_cast<float>((b2 * xp) + (b1 * xn));
+    n1 = static_cast<float>(b2 * xn);
   };
   const int count = len - 2, groups = count / 4;
   ownsIIRFeedFwd_BiQuad_32f<P>(v0, w, count, rep);
@@ -142,13 +128,8 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
   ff_half(0, load_at(v0, len - 2), load_at(v0, len - 1), nd0[0], nd1[0]);
   V prev[kWave];
   for (int i = 0; i < k; ++i) {
-    if constexpr (D16) {
-      if (i == 0) first_two_bq_double(v0, out[0], s0, h);
-      else first_two_bq_double(in[i], out[i], s0 + i, h);
-    } else {
-      if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
-      else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
-    }
+    if (i == 0) first_two_bq<R>(v0, out[0], s0, h);
+    else first_two_bq<R>(in[i], out[i], s0 + i, h);
     prev[i] = L::load_hi(out[i]);
   }
   for (int g = 0; g < groups; ++g) {
@@ -173,15 +154,10 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
       ff_half(i, load_at(in[i], len - 2), load_at(in[i], len - 1), nd0[i], nd1[i]);
     }
     recur_bq_tail(w + j0, out[i] + 2 + j0, count - j0, tab + 20 * i);
-    const float a1 = one[8 * i + 4], a2 = one[8 * i + 5];
-    const float yp = load_at(out[i], len - 2), yq = load_at(out[i], len - 1);
-    if constexpr (D16) {
-      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * yp + static_cast<double>(a1) * yq) + nd0[i]);
-      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * yq + nd1[i]);
-    } else {
-      dly[2 * i] = ((a2 * yp) + (a1 * yq)) + nd0[i];
-      dly[2 * i + 1] = (a2 * yq) + nd1[i];
-    }
+    const R a1 = one[8 * i + 4], a2 = one[8 * i + 5];
+    const R yp = load_at(out[i], len - 2), yq = load_at(out[i], len - 1);
+    dly[2 * i] = static_cast<float>(((a2 * yp) + (a1 * yq)) + R{nd0[i]});
+    dly[2 * i + 1] = static_cast<float>((a2 * yq) + R{nd1[i]});
   }
 }
 
@@ -217,17 +193,19 @@ inline void ownsIIRBlock_BiQuad_32f(const float* pSrc, float* pDst, int len, Hea
 
 // ---- complex ----------------------------------------------------------------------------------------
 
-inline void ownsIIRFirstTwo_BiQuad_32fc(const Olk32fc* pIn, Olk32fc* pOut, int s, Header* h) noexcept {
+// The complex first two outputs, formed in R as the real ones (pIn may equal pOut).
+template <class R, class X>
+inline void first_two_bq_cplx(const X* pIn, Olk32fc* pOut, int s, Header* h) noexcept {
   const C* u = area<C>(h, h->taps) + 5 * s;
   const C* d = area<C>(h, h->dly) + 2 * s;
-  const C b0 = u[0], b1 = u[1], a1 = u[3];
-  const Olk32fc x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
-  const C y0{((b0.r * x0.re) - (b0.i * x0.im)) + d[0].r, ((b0.r * x0.im) + (b0.i * x0.re)) + d[0].i};
-  store_at(pOut, 0, Olk32fc{y0.r, y0.i});
-  store_at(pOut, 1, Olk32fc{(((((b1.r * x0.re) - (b1.i * x0.im)) + (b0.r * x1.re)) - (b0.i * x1.im)) + d[1].r) -
-                 ((a1.r * y0.r) - (a1.i * y0.i)),
-             (((((b1.r * x0.im) + (b1.i * x0.re)) + (b0.r * x1.im)) + (b0.i * x1.re)) + d[1].i) -
-                 ((a1.i * y0.r) + (a1.r * y0.i))});
+  const R b0r = u[0].r, b0i = u[0].i, b1r = u[1].r, b1i = u[1].i, a1r = u[3].r, a1i = u[3].i;
+  const X in0 = load_at(pIn, 0), in1 = load_at(pIn, 1);
+  const R x0r = in0.re, x0i = in0.im, x1r = in1.re, x1i = in1.im;
+  const R y0r = ((b0r * x0r) - (b0i * x0i)) + R{d[0].r}, y0i = ((b0r * x0i) + (b0i * x0r)) + R{d[0].i};
+  const R y1r = (((((b1r * x0r) - (b1i * x0i)) + (b0r * x1r)) - (b0i * x1i)) + R{d[1].r}) - ((a1r * y0r) - (a1i * y0i));
+  const R y1i = (((((b1r * x0i) + (b1i * x0r)) + (b0r * x1i)) + (b0i * x1r)) + R{d[1].i}) - ((a1i * y0r) + (a1r * y0i));
+  store_at(pOut, 0, Olk32fc{static_cast<float>(y0r), static_cast<float>(y0i)});
+  store_at(pOut, 1, Olk32fc{static_cast<float>(y1r), static_cast<float>(y1i)});
 }
 
 // p * v with the value's real-part term first: real (pr*vr) + ((-pi)*vi), imaginary (pi*vr) + (pr*vi).
@@ -303,7 +281,7 @@ inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, i
   ff_half(0);
   V prev[k];
   for (int i = 0; i < k; ++i) {
-    ownsIIRFirstTwo_BiQuad_32fc(in[i], out[i], s0 + i, h);
+    first_two_bq_cplx<float>(in[i], out[i], s0 + i, h);
     prev[i] = L::load(reinterpret_cast<const float*>(out[i]));
   }
   for (int g = 0; g < pairs; ++g) {

@@ -152,6 +152,26 @@ inline void recur_real(const float* pWork, float* yb, int count, const float* ta
   }
 }
 
+// The feed-forward half of the new delay line, d[i] = sum from m = N-i down to 1 of b'(i+m) x[len-m],
+// and the feedback half, d[i] - a'(N+i+m) y[len-m] for the same m in turn; formed in R and rounded to
+// float once (float data: R = float, so every step is rounded).
+template <class R, class X>
+inline void dly_ff_real(const float* t, const X* x, int len, int n, float* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R s = 0;
+    for (int m = n - i; m >= 1; --m) s = s + (R{t[i + m]} * static_cast<R>(load_at(x, len - m)));
+    d[i] = static_cast<float>(s);
+  }
+}
+template <class R>
+inline void dly_fb_real(const float* t, const float* y, int len, int n, float* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R s = d[i];
+    for (int m = n - i; m >= 1; --m) s = s - (R{t[n + i + m]} * R{load_at(y, len - m)});
+    d[i] = static_cast<float>(s);
+  }
+}
+
 template <Path P>
 inline void ownsIIRRecur_32f(const float* pWork, float* pDst, int count, const float* tab, int n) noexcept {
   recur_real<P>(pWork, pDst, count, tab, n);
@@ -180,14 +200,9 @@ inline void ownsIIRBlock_32f(const float* pSrc, float* pDst, int len, Header* h)
   float* d = area(h, h->dly);
   ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROne_32f(load_at(pSrc, i), pDst + i, h);
-  for (int i = 0; i < n; ++i) {   // reads inputs the steps above left alone, since len > 4N
-    float s = 0.0f;
-    for (int m = n - i; m >= 1; --m) s = s + (t[i + m] * load_at(pSrc, len - m));
-    d[i] = s;
-  }
+  dly_ff_real<float>(t, pSrc, len, n, d);   // reads inputs the steps above left alone, since len > 4N
   ownsIIRRecur_32f<P>(w, pDst, len - n, area(h, h->block), n);
-  for (int i = 0; i < n; ++i)
-    for (int m = n - i; m >= 1; --m) d[i] = d[i] - (t[n + i + m] * load_at(pDst, len - m));
+  dly_fb_real<float>(t, pDst, len, n, d);
 }
 
 // ---- complex ----------------------------------------------------------------------------------------
@@ -331,6 +346,34 @@ inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const flo
   }
 }
 
+// The complex delay-line halves, as the real ones.
+template <class R, class X>
+inline void dly_ff_cplx(const C* t, const X* x, int len, int n, C* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R sr = 0, si = 0;
+    for (int m = n - i; m >= 1; --m) {
+      const X v = load_at(x, len - m);
+      const R br = t[i + m].r, bi = t[i + m].i, vr = v.re, vi = v.im;
+      sr = (sr + (br * vr)) - (bi * vi);
+      si = (si + (br * vi)) + (bi * vr);
+    }
+    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
+  }
+}
+template <class R>
+inline void dly_fb_cplx(const C* t, const Olk32fc* y, int len, int n, C* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R sr = d[i].r, si = d[i].i;
+    for (int m = n - i; m >= 1; --m) {
+      const Olk32fc v = load_at(y, len - m);
+      const R ar = t[n + i + m].r, ai = t[n + i + m].i, vr = v.re, vi = v.im;
+      sr = sr - ((ar * vr) - (ai * vi));
+      si = si - ((ar * vi) + (ai * vr));
+    }
+    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
+  }
+}
+
 template <Path P>
 inline void ownsIIRRecur_32fc(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n) noexcept {
   recur_cplx<P>(pWork, pDst, count, tab, n);
@@ -377,22 +420,9 @@ inline void ownsIIRBlock_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Heade
   C* d = area<C>(h, h->dly);
   ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROne_32fc(load_at(pSrc, i), pDst + i, h);
-  for (int i = 0; i < n; ++i) {
-    C s{0.0f, 0.0f};
-    for (int m = n - i; m >= 1; --m) {
-      const C b = t[i + m];
-      const Olk32fc v = load_at(pSrc, len - m);
-      s = {(s.r + (b.r * v.re)) - (b.i * v.im), (s.i + (b.r * v.im)) + (b.i * v.re)};
-    }
-    d[i] = s;
-  }
+  dly_ff_cplx<float>(t, pSrc, len, n, d);
   ownsIIRRecur_32fc<P>(w, pDst, len - n, area(h, h->block), n);
-  for (int i = 0; i < n; ++i)
-    for (int m = n - i; m >= 1; --m) {
-      const C a = t[n + i + m];
-      const Olk32fc v = load_at(pDst, len - m);
-      d[i] = {d[i].r - ((a.r * v.re) - (a.i * v.im)), d[i].i - ((a.r * v.im) + (a.i * v.re))};
-    }
+  dly_fb_cplx<float>(t, pDst, len, n, d);
 }
 
 }  // namespace olks::iir

@@ -1,5 +1,6 @@
-// IIR states with single-precision taps: kinds, the common header, the four layouts, normalisation of
-// the taps and the tables the block kernels read. Internal; nothing here is exported.
+// IIR states: kinds, the common header, the four layouts of single-precision taps, normalisation of
+// those taps and the tables the block kernels read, and the construction of a state of either tap
+// precision (tap_traits names a tap type's layout and taps). Internal; nothing here is exported.
 //
 // The header holds 32-bit offsets from the state's own address where a pointer to an inner area
 // belongs, so a state in caller memory is position-independent and its size is the same on every
