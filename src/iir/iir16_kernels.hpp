@@ -24,7 +24,8 @@ namespace olks::iir {
 struct OutScale {
   double f = 1.0;
   int beyond = 0;   // 0 inside -127..127; else the exponent that stands for 2^-scaleFactor
-  explicit OutScale(int sf) noexcept {
+  int sf;           // the scale factor itself
+  explicit OutScale(int scaleFactor) noexcept : sf(scaleFactor) {
     if (sf >= -127 && sf <= 127) f = sf == 127 ? 0.0 : std::ldexp(1.0, -sf);
     else beyond = sf < 0 ? 1100 : -1100;
   }
@@ -91,18 +92,10 @@ inline void ownsIIRBlock32f_16s(const Olk16s* pSrc, Olk16s* pDst, int len, Heade
   float* d = area(h, h->dly);
   ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROneKeep_32f16s(load_at(pSrc, i), pDst + i, y + i, h, sc);
-  for (int i = 0; i < n; ++i) {
-    double s = 0.0;
-    for (int m = n - i; m >= 1; --m) s = s + static_cast<double>(t[i + m]) * load_at(pSrc, len - m);
-    d[i] = static_cast<float>(s);
-  }
+  dly_ff_real<double>(t, pSrc, len, n, d);
   recur_real<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n);
   sc.block<P>(y + n, pDst + n, len - n);
-  for (int i = 0; i < n; ++i) {
-    double s = d[i];
-    for (int m = n - i; m >= 1; --m) s = s - static_cast<double>(t[n + i + m]) * y[len - m];
-    d[i] = static_cast<float>(s);
-  }
+  dly_fb_real<double>(t, y, len, n, d);
 }
 
 // ---- real cascade -----------------------------------------------------------------------------------------
@@ -142,14 +135,14 @@ inline void ownsIIROne_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Header* h, const Ou
 }
 
 template <Path P>
-inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, int scaleFactor, const OutScale& sc) noexcept {
+inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, const OutScale& sc) noexcept {
   const int n = static_cast<int>(h->dly_len);
   const C* t = area<C>(h, h->taps);
   Olk32fc* w = area<Olk32fc>(h, h->work);
   if (n == 0) {   // the gain-only path through the vector conversions
     olksConvert_16s32f(reinterpret_cast<const Olk16s*>(pSrc), reinterpret_cast<Olk32f*>(w), 2 * len);
     olksMulC_32fc_I(Olk32fc{t[0].r, t[0].i}, w, len);
-    olksConvert_32f16s_Sfs(reinterpret_cast<const Olk32f*>(w), reinterpret_cast<Olk16s*>(pDst), 2 * len, olkRoundNearestEven, scaleFactor);
+    olksConvert_32f16s_Sfs(reinterpret_cast<const Olk32f*>(w), reinterpret_cast<Olk16s*>(pDst), 2 * len, olkRoundNearestEven, sc.sf);
     return;
   }
   if (len <= 4 * n) {
@@ -160,27 +153,10 @@ inline void ownsIIRBlock32fc_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, H
   C* d = area<C>(h, h->dly);
   ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROneKeep_32fc16sc(load_at(pSrc, i), pDst + i, y + i, h, sc);
-  for (int i = 0; i < n; ++i) {
-    double sr = 0.0, si = 0.0;
-    for (int m = n - i; m >= 1; --m) {
-      const Olk16sc v = load_at(pSrc, len - m);
-      const double br = t[i + m].r, bi = t[i + m].i, vr = v.re, vi = v.im;
-      sr = (sr + br * vr) - bi * vi;
-      si = (si + br * vi) + bi * vr;
-    }
-    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
-  }
+  dly_ff_cplx<double>(t, pSrc, len, n, d);
   recur_cplx<P, Grouping::Int16>(w, y, len - n, area(h, h->block), n);
   sc.block<P>(reinterpret_cast<const float*>(y + n), reinterpret_cast<Olk16s*>(pDst + n), 2 * std::ptrdiff_t{len - n});
-  for (int i = 0; i < n; ++i) {
-    double sr = d[i].r, si = d[i].i;
-    for (int m = n - i; m >= 1; --m) {
-      const double ar = t[n + i + m].r, ai = t[n + i + m].i, vr = y[len - m].re, vi = y[len - m].im;
-      sr = sr - (ar * vr - ai * vi);
-      si = si - (ar * vi + ai * vr);
-    }
-    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
-  }
+  dly_fb_cplx<double>(t, y, len, n, d);
 }
 
 // ---- complex cascade --------------------------------------------------------------------------------------
@@ -190,23 +166,6 @@ inline void ownsIIROne_BiQuad_32fc16sc(Olk16sc x, Olk16sc* pDstVal, Header* h, c
   ownsIIROne_BiQuad_32fc(to32fc(x), &y, h);
   store_at(pDstVal, 0, sc(C{y.re, y.im}));
 }
-
-// The complex first two outputs in double precision (y0 enters y1 unrounded), stored rounded.
-template <class X>
-inline void first_two_bq_cplx_double(const X* pIn, Olk32fc* pY, int s, Header* h) noexcept {
-  const C* u = area<C>(h, h->taps) + 5 * s;
-  const C* d = area<C>(h, h->dly) + 2 * s;
-  const double b0r = u[0].r, b0i = u[0].i, b1r = u[1].r, b1i = u[1].i, a1r = u[3].r, a1i = u[3].i;
-  const X in0 = load_at(pIn, 0), in1 = load_at(pIn, 1);
-  const double x0r = in0.re, x0i = in0.im, x1r = in1.re, x1i = in1.im;
-  const double y0r = ((b0r * x0r) - (b0i * x0i)) + d[0].r, y0i = ((b0r * x0i) + (b0i * x0r)) + d[0].i;
-  const double y1r = (((((b1r * x0r) - (b1i * x0i)) + (b0r * x1r)) - (b0i * x1i)) + d[1].r) - ((a1r * y0r) - (a1i * y0i));
-  const double y1i = (((((b1r * x0i) + (b1i * x0r)) + (b0r * x1i)) + (b0i * x1r)) + d[1].i) - ((a1i * y0r) + (a1r * y0i));
-  pY[0] = {static_cast<float>(y0r), static_cast<float>(y0i)};
-  pY[1] = {static_cast<float>(y1r), static_cast<float>(y1i)};
-}
-inline void ownsIIRFirstTwo16sc_BiQuad_16sc(const Olk16sc* pIn, Olk32fc* pY, int s, Header* h) noexcept { first_two_bq_cplx_double(pIn, pY, s, h); }
-inline void ownsIIRFirstTwo32fc_BiQuad_16sc(const Olk32fc* pIn, Olk32fc* pY, int s, Header* h) noexcept { first_two_bq_cplx_double(pIn, pY, s, h); }
 
 template <Path P>
 inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int len, Header* h, const OutScale& sc) noexcept {
@@ -225,12 +184,12 @@ inline void ownsIIRBlock32fc_BiQuad_16sc(const Olk16sc* pSrc, Olk16sc* pDst, int
     double pr, pi, qr, qi;   // the section's last two inputs
     if (s == 0) {
       ownsIIRFeedFwd_32fc<P>(pSrc, w, len - 2, rep, 2);
-      ownsIIRFirstTwo16sc_BiQuad_16sc(pSrc, y, 0, h);
+      first_two_bq_cplx<double>(pSrc, y, 0, h);
       const Olk16sc p = load_at(pSrc, len - 2), q = load_at(pSrc, len - 1);
       pr = p.re; pi = p.im; qr = q.re; qi = q.im;
     } else {
       ownsIIRFeedFwd_32fc<P>(y, w, len - 2, rep, 2);
-      ownsIIRFirstTwo32fc_BiQuad_16sc(y, y, s, h);
+      first_two_bq_cplx<double>(y, y, s, h);
       pr = y[len - 2].re; pi = y[len - 2].im; qr = y[len - 1].re; qi = y[len - 1].im;
     }
     const double b1r = u[1].r, b1i = u[1].i, b2r = u[2].r, b2i = u[2].i;

@@ -54,9 +54,6 @@ inline Layout layout64(bool cplx, bool bq, std::int64_t n) noexcept {
 
 // ---- normalisation on the x87 -----------------------------------------------------------------------
 
-inline bool zero_or_nan64(double x) noexcept { return !(x < 0.0 || x > 0.0); }
-inline bool zero_or_nan64(Olk64fc x) noexcept { return zero_or_nan64(x.re) && zero_or_nan64(x.im); }
-
 // The reciprocal of a0 and the products with it, in x87 registers under 53-bit precision.
 struct Recip {
   long double r = 0, i = 0;
@@ -77,7 +74,7 @@ struct Recip {
 template <class Tap>
 inline OlkStatus ownsIIRSetTaps_64(const Tap* pTaps, Header* h) noexcept {
   const std::int64_t n = h->dly_len;
-  if (zero_or_nan64(load_at(pTaps, n + 1))) return olkStatusDivideByZero;
+  if (zero_or_nan(load_at(pTaps, n + 1))) return olkStatusDivideByZero;
   Tap* t = area<Tap>(h, h->taps);
   detail::X87Precision53 scope;
   const Recip c(load_at(pTaps, n + 1));
@@ -90,8 +87,7 @@ inline OlkStatus ownsIIRSetTaps_64(const Tap* pTaps, Header* h) noexcept {
 template <class Tap>
 inline OlkStatus ownsIIRSetTaps_BiQuad_64(const Tap* pTaps, Header* h) noexcept {
   const std::int64_t m = h->num_bq;
-  for (std::int64_t s = 0; s < m; ++s)
-    if (zero_or_nan64(load_at(pTaps, 6 * s + 3)) || zero_or_nan64(load_at(pTaps, 6 * s))) return olkStatusDivideByZero;
+  if (!sections_valid(pTaps, m)) return olkStatusDivideByZero;
   Tap* t = area<Tap>(h, h->taps);
   detail::X87Precision53 scope;
   for (std::int64_t s = 0; s < m; ++s) {
@@ -103,37 +99,13 @@ inline OlkStatus ownsIIRSetTaps_BiQuad_64(const Tap* pTaps, Header* h) noexcept 
   return olkStatusNoError;
 }
 
-inline constexpr bool odd_kind(std::uint32_t id) noexcept { return (id & 0xFF) % 2 == 1; }
-
-template <class Tap>
-inline OlkStatus init64(void** ppState, const Tap* pTaps, std::int64_t n, bool bq, const Tap* pDlyLine, Olk8u* pBuf, int kind) noexcept {
-  const Layout l = layout64(std::is_same_v<Tap, Olk64fc>, bq, n);
-  if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
-  auto* h = reinterpret_cast<Header*>((reinterpret_cast<std::uintptr_t>(pBuf) + 15) & ~std::uintptr_t{15});
-  store_at(ppState, 0, static_cast<void*>(h));
-  *h = Header{};
-  h->id = kind_id(kind);
-  h->taps = l.taps;
-  h->dly = l.dly;
-  h->dly_len = static_cast<std::uint32_t>(bq ? 2 * n : n);
-  h->num_bq = static_cast<std::uint32_t>(bq ? n : 0);
-  set_dly<Tap>(h, pDlyLine);
-  if (!bq && n > 0) std::memset(area<Tap>(h, h->dly) + n, 0, sizeof(Tap));
-  return bq ? ownsIIRSetTaps_BiQuad_64(pTaps, h) : ownsIIRSetTaps_64(pTaps, h);
-}
-
-template <class Alloc = LibraryAlloc, class Tap>
-inline OlkStatus init_alloc64(void** ppState, const Tap* pTaps, std::int64_t n, bool bq, const Tap* pDlyLine, int kind) noexcept {
-  const Layout l = layout64(std::is_same_v<Tap, Olk64fc>, bq, n);
-  if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
-  void* mem = Alloc::allocate(l.size);
-  if (mem == nullptr) return olkStatusNotEnoughMemory;
-  void* st = nullptr;
-  const OlkStatus status = init64(&st, pTaps, n, bq, pDlyLine, static_cast<Olk8u*>(mem), kind);
-  static_cast<Header*>(st)->owned = 1;
-  store_at(ppState, 0, st);
-  return status;
-}
+// The layout and the taps of the double-precision tap types (the state construction is that of
+// iir_state_kernels.hpp).
+template <class Tap> requires std::is_same_v<Tap, Olk64f> || std::is_same_v<Tap, Olk64fc>
+struct tap_traits<Tap> {
+  static Layout layout(Shape s, std::int64_t n, int) noexcept { return layout64(is_cplx(s), is_bq(s), n); }
+  static OlkStatus set_taps(const Tap* t, Header* h) noexcept { return h->num_bq ? ownsIIRSetTaps_BiQuad_64(t, h) : ownsIIRSetTaps_64(t, h); }
+};
 
 // ---- data conversions ------------------------------------------------------------------------------
 
@@ -344,8 +316,9 @@ inline void gain_32f(const Olk32f* pSrc, Olk32f* pDst, int len, double b0) noexc
   for (int k = 0; k < i; ++k) store_at(pDst, k, static_cast<float>(b0 * load_at(pSrc, k)));
   const float bf = static_cast<float>(b0);
   if constexpr (P == Path::Simd) {
-    const __m128 v = _mm_set1_ps(bf);
-    for (; i < mid_end; i += 4) _mm_store_ps(pDst + i, _mm_mul_ps(_mm_loadu_ps(pSrc + i), v));
+    using L = Quad<P>;
+    const auto v = L::set1(bf);
+    for (; i < mid_end; i += 4) L::store(pDst + i, L::mul(L::load(pSrc + i), v));
   } else {
     for (; i < mid_end; ++i) store_at(pDst, i, load_at(pSrc, i) * bf);
   }

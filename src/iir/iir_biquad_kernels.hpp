@@ -22,32 +22,41 @@ inline void chunks(const T* pSrc, T* pDst, int len, Block block) noexcept {
   for (int off = 0; off < len; off += kChunk) block(pSrc + off, pDst + off, len - off < kChunk ? len - off : kChunk);
 }
 
+// A block kernel over a whole call, a chunk at a time.
+template <auto Block>
+struct Chunked {
+  template <class T, class... Ctx>
+  void operator()(const T* pSrc, T* pDst, int len, Header* h, const Ctx&... ctx) const noexcept {
+    chunks(pSrc, pDst, len, [&](const T* s, T* d, int n) { Block(s, d, n, h, ctx...); });
+  }
+};
+
 // ---- real -------------------------------------------------------------------------------------------
 
-// w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of V, from v = pIn + j.
-template <class V>
+// w[j] = ((b2'v[j]) + (b1'v[j+1])) + (b0'v[j+2]) for the lanes of L, from v = pIn + j.
+template <class L, class V = typename L::V>
 inline V ff_bq(V v0, V v1, V v2, const float* rep) noexcept {
-  return ((v0 * V::load(rep + 8)) + (v1 * V::load(rep + 4))) + (v2 * V::load(rep));
+  return L::add(L::add(L::mul(v0, L::load(rep + 8)), L::mul(v1, L::load(rep + 4))), L::mul(v2, L::load(rep)));
 }
-template <class V, class X>
-inline V ff_bq(const X* v, const float* rep) noexcept { return ff_bq(V::load(v), V::load(v + 1), V::load(v + 2), rep); }
+template <class L, class X>
+inline typename L::V ff_bq(const X* v, const float* rep) noexcept { return ff_bq<L>(load_x<L>(v), load_x<L>(v + 1), load_x<L>(v + 2), rep); }
 
 template <Path P, class X>
 inline void ownsIIRFeedFwd_BiQuad_32f(const X* pIn, float* pWork, int count, const float* rep) noexcept {
   int j = 0;
-  for (; j + 4 <= count; j += 4) ff_bq<Quad<P>>(pIn + j, rep).store(pWork + j);
-  for (; j < count; ++j) pWork[j] = ff_bq<Lanes<1>>(pIn + j, rep).lane(0);
+  for (; j + 4 <= count; j += 4) Quad<P>::store(pWork + j, ff_bq<Quad<P>>(pIn + j, rep));
+  for (; j < count; ++j) pWork[j] = Lanes<1>::lane(ff_bq<Lanes<1>>(pIn + j, rep), 0);
 }
 
 // pOut[0], pOut[1]: the two outputs before the block; writes pOut[2..count+1]. Rows: R0 = (h1..h4),
 // R1 = (g0..g3), R2..R4 the weights of w(n), w(n+1), w(n+2).
 // One group y[n..n+3] from the group before it (y[n-2], y[n-1] in its lanes 2 and 3) and w(n..n+3).
-template <class V>
+template <class L, class V = typename L::V>
 inline V recur_bq(V prev, V w, const float* tab) noexcept {
-  const V P1 = prev.template dup<3>() * V::load(tab), P2 = prev.template dup<2>() * V::load(tab + 4);
-  const V W0 = w.template dup<0>() * V::load(tab + 8), W1 = w.template dup<1>() * V::load(tab + 12);
-  const V W2 = w.template dup<2>() * V::load(tab + 16), M3 = w.last_only();
-  return (P2 + P1) + ((W0 + W1) + (W2 + M3));
+  const V P1 = L::mul(L::template bcast<3>(prev), L::load(tab)), P2 = L::mul(L::template bcast<2>(prev), L::load(tab + 4));
+  const V W0 = L::mul(L::template bcast<0>(w), L::load(tab + 8)), W1 = L::mul(L::template bcast<1>(w), L::load(tab + 12));
+  const V W2 = L::mul(L::template bcast<2>(w), L::load(tab + 16)), M3 = L::keep_last(w);
+  return L::add(L::add(P2, P1), L::add(L::add(W0, W1), L::add(W2, M3)));
 }
 
 // The last outputs one at a time: y[n] = (w(n) + (y[n-2] a2)) + (y[n-1] a1).
@@ -56,14 +65,17 @@ inline void recur_bq_tail(const float* pWork, float* y, int count, const float* 
   for (int j = 0; j < count; ++j) store_at(y, j, (pWork[j] + (load_at(y, j - 2) * a2)) + (load_at(y, j - 1) * a1));
 }
 
-// Section s's first two outputs of a block, from its delay elements (pIn may equal pOut).
-inline void ownsIIRFirstTwo_BiQuad_32f(const float* pIn, float* pOut, int s, Header* h) noexcept {
+// Section s's first two outputs of a block from its delay elements, formed in R (float for float
+// data; double for 16-bit data, where y0 enters y1 unrounded) and stored rounded (pIn may equal pOut).
+template <class R, class X>
+inline void first_two_bq(const X* pIn, float* pOut, int s, Header* h) noexcept {
   const float* u = area(h, h->taps) + 5 * s;
   const float* d = area(h, h->dly) + 2 * s;
-  const float v0 = load_at(pIn, 0), v1 = load_at(pIn, 1);
-  const float y0 = (u[0] * v0) + d[0];
-  store_at(pOut, 0, y0);
-  store_at(pOut, 1, (((u[1] * v0) + (u[0] * v1)) + d[1]) - (u[3] * y0));
+  const R x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
+  const R y0 = (R{u[0]} * x0) + R{d[0]};
+  const R y1 = (((R{u[1]} * x0) + (R{u[0]} * x1)) + R{d[1]}) - (R{u[3]} * y0);
+  store_at(pOut, 0, static_cast<float>(y0));
+  store_at(pOut, 1, static_cast<float>(y1));
 }
 
 inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
@@ -86,24 +98,13 @@ inline void ownsIIROne_BiQuad_32f(float x, float* pY, Header* h) noexcept {
 // are formed before anything is written, so the destination may be the source.
 inline constexpr int kWave = 4;
 
-// Section s's first two outputs in double precision, stored rounded (the 16-bit data rule; pIn may
-// be pY).
-template <class X>
-inline void first_two_bq_double(const X* pIn, float* pY, int s, Header* h) noexcept {
-  const float* u = area(h, h->taps) + 5 * s;
-  const float* d = area(h, h->dly) + 2 * s;
-  const double x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
-  const double y0 = static_cast<double>(u[0]) * x0 + d[0];
-  const double y1 = ((static_cast<double>(u[1]) * x0 + static_cast<double>(u[0]) * x1) + d[1]) - static_cast<double>(u[3]) * y0;
-  store_at(pY, 0, static_cast<float>(y0));
-  store_at(pY, 1, static_cast<float>(y1));
-}
-
 // k sections of a pass from s0. The first reads v0 (float or 16-bit samples), the last writes pLast.
 // D16: the 16-bit data rules (first outputs and delay-line halves in double precision).
 template <Path P, int k, bool D16, class X>
 inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float (*tmp)[kChunk]) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
+  using R = std::conditional_t<D16, double, float>;
   const float* taps = area(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 12 * s0;
   const float* tab = area(h, h->block) + 20 * s0;
@@ -116,15 +117,10 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
     out[i] = i == k - 1 ? pLast : tmp[i];
     if (i > 0) in[i] = out[i - 1];
   }
-  const auto ff_half = [&](int i, double xp, double xn, float& n0, float& n1) {
-    const float b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
-    if constexpr (D16) {
-      n0 = static_cast<float>(b2 * xp + b1 * xn);
-      n1 = static_cast<float>(b2 * xn);
-    } else {
-      n0 = (b2 * static_cast<float>(xp)) + (b1 * static_cast<float>(xn));
-      n1 = b2 * static_cast<float>(xn);
-    }
+  const auto ff_half = [&](int i, R xp, R xn, float& n0, float& n1) {
+    const R b1 = taps[5 * i + 1], b2 = taps[5 * i + 2];
+    n0 = static_cast<float>((b2 * xp) + (b1 * xn));
+    n1 = static_cast<float>(b2 * xn);
   };
   const int count = len - 2, groups = count / 4;
   ownsIIRFeedFwd_BiQuad_32f<P>(v0, w, count, rep);
@@ -132,28 +128,23 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
   ff_half(0, load_at(v0, len - 2), load_at(v0, len - 1), nd0[0], nd1[0]);
   V prev[kWave];
   for (int i = 0; i < k; ++i) {
-    if constexpr (D16) {
-      if (i == 0) first_two_bq_double(v0, out[0], s0, h);
-      else first_two_bq_double(in[i], out[i], s0 + i, h);
-    } else {
-      if (i == 0) ownsIIRFirstTwo_BiQuad_32f(v0, out[0], s0, h);
-      else ownsIIRFirstTwo_BiQuad_32f(in[i], out[i], s0 + i, h);
-    }
-    prev[i] = V::set(0.0f, 0.0f, load_at(out[i], 0), load_at(out[i], 1));
+    if (i == 0) first_two_bq<R>(v0, out[0], s0, h);
+    else first_two_bq<R>(in[i], out[i], s0 + i, h);
+    prev[i] = L::load_hi(out[i]);
   }
   for (int g = 0; g < groups; ++g) {
     const int j = 4 * g;
     // Section i reads the group section i-1 just formed, and the one before, from registers: a load
     // across a store this recent would wait for it.
     V older = prev[0];
-    prev[0] = recur_bq(prev[0], V::load(w + j), tab);
-    prev[0].store(out[0] + 2 + j);
+    prev[0] = recur_bq<L>(prev[0], L::load(w + j), tab);
+    L::store(out[0] + 2 + j, prev[0]);
     for (int i = 1; i < k; ++i) {
       const V newer = prev[i - 1];
-      const V wv = ff_bq(V::template window<2>(older, newer), V::template window<3>(older, newer), newer, rep + 12 * i);
+      const V wv = ff_bq<L>(L::template window<2>(older, newer), L::template window<3>(older, newer), newer, rep + 12 * i);
       older = prev[i];
-      prev[i] = recur_bq(prev[i], wv, tab + 20 * i);
-      prev[i].store(out[i] + 2 + j);
+      prev[i] = recur_bq<L>(prev[i], wv, tab + 20 * i);
+      L::store(out[i] + 2 + j, prev[i]);
     }
   }
   const int j0 = 4 * groups;
@@ -163,15 +154,10 @@ inline void bq_pass(const X* v0, float* pLast, int len, Header* h, int s0, float
       ff_half(i, load_at(in[i], len - 2), load_at(in[i], len - 1), nd0[i], nd1[i]);
     }
     recur_bq_tail(w + j0, out[i] + 2 + j0, count - j0, tab + 20 * i);
-    const float a1 = one[8 * i + 4], a2 = one[8 * i + 5];
-    const float yp = load_at(out[i], len - 2), yq = load_at(out[i], len - 1);
-    if constexpr (D16) {
-      dly[2 * i] = static_cast<float>((static_cast<double>(a2) * yp + static_cast<double>(a1) * yq) + nd0[i]);
-      dly[2 * i + 1] = static_cast<float>(static_cast<double>(a2) * yq + nd1[i]);
-    } else {
-      dly[2 * i] = ((a2 * yp) + (a1 * yq)) + nd0[i];
-      dly[2 * i + 1] = (a2 * yq) + nd1[i];
-    }
+    const R a1 = one[8 * i + 4], a2 = one[8 * i + 5];
+    const R yp = load_at(out[i], len - 2), yq = load_at(out[i], len - 1);
+    dly[2 * i] = static_cast<float>(((a2 * yp) + (a1 * yq)) + R{nd0[i]});
+    dly[2 * i + 1] = static_cast<float>((a2 * yq) + R{nd1[i]});
   }
 }
 
@@ -207,17 +193,19 @@ inline void ownsIIRBlock_BiQuad_32f(const float* pSrc, float* pDst, int len, Hea
 
 // ---- complex ----------------------------------------------------------------------------------------
 
-inline void ownsIIRFirstTwo_BiQuad_32fc(const Olk32fc* pIn, Olk32fc* pOut, int s, Header* h) noexcept {
+// The complex first two outputs, formed in R as the real ones (pIn may equal pOut).
+template <class R, class X>
+inline void first_two_bq_cplx(const X* pIn, Olk32fc* pOut, int s, Header* h) noexcept {
   const C* u = area<C>(h, h->taps) + 5 * s;
   const C* d = area<C>(h, h->dly) + 2 * s;
-  const C b0 = u[0], b1 = u[1], a1 = u[3];
-  const Olk32fc x0 = load_at(pIn, 0), x1 = load_at(pIn, 1);
-  const C y0{((b0.r * x0.re) - (b0.i * x0.im)) + d[0].r, ((b0.r * x0.im) + (b0.i * x0.re)) + d[0].i};
-  store_at(pOut, 0, Olk32fc{y0.r, y0.i});
-  store_at(pOut, 1, Olk32fc{(((((b1.r * x0.re) - (b1.i * x0.im)) + (b0.r * x1.re)) - (b0.i * x1.im)) + d[1].r) -
-                 ((a1.r * y0.r) - (a1.i * y0.i)),
-             (((((b1.r * x0.im) + (b1.i * x0.re)) + (b0.r * x1.im)) + (b0.i * x1.re)) + d[1].i) -
-                 ((a1.i * y0.r) + (a1.r * y0.i))});
+  const R b0r = u[0].r, b0i = u[0].i, b1r = u[1].r, b1i = u[1].i, a1r = u[3].r, a1i = u[3].i;
+  const X in0 = load_at(pIn, 0), in1 = load_at(pIn, 1);
+  const R x0r = in0.re, x0i = in0.im, x1r = in1.re, x1i = in1.im;
+  const R y0r = ((b0r * x0r) - (b0i * x0i)) + R{d[0].r}, y0i = ((b0r * x0i) + (b0i * x0r)) + R{d[0].i};
+  const R y1r = (((((b1r * x0r) - (b1i * x0i)) + (b0r * x1r)) - (b0i * x1i)) + R{d[1].r}) - ((a1r * y0r) - (a1i * y0i));
+  const R y1i = (((((b1r * x0i) + (b1i * x0r)) + (b0r * x1i)) + (b0i * x1r)) + R{d[1].i}) - ((a1i * y0r) + (a1r * y0i));
+  store_at(pOut, 0, Olk32fc{static_cast<float>(y0r), static_cast<float>(y0i)});
+  store_at(pOut, 1, Olk32fc{static_cast<float>(y1r), static_cast<float>(y1i)});
 }
 
 // p * v with the value's real-part term first: real (pr*vr) + ((-pi)*vi), imaginary (pi*vr) + (pr*vi).
@@ -242,23 +230,23 @@ inline void ownsIIROne_BiQuad_32fc(Olk32fc xin, Olk32fc* pY, Header* h) noexcept
 
 // Feed-forward of an output pair from the three input pairs (x[j], x[j+1]), (x[j+1], x[j+2]),
 // (x[j+2], x[j+3]): the order-2 sums of the complex feed-forward pass.
-template <class V>
+template <class L, class V = typename L::V>
 inline V ff_cplx2(V x0, V x1, V x2, const float* rep, bool aligned_grouping) noexcept {
-  const V R0 = x0 * V::load(rep + 16), R1 = x1 * V::load(rep + 8), R2 = x2 * V::load(rep);
-  const V I0 = x0.swap_pairs() * V::load(rep + 20), I1 = x1.swap_pairs() * V::load(rep + 12);
-  const V I2 = x2.swap_pairs() * V::load(rep + 4);
-  if (aligned_grouping) return ((R0 + R1) + (R2 + I0)) + (I1 + I2);
-  return (R0 + R1) + ((R2 + I0) + (I1 + I2));
+  const V R0 = L::mul(x0, L::load(rep + 16)), R1 = L::mul(x1, L::load(rep + 8)), R2 = L::mul(x2, L::load(rep));
+  const V I0 = L::mul(L::swap(x0), L::load(rep + 20)), I1 = L::mul(L::swap(x1), L::load(rep + 12));
+  const V I2 = L::mul(L::swap(x2), L::load(rep + 4));
+  if (aligned_grouping) return L::add(L::add(L::add(R0, R1), L::add(R2, I0)), L::add(I1, I2));
+  return L::add(L::add(R0, R1), L::add(L::add(R2, I0), L::add(I1, I2)));
 }
 
 // One output pair of the order-2 complex recursion from the pair before it, (y[n-2], y[n-1]), and the
 // feed-forward pair (w(n), w(n+1)); tab holds rows (h1, h2 | ..), (a2, g1 | ..), (1, h1 | ..).
-template <class V>
+template <class L, class V = typename L::V>
 inline V recur_cplx2(V prev, V w, const float* tab) noexcept {
-  const auto mul = [](V re, V im, const float* c) { return (re * V::load(c)) + (im * V::load(c + 4)); };
-  return ((mul(prev.template dup<0>(), prev.template dup<1>(), tab + 16) + w.high_only()) +
-          mul(prev.template dup<2>(), prev.template dup<3>(), tab)) +
-         mul(w.template dup<0>(), w.template dup<1>(), tab + 32);
+  const auto mul = [](V re, V im, const float* c) { return L::add(L::mul(re, L::load(c)), L::mul(im, L::load(c + 4))); };
+  return L::add(L::add(L::add(mul(L::template bcast<0>(prev), L::template bcast<1>(prev), tab + 16), L::keep_hi(w)),
+                       mul(L::template bcast<2>(prev), L::template bcast<3>(prev), tab)),
+                mul(L::template bcast<0>(w), L::template bcast<1>(w), tab + 32));
 }
 
 // As the real cascade: up to kWave sections side by side, each reading the pair its predecessor just
@@ -266,7 +254,8 @@ inline V recur_cplx2(V prev, V w, const float* tab) noexcept {
 // the destination, which it reads in the section-by-section order.
 template <Path P, int k>
 inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, int s0, float (*tmp)[2 * kChunk]) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
   const C* taps = area<C>(h, h->taps) + 5 * s0;
   const float* rep = area(h, h->rep) + 24 * s0;
   const float* tab = area(h, h->block) + 48 * s0;
@@ -292,20 +281,20 @@ inline void bq_pass_cplx(const Olk32fc* v0, Olk32fc* pDst, int len, Header* h, i
   ff_half(0);
   V prev[k];
   for (int i = 0; i < k; ++i) {
-    ownsIIRFirstTwo_BiQuad_32fc(in[i], out[i], s0 + i, h);
-    prev[i] = V::load(reinterpret_cast<const float*>(out[i]));
+    first_two_bq_cplx<float>(in[i], out[i], s0 + i, h);
+    prev[i] = L::load(reinterpret_cast<const float*>(out[i]));
   }
   for (int g = 0; g < pairs; ++g) {
     const int j = 2 * g;
     V older = prev[0];
-    prev[0] = recur_cplx2(prev[0], V::load(reinterpret_cast<const float*>(w + j)), tab);
-    prev[0].store(reinterpret_cast<float*>(out[0] + 2 + j));
+    prev[0] = recur_cplx2<L>(prev[0], L::load(reinterpret_cast<const float*>(w + j)), tab);
+    L::store(reinterpret_cast<float*>(out[0] + 2 + j), prev[0]);
     for (int i = 1; i < k; ++i) {
       const V newer = prev[i - 1];
-      const V wv = ff_cplx2(older, V::template window<2>(older, newer), newer, rep + 24 * i, dst_aligned && j < grouped);
+      const V wv = ff_cplx2<L>(older, L::template window<2>(older, newer), newer, rep + 24 * i, dst_aligned && j < grouped);
       older = prev[i];
-      prev[i] = recur_cplx2(prev[i], wv, tab + 48 * i);
-      prev[i].store(reinterpret_cast<float*>(out[i] + 2 + j));
+      prev[i] = recur_cplx2<L>(prev[i], wv, tab + 48 * i);
+      L::store(reinterpret_cast<float*>(out[i] + 2 + j), prev[i]);
     }
   }
   const int j0 = 2 * pairs;

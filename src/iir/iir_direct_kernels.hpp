@@ -47,7 +47,7 @@ inline OlkStatus ownsIIRDirectState_16s(Header** pp, const Olk16s* pTaps, int or
   for (int k = 0; k <= n; ++k) ft[k] = load_at(pTaps, k);
   ft[n + 1] = pow2(s);
   for (int k = 1; k <= n; ++k) ft[n + 1 + k] = load_at(pTaps, n + 1 + k);
-  lay_out<Shape::RealArb>(h, n, nullptr, 5, l);
+  lay_out<Shape::RealArb, Olk32f>(h, n, nullptr, 5, l);
   ownsIIRSetTaps_32f(ft, h);   // a0 = 2^s: never rejected, and 1/a0 is exact
   float* d = area(h, h->dly);
   const double f = pow2_neg(s);
@@ -63,7 +63,7 @@ inline OlkStatus ownsIIRDirectState_BiQuad_16s(Header** pp, const Olk16s* pTaps,
   float* ft = nullptr;
   Header* h = direct_block<Alloc>(Shape::RealBq, m, 6, 6 * std::int64_t{m}, l, ft);
   if (h == nullptr) return olkStatusNotEnoughMemory;
-  lay_out<Shape::RealBq>(h, m, nullptr, 6, l);
+  lay_out<Shape::RealBq, Olk32f>(h, m, nullptr, 6, l);
   float* d = area(h, h->dly);
   for (int s = 0; s < m; ++s) {
     const Olk16s* q = pTaps + 6 * s;

@@ -6,7 +6,7 @@
 // recursion giving four outputs per step (two complex pairs) from the N outputs before them and a
 // table of their weights, then the feedback half of the delay line. The order of every sum is fixed
 // (the association written beside each case) and each operation is a separately rounded single
-// operation, so the scalar (Lanes) and SIMD (Sse4) instantiations store the same bits. The complex
+// operation, so the scalar (Lanes) and SIMD (the SSE2 lane trait) instantiations store the same bits. The complex
 // order-2 feed-forward pass has a second grouping used when the source is 16-byte aligned: both paths
 // choose it by the same address test.
 #pragma once
@@ -24,24 +24,24 @@ namespace olks::iir {
 
 // ---- real -------------------------------------------------------------------------------------------
 
-// w[j] for the lanes of V from x = pSrc + j; T(t) = x[t] * b'(N - t), t = 0 the oldest sample.
-template <class V, class X>
-inline V ff_real(const X* x, const float* rep, int n) noexcept {
-  const auto T = [&](int t) { return V::load(x + t) * V::load(rep + 4 * (n - t)); };
+// w[j] for the lanes of L from x = pSrc + j; T(t) = x[t] * b'(N - t), t = 0 the oldest sample.
+template <class L, class X>
+inline typename L::V ff_real(const X* x, const float* rep, int n) noexcept {
+  const auto T = [&](int t) { return L::mul(load_x<L>(x + t), L::load(rep + 4 * (n - t))); };
   switch (n) {
     case 0: return T(0);
-    case 1: return T(0) + T(1);
-    case 2: return (T(0) + T(1)) + T(2);
-    case 3: return (T(0) + T(1)) + (T(3) + T(2));
+    case 1: return L::add(T(0), T(1));
+    case 2: return L::add(L::add(T(0), T(1)), T(2));
+    case 3: return L::add(L::add(T(0), T(1)), L::add(T(3), T(2)));
     default: break;
   }
-  V s = V::zero();
+  typename L::V s = L::zero();
   int t = 0;
-  for (; t + 3 <= n; t += 4) s = s + ((T(t) + T(t + 1)) + (T(t + 3) + T(t + 2)));
+  for (; t + 3 <= n; t += 4) s = L::add(s, L::add(L::add(T(t), T(t + 1)), L::add(T(t + 3), T(t + 2))));
   switch ((n + 1) % 4) {
-    case 1: return s + T(t);
-    case 2: return s + (T(t) + T(t + 1));
-    case 3: return (s + T(t + 2)) + (T(t) + T(t + 1));
+    case 1: return L::add(s, T(t));
+    case 2: return L::add(s, L::add(T(t), T(t + 1)));
+    case 3: return L::add(L::add(s, T(t + 2)), L::add(T(t), T(t + 1)));
     default: return s;
   }
 }
@@ -51,10 +51,10 @@ inline V ff_real(const X* x, const float* rep, int n) noexcept {
 template <Path P, class X>
 inline void ownsIIRFeedFwd_32f(const X* pSrc, float* pWork, int count, const float* pTapsRep, int n) noexcept {
   int j = 0;
-  for (; j + 4 <= count; j += 4) ff_real<Quad<P>>(pSrc + j, pTapsRep, n).store(pWork + j);
+  for (; j + 4 <= count; j += 4) Quad<P>::store(pWork + j, ff_real<Quad<P>>(pSrc + j, pTapsRep, n));
   for (; j < count; ++j) {
     if (n < 4) {
-      pWork[j] = ff_real<Lanes<1>>(pSrc + j, pTapsRep, n).lane(0);
+      pWork[j] = Lanes<1>::lane(ff_real<Lanes<1>>(pSrc + j, pTapsRep, n), 0);
     } else {
       float s = 0.0f;
       for (int t = 0; t <= n; ++t) s = s + (static_cast<float>(load_at(pSrc, j + t)) * pTapsRep[4 * (n - t)]);
@@ -68,11 +68,11 @@ enum class Grouping { Float, Int16 };
 
 // From order 5: S = 0, then S + ((P(k) + P(k-1)) + (P(k-2) + P(k-3))) from the oldest while more than
 // four history terms remain; returns S and the number of terms left (1 to 4).
-template <class Pk>
+template <class L, class Pk>
 inline auto older_history(const Pk& P, int n) noexcept {
-  decltype(P(1)) s = decltype(P(1))::zero();
+  typename L::V s = L::zero();
   int k = n;
-  for (; k > 4; k -= 4) s = s + ((P(k) + P(k - 1)) + (P(k - 2) + P(k - 3)));
+  for (; k > 4; k -= 4) s = L::add(s, L::add(L::add(P(k), P(k - 1)), L::add(P(k - 2), P(k - 3))));
   return std::pair{s, k};
 }
 
@@ -85,50 +85,52 @@ struct NoEmit {
 // w(n+1), w(n+2) for rows N, N+1, N+2. emit(first, count) is told of each finished run of outputs.
 template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
 inline void recur_real(const float* pWork, float* yb, int count, const float* tab, int n, Emit emit = {}) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
+  const auto A = [](V a, V b) { return L::add(a, b); };
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     float* y = yb + n + j;
-    const auto Pk = [&](int k) { return V::splat(load_at(y, -k)) * V::load(tab + 4 * (k - 1)); };
-    const V W0 = V::splat(pWork[j]) * V::load(tab + 4 * n);
-    const V W1 = V::splat(pWork[j + 1]) * V::load(tab + 4 * (n + 1));
-    const V W2 = V::splat(pWork[j + 2]) * V::load(tab + 4 * (n + 2));
-    const V M3 = V::last(pWork[j + 3]);
+    const auto Pk = [&](int k) { return L::mul(L::set1(load_at(y, -k)), L::load(tab + 4 * (k - 1))); };
+    const V W0 = L::mul(L::set1(pWork[j]), L::load(tab + 4 * n));
+    const V W1 = L::mul(L::set1(pWork[j + 1]), L::load(tab + 4 * (n + 1)));
+    const V W2 = L::mul(L::set1(pWork[j + 2]), L::load(tab + 4 * (n + 2)));
+    const V M3 = L::last(pWork[j + 3]);
     V r;
     if constexpr (G == Grouping::Float) {
       switch (n) {
-        case 1: r = ((Pk(1) + W1) + W0) + (W2 + M3); break;
-        case 2: r = ((Pk(2) + Pk(1)) + (W1 + W2)) + (W0 + M3); break;
-        case 3: r = ((Pk(3) + W1) + (W0 + W2)) + ((Pk(1) + Pk(2)) + M3); break;
-        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        case 1: r = A(A(A(Pk(1), W1), W0), A(W2, M3)); break;
+        case 2: r = A(A(A(Pk(2), Pk(1)), A(W1, W2)), A(W0, M3)); break;
+        case 3: r = A(A(A(Pk(3), W1), A(W0, W2)), A(A(Pk(1), Pk(2)), M3)); break;
+        case 4: r = A(A(A(Pk(4), Pk(3)), A(Pk(2), Pk(1))), A(A(W0, W1), A(W2, M3))); break;
         default: {
-          const auto [s, k] = older_history(Pk, n);
+          const auto [s, k] = older_history<L>(Pk, n);
           switch (k) {
-            case 4: r = (s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + M3)) + (W0 + (W1 + W2)); break;
-            case 3: r = (s + (W2 + W0)) + ((Pk(3) + W1) + ((Pk(1) + Pk(2)) + M3)); break;
-            case 2: r = (s + (W0 + M3)) + ((Pk(2) + Pk(1)) + (W1 + W2)); break;
-            default: r = s + (((Pk(1) + M3) + W1) + (W0 + W2)); break;
+            case 4: r = A(A(s, A(A(A(Pk(4), Pk(3)), A(Pk(2), Pk(1))), M3)), A(W0, A(W1, W2))); break;
+            case 3: r = A(A(s, A(W2, W0)), A(A(Pk(3), W1), A(A(Pk(1), Pk(2)), M3))); break;
+            case 2: r = A(A(s, A(W0, M3)), A(A(Pk(2), Pk(1)), A(W1, W2))); break;
+            default: r = A(s, A(A(A(Pk(1), M3), W1), A(W0, W2))); break;
           }
         }
       }
     } else {
       switch (n) {
-        case 1: r = (Pk(1) + W0) + ((W1 + W2) + M3); break;
-        case 2: r = (Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3)); break;
-        case 3: r = ((Pk(3) + Pk(2)) + M3) + ((Pk(1) + W0) + (W1 + W2)); break;
-        case 4: r = ((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3)); break;
+        case 1: r = A(A(Pk(1), W0), A(A(W1, W2), M3)); break;
+        case 2: r = A(A(Pk(2), Pk(1)), A(A(W0, W1), A(W2, M3))); break;
+        case 3: r = A(A(A(Pk(3), Pk(2)), M3), A(A(Pk(1), W0), A(W1, W2))); break;
+        case 4: r = A(A(A(Pk(4), Pk(3)), A(Pk(2), Pk(1))), A(A(W0, W1), A(W2, M3))); break;
         default: {
-          const auto [s, k] = older_history(Pk, n);
+          const auto [s, k] = older_history<L>(Pk, n);
           switch (k) {
-            case 4: r = s + (((Pk(4) + Pk(3)) + (Pk(2) + Pk(1))) + ((W0 + W1) + (W2 + M3))); break;
-            case 3: r = (s + M3) + ((W1 + W2) + ((Pk(3) + Pk(2)) + (Pk(1) + W0))); break;
-            case 2: r = s + ((Pk(2) + Pk(1)) + ((W0 + W1) + (W2 + M3))); break;
-            default: r = s + (((Pk(1) + M3) + W0) + (W1 + W2)); break;
+            case 4: r = A(s, A(A(A(Pk(4), Pk(3)), A(Pk(2), Pk(1))), A(A(W0, W1), A(W2, M3)))); break;
+            case 3: r = A(A(s, M3), A(A(W1, W2), A(A(Pk(3), Pk(2)), A(Pk(1), W0)))); break;
+            case 2: r = A(s, A(A(Pk(2), Pk(1)), A(A(W0, W1), A(W2, M3)))); break;
+            default: r = A(s, A(A(A(Pk(1), M3), W0), A(W1, W2))); break;
           }
         }
       }
     }
-    r.store(y);
+    L::store(y, r);
     emit(n + j, 4);
   }
   for (; j < count; ++j) {
@@ -147,6 +149,26 @@ inline void recur_real(const float* pWork, float* yb, int count, const float* ta
       }
     }
     emit(n + j, 1);
+  }
+}
+
+// The feed-forward half of the new delay line, d[i] = sum from m = N-i down to 1 of b'(i+m) x[len-m],
+// and the feedback half, d[i] - a'(N+i+m) y[len-m] for the same m in turn; formed in R and rounded to
+// float once (float data: R = float, so every step is rounded).
+template <class R, class X>
+inline void dly_ff_real(const float* t, const X* x, int len, int n, float* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R s = 0;
+    for (int m = n - i; m >= 1; --m) s = s + (R{t[i + m]} * static_cast<R>(load_at(x, len - m)));
+    d[i] = static_cast<float>(s);
+  }
+}
+template <class R>
+inline void dly_fb_real(const float* t, const float* y, int len, int n, float* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R s = d[i];
+    for (int m = n - i; m >= 1; --m) s = s - (R{t[n + i + m]} * R{load_at(y, len - m)});
+    d[i] = static_cast<float>(s);
   }
 }
 
@@ -178,41 +200,38 @@ inline void ownsIIRBlock_32f(const float* pSrc, float* pDst, int len, Header* h)
   float* d = area(h, h->dly);
   ownsIIRFeedFwd_32f<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROne_32f(load_at(pSrc, i), pDst + i, h);
-  for (int i = 0; i < n; ++i) {   // reads inputs the steps above left alone, since len > 4N
-    float s = 0.0f;
-    for (int m = n - i; m >= 1; --m) s = s + (t[i + m] * load_at(pSrc, len - m));
-    d[i] = s;
-  }
+  dly_ff_real<float>(t, pSrc, len, n, d);   // reads inputs the steps above left alone, since len > 4N
   ownsIIRRecur_32f<P>(w, pDst, len - n, area(h, h->block), n);
-  for (int i = 0; i < n; ++i)
-    for (int m = n - i; m >= 1; --m) d[i] = d[i] - (t[n + i + m] * load_at(pDst, len - m));
+  dly_fb_real<float>(t, pDst, len, n, d);
 }
 
 // ---- complex ----------------------------------------------------------------------------------------
 
 // Output pairs from x (interleaved parts); R(t), I(t): the real- and imaginary-coefficient terms of
-// x[t] * b'(N - t). V has two lanes (one output) or four (two outputs).
-template <class V, class X>
-inline V ff_cplx(const X* x, const float* rep, int n, bool aligned_grouping) noexcept {
-  const auto R = [&](int t) { return V::load(x + 2 * t) * V::load(rep + 8 * (n - t)); };
-  const auto I = [&](int t) { return V::load(x + 2 * t).swap_pairs() * V::load(rep + 8 * (n - t) + 4); };
+// x[t] * b'(N - t). L has two lanes (one output) or four (two outputs).
+template <class L, class X>
+inline typename L::V ff_cplx(const X* x, const float* rep, int n, bool aligned_grouping) noexcept {
+  using V = typename L::V;
+  const auto A = [](V a, V b) { return L::add(a, b); };
+  const auto R = [&](int t) { return L::mul(load_x<L>(x + 2 * t), L::load(rep + 8 * (n - t))); };
+  const auto I = [&](int t) { return L::mul(L::swap(load_x<L>(x + 2 * t)), L::load(rep + 8 * (n - t) + 4)); };
   switch (n) {
-    case 0: return R(0) + I(0);
-    case 1: return (R(0) + I(0)) + (R(1) + I(1));
+    case 0: return A(R(0), I(0));
+    case 1: return A(A(R(0), I(0)), A(R(1), I(1)));
     case 2:
-      if (aligned_grouping) return ((R(0) + R(1)) + (R(2) + I(0))) + (I(1) + I(2));
-      return (R(0) + R(1)) + ((R(2) + I(0)) + (I(1) + I(2)));
-    case 3: return ((R(0) + R(1)) + (R(2) + R(3))) + ((I(0) + I(1)) + (I(2) + I(3)));
+      if (aligned_grouping) return A(A(A(R(0), R(1)), A(R(2), I(0))), A(I(1), I(2)));
+      return A(A(R(0), R(1)), A(A(R(2), I(0)), A(I(1), I(2))));
+    case 3: return A(A(A(R(0), R(1)), A(R(2), R(3))), A(A(I(0), I(1)), A(I(2), I(3))));
     default: break;
   }
-  V s = V::zero();
+  V s = L::zero();
   int t = 0;
   for (; t + 3 <= n; t += 4)
-    s = (s + ((R(t) + R(t + 1)) + (R(t + 2) + R(t + 3)))) + ((I(t) + I(t + 1)) + (I(t + 2) + I(t + 3)));
+    s = A(A(s, A(A(R(t), R(t + 1)), A(R(t + 2), R(t + 3)))), A(A(I(t), I(t + 1)), A(I(t + 2), I(t + 3))));
   switch ((n + 1) % 4) {
-    case 1: return s + (R(t) + I(t));
-    case 2: return s + ((R(t) + R(t + 1)) + (I(t) + I(t + 1)));
-    case 3: return (s + (I(t + 1) + I(t + 2))) + ((R(t) + R(t + 1)) + (R(t + 2) + I(t)));
+    case 1: return A(s, A(R(t), I(t)));
+    case 2: return A(s, A(A(R(t), R(t + 1)), A(I(t), I(t + 1))));
+    case 3: return A(A(s, A(I(t + 1), I(t + 2))), A(A(R(t), R(t + 1)), A(R(t + 2), I(t))));
     default: return s;
   }
 }
@@ -226,26 +245,27 @@ inline void ownsIIRFeedFwd_32fc(const T* pSrc, Olk32fc* pWork, int count, const 
   const int grouped = count - count % 4;   // outputs that may take the aligned grouping
   int j = 0;
   for (; j + 2 <= count; j += 2)
-    ff_cplx<Quad<P>>(x + 2 * j, pTapsRep, n, aligned && j < grouped).store(w + 2 * j);
+    Quad<P>::store(w + 2 * j, ff_cplx<Quad<P>>(x + 2 * j, pTapsRep, n, aligned && j < grouped));
   if (j < count) {
+    using L = Lanes<2>;
     if (n < 4) {
-      ff_cplx<Lanes<2>>(x + 2 * j, pTapsRep, n, false).store(w + 2 * j);
+      L::store(w + 2 * j, ff_cplx<L>(x + 2 * j, pTapsRep, n, false));
     } else {
-      Lanes<2> s = Lanes<2>::zero();
+      L::V s = L::zero();
       for (int t = 0; t <= n; ++t) {
-        const Lanes<2> v = Lanes<2>::load(x + 2 * (j + t));
+        const L::V v = load_x<L>(x + 2 * (j + t));
         const float* c = pTapsRep + 8 * (n - t);
-        s = (s + (v * Lanes<2>::load(c))) + (v.swap_pairs() * Lanes<2>::load(c + 4));
+        s = L::add(L::add(s, L::mul(v, L::load(c))), L::mul(L::swap(v), L::load(c + 4)));
       }
-      s.store(w + 2 * j);
+      L::store(w + 2 * j, s);
     }
   }
 }
 
 // v times two coefficients of a table row half: vr * (c0r, c0i, c1r, c1i) + vi * (-c0i, c0r, -c1i, c1r).
-template <class V>
-inline V pair_mul(const float* v, const float* c) noexcept {
-  return (V::splat(load_at(v, 0)) * V::load(c)) + (V::splat(load_at(v, 1)) * V::load(c + 4));
+template <class L>
+inline typename L::V pair_mul(const float* v, const float* c) noexcept {
+  return L::add(L::mul(L::set1(load_at(v, 0)), L::load(c)), L::mul(L::set1(load_at(v, 1)), L::load(c + 4)));
 }
 
 // pDst[0..N-1]: the outputs before the block; writes pDst[N..N+count-1]. Rows of 16 floats hold
@@ -253,7 +273,10 @@ inline V pair_mul(const float* v, const float* c) noexcept {
 // With 16-bit data the order-2 pairs stop at count - count mod 4; the rest is formed one at a time.
 template <Path P, Grouping G = Grouping::Float, class Emit = NoEmit>
 inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const float* tab, int n, Emit emit = {}) noexcept {
-  using V = Quad<P>;
+  using L = Quad<P>;
+  using V = typename L::V;
+  const auto A = [](V a, V b) { return L::add(a, b); };
+  const auto M = [](const float* v, const float* c) { return pair_mul<L>(v, c); };
   const float* w = reinterpret_cast<const float*>(pWork);
   float* yb = reinterpret_cast<float*>(pDst);
   const auto lo = [&](int r) { return tab + 16 * r; };
@@ -266,34 +289,32 @@ inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const flo
     const float* wn = w + 2 * j;          // w(n)
     const auto Y = [&](int k) { return y - 2 * k; };   // y[n-k]
     if (n == 1) {
-      const V l = ((pair_mul<V>(Y(1), lo(0)) + pair_mul<V>(wn, lo(1))) + V::high_pair(wn + 2));
-      const V h = ((((pair_mul<V>(Y(1), hi(0)) + pair_mul<V>(wn, hi(1))) + pair_mul<V>(wn + 2, lo(0))) +
-                    pair_mul<V>(wn + 4, lo(1))) + V::high_pair(wn + 6));
-      l.store(y);
-      h.store(y + 4);
+      const V l = A(A(M(Y(1), lo(0)), M(wn, lo(1))), L::load_hi(wn + 2));
+      const V h = A(A(A(A(M(Y(1), hi(0)), M(wn, hi(1))), M(wn + 2, lo(0))), M(wn + 4, lo(1))), L::load_hi(wn + 6));
+      L::store(y, l);
+      L::store(y + 4, h);
     } else if (n == 2) {
-      const V l = (((pair_mul<V>(Y(2), lo(1)) + V::high_pair(wn + 2)) + pair_mul<V>(Y(1), lo(0))) +
-                   pair_mul<V>(wn, lo(2)));
-      l.store(y);
+      const V l = A(A(A(M(Y(2), lo(1)), L::load_hi(wn + 2)), M(Y(1), lo(0))), M(wn, lo(2)));
+      L::store(y, l);
     } else {
-      V l = V::zero(), h = V::zero();
+      V l = L::zero(), h = L::zero();
       int k = n;
       for (; k >= 2; k -= 2) {   // older y[n-k] (row k-1), newer y[n-k+1] (row k-2)
-        l = l + (pair_mul<V>(Y(k), lo(k - 1)) + pair_mul<V>(Y(k - 1), lo(k - 2)));
-        h = h + (pair_mul<V>(Y(k - 1), hi(k - 2)) + pair_mul<V>(Y(k), hi(k - 1)));
+        l = A(l, A(M(Y(k), lo(k - 1)), M(Y(k - 1), lo(k - 2))));
+        h = A(h, A(M(Y(k - 1), hi(k - 2)), M(Y(k), hi(k - 1))));
       }
       if (k == 1) {
-        l = l + pair_mul<V>(Y(1), lo(0));
-        h = h + pair_mul<V>(Y(1), hi(0));
+        l = A(l, M(Y(1), lo(0)));
+        h = A(h, M(Y(1), hi(0)));
       }
-      l = l + pair_mul<V>(wn, lo(n));
-      h = h + pair_mul<V>(wn, hi(n));
-      l = l + V::high_pair(wn + 2);
-      h = h + pair_mul<V>(wn + 2, lo(0));
-      h = h + pair_mul<V>(wn + 4, lo(n));
-      h = h + V::high_pair(wn + 6);
-      l.store(y);
-      h.store(y + 4);
+      l = A(l, M(wn, lo(n)));
+      h = A(h, M(wn, hi(n)));
+      l = A(l, L::load_hi(wn + 2));
+      h = A(h, M(wn + 2, lo(0)));
+      h = A(h, M(wn + 4, lo(n)));
+      h = A(h, L::load_hi(wn + 6));
+      L::store(y, l);
+      L::store(y + 4, h);
     }
     emit(n + j, step);
   }
@@ -322,6 +343,34 @@ inline void recur_cplx(const Olk32fc* pWork, Olk32fc* pDst, int count, const flo
       store_at(y, 1, si + wi);
     }
     emit(n + j, 1);
+  }
+}
+
+// The complex delay-line halves, as the real ones.
+template <class R, class X>
+inline void dly_ff_cplx(const C* t, const X* x, int len, int n, C* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R sr = 0, si = 0;
+    for (int m = n - i; m >= 1; --m) {
+      const X v = load_at(x, len - m);
+      const R br = t[i + m].r, bi = t[i + m].i, vr = v.re, vi = v.im;
+      sr = (sr + (br * vr)) - (bi * vi);
+      si = (si + (br * vi)) + (bi * vr);
+    }
+    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
+  }
+}
+template <class R>
+inline void dly_fb_cplx(const C* t, const Olk32fc* y, int len, int n, C* d) noexcept {
+  for (int i = 0; i < n; ++i) {
+    R sr = d[i].r, si = d[i].i;
+    for (int m = n - i; m >= 1; --m) {
+      const Olk32fc v = load_at(y, len - m);
+      const R ar = t[n + i + m].r, ai = t[n + i + m].i, vr = v.re, vi = v.im;
+      sr = sr - ((ar * vr) - (ai * vi));
+      si = si - ((ar * vi) + (ai * vr));
+    }
+    d[i] = {static_cast<float>(sr), static_cast<float>(si)};
   }
 }
 
@@ -371,22 +420,9 @@ inline void ownsIIRBlock_32fc(const Olk32fc* pSrc, Olk32fc* pDst, int len, Heade
   C* d = area<C>(h, h->dly);
   ownsIIRFeedFwd_32fc<P>(pSrc, w, len - n, area(h, h->rep), n);
   for (int i = 0; i < n; ++i) ownsIIROne_32fc(load_at(pSrc, i), pDst + i, h);
-  for (int i = 0; i < n; ++i) {
-    C s{0.0f, 0.0f};
-    for (int m = n - i; m >= 1; --m) {
-      const C b = t[i + m];
-      const Olk32fc v = load_at(pSrc, len - m);
-      s = {(s.r + (b.r * v.re)) - (b.i * v.im), (s.i + (b.r * v.im)) + (b.i * v.re)};
-    }
-    d[i] = s;
-  }
+  dly_ff_cplx<float>(t, pSrc, len, n, d);
   ownsIIRRecur_32fc<P>(w, pDst, len - n, area(h, h->block), n);
-  for (int i = 0; i < n; ++i)
-    for (int m = n - i; m >= 1; --m) {
-      const C a = t[n + i + m];
-      const Olk32fc v = load_at(pDst, len - m);
-      d[i] = {d[i].r - ((a.r * v.re) - (a.i * v.im)), d[i].i - ((a.r * v.im) + (a.i * v.re))};
-    }
+  dly_fb_cplx<float>(t, pDst, len, n, d);
 }
 
 }  // namespace olks::iir

@@ -1,17 +1,19 @@
-// Lane types of the IIR kernels. Every block kernel is written once over a lane type: Lanes<K> holds K
-// floats and does each operation lane by lane in C++ (the scalar path, and the single outputs of the
-// tails), Sse4 holds one __m128 (the SIMD path). Both round every product and sum separately, so a
-// kernel gives the same bits on either; the paths differ only in speed.
-// Lanes<K> moves its floats through load_at/store_at and Sse4 through unaligned loads and stores, so
-// either reads and writes caller vectors at any address.
+// The lanes of the IIR kernels. Every block kernel is written once over a lane trait with the names of
+// core/detail/simd.hpp: the SIMD path runs simd<Level::Sse2, float>, and Lanes<K> is its scalar twin,
+// K floats with each operation done lane by lane in C++ (the scalar path, the reference, and the
+// single outputs of the tails on either path). Both round every product and sum separately, so a
+// kernel gives the same bits on either; the paths differ only in speed. Lanes<K> moves its floats
+// through load_at/store_at, the SIMD trait through unaligned loads and stores, so either reads and
+// writes caller vectors at any address.
 //
 // A complex pair vector holds (re0, im0, re1, im1): two outputs, or one value against two coefficients.
 #pragma once
 
 #include <cstdint>
-#include <emmintrin.h>
+#include <type_traits>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::iir {
 
@@ -21,81 +23,42 @@ using detail::store_at;
 
 template <int K>
 struct Lanes {
-  static constexpr int kLanes = K;
-  float v[K];
+  struct V { float v[K]; };
+  static constexpr int n = K;
 
-  static Lanes load(const float* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
-  // 16-bit samples enter exactly.
-  static Lanes load(const std::int16_t* p) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
-  static Lanes splat(float x) noexcept { Lanes r; for (int i = 0; i < K; ++i) r.v[i] = x; return r; }
-  static Lanes zero() noexcept { return splat(0.0f); }
-  // (0, ..., 0, x): the one lane a feed-forward value enters with weight 1.
-  static Lanes last(float x) noexcept { Lanes r = zero(); r.v[K - 1] = x; return r; }
-  // (0, 0, p[0], p[1]): a complex value entering the second output of a pair.
-  static Lanes high_pair(const float* p) noexcept requires(K == 4) {
-    Lanes r = zero(); r.v[2] = load_at(p, 0); r.v[3] = load_at(p, 1); return r;
-  }
+  static V load(const float* p) noexcept { V r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
+  static V load_16s(const std::int16_t* p) noexcept { V r; for (int i = 0; i < K; ++i) r.v[i] = load_at(p, i); return r; }
+  static void store(float* p, V a) noexcept { for (int i = 0; i < K; ++i) store_at(p, i, a.v[i]); }
+  static V set1(float x) noexcept { V r; for (int i = 0; i < K; ++i) r.v[i] = x; return r; }
+  static V zero() noexcept { return set1(0.0f); }
+  static V add(V a, V b) noexcept { for (int i = 0; i < K; ++i) a.v[i] = a.v[i] + b.v[i]; return a; }
+  static V mul(V a, V b) noexcept { for (int i = 0; i < K; ++i) a.v[i] = a.v[i] * b.v[i]; return a; }
   // Real and imaginary parts exchanged within each complex pair.
-  Lanes swap_pairs() const noexcept requires(K % 2 == 0) {
-    Lanes r; for (int i = 0; i < K; i += 2) { r.v[i] = v[i + 1]; r.v[i + 1] = v[i]; } return r;
+  static V swap(V a) noexcept requires(K % 2 == 0) {
+    for (int i = 0; i < K; i += 2) { const float t = a.v[i]; a.v[i] = a.v[i + 1]; a.v[i + 1] = t; }
+    return a;
   }
-  static Lanes set(float a, float b, float c, float d) noexcept requires(K == 4) { return {{a, b, c, d}}; }
-  // Lane L in every lane.
-  template <int L> Lanes dup() const noexcept { return splat(v[L]); }
-  // Lanes S..3 of a, then lanes 0..S-1 of b: four consecutive values of a sequence held in a, b.
-  template <int S> static Lanes window(Lanes a, Lanes b) noexcept requires(K == 4) {
-    Lanes r; for (int i = 0; i < 4; ++i) r.v[i] = i + S < 4 ? a.v[i + S] : b.v[i + S - 4]; return r;
+  template <int L> static V bcast(V a) noexcept { return set1(a.v[L]); }
+  template <int S> static V window(V a, V b) noexcept {
+    V r; for (int i = 0; i < K; ++i) r.v[i] = i + S < K ? a.v[i + S] : b.v[i + S - K]; return r;
   }
-  // (0, 0, lane 2, lane 3): the second complex value of a pair alone.
-  Lanes high_only() const noexcept requires(K == 4) { Lanes r = zero(); r.v[2] = v[2]; r.v[3] = v[3]; return r; }
-  // (0, 0, 0, last lane).
-  Lanes last_only() const noexcept { return last(v[K - 1]); }
-  void store(float* p) const noexcept { for (int i = 0; i < K; ++i) store_at(p, i, v[i]); }
-  float lane(int i) const noexcept { return v[i]; }
-
-  friend Lanes operator+(Lanes a, Lanes b) noexcept { for (int i = 0; i < K; ++i) a.v[i] = a.v[i] + b.v[i]; return a; }
-  friend Lanes operator*(Lanes a, Lanes b) noexcept { for (int i = 0; i < K; ++i) a.v[i] = a.v[i] * b.v[i]; return a; }
+  static V last(float x) noexcept { V r = zero(); r.v[K - 1] = x; return r; }
+  static V keep_last(V a) noexcept { return last(a.v[K - 1]); }
+  static V keep_hi(V a) noexcept { for (int i = 0; i < K / 2; ++i) a.v[i] = 0.0f; return a; }
+  static V load_hi(const float* p) noexcept { V r = zero(); for (int i = K / 2; i < K; ++i) r.v[i] = load_at(p, i - K / 2); return r; }
+  static float lane(V a, int i) noexcept { return a.v[i]; }
 };
 
-struct Sse4 {
-  static constexpr int kLanes = 4;
-  __m128 m;
-
-  static Sse4 load(const float* p) noexcept { return {_mm_loadu_ps(p)}; }
-  static Sse4 load(const std::int16_t* p) noexcept {
-    const __m128i h = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    return {_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16))};
-  }
-  static Sse4 splat(float x) noexcept { return {_mm_set1_ps(x)}; }
-  static Sse4 zero() noexcept { return {_mm_setzero_ps()}; }
-  static Sse4 last(float x) noexcept { return {_mm_setr_ps(0.0f, 0.0f, 0.0f, x)}; }
-  static Sse4 high_pair(const float* p) noexcept {
-    return {_mm_castpd_ps(_mm_loadh_pd(_mm_setzero_pd(), reinterpret_cast<const double*>(p)))};
-  }
-  static Sse4 set(float a, float b, float c, float d) noexcept { return {_mm_setr_ps(a, b, c, d)}; }
-  template <int L> Sse4 dup() const noexcept { return {_mm_shuffle_ps(m, m, _MM_SHUFFLE(L, L, L, L))}; }
-  template <int S> static Sse4 window(Sse4 a, Sse4 b) noexcept {
-    static_assert(S == 2 || S == 3);
-    if constexpr (S == 2) {
-      return {_mm_shuffle_ps(a.m, b.m, _MM_SHUFFLE(1, 0, 3, 2))};
-    } else {
-      const __m128 u = _mm_shuffle_ps(a.m, b.m, _MM_SHUFFLE(0, 0, 3, 3));   // a3 a3 b0 b0
-      return {_mm_shuffle_ps(u, b.m, _MM_SHUFFLE(2, 1, 2, 0))};           // a3 b0 b1 b2
-    }
-  }
-  Sse4 high_only() const noexcept { return {_mm_and_ps(m, _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1)))}; }
-  Sse4 last_only() const noexcept { return {_mm_and_ps(m, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1)))}; }
-  Sse4 swap_pairs() const noexcept { return {_mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1))}; }
-  void store(float* p) const noexcept { _mm_storeu_ps(p, m); }
-  float lane(int i) const noexcept { alignas(16) float t[4]; _mm_store_ps(t, m); return t[i]; }
-
-  friend Sse4 operator+(Sse4 a, Sse4 b) noexcept { return {_mm_add_ps(a.m, b.m)}; }
-  friend Sse4 operator*(Sse4 a, Sse4 b) noexcept { return {_mm_mul_ps(a.m, b.m)}; }
-};
-
-// The four-lane type of a path.
+// The four-lane trait of a path.
 template <Path P> struct quad_of { using type = Lanes<4>; };
-template <> struct quad_of<Path::Simd> { using type = Sse4; };
+template <> struct quad_of<Path::Simd> { using type = detail::simd<detail::Level::Sse2, float>; };
 template <Path P> using Quad = typename quad_of<P>::type;
+
+// n samples from p as floats: float samples as they are, 16-bit samples exactly.
+template <class L, class X>
+inline typename L::V load_x(const X* p) noexcept {
+  if constexpr (std::is_same_v<X, std::int16_t>) return L::load_16s(p);
+  else return L::load(p);
+}
 
 }  // namespace olks::iir

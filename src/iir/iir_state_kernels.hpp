@@ -1,5 +1,6 @@
-// IIR states with single-precision taps: kinds, the common header, the four layouts, normalisation of
-// the taps and the tables the block kernels read. Internal; nothing here is exported.
+// IIR states: kinds, the common header, the four layouts of single-precision taps, normalisation of
+// those taps and the tables the block kernels read, and the construction of a state of either tap
+// precision (tap_traits names a tap type's layout and taps). Internal; nothing here is exported.
 //
 // The header holds 32-bit offsets from the state's own address where a pointer to an inner area
 // belongs, so a state in caller memory is position-independent and its size is the same on every
@@ -17,6 +18,7 @@
 #include <olks/iir.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/parts.hpp"
 
 namespace olks::iir {
 
@@ -153,9 +155,13 @@ inline void put_rep(float* rep, C t) noexcept {
   rep[4] = -t.i; rep[5] = t.i; rep[6] = -t.i; rep[7] = t.i;
 }
 
-// A leading tap that compares equal to 0, a NaN counting as equal; complex: both parts.
-inline bool zero_or_nan(float x) noexcept { return !(x < 0.0f || x > 0.0f); }
-inline bool zero_or_nan(Olk32fc x) noexcept { return zero_or_nan(x.re) && zero_or_nan(x.im); }
+// A leading tap that compares equal to 0, a NaN counting as equal; complex: both parts. Either
+// precision.
+template <class T>
+inline bool zero_or_nan(T x) noexcept {
+  if constexpr (detail::is_complex_v<T>) return zero_or_nan(x.re) && zero_or_nan(x.im);
+  else return !(x < T{0} || x > T{0});
+}
 
 // Real arbitrary order: taps b0..bN, a0..aN.
 inline OlkStatus ownsIIRSetTaps_32f(const Olk32f* pTaps, Header* h) noexcept {
@@ -335,7 +341,7 @@ inline OlkStatus ownsIIRSetTaps_BiQuad_32fc(const Olk32fc* pTaps, Header* h) noe
 
 // ---- delay line -----------------------------------------------------------------------------------------
 
-// Copies delay-length elements of 4 (32f) or 8 (64f: complex single, real double) bytes, or zeros.
+// Copies delay-length elements of the state's tap type (4, 8 or 16 bytes), or zeros.
 template <class E>
 inline OlkStatus set_dly(Header* h, const E* pDlyLine) noexcept {
   const std::int64_t n = h->dly_len;
@@ -345,8 +351,6 @@ inline OlkStatus set_dly(Header* h, const E* pDlyLine) noexcept {
   else std::memset(d, 0, static_cast<std::size_t>(n) * sizeof(E));
   return olkStatusNoError;
 }
-inline OlkStatus ownsIIRSetDlyLine_32f(Header* h, const Olk32f* pDlyLine) noexcept { return set_dly(h, pDlyLine); }
-inline OlkStatus ownsIIRSetDlyLine_64f(Header* h, const Olk64f* pDlyLine) noexcept { return set_dly(h, pDlyLine); }
 
 template <class E>
 inline void get_dly(const Header* h, E* pDlyLine) noexcept {
@@ -361,24 +365,29 @@ struct LibraryAlloc {
   static void* allocate(std::int64_t bytes) noexcept { return olksMalloc_8s(static_cast<int>(bytes)); }
 };
 
-template <Shape S> struct shape_traits;
-template <> struct shape_traits<Shape::RealArb> { using Tap = Olk32f; static constexpr auto set_taps = ownsIIRSetTaps_32f; };
-template <> struct shape_traits<Shape::CplxArb> { using Tap = Olk32fc; static constexpr auto set_taps = ownsIIRSetTaps_32fc; };
-template <> struct shape_traits<Shape::RealBq> { using Tap = Olk32f; static constexpr auto set_taps = ownsIIRSetTaps_BiQuad_32f; };
-template <> struct shape_traits<Shape::CplxBq> { using Tap = Olk32fc; static constexpr auto set_taps = ownsIIRSetTaps_BiQuad_32fc; };
+// What the tap type decides of a state: its layout and how its taps are set (by the kind of state:
+// sections, or arbitrary order). The double-precision tap types have theirs in iir64_kernels.hpp.
+template <class Tap> struct tap_traits;
+template <> struct tap_traits<Olk32f> {
+  static Layout layout(Shape s, std::int64_t n, int kind) noexcept { return iir::layout(s, n, kind); }
+  static OlkStatus set_taps(const Olk32f* t, Header* h) noexcept { return h->num_bq ? ownsIIRSetTaps_BiQuad_32f(t, h) : ownsIIRSetTaps_32f(t, h); }
+};
+template <> struct tap_traits<Olk32fc> {
+  static Layout layout(Shape s, std::int64_t n, int kind) noexcept { return iir::layout(s, n, kind); }
+  static OlkStatus set_taps(const Olk32fc* t, Header* h) noexcept { return h->num_bq ? ownsIIRSetTaps_BiQuad_32fc(t, h) : ownsIIRSetTaps_32fc(t, h); }
+};
 
+template <class Tap>
 inline OlkStatus get_state_size(Shape s, std::int64_t n, int* pBufferSize, int kind) noexcept {
-  const std::int64_t size = state_size(s, n, kind);
+  const std::int64_t size = tap_traits<Tap>::layout(s, n, kind).size;
   if (size > kMaxStateBytes) return olkStatusNotEnoughMemory;
   store_at(pBufferSize, 0, static_cast<int>(size));
   return olkStatusNoError;
 }
 
-// Lays the state out at p (16-byte aligned), sets the delay line and the taps; returns the taps status.
 // Fills the header and the delay line (d[N] = 0 for arbitrary order); the taps are left to the caller.
-template <Shape S>
-inline void lay_out(Header* h, std::int64_t n, const typename shape_traits<S>::Tap* pDlyLine, int kind, const Layout& l) noexcept {
-  using Tap = typename shape_traits<S>::Tap;
+template <Shape S, class Tap>
+inline void lay_out(Header* h, std::int64_t n, const Tap* pDlyLine, int kind, const Layout& l) noexcept {
   *h = Header{};
   h->id = kind_id(kind);
   h->taps = l.taps; h->dly = l.dly; h->rep = l.rep; h->block = l.block; h->one = l.one;
@@ -392,28 +401,22 @@ inline void lay_out(Header* h, std::int64_t n, const typename shape_traits<S>::T
   }
 }
 
-template <Shape S>
-inline OlkStatus build(Header* h, const typename shape_traits<S>::Tap* pTaps, std::int64_t n,
-                       const typename shape_traits<S>::Tap* pDlyLine, int kind, const Layout& l) noexcept {
-  lay_out<S>(h, n, pDlyLine, kind, l);
-  return shape_traits<S>::set_taps(pTaps, h);
-}
-
-template <Shape S>
-inline OlkStatus init(void** ppState, const typename shape_traits<S>::Tap* pTaps, std::int64_t n,
-                      const typename shape_traits<S>::Tap* pDlyLine, Olk8u* pBuf, int kind) noexcept {
-  const Layout l = layout(S, n, kind);
+// Lays the state out at pBuf's next 16-byte boundary, sets the delay line and the taps; returns the
+// taps status. Either tap precision.
+template <Shape S, class Tap>
+inline OlkStatus init(void** ppState, const Tap* pTaps, std::int64_t n, const Tap* pDlyLine, Olk8u* pBuf, int kind) noexcept {
+  const Layout l = tap_traits<Tap>::layout(S, n, kind);
   if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
   const auto addr = (reinterpret_cast<std::uintptr_t>(pBuf) + 15) & ~std::uintptr_t{15};
   auto* h = reinterpret_cast<Header*>(addr);
   store_at(ppState, 0, static_cast<void*>(h));
-  return build<S>(h, pTaps, n, pDlyLine, kind, l);
+  lay_out<S>(h, n, pDlyLine, kind, l);
+  return tap_traits<Tap>::set_taps(pTaps, h);
 }
 
-template <Shape S, class Alloc = LibraryAlloc>
-inline OlkStatus init_alloc(void** ppState, const typename shape_traits<S>::Tap* pTaps, std::int64_t n,
-                            const typename shape_traits<S>::Tap* pDlyLine, int kind) noexcept {
-  const Layout l = layout(S, n, kind);
+template <Shape S, class Alloc = LibraryAlloc, class Tap>
+inline OlkStatus init_alloc(void** ppState, const Tap* pTaps, std::int64_t n, const Tap* pDlyLine, int kind) noexcept {
+  const Layout l = tap_traits<Tap>::layout(S, n, kind);
   if (l.size > kMaxStateBytes) return olkStatusNotEnoughMemory;
   void* mem = Alloc::allocate(l.size);
   if (mem == nullptr) return olkStatusNotEnoughMemory;
@@ -441,17 +444,5 @@ inline OlkStatus with_float_taps(const Int* pTaps, std::int64_t count, int tapsF
   olksFree(block);
   return st;
 }
-
-// The internal names by shape, the kind as the last argument.
-template <class St> inline void** as_out(St** pp) noexcept { return reinterpret_cast<void**>(pp); }
-
-template <class St> inline OlkStatus ownsIIRInit_32f(St** pp, const Olk32f* t, int order, const Olk32f* d, Olk8u* buf, int kind) noexcept { return init<Shape::RealArb>(as_out(pp), t, order, d, buf, kind); }
-template <class St> inline OlkStatus ownsIIRInit_32fc(St** pp, const Olk32fc* t, int order, const Olk32fc* d, Olk8u* buf, int kind) noexcept { return init<Shape::CplxArb>(as_out(pp), t, order, d, buf, kind); }
-template <class St> inline OlkStatus ownsIIRInit_BiQuad_32f(St** pp, const Olk32f* t, int numBq, const Olk32f* d, Olk8u* buf, int kind) noexcept { return init<Shape::RealBq>(as_out(pp), t, numBq, d, buf, kind); }
-template <class St> inline OlkStatus ownsIIRInit_BiQuad_32fc(St** pp, const Olk32fc* t, int numBq, const Olk32fc* d, Olk8u* buf, int kind) noexcept { return init<Shape::CplxBq>(as_out(pp), t, numBq, d, buf, kind); }
-template <class Alloc = LibraryAlloc, class St> inline OlkStatus ownsIIRInitAlloc_32f(St** pp, const Olk32f* t, int order, const Olk32f* d, int kind) noexcept { return init_alloc<Shape::RealArb, Alloc>(as_out(pp), t, order, d, kind); }
-template <class Alloc = LibraryAlloc, class St> inline OlkStatus ownsIIRInitAlloc_32fc(St** pp, const Olk32fc* t, int order, const Olk32fc* d, int kind) noexcept { return init_alloc<Shape::CplxArb, Alloc>(as_out(pp), t, order, d, kind); }
-template <class Alloc = LibraryAlloc, class St> inline OlkStatus ownsIIRInitAlloc_BiQuad_32f(St** pp, const Olk32f* t, int numBq, const Olk32f* d, int kind) noexcept { return init_alloc<Shape::RealBq, Alloc>(as_out(pp), t, numBq, d, kind); }
-template <class Alloc = LibraryAlloc, class St> inline OlkStatus ownsIIRInitAlloc_BiQuad_32fc(St** pp, const Olk32fc* t, int numBq, const Olk32fc* d, int kind) noexcept { return init_alloc<Shape::CplxBq, Alloc>(as_out(pp), t, numBq, d, kind); }
 
 }  // namespace olks::iir

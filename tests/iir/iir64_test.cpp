@@ -190,7 +190,7 @@ struct FailingAlloc {
 TEST(IIR64State, FailedAllocation) {
   const double t[2] = {1, 1};
   void* st = nullptr;
-  EXPECT_EQ(iir::init_alloc64<FailingAlloc>(&st, t, 0, false, static_cast<const double*>(nullptr), 13), olkStatusNotEnoughMemory);
+  EXPECT_EQ((iir::init_alloc<iir::Shape::RealArb, FailingAlloc>(&st, t, 0, static_cast<const double*>(nullptr), 13)), olkStatusNotEnoughMemory);
   EXPECT_EQ(st, nullptr);
 }
 

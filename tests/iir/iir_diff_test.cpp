@@ -576,9 +576,7 @@ TEST(IIRModel16, ComplexBits) {
               if (bq) {
                 got = run16(iir::ownsIIRBlock32fc_BiQuad_16sc<decltype(P)::value>, c.h, x, sf, false, off);
               } else {
-                got = run16([](const Olk16sc* a, Olk16sc* b, int l, Header* hh, const iir::OutScale& sc) {
-                  iir::ownsIIRBlock32fc_16sc<decltype(P)::value>(a, b, l, hh, 1, sc);
-                }, c.h, x, sf, false, off);
+                got = run16(iir::ownsIIRBlock32fc_16sc<decltype(P)::value>, c.h, x, sf, false, off);
               }
             });
             ASSERT_EQ(std::memcmp(want.data(), got.data(), 4 * len), 0) << "bq=" << bq << " n=" << n << " len=" << len << " +" << off;

@@ -336,10 +336,14 @@ TEST(IIRState, FailedAllocation) {
   const auto tc = stable_taps_32fc(2, 1);
   OlksIIRState_32f* s = nullptr;
   OlksIIRState_32fc* sc = nullptr;
-  EXPECT_EQ(iir::ownsIIRInitAlloc_32f<FailingAlloc>(&s, t.data(), 2, nullptr, 1), olkStatusNotEnoughMemory);
-  EXPECT_EQ(iir::ownsIIRInitAlloc_BiQuad_32f<FailingAlloc>(&s, t.data(), 1, nullptr, 2), olkStatusNotEnoughMemory);
-  EXPECT_EQ(iir::ownsIIRInitAlloc_32fc<FailingAlloc>(&sc, tc.data(), 2, nullptr, 3), olkStatusNotEnoughMemory);
-  EXPECT_EQ(iir::ownsIIRInitAlloc_BiQuad_32fc<FailingAlloc>(&sc, tc.data(), 1, nullptr, 4), olkStatusNotEnoughMemory);
+  void** ps = reinterpret_cast<void**>(&s);
+  void** psc = reinterpret_cast<void**>(&sc);
+  const Olk32f* none = nullptr;
+  const Olk32fc* none_c = nullptr;
+  EXPECT_EQ((iir::init_alloc<Shape::RealArb, FailingAlloc>(ps, t.data(), 2, none, 1)), olkStatusNotEnoughMemory);
+  EXPECT_EQ((iir::init_alloc<Shape::RealBq, FailingAlloc>(ps, t.data(), 1, none, 2)), olkStatusNotEnoughMemory);
+  EXPECT_EQ((iir::init_alloc<Shape::CplxArb, FailingAlloc>(psc, tc.data(), 2, none_c, 3)), olkStatusNotEnoughMemory);
+  EXPECT_EQ((iir::init_alloc<Shape::CplxBq, FailingAlloc>(psc, tc.data(), 1, none_c, 4)), olkStatusNotEnoughMemory);
   EXPECT_EQ(s, nullptr);
   EXPECT_EQ(sc, nullptr);
 }

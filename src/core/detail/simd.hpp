@@ -91,6 +91,27 @@ template <> struct simd<Level::Sse2, float> {
   // (from_unzip puts a result on those lanes back in element order).
   static void unzip(V a, V b, V& x, V& y) noexcept { x = evens(a, b), y = odds(a, b); }
   static V from_unzip(V r) noexcept { return r; }
+  // The IIR recursions: zero, 16-bit samples as floats (exact), lane K in every lane, n consecutive
+  // values from lane S of the sequence a, b, and values in the last lane or the upper half alone.
+  static V load_16s(const void* p) noexcept {
+    const __m128i h = _mm_loadl_epi64(static_cast<const __m128i*>(p));
+    return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16));
+  }
+  template <int K> static V bcast(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(K, K, K, K)); }
+  template <int S> static V window(V a, V b) noexcept {
+    static_assert(S >= 1 && S < n);
+    if constexpr (S == 2) {
+      return _mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 0, 3, 2));
+    } else {
+      const V u = _mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 3, 3));                      // a3 a3 b0 b0
+      if constexpr (S == 3) return _mm_shuffle_ps(u, b, _MM_SHUFFLE(2, 1, 2, 0));     // a3 b0 b1 b2
+      else return _mm_shuffle_ps(a, u, _MM_SHUFFLE(2, 0, 2, 1));                      // a1 a2 a3 b0
+    }
+  }
+  static V last(float x) noexcept { return _mm_setr_ps(0.0f, 0.0f, 0.0f, x); }
+  static V keep_last(V a) noexcept { return _mm_and_ps(a, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1))); }
+  static V keep_hi(V a) noexcept { return _mm_and_ps(a, _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1))); }
+  static V load_hi(const void* p) noexcept { return _mm_castpd_ps(_mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p))); }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -135,6 +156,18 @@ template <> struct simdi<Level::Sse2> {
   // Whether any byte, or every byte, of a comparison result is set.
   static bool any(V m) noexcept { return _mm_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
+  // The IIR recursions (as for float).
+  static V zero() noexcept { return _mm_setzero_pd(); }
+  static V load_16s(const void* p) noexcept {
+    const __m128i h = _mm_loadu_si32(p);
+    return _mm_cvtepi32_pd(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16));
+  }
+  template <int K> static V bcast(V a) noexcept { return _mm_shuffle_pd(a, a, K ? 3 : 0); }
+  template <int S> static V window(V a, V b) noexcept { static_assert(S == 1); return _mm_shuffle_pd(a, b, 1); }
+  static V last(double x) noexcept { return _mm_setr_pd(0.0, x); }
+  static V keep_last(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_setr_epi32(0, 0, -1, -1))); }
+  static V keep_hi(V a) noexcept { return keep_last(a); }
+  static V load_hi(const void* p) noexcept { return _mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p)); }
 };
 
 #if defined(__AVX2__)
@@ -199,6 +232,18 @@ template <> struct simd<Level::Avx2, float> {
   static V rsqrt(V a) noexcept { return _mm256_rsqrt_ps(a); }
   static void unzip(V a, V b, V& x, V& y) noexcept { x = evens(a, b), y = odds(a, b); }  // elements 0 1 4 5 | 2 3 6 7
   static V from_unzip(V r) noexcept { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r), 0xD8)); }
+  // The IIR recursions (as for SSE2).
+  static V load_16s(const void* p) noexcept { return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(static_cast<const __m128i*>(p)))); }
+  template <int K> static V bcast(V a) noexcept { return _mm256_permutevar8x32_ps(a, _mm256_set1_epi32(K)); }
+  template <int S> static V window(V a, V b) noexcept {
+    static_assert(S >= 1 && S < n);
+    const __m256i i = _mm256_setr_epi32(S, (S + 1) % 8, (S + 2) % 8, (S + 3) % 8, (S + 4) % 8, (S + 5) % 8, (S + 6) % 8, (S + 7) % 8);
+    return _mm256_blend_ps(_mm256_permutevar8x32_ps(a, i), _mm256_permutevar8x32_ps(b, i), (0xFF << (8 - S)) & 0xFF);
+  }
+  static V last(float x) noexcept { return _mm256_setr_ps(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, x); }
+  static V keep_last(V a) noexcept { return _mm256_blend_ps(_mm256_setzero_ps(), a, 0x80); }
+  static V keep_hi(V a) noexcept { return _mm256_blend_ps(_mm256_setzero_ps(), a, 0xF0); }
+  static V load_hi(const void* p) noexcept { return _mm256_insertf128_ps(_mm256_setzero_ps(), _mm_loadu_ps(static_cast<const float*>(p)), 1); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -226,6 +271,19 @@ template <> struct simd<Level::Avx2, double> {
     _mm_storeu_pd(at(0), _mm256_castpd256_pd128(v));
     _mm_storeu_pd(at(1), _mm256_extractf128_pd(v, 1));
   }
+  // The IIR recursions (as for SSE2).
+  static V zero() noexcept { return _mm256_setzero_pd(); }
+  static V load_16s(const void* p) noexcept { return _mm256_cvtepi32_pd(_mm_cvtepi16_epi32(_mm_loadl_epi64(static_cast<const __m128i*>(p)))); }
+  template <int K> static V bcast(V a) noexcept { return _mm256_permute4x64_pd(a, K * 0x55); }
+  template <int S> static V window(V a, V b) noexcept {
+    static_assert(S >= 1 && S < n);
+    constexpr int i = S | ((S + 1) % 4) << 2 | ((S + 2) % 4) << 4 | ((S + 3) % 4) << 6;
+    return _mm256_blend_pd(_mm256_permute4x64_pd(a, i), _mm256_permute4x64_pd(b, i), (0xF << (4 - S)) & 0xF);
+  }
+  static V last(double x) noexcept { return _mm256_setr_pd(0.0, 0.0, 0.0, x); }
+  static V keep_last(V a) noexcept { return _mm256_blend_pd(_mm256_setzero_pd(), a, 0x8); }
+  static V keep_hi(V a) noexcept { return _mm256_blend_pd(_mm256_setzero_pd(), a, 0xC); }
+  static V load_hi(const void* p) noexcept { return _mm256_insertf128_pd(_mm256_setzero_pd(), _mm_loadu_pd(static_cast<const double*>(p)), 1); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -266,6 +324,19 @@ template <> struct simd<Level::Avx512, float> {
       _mm_storeh_pi(reinterpret_cast<__m64*>(at(2 * k + 1)), p[k]);
     }
   }
+  // The IIR recursions (as for SSE2).
+  static V zero() noexcept { return _mm512_setzero_ps(); }
+  static V load_16s(const void* p) noexcept { return _mm512_cvtepi32_ps(_mm512_cvtepi16_epi32(_mm256_loadu_si256(static_cast<const __m256i*>(p)))); }
+  template <int K> static V bcast(V a) noexcept { return _mm512_permutexvar_ps(_mm512_set1_epi32(K), a); }
+  template <int S> static V window(V a, V b) noexcept {
+    static_assert(S >= 1 && S < n);
+    const __m512i i = _mm512_add_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), _mm512_set1_epi32(S));
+    return _mm512_permutex2var_ps(a, i, b);
+  }
+  static V last(float x) noexcept { return _mm512_maskz_mov_ps(0x8000, _mm512_set1_ps(x)); }
+  static V keep_last(V a) noexcept { return _mm512_maskz_mov_ps(0x8000, a); }
+  static V keep_hi(V a) noexcept { return _mm512_maskz_mov_ps(0xFF00, a); }
+  static V load_hi(const void* p) noexcept { return _mm512_insertf32x8(_mm512_setzero_ps(), _mm256_loadu_ps(static_cast<const float*>(p)), 1); }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -297,6 +368,19 @@ template <> struct simd<Level::Avx512, double> {
     _mm_storeu_pd(at(2), _mm512_extractf64x2_pd(v, 2));
     _mm_storeu_pd(at(3), _mm512_extractf64x2_pd(v, 3));
   }
+  // The IIR recursions (as for SSE2).
+  static V zero() noexcept { return _mm512_setzero_pd(); }
+  static V load_16s(const void* p) noexcept { return _mm512_cvtepi32_pd(_mm256_cvtepi16_epi32(_mm_loadu_si128(static_cast<const __m128i*>(p)))); }
+  template <int K> static V bcast(V a) noexcept { return _mm512_permutexvar_pd(_mm512_set1_epi64(K), a); }
+  template <int S> static V window(V a, V b) noexcept {
+    static_assert(S >= 1 && S < n);
+    const __m512i i = _mm512_add_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0), _mm512_set1_epi64(S));
+    return _mm512_permutex2var_pd(a, i, b);
+  }
+  static V last(double x) noexcept { return _mm512_maskz_mov_pd(0x80, _mm512_set1_pd(x)); }
+  static V keep_last(V a) noexcept { return _mm512_maskz_mov_pd(0x80, a); }
+  static V keep_hi(V a) noexcept { return _mm512_maskz_mov_pd(0xF0, a); }
+  static V load_hi(const void* p) noexcept { return _mm512_insertf64x4(_mm512_setzero_pd(), _mm256_loadu_pd(static_cast<const double*>(p)), 1); }
 };
 #endif
 
