@@ -114,6 +114,13 @@ template <> struct simd<Level::Sse2, double> {
   static V neg_im(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(0.0, -0.0)); }
   template <class At> static V load_pairs(const At& at) noexcept { return _mm_loadu_pd(at(0)); }
   template <class At> static void store_pairs(V v, const At& at) noexcept { _mm_storeu_pd(at(0), v); }
+  // Bit logic and the integer view, for the elementary-function blocks.
+  using I = __m128i;
+  static V bits(std::uint64_t b) noexcept { return _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(b))); }
+  static V and_(V a, V b) noexcept { return _mm_and_pd(a, b); }
+  static V or_(V a, V b) noexcept { return _mm_or_pd(a, b); }
+  static I as_int(V a) noexcept { return _mm_castpd_si128(a); }
+  static V from_int(I a) noexcept { return _mm_castsi128_pd(a); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -135,6 +142,8 @@ template <> struct simdi<Level::Sse2> {
   // Whether any byte, or every byte, of a comparison result is set.
   static bool any(V m) noexcept { return _mm_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
+  // The high 32-bit word of each 64-bit lane in both of its halves.
+  static V shuffle32_hi(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
 };
 
 #if defined(__AVX2__)
@@ -226,6 +235,12 @@ template <> struct simd<Level::Avx2, double> {
     _mm_storeu_pd(at(0), _mm256_castpd256_pd128(v));
     _mm_storeu_pd(at(1), _mm256_extractf128_pd(v, 1));
   }
+  using I = __m256i;
+  static V bits(std::uint64_t b) noexcept { return _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(b))); }
+  static V and_(V a, V b) noexcept { return _mm256_and_pd(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_pd(a, b); }
+  static I as_int(V a) noexcept { return _mm256_castpd_si256(a); }
+  static V from_int(I a) noexcept { return _mm256_castsi256_pd(a); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -339,6 +354,7 @@ template <> struct simdi<Level::Avx2> {
   static V cmpeq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
   static bool any(V m) noexcept { return _mm256_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm256_movemask_epi8(m) == -1; }
+  static V shuffle32_hi(V a) noexcept { return _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
