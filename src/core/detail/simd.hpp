@@ -121,6 +121,13 @@ template <> struct simd<Level::Sse2, double> {
   static V or_(V a, V b) noexcept { return _mm_or_pd(a, b); }
   static I as_int(V a) noexcept { return _mm_castpd_si128(a); }
   static V from_int(I a) noexcept { return _mm_castsi128_pd(a); }
+  static V zero() noexcept { return _mm_setzero_pd(); }
+  static V cmpgt(V a, V b) noexcept { return _mm_cmpgt_pd(a, b); }
+  static V cmplt(V a, V b) noexcept { return _mm_cmplt_pd(a, b); }
+  static bool all(V m) noexcept { return _mm_movemask_pd(m) == 0x3; }
+  // The 32-bit integers in the high words of the lanes, converted; a rounding to float and back.
+  static V cvt_hi32(I a) noexcept { return _mm_cvtepi32_pd(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 3, 1))); }
+  static V via_float(V a) noexcept { return _mm_cvtps_pd(_mm_cvtpd_ps(a)); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -144,6 +151,7 @@ template <> struct simdi<Level::Sse2> {
   static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
   // The high 32-bit word of each 64-bit lane in both of its halves.
   static V shuffle32_hi(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
+  static V set1_64(long long x) noexcept { return _mm_set1_epi64x(x); }
 };
 
 #if defined(__AVX2__)
@@ -241,6 +249,14 @@ template <> struct simd<Level::Avx2, double> {
   static V or_(V a, V b) noexcept { return _mm256_or_pd(a, b); }
   static I as_int(V a) noexcept { return _mm256_castpd_si256(a); }
   static V from_int(I a) noexcept { return _mm256_castsi256_pd(a); }
+  static V zero() noexcept { return _mm256_setzero_pd(); }
+  static V cmpgt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OS); }
+  static V cmplt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OS); }
+  static bool all(V m) noexcept { return _mm256_movemask_pd(m) == 0xF; }
+  static V cvt_hi32(I a) noexcept {
+    return _mm256_cvtepi32_pd(_mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7))));
+  }
+  static V via_float(V a) noexcept { return _mm256_cvtps_pd(_mm256_cvtpd_ps(a)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
