@@ -38,11 +38,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksExp_32f(const Olk32f* pSrc, Olk32f* pDst, in
 OLKS_API OlkStatus OLKS_STDCALL olksExp_32f_I(Olk32f* pSrcDst, int len)
 { return checked(len, [&] { ownsExp_32f<S>(pSrcDst, pSrcDst, len, olks::detail::cpu_level()); }, pSrcDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
-{ return checked(len, [&] { ownsExp_64f<S>(pSrc, pDst, len); }, pSrc, pDst); }
+{ return checked(len, [&] { ownsExp_64f<S>(pSrc, pDst, len, olks::detail::cpu_level()); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_64f_I(Olk64f* pSrcDst, int len)
-{ return checked(len, [&] { ownsExp_64f<S>(pSrcDst, pSrcDst, len); }, pSrcDst); }
+{ return checked(len, [&] { ownsExp_64f<S>(pSrcDst, pSrcDst, len, olks::detail::cpu_level()); }, pSrcDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_32f64f(const Olk32f* pSrc, Olk64f* pDst, int len)
-{ return checked(len, [&] { ownsExp_64f<S>(pSrc, pDst, len); }, pSrc, pDst); }
+{ return checked(len, [&] { ownsExp_64f<S>(pSrc, pDst, len, olks::detail::cpu_level()); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_Sfs(const Olk16s* pSrc, Olk16s* pDst, int len, int scaleFactor)
 { return exp_int(pSrc, pDst, len, scaleFactor); }
 OLKS_API OlkStatus OLKS_STDCALL olksExp_16s_ISfs(Olk16s* pSrcDst, int len, int scaleFactor)

@@ -41,18 +41,6 @@ using detail::Path;
 // ---- double ----------------------------------------------------------------------------------------
 
 namespace exp64 {
-inline constexpr double P1 = std::bit_cast<double>(0x3FC555555555553Eull);
-inline constexpr double P2 = std::bit_cast<double>(0xBF66C16C16BEBD93ull);
-inline constexpr double P3 = std::bit_cast<double>(0x3F11566AAF25DE2Cull);
-inline constexpr double P4 = std::bit_cast<double>(0xBEBBBD41C5D26BF1ull);
-inline constexpr double P5 = std::bit_cast<double>(0x3E66376972BEA4D0ull);
-inline constexpr double Ln2Hi = std::bit_cast<double>(0x3FE62E42FEE00000ull);
-inline constexpr double Ln2Lo = std::bit_cast<double>(0x3DEA39EF35793C76ull);
-inline constexpr double Log2e = std::bit_cast<double>(0x3FF71547652B82FEull);
-inline constexpr double Shifter = 0x1p52;
-inline constexpr std::uint64_t kLastFinite = 0x40862E42FEFA39EFull;
-inline constexpr std::uint32_t kSpecialHigh = 0x40862E42u;
-
 inline double pow2(std::int64_t k) noexcept { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
 
 // e^x for |x| below the special threshold (or positive through kLastFinite).
@@ -71,33 +59,6 @@ inline double core(double x) noexcept {
   return (y * pow2(k1)) * pow2(k - k1);
 }
 
-// Two lanes of core(); special lanes compute garbage that the caller replaces.
-inline __m128d core2(__m128d x) noexcept {
-  const __m128d sign = _mm_and_pd(x, _mm_castsi128_pd(_mm_set1_epi64x(INT64_MIN)));
-  const __m128d K = _mm_or_pd(_mm_set1_pd(Shifter), sign);
-  const __m128d t = _mm_add_pd(_mm_mul_pd(x, _mm_set1_pd(Log2e)), K);
-  const __m128d n = _mm_sub_pd(t, K);
-  const __m128d hi = _mm_sub_pd(x, _mm_mul_pd(n, _mm_set1_pd(Ln2Hi)));
-  const __m128d lo = _mm_mul_pd(n, _mm_set1_pd(Ln2Lo));
-  const __m128d r = _mm_sub_pd(hi, lo);
-  const __m128d z = _mm_mul_pd(r, r);
-  __m128d p = _mm_add_pd(_mm_set1_pd(P4), _mm_mul_pd(z, _mm_set1_pd(P5)));
-  p = _mm_add_pd(_mm_set1_pd(P3), _mm_mul_pd(z, p));
-  p = _mm_add_pd(_mm_set1_pd(P2), _mm_mul_pd(z, p));
-  p = _mm_add_pd(_mm_set1_pd(P1), _mm_mul_pd(z, p));
-  const __m128d c = _mm_sub_pd(r, _mm_mul_pd(z, p));
-  const __m128d q = _mm_div_pd(_mm_mul_pd(r, c), _mm_sub_pd(_mm_set1_pd(2.0), c));
-  const __m128d y = _mm_sub_pd(_mm_set1_pd(1.0), _mm_sub_pd(_mm_sub_pd(lo, q), hi));
-  // n is an exact integer of at most 1024 in magnitude: the conversion is exact. 2^k1 and 2^k2 are
-  // built in the high words of the lanes.
-  const __m128i k = _mm_cvtpd_epi32(n);
-  const __m128i k1 = _mm_srai_epi32(k, 1);
-  const __m128i k2 = _mm_sub_epi32(k, k1);
-  const __m128i bias = _mm_set1_epi32(1023);
-  const __m128d s1 = _mm_castsi128_pd(_mm_unpacklo_epi32(_mm_setzero_si128(), _mm_slli_epi32(_mm_add_epi32(k1, bias), 20)));
-  const __m128d s2 = _mm_castsi128_pd(_mm_unpacklo_epi32(_mm_setzero_si128(), _mm_slli_epi32(_mm_add_epi32(k2, bias), 20)));
-  return _mm_mul_pd(_mm_mul_pd(y, s1), s2);
-}
 }  // namespace exp64
 
 // The special-value answer of the double kernel, or false when x is computed.
@@ -134,41 +95,48 @@ struct Exp64 {
     double s;
     return exp32f64f_special(x, s) ? s : exp64::core(static_cast<double>(x));
   }
-  static __m128d load2(const double* a) noexcept { return _mm_loadu_pd(a); }
-  static __m128d load2(const float* a) noexcept {
-    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))));
-  }
   // Two elements; the special ones are answered one by one after the block.
   template <class S>
   void sse2(const S* a, double* d) const noexcept {
-    const __m128d x = load2(a);
+    const __m128d x = exp64_load<detail::Level::Sse2>(a);
     // |x| at or above the special threshold, found on the high words (both forms: the widened x)
-    const __m128i hw = _mm_and_si128(_mm_shuffle_epi32(_mm_castpd_si128(x), _MM_SHUFFLE(3, 3, 1, 1)),
-                                     _mm_set1_epi32(0x7FFFFFFF));
-    const bool odd = _mm_movemask_epi8(_mm_cmpgt_epi32(hw, _mm_set1_epi32(exp64::kSpecialHigh - 1))) != 0;
+    const bool odd = exp64_odd<detail::Level::Sse2>(x);
     double s0 = 0, s1 = 0;
     bool sp0 = false, sp1 = false;
     if (odd) {
       sp0 = std::is_same_v<S, double> ? exp64_special(detail::load_at(a, 0), s0) : exp32f64f_special(static_cast<float>(detail::load_at(a, 0)), s0);
       sp1 = std::is_same_v<S, double> ? exp64_special(detail::load_at(a, 1), s1) : exp32f64f_special(static_cast<float>(detail::load_at(a, 1)), s1);
     }
-    _mm_storeu_pd(d, exp64::core2(x));
+    _mm_storeu_pd(d, exp64_core<detail::Level::Sse2>(x));
     if (sp0) detail::store_at(d, 0, s0);
     if (sp1) detail::store_at(d, 1, s1);
   }
 };
 
-// Back to front: d may start where a starts although d's elements are wider.
-template <Path P, class S>
-inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n) noexcept {
+// Back to front: d may start where a starts although d's elements are wider. The wider levels take
+// registers without a special lane (exp_blocks.hpp; AVX-512 machines run the AVX2 ones), the SSE2 block
+// the pair below where they stop.
+template <Path P, class S, bool Wide>
+inline void exp64_kernel(const S* a, double* d, std::ptrdiff_t n) noexcept {
   const detail::MxcsrScope env;
   _mm_setcsr(0x1F80);
   const Exp64 op;
   std::ptrdiff_t i = n;
   if constexpr (P == Path::Simd) {
-    for (; i >= 2; i -= 2) op.sse2(a + i - 2, d + i - 2);
+    for (;;) {
+      if constexpr (Wide) i -= exp64_down_blocks<detail::Level::Avx2>(a, d, i);
+      if (i < 2) break;
+      op.sse2(a + i - 2, d + i - 2);
+      i -= 2;
+    }
   }
   for (; i > 0; --i) detail::store_at(d, i - 1, op(detail::load_at(a, i - 1)));
+}
+
+template <Path P, class S>
+inline void ownsExp_64f(const S* a, double* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (P == Path::Simd && lv != detail::Level::Sse2) exp64_kernel<P, S, true>(a, d, n);
+  else exp64_kernel<P, S, false>(a, d, n);
 }
 
 // ---- single ----------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@ using olks::detail::check;
 constexpr auto S = olks::detail::Path::Simd;
 
 int ln32_best(const Olk32f* a, Olk32f* d, std::ptrdiff_t n) noexcept { return ownsLn_32f<S>(a, d, n, olks::detail::cpu_level()); }
+int ln64_best(const Olk64f* a, Olk64f* d, std::ptrdiff_t n) noexcept { return ownsLn_64f<S>(a, d, n, olks::detail::cpu_level()); }
+int ln64f32f_best(const Olk64f* a, Olk32f* d, std::ptrdiff_t n) noexcept { return ownsLn_64f32f<S>(a, d, n, olks::detail::cpu_level()); }
 
 OlkStatus of_flag(int flag) noexcept {
   return flag == 0 ? olkStatusNoError : flag == 2 ? olkStatusLnZeroArgument : olkStatusLnNegativeArgument;
@@ -51,11 +53,11 @@ OLKS_API OlkStatus OLKS_STDCALL olksLn_32f(const Olk32f* pSrc, Olk32f* pDst, int
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32f_I(Olk32f* pSrcDst, int len)
 { return ln_float<Olk32f>(pSrcDst, pSrcDst, len, ln32_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
-{ return ln_float(pSrc, pDst, len, ownsLn_64f<S>); }
+{ return ln_float(pSrc, pDst, len, ln64_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f_I(Olk64f* pSrcDst, int len)
-{ return ln_float<Olk64f>(pSrcDst, pSrcDst, len, ownsLn_64f<S>); }
+{ return ln_float<Olk64f>(pSrcDst, pSrcDst, len, ln64_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_64f32f(const Olk64f* pSrc, Olk32f* pDst, int len)
-{ return ln_float(pSrc, pDst, len, ownsLn_64f32f<S>); }
+{ return ln_float(pSrc, pDst, len, ln64f32f_best); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_Sfs(const Olk32s* pSrc, Olk32s* pDst, int len, int scaleFactor)
 { return ln_int(pSrc, pDst, len, LnInt32<Olk32s>(scaleFactor, false)); }
 OLKS_API OlkStatus OLKS_STDCALL olksLn_32s_ISfs(Olk32s* pSrcDst, int len, int scaleFactor)

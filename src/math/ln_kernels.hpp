@@ -132,45 +132,22 @@ inline void reciprocals(const double* b, double* inv) noexcept {
   inv[0] = b[1] * i01; inv[1] = b[0] * i01; inv[3] = b[2] * i23; inv[2] = b[3] * i23;
 }
 
-// split() on two lanes; false when a lane is subnormal (the caller then splits one by one).
-inline bool split2(__m128d x, __m128d& m, __m128d& e) noexcept {
-  const __m128i b = _mm_castpd_si128(x);
-  const __m128i E = _mm_srli_epi32(b, 20);                           // high dwords hold E
-  const __m128i Eh = _mm_shuffle_epi32(E, _MM_SHUFFLE(3, 1, 3, 1));  // E0, E1 in dwords 0 and 1
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(Eh, _mm_setzero_si128())) & 0x00FF) return false;
-  const __m128i Mh = _mm_and_si128(b, _mm_set1_epi32(0xFFFFF));
-  const __m128i hi = _mm_cmpgt_epi32(Mh, _mm_set1_epi32(0x6A09D));
-  const __m128i top = _mm_or_si128(Mh, _mm_sub_epi32(_mm_set1_epi32(0x3FF00000), _mm_and_si128(hi, _mm_set1_epi32(0x00100000))));
-  const __m128i keep_low = _mm_set_epi32(0, -1, 0, -1);
-  m = _mm_castsi128_pd(_mm_or_si128(_mm_and_si128(b, keep_low), _mm_andnot_si128(keep_low, top)));
-  const __m128i ex = _mm_sub_epi32(_mm_sub_epi32(E, _mm_set1_epi32(1023)), hi);
-  e = _mm_cvtepi32_pd(_mm_shuffle_epi32(ex, _MM_SHUFFLE(3, 1, 3, 1)));
-  return true;
-}
-
-// The four elements at x: m and e in two lane pairs, split one by one where a lane is subnormal.
-inline void split4(const double* x, __m128d (&m)[2], __m128d (&e)[2]) noexcept {
-  if (split2(_mm_loadu_pd(x), m[0], e[0]) && split2(_mm_loadu_pd(x + 2), m[1], e[1])) return;
-  double ms[4], es[4];
-  for (int j = 0; j < 4; ++j) ms[j] = split(detail::load_at(x, j), es[j]);
-  m[0] = _mm_loadu_pd(ms); m[1] = _mm_loadu_pd(ms + 2);
-  e[0] = _mm_loadu_pd(es); e[1] = _mm_loadu_pd(es + 2);
-}
-
-// reciprocals() on (b0, b1), (b2, b3): the same products (b1 b0 as b0 b1) in lanes.
-inline void reciprocals2(__m128d b01v, __m128d b23v, __m128d& inv01, __m128d& inv23) noexcept {
-  const __m128d sw01 = _mm_shuffle_pd(b01v, b01v, 1), sw23 = _mm_shuffle_pd(b23v, b23v, 1);
-  const __m128d p01 = _mm_mul_pd(b01v, sw01), p23 = _mm_mul_pd(b23v, sw23);
-  const __m128d R = _mm_div_pd(_mm_set1_pd(1.0), _mm_mul_pd(p01, p23));
-  inv01 = _mm_mul_pd(sw01, _mm_mul_pd(p23, R));
-  inv23 = _mm_mul_pd(sw23, _mm_mul_pd(p01, R));
+// The SSE2 block of a group (ln_blocks.hpp), split one by one where a lane is subnormal.
+template <bool To32, class D>
+inline void group_sse2(const double* x, D* out) noexcept {
+  __m128d m[2], e[2];
+  if (!ln64_split4<detail::Level::Sse2>(x, m, e)) {
+    double ms[4], es[4];
+    for (int j = 0; j < 4; ++j) ms[j] = split(detail::load_at(x, j), es[j]);
+    m[0] = _mm_loadu_pd(ms); m[1] = _mm_loadu_pd(ms + 2);
+    e[0] = _mm_loadu_pd(es); e[1] = _mm_loadu_pd(es + 2);
+  }
+  ln64_finish<detail::Level::Sse2, To32>(m, e, out);
 }
 
 // Double in, single out.
 struct To32 {
-  static inline const double Ln2 = f(0x3FE62E42FEFA39EFull), C0 = f(0x4000000000019B04ull),
-                             C1 = f(0x3FE55555445D42DEull), C2 = f(0x3FD999B2AE0468DAull),
-                             C3 = f(0x3FD2419937997E52ull), C4 = f(0x3FCE6A7B4AE55BAEull);
+  static constexpr bool kTo32 = true;
   using D = float;
   static void group(const double* x, float* out) noexcept {
     double m[4], e[4], b[4], inv[4];
@@ -184,33 +161,12 @@ struct To32 {
       detail::store_at(out, j, static_cast<float>(p * sf + e[j] * Ln2));
     }
   }
-  static void group2(const double* x, float* out) noexcept {
-    __m128d m[2], e[2], inv[2];
-    split4(x, m, e);
-    const __m128d one = _mm_set1_pd(1.0);
-    reciprocals2(_mm_add_pd(m[0], one), _mm_add_pd(m[1], one), inv[0], inv[1]);
-    __m128 r[2];
-    for (int h = 0; h < 2; ++h) {
-      const __m128d s = _mm_mul_pd(_mm_sub_pd(m[h], one), inv[h]);
-      const __m128d z = _mm_mul_pd(s, s);
-      const __m128d sf = _mm_cvtps_pd(_mm_cvtpd_ps(s));
-      __m128d p = _mm_add_pd(_mm_set1_pd(C3), _mm_mul_pd(z, _mm_set1_pd(C4)));
-      p = _mm_add_pd(_mm_set1_pd(C2), _mm_mul_pd(z, p));
-      p = _mm_add_pd(_mm_set1_pd(C1), _mm_mul_pd(z, p));
-      p = _mm_add_pd(_mm_set1_pd(C0), _mm_mul_pd(z, p));
-      r[h] = _mm_cvtpd_ps(_mm_add_pd(_mm_mul_pd(p, sf), _mm_mul_pd(e[h], _mm_set1_pd(Ln2))));
-    }
-    _mm_storeu_ps(out, _mm_movelh_ps(r[0], r[1]));
-  }
+  static void group2(const double* x, float* out) noexcept { group_sse2<true>(x, out); }
 };
 
 // Double in and out.
 struct To64 {
-  static inline const double Lg1 = f(0x3FE5555555555592ull), Lg2 = f(0x3FD999999997FF24ull),
-                             Lg3 = f(0x3FD24924941E07B4ull), Lg4 = f(0x3FCC71C52150BEA6ull),
-                             Lg5 = f(0x3FC74663CC94342Full), Lg6 = f(0x3FC39A1EC014045Bull),
-                             Lg7 = f(0x3FC2F039F0085122ull), Ln2Hi = f(0x3FE62E42FEE00000ull),
-                             Ln2Lo = f(0x3DEA39EF35793C76ull);
+  static constexpr bool kTo32 = false;
   using D = double;
   static void group(const double* x, double* out) noexcept {
     double m[4], e[4], b[4], inv[4], fm[4];
@@ -225,40 +181,13 @@ struct To64 {
       detail::store_at(out, j, t5 + e[j] * Ln2Hi);
     }
   }
-  static void group2(const double* x, double* out) noexcept {
-    __m128d m[2], e[2], inv[2];
-    split4(x, m, e);
-    const __m128d one = _mm_set1_pd(1.0);
-    reciprocals2(_mm_add_pd(m[0], one), _mm_add_pd(m[1], one), inv[0], inv[1]);
-    for (int h = 0; h < 2; ++h) {
-      const __m128d fm = _mm_sub_pd(m[h], one);
-      const __m128d hfsq = _mm_mul_pd(_mm_mul_pd(fm, fm), _mm_set1_pd(0.5));
-      const __m128d s = _mm_mul_pd(fm, inv[h]);
-      const __m128d z = _mm_mul_pd(s, s);
-      __m128d R = _mm_add_pd(_mm_set1_pd(Lg6), _mm_mul_pd(z, _mm_set1_pd(Lg7)));
-      R = _mm_add_pd(_mm_set1_pd(Lg5), _mm_mul_pd(z, R));
-      R = _mm_add_pd(_mm_set1_pd(Lg4), _mm_mul_pd(z, R));
-      R = _mm_add_pd(_mm_set1_pd(Lg3), _mm_mul_pd(z, R));
-      R = _mm_add_pd(_mm_set1_pd(Lg2), _mm_mul_pd(z, R));
-      R = _mm_add_pd(_mm_set1_pd(Lg1), _mm_mul_pd(z, R));
-      R = _mm_mul_pd(z, R);
-      const __m128d t2 = _mm_mul_pd(s, _mm_add_pd(hfsq, R));
-      const __m128d t4 = _mm_sub_pd(_mm_add_pd(t2, _mm_mul_pd(e[h], _mm_set1_pd(Ln2Lo))), hfsq);
-      _mm_storeu_pd(out + 2 * h, _mm_add_pd(_mm_add_pd(t4, fm), _mm_mul_pd(e[h], _mm_set1_pd(Ln2Hi))));
-    }
-  }
+  static void group2(const double* x, double* out) noexcept { group_sse2<false>(x, out); }
 };
 }  // namespace ln64
 
 // Four positive finite elements (no special among them).
 inline bool ordinary4(const float* a) noexcept { return ln32_ordinary<detail::Level::Sse2>(a); }
-inline bool ordinary4(const double* a) noexcept {
-  const __m128d inf = _mm_set1_pd(HUGE_VAL), zero = _mm_setzero_pd();
-  const __m128d x0 = _mm_loadu_pd(a), x1 = _mm_loadu_pd(a + 2);
-  const __m128d ok = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(x0, zero), _mm_cmplt_pd(x0, inf)),
-                                _mm_and_pd(_mm_cmpgt_pd(x1, zero), _mm_cmplt_pd(x1, inf)));
-  return _mm_movemask_pd(ok) == 3;
-}
+inline bool ordinary4(const double* a) noexcept { return ln64_ordinary<detail::Level::Sse2>(a); }
 
 // The descending block/one-by-one order shared by the three kernels. block(a, r) fills r[0..3] for the
 // four elements at a (special lanes ignored); wide(a, d, i), where a level has wider blocks, stores
@@ -317,22 +246,29 @@ inline int ownsLn_32f(const float* a, float* d, std::ptrdiff_t n, detail::Level 
   return ln_drive(a, d, n, block);
 }
 
+// The wider levels take groups of four ordinary normal elements (ln_blocks.hpp; AVX-512 machines run the
+// AVX2 ones); any other group, and every group at SSE2, runs the SSE2 block.
 template <Path P, class K, class D>
-inline int ln64_kernel(const double* a, D* d, std::ptrdiff_t n) noexcept {
+inline int ln64_kernel(const double* a, D* d, std::ptrdiff_t n, detail::Level lv) noexcept {
   const detail::MxcsrScope env;
   _mm_setcsr(0x1F80);
-  return ln_drive(a, d, n, [](const double* x, D* r) {
+  const auto block = [](const double* x, D* r) {
     if constexpr (P == Path::Simd) K::group2(x, r);
     else K::group(x, r);
-  });
+  };
+  if (P == Path::Simd && lv != detail::Level::Sse2)
+    return ln_drive(a, d, n, block, [](const double* x, D* r, std::ptrdiff_t i) {
+      return ln64_down_blocks<detail::Level::Avx2, K::kTo32>(x, r, i);
+    });
+  return ln_drive(a, d, n, block);
 }
 template <Path P = Path::Simd>
-inline int ownsLn_64f32f(const double* a, float* d, std::ptrdiff_t n) noexcept {
-  return ln64_kernel<P, ln64::To32>(a, d, n);
+inline int ownsLn_64f32f(const double* a, float* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  return ln64_kernel<P, ln64::To32>(a, d, n, lv);
 }
 template <Path P = Path::Simd>
-inline int ownsLn_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
-  return ln64_kernel<P, ln64::To64>(a, d, n);
+inline int ownsLn_64f(const double* a, double* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  return ln64_kernel<P, ln64::To64>(a, d, n, lv);
 }
 
 // ---- integers ----------------------------------------------------------------------------------

@@ -135,6 +135,20 @@ template <> struct simd<Level::Sse2, double> {
   static V neg_im(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(0.0, -0.0)); }
   template <class At> static V load_pairs(const At& at) noexcept { return _mm_loadu_pd(at(0)); }
   template <class At> static void store_pairs(V v, const At& at) noexcept { _mm_storeu_pd(at(0), v); }
+  // Bit logic and the integer view, for the elementary-function blocks.
+  using I = __m128i;
+  static V bits(std::uint64_t b) noexcept { return _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(b))); }
+  static V and_(V a, V b) noexcept { return _mm_and_pd(a, b); }
+  static V or_(V a, V b) noexcept { return _mm_or_pd(a, b); }
+  static I as_int(V a) noexcept { return _mm_castpd_si128(a); }
+  static V from_int(I a) noexcept { return _mm_castsi128_pd(a); }
+  static V zero() noexcept { return _mm_setzero_pd(); }
+  static V cmpgt(V a, V b) noexcept { return _mm_cmpgt_pd(a, b); }
+  static V cmplt(V a, V b) noexcept { return _mm_cmplt_pd(a, b); }
+  static bool all(V m) noexcept { return _mm_movemask_pd(m) == 0x3; }
+  // The 32-bit integers in the high words of the lanes, converted; a rounding to float and back.
+  static V cvt_hi32(I a) noexcept { return _mm_cvtepi32_pd(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 3, 1))); }
+  static V via_float(V a) noexcept { return _mm_cvtps_pd(_mm_cvtpd_ps(a)); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -168,6 +182,9 @@ template <> struct simdi<Level::Sse2> {
   static V keep_last(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_setr_epi32(0, 0, -1, -1))); }
   static V keep_hi(V a) noexcept { return keep_last(a); }
   static V load_hi(const void* p) noexcept { return _mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p)); }
+  // The high 32-bit word of each 64-bit lane in both of its halves.
+  static V shuffle32_hi(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
+  static V set1_64(long long x) noexcept { return _mm_set1_epi64x(x); }
 };
 
 #if defined(__AVX2__)
@@ -284,6 +301,19 @@ template <> struct simd<Level::Avx2, double> {
   static V keep_last(V a) noexcept { return _mm256_blend_pd(_mm256_setzero_pd(), a, 0x8); }
   static V keep_hi(V a) noexcept { return _mm256_blend_pd(_mm256_setzero_pd(), a, 0xC); }
   static V load_hi(const void* p) noexcept { return _mm256_insertf128_pd(_mm256_setzero_pd(), _mm_loadu_pd(static_cast<const double*>(p)), 1); }
+  using I = __m256i;
+  static V bits(std::uint64_t b) noexcept { return _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(b))); }
+  static V and_(V a, V b) noexcept { return _mm256_and_pd(a, b); }
+  static V or_(V a, V b) noexcept { return _mm256_or_pd(a, b); }
+  static I as_int(V a) noexcept { return _mm256_castpd_si256(a); }
+  static V from_int(I a) noexcept { return _mm256_castsi256_pd(a); }
+  static V cmpgt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OS); }
+  static V cmplt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OS); }
+  static bool all(V m) noexcept { return _mm256_movemask_pd(m) == 0xF; }
+  static V cvt_hi32(I a) noexcept {
+    return _mm256_cvtepi32_pd(_mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7))));
+  }
+  static V via_float(V a) noexcept { return _mm256_cvtps_pd(_mm256_cvtpd_ps(a)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -423,6 +453,7 @@ template <> struct simdi<Level::Avx2> {
   static V cmpeq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
   static bool any(V m) noexcept { return _mm256_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm256_movemask_epi8(m) == -1; }
+  static V shuffle32_hi(V a) noexcept { return _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
