@@ -149,6 +149,17 @@ template <> struct simd<Level::Sse2, double> {
   // The 32-bit integers in the high words of the lanes, converted; a rounding to float and back.
   static V cvt_hi32(I a) noexcept { return _mm_cvtepi32_pd(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 3, 1))); }
   static V via_float(V a) noexcept { return _mm_cvtps_pd(_mm_cvtpd_ps(a)); }
+  // The IIR recursions (as for float).
+  static V load_16s(const void* p) noexcept {
+    const __m128i h = _mm_loadu_si32(p);
+    return _mm_cvtepi32_pd(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16));
+  }
+  template <int K> static V bcast(V a) noexcept { return _mm_shuffle_pd(a, a, K ? 3 : 0); }
+  template <int S> static V window(V a, V b) noexcept { static_assert(S == 1); return _mm_shuffle_pd(a, b, 1); }
+  static V last(double x) noexcept { return _mm_setr_pd(0.0, x); }
+  static V keep_last(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_setr_epi32(0, 0, -1, -1))); }
+  static V keep_hi(V a) noexcept { return keep_last(a); }
+  static V load_hi(const void* p) noexcept { return _mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p)); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -170,18 +181,6 @@ template <> struct simdi<Level::Sse2> {
   // Whether any byte, or every byte, of a comparison result is set.
   static bool any(V m) noexcept { return _mm_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm_movemask_epi8(m) == 0xFFFF; }
-  // The IIR recursions (as for float).
-  static V zero() noexcept { return _mm_setzero_pd(); }
-  static V load_16s(const void* p) noexcept {
-    const __m128i h = _mm_loadu_si32(p);
-    return _mm_cvtepi32_pd(_mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16));
-  }
-  template <int K> static V bcast(V a) noexcept { return _mm_shuffle_pd(a, a, K ? 3 : 0); }
-  template <int S> static V window(V a, V b) noexcept { static_assert(S == 1); return _mm_shuffle_pd(a, b, 1); }
-  static V last(double x) noexcept { return _mm_setr_pd(0.0, x); }
-  static V keep_last(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_setr_epi32(0, 0, -1, -1))); }
-  static V keep_hi(V a) noexcept { return keep_last(a); }
-  static V load_hi(const void* p) noexcept { return _mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p)); }
   // The high 32-bit word of each 64-bit lane in both of its halves.
   static V shuffle32_hi(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
   static V set1_64(long long x) noexcept { return _mm_set1_epi64x(x); }
