@@ -84,7 +84,7 @@ OlkStatus block(const T* src, T* dst, int len, void* s) noexcept {
   if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T>()) return filter_sr<T>(h, src, dst, len);
+  if (h->id == single_kind<T>()) return filter_block<T>(h, src, dst, len);
   if (h->id == multi_rate_kind(single_kind<T>())) return mr_block(h, src, dst, len);
   return olkStatusContextMismatch;
 }
@@ -94,7 +94,7 @@ OlkStatus block_inplace(T* sd, int len, void* s) noexcept {
   if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T>()) return filter_sr_inplace<T>(h, sd, len);
+  if (h->id == single_kind<T>()) return filter_block_inplace<T>(h, sd, len);
   if (h->id == multi_rate_kind(single_kind<T>())) return mr_block_inplace(h, sd, len);
   return olkStatusContextMismatch;
 }

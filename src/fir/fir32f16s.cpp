@@ -77,7 +77,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf) noexcept {
   if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == kind16<T>()) return filter16<T>(h, src, dst, len, sf);
+  if (h->id == kind16<T>()) return filter_block<T>(h, src, dst, len, sf);
   if (h->id == multi_rate_kind(kind16<T>())) return mr_block16<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
@@ -87,7 +87,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf) noexcept {
   if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id == kind16<T>()) return filter16_inplace<T>(h, sd, len, sf);
+  if (h->id == kind16<T>()) return filter_block_inplace<T>(h, sd, len, sf);
   if (h->id == multi_rate_kind(kind16<T>())) return mr_block16_inplace<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }

@@ -114,11 +114,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf = 0) noexcept {
   if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if constexpr (int_data<X>()) {
-    if (h->id == single_kind<T, X>()) return filter64i<T>(h, src, dst, len, sf);
-  } else {
-    if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
-  }
+  if (h->id == single_kind<T, X>()) return filter_block<T>(h, src, dst, len, sf);
   if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
@@ -128,11 +124,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
   if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
-  if constexpr (int_data<X>()) {
-    if (h->id == single_kind<T, X>()) return filter64i_inplace<T>(h, sd, len, sf);
-  } else {
-    if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
-  }
+  if (h->id == single_kind<T, X>()) return filter_block_inplace<T>(h, sd, len, sf);
   if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_inplace<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }
