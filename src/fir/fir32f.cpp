@@ -14,24 +14,6 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here: real taps ("FI03") and complex taps ("FI04") to the
-// multi-rate filters.
-template <class T>
-OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
-  else return olks::firmr::ownsFIRMRSetTaps_32fc(taps, h);
-}
-template <class T>
-OlkStatus mr_block(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f(h, src, dst, len);
-  else return olks::firmr::ownsFIRMR_32fc(h, src, dst, len);
-}
-template <class T>
-OlkStatus mr_block_inplace(FirHeader* h, T* sd, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f_I(h, sd, len);
-  else return olks::firmr::ownsFIRMR_32fc_I(h, sd, len);
-}
-
 template <class T>
 constexpr std::uint32_t single_kind() noexcept { return std::is_same_v<T, Olk32f> ? kFI01 : kFI02; }
 
@@ -67,7 +49,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_set_taps(taps, h);
+  if (h->id == multi_rate_kind(single_kind<T>())) return olks::firmr::ownsFIRMRSetTaps(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -85,7 +67,7 @@ OlkStatus block(const T* src, T* dst, int len, void* s) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return filter_block<T>(h, src, dst, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block(h, src, dst, len);
+  if (h->id == multi_rate_kind(single_kind<T>())) return olks::firmr::ownsFIRMR<T>(h, src, dst, len);
   return olkStatusContextMismatch;
 }
 
@@ -95,7 +77,7 @@ OlkStatus block_inplace(T* sd, int len, void* s) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T>()) return filter_block_inplace<T>(h, sd, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block_inplace(h, sd, len);
+  if (h->id == multi_rate_kind(single_kind<T>())) return olks::firmr::ownsFIRMR_I<T>(h, sd, len);
   return olkStatusContextMismatch;
 }
 

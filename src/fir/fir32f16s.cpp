@@ -14,24 +14,6 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed over here: real taps ("FI07") and complex taps ("FI08") to the
-// multi-rate filters.
-template <class T>
-OlkStatus mr_set_taps16(const T* taps, FirHeader* h) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
-  else return olks::firmr::ownsFIRMRSetTaps_32fc(taps, h);
-}
-template <class T, class X>
-OlkStatus mr_block16(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR32f_16s_Sfs(h, src, dst, len, sf);
-  else return olks::firmr::ownsFIRMR32fc_16sc_Sfs(h, src, dst, len, sf);
-}
-template <class T, class X>
-OlkStatus mr_block16_inplace(FirHeader* h, X* sd, int len, int sf) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR32f_16s_ISfs(h, sd, len, sf);
-  else return olks::firmr::ownsFIRMR32fc_16sc_ISfs(h, sd, len, sf);
-}
-
 template <class T>
 constexpr std::uint32_t kind16() noexcept { return std::is_same_v<T, Olk32f> ? kFI05 : kFI06; }
 
@@ -60,7 +42,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(kind16<T>())) return mr_set_taps16(taps, h);
+  if (h->id == multi_rate_kind(kind16<T>())) return olks::firmr::ownsFIRMRSetTaps(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -78,7 +60,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return filter_block<T>(h, src, dst, len, sf);
-  if (h->id == multi_rate_kind(kind16<T>())) return mr_block16<T>(h, src, dst, len, sf);
+  if (h->id == multi_rate_kind(kind16<T>())) return olks::firmr::ownsFIRMR<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
 
@@ -88,7 +70,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == kind16<T>()) return filter_block_inplace<T>(h, sd, len, sf);
-  if (h->id == multi_rate_kind(kind16<T>())) return mr_block16_inplace<T>(h, sd, len, sf);
+  if (h->id == multi_rate_kind(kind16<T>())) return olks::firmr::ownsFIRMR_I<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }
 

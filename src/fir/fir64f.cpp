@@ -16,36 +16,6 @@ using namespace olks::fir;
 
 namespace {
 
-// Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19", "FI23", "FI27")
-// and complex taps ("FI16", "FI20", "FI24", "FI28"). Integer data pass their scale factor on.
-template <class T>
-OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
-  if constexpr (std::is_same_v<T, Olk64f>) return olks::firmr::ownsFIRMRSetTaps_64f(taps, h);
-  else return olks::firmr::ownsFIRMRSetTaps_64fc(taps, h);
-}
-template <class T, class X>
-OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
-  else return olks::firmr::ownsFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
-}
-template <class T, class X>
-OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_ISfs(h, sd, len, sf);
-  else return olks::firmr::ownsFIRMR64fc_16sc_ISfs(h, sd, len, sf);
-}
-
 // Tap type T, data type X: the single-rate kind.
 template <class T, class X>
 constexpr std::uint32_t single_kind() noexcept {
@@ -97,7 +67,7 @@ OlkStatus set_taps(const T* taps, void* s) noexcept {
   if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T, X>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_set_taps(taps, h);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return olks::firmr::ownsFIRMRSetTaps(taps, h);
   return olkStatusContextMismatch;
 }
 
@@ -115,7 +85,7 @@ OlkStatus block(const X* src, X* dst, int len, void* s, int sf = 0) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T, X>()) return filter_block<T>(h, src, dst, len, sf);
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter<T>(h, src, dst, len, sf);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return olks::firmr::ownsFIRMR<T>(h, src, dst, len, sf);
   return olkStatusContextMismatch;
 }
 
@@ -125,7 +95,7 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
   if (len < 1) return olkStatusBadDataSize;
   auto* h = static_cast<FirHeader*>(s);
   if (h->id == single_kind<T, X>()) return filter_block_inplace<T>(h, sd, len, sf);
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_inplace<T>(h, sd, len, sf);
+  if (h->id == multi_rate_kind(single_kind<T, X>())) return olks::firmr::ownsFIRMR_I<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
 }
 
