@@ -34,15 +34,6 @@ inline void to16(const T* r, X* y, std::int64_t count, int sf) noexcept {
                          static_cast<int>(count * parts), 1, sf);
 }
 
-template <Path P>
-inline void kernel16(const float* te, const Olk16s* x, Olk32f* y, int len, int n) noexcept {
-  ownsFIRKernel_32f<P>(te, x, y, len, n);
-}
-template <Path P>
-inline void kernel16(const float* te, const Olk16sc* x, Olk32fc* y, int len, int n) noexcept {
-  ownsFIRKernel32fc_16sc<P>(te, x, y, len, n);
-}
-
 // The 16-bit data family of single-precision taps (see fir_block_paths.hpp): the direct chunk (complex
 // 2048, so results and the in-place copy stay apart), the in-place pieces, the expanded-tap kernels.
 template <class TT, class XX, int Piece, std::int64_t CopyOffset>
@@ -62,7 +53,7 @@ struct Data16Of {
   }
   template <Path P>
   static void rest(const FirHeader* h, const X* x, T* S, int count, int n) noexcept {
-    kernel16<P>(area<float>(h, h->tapsExp), x, S, count, n);
+    kernel<P>(area<float>(h, h->tapsExp), x, S, count, n);
   }
 };
 template <> struct Data<Olk32f, Olk16s> : Data16Of<Olk32f, Olk16s, 4096, 8192> {};     // copy behind 2048 results

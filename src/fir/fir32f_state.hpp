@@ -87,56 +87,62 @@ struct FirLib {
   static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
 };
 
-// Caller's delay line (most recent first; 16-bit values converted exactly) into d[0 .. N-1], or zeros.
+// One sample as a state element (exact for every sample type a state takes: widened, parts alike).
 template <class D, class X>
-void fill_history(D* d, const X* dly, int n) noexcept {
+inline D widen(const X& v) noexcept {
+  if constexpr (std::is_same_v<D, X>) {
+    return v;
+  } else if constexpr (std::is_arithmetic_v<D>) {
+    return static_cast<D>(v);
+  } else {
+    using P = decltype(D{}.re);
+    return D{static_cast<P>(v.re), static_cast<P>(v.im)};
+  }
+}
+
+// Caller's delay line (most recent first, widened exactly) into d[0 .. n-1], oldest first, or zeros.
+template <class D, class X>
+void fill_history(D* d, const X* dly, std::int64_t n) noexcept {
   if (dly == nullptr) {
     std::memset(static_cast<void*>(d), 0, sizeof(D) * static_cast<std::size_t>(n));
     return;
   }
-  for (int k = 0; k < n; ++k) {
+  for (std::int64_t k = 0; k < n; ++k) {
     X v;
     std::memcpy(&v, dly + k, sizeof v);
-    if constexpr (std::is_same_v<X, D>) d[n - 1 - k] = v;
-    else if constexpr (std::is_same_v<X, Olk16sc>) d[n - 1 - k] = D{static_cast<float>(v.re), static_cast<float>(v.im)};
-    else d[n - 1 - k] = static_cast<float>(v);
+    d[n - 1 - k] = widen<D>(v);
   }
 }
 
-// What the floating-point tap types share: the element's size, reversed taps in 16-byte multiples, the
-// delay buffer of 3N+4 elements, the FFT work-buffer stride (complex: 16-byte multiples), the head length
-// (N rounded up to 4, real taps one more), the region threshold (complex: half) and the in-place piece.
-template <class T, bool Complex>
+// The traits of the floating-point tap types, one table row each: the transform's specification, the
+// FFT threshold (InitAlloc states from this many taps), the scratch (base + per thread), the slack
+// GetStateSize adds and the thread count Init states are laid out for. Derived: the element's size,
+// reversed taps in 16-byte multiples, the delay buffer of 3N+4 elements, the expanded taps of single
+// precision (real: each tap four times; complex: eight values a tap and the two reversed blocks, 96 bytes
+// of padding), the FFT work-buffer stride (complex: 16-byte multiples), the head length (N rounded up to
+// 4, real taps one more), the region threshold (complex: half) and the in-place piece.
+template <class T, class SpecT, std::int64_t FftMin, std::int64_t ScratchBase, std::int64_t ScratchPerThread,
+          std::int64_t SizeSlack, std::int64_t InitThreads>
 struct FloatTapsOf {
-  static constexpr std::int64_t kElem = sizeof(T), kInPlacePiece = 4096,
-                                kRegionMin = Complex ? detail::kRegionMinOutputsComplex : detail::kRegionMinOutputs;
+  using Spec = SpecT;
+  static constexpr bool kComplex = !std::is_floating_point_v<T>, kExpanded = sizeof(T) == (kComplex ? 8 : 4);
+  static constexpr std::int64_t kElem = sizeof(T), kFftMin = FftMin, kScratchBase = ScratchBase,
+                                kScratchPerThread = ScratchPerThread, kSizeSlack = SizeSlack,
+                                kInitThreads = InitThreads, kInPlacePiece = 4096,
+                                kRegionMin = kComplex ? detail::kRegionMinOutputsComplex : detail::kRegionMinOutputs;
   static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(kElem * n); }
   static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return round16(kElem * (3 * n + 4)); }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return Complex ? round16(w) : w; }
-  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + (Complex ? 0 : 1); }
+  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept {
+    return !kExpanded ? 0 : kComplex ? 12 * taps_bytes(n) + 96 : 4 * taps_bytes(n);
+  }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return kComplex ? round16(w) : w; }
+  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + (kComplex ? 0 : 1); }
 };
-
-// What differs between the tap types (single precision here, double in fir64f_state.hpp): the FFT
-// threshold, the scratch (base + per thread), the slack GetStateSize adds, the thread count Init states
-// are laid out for, whether the taps are also stored expanded, and how the caller's delay line enters the
-// history.
 template <class T> struct FloatTaps;
-template <> struct FloatTaps<Olk32f> : FloatTapsOf<Olk32f, false> {
-  using Spec = OlksFFTSpec_R_32f;
-  static constexpr std::int64_t kFftMin = 64, kScratchBase = 16368, kScratchPerThread = 16, kSizeSlack = 16,
-                                kInitThreads = 0;
-  static constexpr bool kExpanded = true;
-  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 4 * taps_bytes(n); }
-  template <class X> static void history(Olk32f* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
-};
-template <> struct FloatTaps<Olk32fc> : FloatTapsOf<Olk32fc, true> {
-  using Spec = OlksFFTSpec_C_32fc;
-  static constexpr std::int64_t kFftMin = 16, kScratchBase = 32752, kScratchPerThread = 16, kSizeSlack = 16,
-                                kInitThreads = 0;
-  static constexpr bool kExpanded = true;
-  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 12 * taps_bytes(n) + 96; }
-  template <class X> static void history(Olk32fc* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
-};
+template <> struct FloatTaps<Olk32f> : FloatTapsOf<Olk32f, OlksFFTSpec_R_32f, 64, 16368, 16, 16, 0> {};
+template <> struct FloatTaps<Olk32fc> : FloatTapsOf<Olk32fc, OlksFFTSpec_C_32fc, 16, 32752, 16, 16, 0> {};
+template <> struct FloatTaps<Olk64f> : FloatTapsOf<Olk64f, OlksFFTSpec_R_64f, 32, 32752, 16, 15, 1> {};
+template <> struct FloatTaps<Olk64fc> : FloatTapsOf<Olk64fc, OlksFFTSpec_C_64fc, 16, 65536, 0, 15, 1> {};
 
 // Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas); the
 // expanded taps take no bytes where the tap type stores none.
@@ -249,7 +255,7 @@ void fill_state(FirHeader* h, const TapsLayout& l, const T* taps, int n, const X
   h->dlyIdx = 0;
   h->phaseTable = 0;
   write_taps(h, taps);
-  K::history(area<T>(h, h->dly), dly, n);
+  fill_history(area<T>(h, h->dly), dly, n);
 }
 
 // The library-memory construction of every floating-point-tap state: the taps spectrum's FFT from
@@ -371,13 +377,18 @@ void set_dly(FirHeader* h, const D* in) noexcept {
 
 // ---- block paths (fir_block_paths.hpp) -------------------------------------------------------------
 
-template <Path P>
-inline void kernel(const float* te, const Olk32f* w, Olk32f* d, int len, int n) noexcept {
+// The expanded-tap kernels over a window of single-precision or 16-bit samples.
+template <Path P, class S>
+inline void kernel(const float* te, const S* w, Olk32f* d, int len, int n) noexcept {
   ownsFIRKernel_32f<P>(te, w, d, len, n);
 }
 template <Path P>
 inline void kernel(const float* te, const Olk32fc* w, Olk32fc* d, int len, int n) noexcept {
   ownsFIRKernel_32fc<P>(te, w, d, len, n);
+}
+template <Path P>
+inline void kernel(const float* te, const Olk16sc* w, Olk32fc* d, int len, int n) noexcept {
+  ownsFIRKernel32fc_16sc<P>(te, w, d, len, n);
 }
 
 // Samples of the state's own type: copied in and out.
@@ -457,15 +468,23 @@ OlkStatus filter_block_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcep
 
 // ---- single samples --------------------------------------------------------------------------------
 
-// ownsFIROne_32f: x into d[i] and d[i+N], the index advanced, the window times the reversed taps.
-inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
+// One sample into the doubled delay line: x into d[i] and d[i+N], the index advanced; the window of the
+// N newest samples, oldest first.
+template <class T>
+inline const T* push_sample(FirHeader* h, T x) noexcept {
   const int n = h->tapsLen, i = h->dlyIdx;
-  float* d = area<float>(h, h->dly);
+  T* d = area<T>(h, h->dly);
   d[i] = x;
   d[i + n] = x;
   const int i1 = i + 1 < n ? i + 1 : 0;
   h->dlyIdx = i1;
-  const float* w = d + i1;
+  return d + i1;
+}
+
+// ownsFIROne_32f: the sample pushed, the window times the reversed taps.
+inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
+  const int n = h->tapsLen;
+  const float* w = push_sample(h, x);
   const float* t = area<float>(h, h->taps);
   if (n < 4) {
     // Exact products in double, added in order, rounded once to single.
@@ -500,13 +519,8 @@ inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
 
 // ownsFIROne_32fc: the complex window against blocks B (conjugated reversed taps) and C (parts swapped).
 inline void ownsFIROne_32fc(FirHeader* h, Olk32fc x, Olk32fc* out) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  auto* d = area<Olk32fc>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int i1 = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = i1;
-  const float* w = reinterpret_cast<const float*>(d + i1);
+  const int n = h->tapsLen;
+  const float* w = reinterpret_cast<const float*>(push_sample(h, x));
   const float* b = area<float>(h, h->tapsExp) + 8 * static_cast<std::int64_t>(n);
   const float* c = b + h->swapTapsOffset;
   const int groups = (2 * n) / 4;

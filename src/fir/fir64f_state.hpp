@@ -1,6 +1,6 @@
 // States with double-precision taps (real "FI13" double data / "FI17" single-precision data, complex
 // "FI14" / "FI18"; the 16-bit and 32-bit integer data kinds reuse the same workers with their own kind):
-// the tap traits, delay lines, the double kernels with their data families and single samples; sizes,
+// delay lines, the double kernels with their data families and single samples; traits, sizes,
 // construction and taps go through the templates of fir32f_state.hpp over FloatTaps, block filtering
 // through fir_block_paths.hpp. Internal.
 //
@@ -34,12 +34,7 @@ namespace olks::fir {
 // The double-precision states use the one policy (fir32f_state.hpp); the name stays for their callers.
 using FirLib64 = FirLib;
 
-// One data element widened to the state's element (exact for every data type).
-template <class T, class X>
-inline T widen(const X& v) noexcept {
-  if constexpr (std::is_same_v<T, Olk64f>) return static_cast<double>(v);
-  else return T{static_cast<double>(v.re), static_cast<double>(v.im)};
-}
+// k samples widened into state elements (the same type: moved).
 template <class T, class X>
 inline void widen_n(T* to, const X* from, std::int64_t k) noexcept {
   if constexpr (std::is_same_v<T, X>) {
@@ -52,39 +47,6 @@ inline void widen_n(T* to, const X* from, std::int64_t k) noexcept {
     }
   }
 }
-
-// Caller's delay line (most recent first) into d[0 .. n-1], oldest first, or zeros.
-template <class T, class X>
-void fill_history64(T* d, const X* dly, std::int64_t n) noexcept {
-  if (dly == nullptr) {
-    std::memset(static_cast<void*>(d), 0, sizeof(T) * static_cast<std::size_t>(n));
-    return;
-  }
-  for (std::int64_t k = 0; k < n; ++k) {
-    X v;
-    std::memcpy(&v, dly + k, sizeof v);
-    d[n - 1 - k] = widen<T>(v);
-  }
-}
-
-// The double-precision tap types (the rest of FloatTaps in fir32f_state.hpp): no expanded taps, the
-// scratch real 32752 + 16T and complex 65536, 15 bytes of GetStateSize slack, Init laid out for one thread.
-template <> struct FloatTaps<Olk64f> : FloatTapsOf<Olk64f, false> {
-  using Spec = OlksFFTSpec_R_64f;
-  static constexpr std::int64_t kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16, kSizeSlack = 15,
-                                kInitThreads = 1;
-  static constexpr bool kExpanded = false;
-  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
-  template <class X> static void history(Olk64f* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
-};
-template <> struct FloatTaps<Olk64fc> : FloatTapsOf<Olk64fc, true> {
-  using Spec = OlksFFTSpec_C_64fc;
-  static constexpr std::int64_t kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0, kSizeSlack = 15,
-                                kInitThreads = 1;
-  static constexpr bool kExpanded = false;
-  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
-  template <class X> static void history(Olk64fc* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
-};
 
 // Reversed taps only (double-precision states keep no expanded taps).
 template <class T>
@@ -256,32 +218,24 @@ template <> struct Data<Olk64fc, Olk32fc> : Data64Float<Olk64fc, Olk32fc> {};
 
 // ---- single samples --------------------------------------------------------------------------------
 
-// ownsFIROne_64f: x into d[i] and d[i+N], the index advanced, one running sum in tap order.
+// ownsFIROne_64f: the sample pushed, one running sum in tap order.
 inline double one64(FirHeader* h, double x) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  double* d = area<double>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int k = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = k;
+  const int n = h->tapsLen;
+  const double* w = push_sample(h, x);
   const double* R = area<double>(h, h->taps);
   double s = 0.0;
-  for (int j = 0; j < n; ++j) s = s + R[j] * d[k + j];
+  for (int j = 0; j < n; ++j) s = s + R[j] * w[j];
   return s;
 }
 
 // ownsFIROne_64fc: re = re + Re(R)Re(d) - Im(R)Im(d), im = im + Re(R)Im(d) + Im(R)Re(d), left to right.
 inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  auto* d = area<Olk64fc>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int k = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = k;
+  const int n = h->tapsLen;
+  const Olk64fc* w = push_sample(h, x);
   const auto* R = area<Olk64fc>(h, h->taps);
   double re = 0.0, im = 0.0;
   for (int j = 0; j < n; ++j) {
-    const Olk64fc t = R[j], v = d[k + j];
+    const Olk64fc t = R[j], v = w[j];
     re = re + t.re * v.re - t.im * v.im;
     im = im + t.re * v.im + t.im * v.re;
   }
@@ -312,7 +266,7 @@ template <class T, class X>
 void set_dly64(FirHeader* h, const X* in) noexcept {
   h->dlyIdx = 0;
   if (h->dlyLen < 1) return;
-  fill_history64(area<T>(h, h->dly), in, h->dlyLen);
+  fill_history(area<T>(h, h->dly), in, h->dlyLen);
 }
 
 }  // namespace olks::fir

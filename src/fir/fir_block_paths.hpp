@@ -136,17 +136,17 @@ void direct_path(FirHeader* h, const typename D::X* src, typename D::X* dst, int
 
 // The block loop of one overlap-save call. The call object gives block(b, data, work, stop),
 // block_data(t), block_work(t) and renew_history(), with thread 0's data block already holding the
-// history. Block 0 runs first in the calling thread when the schedule says so (block0_first) or the call
+// history. Block 0 runs first in the calling thread when the schedule says so (Block0First) or the call
 // has at most `serial_max` outputs (beyond block 0 when it goes first); a failure there returns at once
 // with history and index as on entry. Then the history is renewed, and the blocks run in order in the
 // calling thread up to `serial_max` outputs, returning the first failing transform's status; longer
 // calls run their blocks (every one, block 0 on thread 0, which then renews the history, unless it went
 // first) interleaved in a region and return the most negative status (every block's outputs written).
-template <class Call>
+template <bool Block0First, class Call>
 OlkStatus overlap_save_blocks(const Call& c, FirHeader* h, std::int64_t len, std::int64_t L,
-                              std::int64_t serial_max, bool block0_first) noexcept {
-  const bool serial = (block0_first ? len - L : len) <= serial_max;
-  if (serial || block0_first) {
+                              std::int64_t serial_max) noexcept {
+  const bool serial = (Block0First ? len - L : len) <= serial_max;
+  if (serial || Block0First) {
     auto* data = c.block_data(0);
     Olk8u* work = c.block_work(0);
     if (const OlkStatus st = c.block(0, data, work, true)) return st;
@@ -258,7 +258,7 @@ struct OverlapSave {
       D::narrow(B + (n - 1), dst, len, sf);
       return olkStatusNoError;
     }
-    return overlap_save_blocks(*this, h, len, L, D::kRegionMin, D::kBlock0First);
+    return overlap_save_blocks<D::kBlock0First>(*this, h, len, L, D::kRegionMin);
   }
 };
 
