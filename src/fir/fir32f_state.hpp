@@ -432,7 +432,7 @@ OlkStatus filter_block(FirHeader* h, const X* src, X* dst, int len, int sf = 0) 
   return filter_data<Data<T, X>, P, A>(h, src, dst, len, sf);
 }
 
-// Overlap-save of one block (fftFIRSR_32f, fftFIRSR64f_16s_Sfs and the rest), for calls of any length.
+// Overlap-save of one block of any kind, for calls of any length.
 template <class T, class A = FirLib, class X>
 OlkStatus fft_block(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
   return overlap_save<Data<T, X>, A>(h, src, dst, len, sf);

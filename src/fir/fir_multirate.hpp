@@ -10,7 +10,7 @@ namespace olks::firmr {
 
 // Block filtering of a multi-rate state with floating-point taps T on samples X: D*n inputs, U*n outputs
 // (arguments checked by the caller); integer samples scale the outputs by 2^-scaleFactor (unused
-// otherwise). Defined for the kinds of firmr/firmr_handover.cpp: single-precision taps on 32f ("FI03") and
+// otherwise). Defined in firmr/firmr_handover.hpp for the kinds: single-precision taps on 32f ("FI03") and
 // 16s ("FI07") data, complex on 32fc ("FI04") and 16sc ("FI08"); double taps on 64f, 32f, 32s, 16s data
 // ("FI15", "FI19", "FI23", "FI27"), complex on 64fc, 32fc, 32sc, 16sc ("FI16", "FI20", "FI24", "FI28").
 template <class T, class X>

@@ -1,8 +1,13 @@
 // Exported multi-rate FIR constructors with single-precision taps on single-precision data ("FI03") and
-// 16-bit data ("FI07"); their filtering goes through the single-rate entry points (firmr_handover.cpp).
+// 16-bit data ("FI07"); their filtering goes through the single-rate entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
+#include "firmr/firmr_handover.hpp"
 #include "firmr/firmr_impl.hpp"
+
+OLKS_FIRMR_KIND(Olk32f, Olk32f)  // FI03
+OLKS_FIRMR_KIND(Olk32f, Olk16s)  // FI07
+OLKS_FIRMR_TAPS(Olk32f)
 
 using namespace olks::firmr;
 using olks::fir::kFI03;

@@ -1,9 +1,16 @@
 // Exported multi-rate FIR constructors with double-precision taps on double ("FI15"), single-precision
 // ("FI19"), 32-bit integer ("FI23") and 16-bit ("FI27") data; their filtering goes through the single-rate
-// entry points (firmr_handover.cpp).
+// entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
+#include "firmr/firmr_handover.hpp"
 #include "firmr/firmr_impl.hpp"
+
+OLKS_FIRMR_KIND(Olk64f, Olk64f)  // FI15
+OLKS_FIRMR_KIND(Olk64f, Olk32f)  // FI19
+OLKS_FIRMR_KIND(Olk64f, Olk32s)  // FI23
+OLKS_FIRMR_KIND(Olk64f, Olk16s)  // FI27
+OLKS_FIRMR_TAPS(Olk64f)
 
 using namespace olks::firmr;
 using olks::fir::kFI15;

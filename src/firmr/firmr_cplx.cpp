@@ -1,9 +1,19 @@
 // Exported multi-rate FIR constructors with complex taps: double-precision taps on 64fc ("FI16"), 32fc
 // ("FI20"), 32sc ("FI24") and 16sc ("FI28") data, single-precision taps on 32fc ("FI04") and 16sc ("FI08")
-// data; their filtering goes through the single-rate entry points (firmr_handover.cpp).
+// data; their filtering goes through the single-rate entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
 #include "firmr/firmr_cplx.hpp"
+#include "firmr/firmr_handover.hpp"
+
+OLKS_FIRMR_KIND(Olk64fc, Olk64fc)  // FI16
+OLKS_FIRMR_KIND(Olk64fc, Olk32fc)  // FI20
+OLKS_FIRMR_KIND(Olk64fc, Olk32sc)  // FI24
+OLKS_FIRMR_KIND(Olk64fc, Olk16sc)  // FI28
+OLKS_FIRMR_KIND(Olk32fc, Olk32fc)  // FI04
+OLKS_FIRMR_KIND(Olk32fc, Olk16sc)  // FI08
+OLKS_FIRMR_TAPS(Olk64fc)
+OLKS_FIRMR_TAPS(Olk32fc)
 
 using namespace olks::firmr;
 using namespace olks::fir;

@@ -1,6 +1,10 @@
 // The block, in-place and taps-setting routines the single-rate FIR entry points hand their multi-rate
 // kinds with floating-point taps to (declared in fir/fir_multirate.hpp): real taps through the call
-// skeleton of firmr_state.hpp, complex taps through firmr_cplx.hpp.
+// skeleton of firmr_state.hpp, complex taps through firmr_cplx.hpp. Internal; each constructor file
+// instantiates its own kinds (OLKS_FIRMR_KIND), so every kind's kernels are compiled beside its
+// precision's alone, with the inlining that gives.
+#pragma once
+
 #include <type_traits>
 
 #include "fir/fir_multirate.hpp"
@@ -28,26 +32,11 @@ OlkStatus ownsFIRMRSetTaps(const T* pTaps, FirHeader* pState) noexcept {
   else return mr_set_taps(pTaps, pState);
 }
 
-// The kinds, one line each: taps T on samples X.
-#define OLKS_FIRMR_KIND(T, X)                                                                            \
-  template OlkStatus ownsFIRMR<T, X>(FirHeader*, const X*, X*, int, int) noexcept;                      \
-  template OlkStatus ownsFIRMR_I<T, X>(FirHeader*, X*, int, int) noexcept;
-OLKS_FIRMR_KIND(Olk32f, Olk32f)     // FI03
-OLKS_FIRMR_KIND(Olk32f, Olk16s)     // FI07
-OLKS_FIRMR_KIND(Olk32fc, Olk32fc)   // FI04
-OLKS_FIRMR_KIND(Olk32fc, Olk16sc)   // FI08
-OLKS_FIRMR_KIND(Olk64f, Olk64f)     // FI15
-OLKS_FIRMR_KIND(Olk64f, Olk32f)     // FI19
-OLKS_FIRMR_KIND(Olk64f, Olk32s)     // FI23
-OLKS_FIRMR_KIND(Olk64f, Olk16s)     // FI27
-OLKS_FIRMR_KIND(Olk64fc, Olk64fc)   // FI16
-OLKS_FIRMR_KIND(Olk64fc, Olk32fc)   // FI20
-OLKS_FIRMR_KIND(Olk64fc, Olk32sc)   // FI24
-OLKS_FIRMR_KIND(Olk64fc, Olk16sc)   // FI28
-#undef OLKS_FIRMR_KIND
-template OlkStatus ownsFIRMRSetTaps<Olk32f>(const Olk32f*, FirHeader*) noexcept;
-template OlkStatus ownsFIRMRSetTaps<Olk32fc>(const Olk32fc*, FirHeader*) noexcept;
-template OlkStatus ownsFIRMRSetTaps<Olk64f>(const Olk64f*, FirHeader*) noexcept;
-template OlkStatus ownsFIRMRSetTaps<Olk64fc>(const Olk64fc*, FirHeader*) noexcept;
-
 }  // namespace olks::firmr
+
+// One kind: taps T on samples X.
+#define OLKS_FIRMR_KIND(T, X)                                                                            \
+  template OlkStatus olks::firmr::ownsFIRMR<T, X>(olks::fir::FirHeader*, const X*, X*, int, int) noexcept; \
+  template OlkStatus olks::firmr::ownsFIRMR_I<T, X>(olks::fir::FirHeader*, X*, int, int) noexcept;
+#define OLKS_FIRMR_TAPS(T) \
+  template OlkStatus olks::firmr::ownsFIRMRSetTaps<T>(const T*, olks::fir::FirHeader*) noexcept;
