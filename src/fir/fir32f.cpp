@@ -5,8 +5,8 @@
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
 // multi-rate kind to the multi-rate filters; taps reading, delay-line access and release serve both kinds
 // from the common header words; single samples take the single-rate kind only.
-// Checks, construction, taps, block filtering and release are fir_entry.hpp's; single samples and delay
-// lines are this file's.
+// Checks, construction, taps, block filtering, delay lines and release are fir_entry.hpp's; single
+// samples are this file's.
 #include <olks/fir.h>
 
 #include "fir/fir32f_state.hpp"
@@ -26,22 +26,6 @@ OlkStatus one(T x, T* out, void* s) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) ownsFIROne_32f(h, x, &y);
   else ownsFIROne_32fc(h, x, &y);
   std::memcpy(static_cast<void*>(out), &y, sizeof y);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus dly_get(const void* s, T* out) noexcept {
-  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
-  if (!ours<T, T>(s)) return olkStatusContextMismatch;
-  get_dly(static_cast<const FirHeader*>(s), out);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus dly_set(void* s, const T* in) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T, T>(s)) return olkStatusContextMismatch;
-  set_dly(static_cast<FirHeader*>(s), in);
   return olkStatusNoError;
 }
 
@@ -66,10 +50,10 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc(const Olk32fc* x, Olk32fc* y, int n
 OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc_I(Olk32fc* xy, int n, OlksFIRState_32fc* s) { return block_inplace<Olk32fc>(xy, n, s); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32f(Olk32f x, Olk32f* y, OlksFIRState_32f* s) { return one(x, y, s); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32fc(Olk32fc x, Olk32fc* y, OlksFIRState_32fc* s) { return one(x, y, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32f(const OlksFIRState_32f* s, Olk32f* d) { return dly_get(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32f(OlksFIRState_32f* s, const Olk32f* d) { return dly_set(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32fc(const OlksFIRState_32fc* s, Olk32fc* d) { return dly_get(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* s, const Olk32fc* d) { return dly_set(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32f(const OlksFIRState_32f* s, Olk32f* d) { return dly_get<Olk32f>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32f(OlksFIRState_32f* s, const Olk32f* d) { return dly_set<Olk32f>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32fc(const OlksFIRState_32fc* s, Olk32fc* d) { return dly_get<Olk32fc>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* s, const Olk32fc* d) { return dly_set<Olk32fc>(s, d); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32f(OlksFIRState_32f* s) { return release<Olk32f, Olk32f>(s); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32fc(OlksFIRState_32fc* s) { return release<Olk32fc, Olk32fc>(s); }
 }

@@ -5,8 +5,8 @@
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
 // multi-rate kind to the multi-rate filters; taps reading, delay-line access and release serve both kinds;
 // single samples take the single-rate kind only.
-// Checks, construction, taps, block filtering and release are fir_entry.hpp's; single samples and delay
-// lines are this file's.
+// Checks, construction, taps, block filtering, delay lines and release are fir_entry.hpp's; single
+// samples are this file's.
 #include <olks/fir.h>
 
 #include "fir/fir32f16s_state.hpp"
@@ -26,27 +26,6 @@ OlkStatus one(X x, X* out, void* s, int sf) noexcept {
   if constexpr (std::is_same_v<T, Olk32f>) ownsFIROne32f_16s_Sfs(h, x, &y, sf);
   else ownsFIROne32fc_16sc_Sfs(h, x, &y, sf);
   std::memcpy(static_cast<void*>(out), &y, sizeof y);
-  return olkStatusNoError;
-}
-
-// The multi-rate kinds keep 16-bit delay lines.
-template <class T, class X>
-OlkStatus dly_get(const void* s, X* out) noexcept {
-  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  const auto* h = static_cast<const FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) get_dly16<T>(h, out);
-  else get_dly(h, out);
-  return olkStatusNoError;
-}
-
-template <class T, class X>
-OlkStatus dly_set(void* s, const X* in) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) set_dly16<T>(h, in);
-  else set_dly(h, in);
   return olkStatusNoError;
 }
 

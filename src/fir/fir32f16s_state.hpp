@@ -102,23 +102,4 @@ inline void ownsFIROne32fc_16sc_Sfs(FirHeader* h, Olk16sc src, Olk16sc* out, int
   *out = Olk16sc{re, im};
 }
 
-// Delay line of the single-rate kinds at the interface: 16-bit values, most recent first.
-template <class T, class X>
-void get_dly16(const FirHeader* h, X* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const float* d = reinterpret_cast<const float*>(area<T>(h, h->dly) + h->dlyIdx);
-  constexpr int p = std::is_same_v<T, Olk32f> ? 1 : 2;
-  for (std::int64_t k = 0; k < len; ++k) {
-    Olk16s v[2];
-    for (int q = 0; q < p; ++q) v[q] = static_cast<Olk16s>(_mm_cvttss_si32(_mm_set_ss(d[p * (len - 1 - k) + q])));
-    std::memcpy(static_cast<void*>(out + k), v, sizeof(X));
-  }
-}
-template <class T, class X>
-void set_dly16(FirHeader* h, const X* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history(area<T>(h, h->dly), in, h->dlyLen);
-}
-
 }  // namespace olks::fir

@@ -361,18 +361,51 @@ void get_taps(const FirHeader* h, T* out) noexcept {
   for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(out + i), rev + (n - 1 - i), sizeof(T));
 }
 
-// Delay line at the interface: dlyLen samples, most recent first.
+// A history part at the interface: a floating-point type's nearest value; an integer truncated, which
+// gives back the whole numbers the history holds.
+template <class P, class Q>
+inline P narrow_part(Q v) noexcept {
+  if constexpr (std::is_floating_point_v<P>) return static_cast<P>(v);
+  else if constexpr (std::is_same_v<Q, float>) return static_cast<P>(_mm_cvttss_si32(_mm_set_ss(v)));
+  else return static_cast<P>(_mm_cvttsd_si32(_mm_set_sd(v)));
+}
+
+// Delay line at the interface: dlyLen samples, most recent first, from a history of elements T (the
+// sample type itself: copied).
+template <class T, class X>
+void get_dly_as(const FirHeader* h, X* out) noexcept {
+  const std::int64_t len = h->dlyLen;
+  const T* d = area<T>(h, h->dly) + h->dlyIdx;
+  for (std::int64_t k = 0; k < len; ++k) {
+    if constexpr (std::is_same_v<T, X>) {
+      std::memcpy(static_cast<void*>(out + k), d + (len - 1 - k), sizeof(X));
+    } else {
+      const T v = d[len - 1 - k];
+      X y;
+      if constexpr (std::is_arithmetic_v<T>) {
+        y = narrow_part<X>(v);
+      } else {
+        using P = decltype(y.re);
+        y = X{narrow_part<P>(v.re), narrow_part<P>(v.im)};
+      }
+      std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
+    }
+  }
+}
 template <class D>
 void get_dly(const FirHeader* h, D* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const D* d = area<D>(h, h->dly) + h->dlyIdx;
-  for (std::int64_t k = 0; k < len; ++k) std::memcpy(static_cast<void*>(out + k), d + (len - 1 - k), sizeof(D));
+  get_dly_as<D>(h, out);
+}
+// The caller's line (or zeros) into a history of elements T, widened exactly; index 0.
+template <class T, class X>
+void set_dly_as(FirHeader* h, const X* in) noexcept {
+  h->dlyIdx = 0;
+  if (h->dlyLen < 1) return;
+  fill_history(area<T>(h, h->dly), in, h->dlyLen);
 }
 template <class D>
 void set_dly(FirHeader* h, const D* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history(area<D>(h, h->dly), in, h->dlyLen);
+  set_dly_as<D>(h, in);
 }
 
 // ---- block paths (fir_block_paths.hpp) -------------------------------------------------------------

@@ -6,8 +6,8 @@
 // nothing is written on a failed check. Block filtering and SetTaps hand the multi-rate kind to the
 // multi-rate filters; taps reading, delay-line access and release serve both kinds from the common header
 // words; single samples take the single-rate kind only.
-// Checks, construction, taps, block filtering and release are fir_entry.hpp's; single samples and delay
-// lines are this file's.
+// Checks, construction, taps, block filtering, delay lines and release are fir_entry.hpp's; single
+// samples are this file's.
 #include <olks/fir.h>
 
 #include "fir/fir64f_state.hpp"
@@ -41,27 +41,6 @@ OlkStatus one(X x, X* out, void* s, int sf = 0) noexcept {
     y = Olk32fc{static_cast<float>(r.re), static_cast<float>(r.im)};
   }
   std::memcpy(static_cast<void*>(out), &y, sizeof y);
-  return olkStatusNoError;
-}
-
-// The multi-rate kinds of single-precision data keep single-precision delay lines.
-template <class T, class X>
-OlkStatus dly_get(const void* s, X* out) noexcept {
-  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  const auto* h = static_cast<const FirHeader*>(s);
-  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) get_dly(h, out);
-  else get_dly64<T>(h, out);
-  return olkStatusNoError;
-}
-
-template <class T, class X>
-OlkStatus dly_set(void* s, const X* in) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  auto* h = static_cast<FirHeader*>(s);
-  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) set_dly(h, in);
-  else set_dly64<T>(h, in);
   return olkStatusNoError;
 }
 

@@ -242,31 +242,4 @@ inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
   return Olk64fc{re, im};
 }
 
-// ---- delay lines -----------------------------------------------------------------------------------
-
-// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value (integer data:
-// truncated, which gives back the whole numbers the history holds).
-template <class T, class X>
-void get_dly64(const FirHeader* h, X* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const T* d = area<T>(h, h->dly) + h->dlyIdx;
-  for (std::int64_t k = 0; k < len; ++k) {
-    const T v = d[len - 1 - k];
-    X y;
-    if constexpr (std::is_same_v<X, T>) y = v;
-    else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(v);
-    else if constexpr (std::is_same_v<X, Olk32fc>) y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
-    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<X>(_mm_cvttsd_si32(_mm_set_sd(v)));
-    else y = X{static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.re))),
-               static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.im)))};
-    std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
-  }
-}
-template <class T, class X>
-void set_dly64(FirHeader* h, const X* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history(area<T>(h, h->dly), in, h->dlyLen);
-}
-
 }  // namespace olks::fir

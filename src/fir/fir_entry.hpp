@@ -1,6 +1,6 @@
 // The entry layer of the single-rate kinds with floating-point taps T on samples X, written once for all
-// twelve: argument checks, construction, taps, block filtering and release. Internal; each entry file
-// adds its single samples and delay lines.
+// twelve: argument checks, construction, taps, block filtering, delay lines and release. Internal; each
+// entry file adds its single samples.
 //
 // Checks, in order: pointers (-8), then lengths (-6 block length, -26 tap count), then the kind (-17);
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
@@ -97,6 +97,28 @@ OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
   if (h->id == single_kind<T, X>()) return filter_block_inplace<T>(h, sd, len, sf);
   if (h->id == multi_rate_kind(single_kind<T, X>())) return firmr::ownsFIRMR_I<T>(h, sd, len, sf);
   return olkStatusContextMismatch;
+}
+
+// Delay lines: a single-rate kind's history holds elements T (the samples widened exactly, read back
+// rounded to the sample type, integers truncated); the multi-rate kinds keep theirs in the sample type.
+template <class T, class X>
+OlkStatus dly_get(const void* s, X* out) noexcept {
+  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  const auto* h = static_cast<const FirHeader*>(s);
+  if (h->id == single_kind<T, X>()) get_dly_as<T>(h, out);
+  else get_dly(h, out);
+  return olkStatusNoError;
+}
+
+template <class T, class X>
+OlkStatus dly_set(void* s, const X* in) noexcept {
+  if (s == nullptr) return olkStatusNullPointer;
+  if (!ours<T, X>(s)) return olkStatusContextMismatch;
+  auto* h = static_cast<FirHeader*>(s);
+  if (h->id == single_kind<T, X>()) set_dly_as<T>(h, in);
+  else set_dly(h, in);
+  return olkStatusNoError;
 }
 
 template <class T, class X>
