@@ -5,133 +5,27 @@
 // nothing is written on a failed check. Block filtering, in-place filtering and SetTaps hand the
 // multi-rate kind to the multi-rate filters; taps reading, delay-line access and release serve both kinds
 // from the common header words; single samples take the single-rate kind only.
+// Checks, construction, taps, block filtering, delay lines and release are fir_entry.hpp's; single
+// samples are this file's.
 #include <olks/fir.h>
 
 #include "fir/fir32f_state.hpp"
-#include "fir/fir_multirate.hpp"
+#include "fir/fir_entry.hpp"
 
 using namespace olks::fir;
+using namespace olks::fir::entry;
 
 namespace {
-
-// Multi-rate states are handed over here: real taps ("FI03") and complex taps ("FI04") to the
-// multi-rate filters.
-template <class T>
-OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMRSetTaps_32f(taps, h);
-  else return olks::firmr::ownsFIRMRSetTaps_32fc(taps, h);
-}
-template <class T>
-OlkStatus mr_block(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f(h, src, dst, len);
-  else return olks::firmr::ownsFIRMR_32fc(h, src, dst, len);
-}
-template <class T>
-OlkStatus mr_block_inplace(FirHeader* h, T* sd, int len) noexcept {
-  if constexpr (std::is_same_v<T, Olk32f>) return olks::firmr::ownsFIRMR_32f_I(h, sd, len);
-  else return olks::firmr::ownsFIRMR_32fc_I(h, sd, len);
-}
-
-template <class T>
-constexpr std::uint32_t single_kind() noexcept { return std::is_same_v<T, Olk32f> ? kFI01 : kFI02; }
-
-template <class T>
-bool ours(const void* s) noexcept {
-  const std::uint32_t k = kind_of(s);
-  return k == single_kind<T>() || k == multi_rate_kind(single_kind<T>());
-}
-
-template <class T>
-OlkStatus init_alloc(void* pp, const T* taps, int n, const T* dly) noexcept {
-  if (pp == nullptr || taps == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInitAlloc<T>(static_cast<void**>(pp), taps, n, dly, single_kind<T>());
-}
-
-template <class T>
-OlkStatus init(void* pp, const T* taps, int n, const T* dly, Olk8u* buf) noexcept {
-  if (pp == nullptr || taps == nullptr || buf == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInit<T>(static_cast<void**>(pp), taps, n, dly, buf, single_kind<T>());
-}
-
-template <class T>
-OlkStatus state_size(int n, int* size) noexcept {
-  if (size == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRGetStateSize<T>(n, size);
-}
-
-template <class T>
-OlkStatus set_taps(const T* taps, void* s) noexcept {
-  if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
-  auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_set_taps(taps, h);
-  return olkStatusContextMismatch;
-}
-
-template <class T>
-OlkStatus taps_of(const void* s, T* taps) noexcept {
-  if (s == nullptr || taps == nullptr) return olkStatusNullPointer;
-  if (!ours<T>(s)) return olkStatusContextMismatch;
-  get_taps(static_cast<const FirHeader*>(s), taps);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus block(const T* src, T* dst, int len, void* s) noexcept {
-  if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
-  if (len < 1) return olkStatusBadDataSize;
-  auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T>()) return filter_sr<T>(h, src, dst, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block(h, src, dst, len);
-  return olkStatusContextMismatch;
-}
-
-template <class T>
-OlkStatus block_inplace(T* sd, int len, void* s) noexcept {
-  if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
-  if (len < 1) return olkStatusBadDataSize;
-  auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T>()) return filter_sr_inplace<T>(h, sd, len);
-  if (h->id == multi_rate_kind(single_kind<T>())) return mr_block_inplace(h, sd, len);
-  return olkStatusContextMismatch;
-}
 
 template <class T>
 OlkStatus one(T x, T* out, void* s) noexcept {
   if (s == nullptr || out == nullptr) return olkStatusNullPointer;
   auto* h = static_cast<FirHeader*>(s);
-  if (h->id != single_kind<T>()) return olkStatusContextMismatch;
+  if (h->id != single_kind<T, T>()) return olkStatusContextMismatch;
   T y;
   if constexpr (std::is_same_v<T, Olk32f>) ownsFIROne_32f(h, x, &y);
   else ownsFIROne_32fc(h, x, &y);
   std::memcpy(static_cast<void*>(out), &y, sizeof y);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus dly_get(const void* s, T* out) noexcept {
-  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
-  if (!ours<T>(s)) return olkStatusContextMismatch;
-  get_dly(static_cast<const FirHeader*>(s), out);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus dly_set(void* s, const T* in) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T>(s)) return olkStatusContextMismatch;
-  set_dly(static_cast<FirHeader*>(s), in);
-  return olkStatusNoError;
-}
-
-template <class T>
-OlkStatus release(void* s) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T>(s)) return olkStatusContextMismatch;
-  release_state<typename FloatTaps<T>::Spec>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 
@@ -146,20 +40,20 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_32f(int n, int* size) { retu
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32f_16s(int n, int* size) { return state_size<Olk32f>(n, size); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize_32fc(int n, int* size) { return state_size<Olk32fc>(n, size); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRGetStateSize32fc_16sc(int n, int* size) { return state_size<Olk32fc>(n, size); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32f(const Olk32f* t, OlksFIRState_32f* s) { return set_taps(t, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32fc(const Olk32fc* t, OlksFIRState_32fc* s) { return set_taps(t, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32f(const OlksFIRState_32f* s, Olk32f* t) { return taps_of(s, t); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32fc(const OlksFIRState_32fc* s, Olk32fc* t) { return taps_of(s, t); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f(const Olk32f* x, Olk32f* y, int n, OlksFIRState_32f* s) { return block(x, y, n, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f_I(Olk32f* xy, int n, OlksFIRState_32f* s) { return block_inplace(xy, n, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc(const Olk32fc* x, Olk32fc* y, int n, OlksFIRState_32fc* s) { return block(x, y, n, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc_I(Olk32fc* xy, int n, OlksFIRState_32fc* s) { return block_inplace(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32f(const Olk32f* t, OlksFIRState_32f* s) { return set_taps<Olk32f, Olk32f>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetTaps_32fc(const Olk32fc* t, OlksFIRState_32fc* s) { return set_taps<Olk32fc, Olk32fc>(t, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32f(const OlksFIRState_32f* s, Olk32f* t) { return taps_of<Olk32f, Olk32f>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetTaps_32fc(const OlksFIRState_32fc* s, Olk32fc* t) { return taps_of<Olk32fc, Olk32fc>(s, t); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f(const Olk32f* x, Olk32f* y, int n, OlksFIRState_32f* s) { return block<Olk32f>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32f_I(Olk32f* xy, int n, OlksFIRState_32f* s) { return block_inplace<Olk32f>(xy, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc(const Olk32fc* x, Olk32fc* y, int n, OlksFIRState_32fc* s) { return block<Olk32fc>(x, y, n, s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIR_32fc_I(Olk32fc* xy, int n, OlksFIRState_32fc* s) { return block_inplace<Olk32fc>(xy, n, s); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32f(Olk32f x, Olk32f* y, OlksFIRState_32f* s) { return one(x, y, s); }
 OLKS_API OlkStatus OLKS_STDCALL olksFIROne_32fc(Olk32fc x, Olk32fc* y, OlksFIRState_32fc* s) { return one(x, y, s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32f(const OlksFIRState_32f* s, Olk32f* d) { return dly_get(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32f(OlksFIRState_32f* s, const Olk32f* d) { return dly_set(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32fc(const OlksFIRState_32fc* s, Olk32fc* d) { return dly_get(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* s, const Olk32fc* d) { return dly_set(s, d); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32f(OlksFIRState_32f* s) { return release<Olk32f>(s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32fc(OlksFIRState_32fc* s) { return release<Olk32fc>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32f(const OlksFIRState_32f* s, Olk32f* d) { return dly_get<Olk32f>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32f(OlksFIRState_32f* s, const Olk32f* d) { return dly_set<Olk32f>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRGetDlyLine_32fc(const OlksFIRState_32fc* s, Olk32fc* d) { return dly_get<Olk32fc>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRSetDlyLine_32fc(OlksFIRState_32fc* s, const Olk32fc* d) { return dly_set<Olk32fc>(s, d); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32f(OlksFIRState_32f* s) { return release<Olk32f, Olk32f>(s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFIRFree_32fc(OlksFIRState_32fc* s) { return release<Olk32fc, Olk32fc>(s); }
 }

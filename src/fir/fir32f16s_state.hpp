@@ -16,7 +16,7 @@
 #include "core/detail/exp_scale.hpp"
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
-#include "fir/fir_int_paths.hpp"
+#include "fir/fir_block_paths.hpp"
 
 namespace olks::fir {
 
@@ -34,16 +34,7 @@ inline void to16(const T* r, X* y, std::int64_t count, int sf) noexcept {
                          static_cast<int>(count * parts), 1, sf);
 }
 
-template <Path P>
-inline void kernel16(const float* te, const Olk16s* x, Olk32f* y, int len, int n) noexcept {
-  ownsFIRKernel_32f<P>(te, x, y, len, n);
-}
-template <Path P>
-inline void kernel16(const float* te, const Olk16sc* x, Olk32fc* y, int len, int n) noexcept {
-  ownsFIRKernel32fc_16sc<P>(te, x, y, len, n);
-}
-
-// The 16-bit data family of single-precision taps (see fir_int_paths.hpp): the direct chunk (complex
+// The 16-bit data family of single-precision taps (see fir_block_paths.hpp): the direct chunk (complex
 // 2048, so results and the in-place copy stay apart), the in-place pieces, the expanded-tap kernels.
 template <class TT, class XX, int Piece, std::int64_t CopyOffset>
 struct Data16Of {
@@ -53,6 +44,7 @@ struct Data16Of {
   using Lib = FirLib;
   static constexpr int kChunk = 2048, kDirectPiece = Piece, kFftPiece = 8192;
   static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = FloatTaps<T>::kRegionMin;
+  static constexpr bool kBlock0First = false;
   static void widen(const X* x, T* d, std::int64_t count) noexcept { to32(x, d, count); }
   static void narrow(const T* r, X* y, std::int64_t count, int sf) noexcept { to16(r, y, count, sf); }
   template <Path P>
@@ -61,12 +53,11 @@ struct Data16Of {
   }
   template <Path P>
   static void rest(const FirHeader* h, const X* x, T* S, int count, int n) noexcept {
-    kernel16<P>(area<float>(h, h->tapsExp), x, S, count, n);
+    kernel<P>(area<float>(h, h->tapsExp), x, S, count, n);
   }
 };
-template <class T> struct Data16;
-template <> struct Data16<Olk32f> : Data16Of<Olk32f, Olk16s, 4096, 8192> {};     // copy behind 2048 results
-template <> struct Data16<Olk32fc> : Data16Of<Olk32fc, Olk16sc, 2048, 16384> {};
+template <> struct Data<Olk32f, Olk16s> : Data16Of<Olk32f, Olk16s, 4096, 8192> {};     // copy behind 2048 results
+template <> struct Data<Olk32fc, Olk16sc> : Data16Of<Olk32fc, Olk16sc, 2048, 16384> {};
 
 // ---- single samples --------------------------------------------------------------------------------
 
@@ -109,46 +100,6 @@ inline void ownsFIROne32fc_16sc_Sfs(FirHeader* h, Olk16sc src, Olk16sc* out, int
   const Olk16s re = out16(r.re * m);
   const Olk16s im = out16(r.im * m);
   *out = Olk16sc{re, im};
-}
-
-// Delay line of the single-rate kinds at the interface: 16-bit values, most recent first.
-template <class T, class X>
-void get_dly16(const FirHeader* h, X* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const float* d = reinterpret_cast<const float*>(area<T>(h, h->dly) + h->dlyIdx);
-  constexpr int p = std::is_same_v<T, Olk32f> ? 1 : 2;
-  for (std::int64_t k = 0; k < len; ++k) {
-    Olk16s v[2];
-    for (int q = 0; q < p; ++q) v[q] = static_cast<Olk16s>(_mm_cvttss_si32(_mm_set_ss(d[p * (len - 1 - k) + q])));
-    std::memcpy(static_cast<void*>(out + k), v, sizeof(X));
-  }
-}
-template <class T, class X>
-void set_dly16(FirHeader* h, const X* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history(area<T>(h, h->dly), in, h->dlyLen);
-}
-
-// ---- block paths (fir_int_paths.hpp) ----------------------------------------------------------------
-
-// fftFIRSR32f_16s_Sfs / 32fc_16sc.
-template <class T, class A = FirLib>
-OlkStatus fftFIRSR16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,
-                     int sf) noexcept {
-  return fft_int<Data16<T>, A>(h, src, dst, len, sf);
-}
-
-template <class T, Path P = Path::Simd, class A = FirLib>
-OlkStatus filter16(FirHeader* h, const typename Data16<T>::X* src, typename Data16<T>::X* dst, int len,
-                   int sf) noexcept {
-  return filter_int<Data16<T>, P, A>(h, src, dst, len, sf);
-}
-
-// ownsFIRSR32f_16s_ISfs / 32fc_16sc_ISfs.
-template <class T, Path P = Path::Simd, class A = FirLib>
-OlkStatus filter16_inplace(FirHeader* h, typename Data16<T>::X* p, int len, int sf) noexcept {
-  return filter_int_inplace<Data16<T>, P, A>(h, p, len, sf);
 }
 
 }  // namespace olks::fir

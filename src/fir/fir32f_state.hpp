@@ -1,7 +1,8 @@
 // States with single-precision taps (real "FI01"/"FI05", complex "FI02"/"FI06"): sizes, construction,
-// taps, delay lines, the direct path and single samples. Internal; the 16-bit data forms and the
-// multi-rate filters reuse these workers with their own kind, and the size, construction and taps
-// templates serve the double-precision tap types as well (FloatTaps, fir64f_state.hpp).
+// taps, delay lines, block filtering and single samples. Internal; the 16-bit data forms and the
+// multi-rate filters reuse these workers with their own kind, and the size, construction, taps and block
+// filtering templates serve the double-precision tap types as well (FloatTaps, fir64f_state.hpp; every
+// data family's block paths are those of fir_block_paths.hpp).
 //
 // Layout after the 112-byte header (bytes, every area but the real FFT work buffers a multiple of 16):
 // reversed taps, delay buffer (3N+4 elements), per-thread statuses (InitAlloc), expanded taps, taps
@@ -23,9 +24,9 @@
 #include <olks/types.h>
 
 #include "core/detail/omp_region.hpp"
+#include "fir/fir_block_paths.hpp"
 #include "fir/fir_kernels.hpp"
 #include "fir/fir_state.hpp"
-#include "fir/overlap_save_blocks.hpp"
 
 namespace olks::fir {
 
@@ -86,53 +87,62 @@ struct FirLib {
   static void fft_free(OlksFFTSpec_C_64fc* s) noexcept { olksFFTFree_C_64fc(s); }
 };
 
-// Caller's delay line (most recent first; 16-bit values converted exactly) into d[0 .. N-1], or zeros.
+// One sample as a state element (exact for every sample type a state takes: widened, parts alike).
 template <class D, class X>
-void fill_history(D* d, const X* dly, int n) noexcept {
+inline D widen(const X& v) noexcept {
+  if constexpr (std::is_same_v<D, X>) {
+    return v;
+  } else if constexpr (std::is_arithmetic_v<D>) {
+    return static_cast<D>(v);
+  } else {
+    using P = decltype(D{}.re);
+    return D{static_cast<P>(v.re), static_cast<P>(v.im)};
+  }
+}
+
+// Caller's delay line (most recent first, widened exactly) into d[0 .. n-1], oldest first, or zeros.
+template <class D, class X>
+void fill_history(D* d, const X* dly, std::int64_t n) noexcept {
   if (dly == nullptr) {
     std::memset(static_cast<void*>(d), 0, sizeof(D) * static_cast<std::size_t>(n));
     return;
   }
-  for (int k = 0; k < n; ++k) {
+  for (std::int64_t k = 0; k < n; ++k) {
     X v;
     std::memcpy(&v, dly + k, sizeof v);
-    if constexpr (std::is_same_v<X, D>) d[n - 1 - k] = v;
-    else if constexpr (std::is_same_v<X, Olk16sc>) d[n - 1 - k] = D{static_cast<float>(v.re), static_cast<float>(v.im)};
-    else d[n - 1 - k] = static_cast<float>(v);
+    d[n - 1 - k] = widen<D>(v);
   }
 }
 
-// What differs between the tap types of the floating-point states (single precision here, double in
-// fir64f_state.hpp): element and area sizes, the FFT threshold, the scratch (base + per thread), the
-// slack GetStateSize adds, the thread count Init states are laid out for, whether the taps are also
-// stored expanded, the region threshold, and how the caller's delay line enters the history.
+// The traits of the floating-point tap types, one table row each: the transform's specification, the
+// FFT threshold (InitAlloc states from this many taps), the scratch (base + per thread), the slack
+// GetStateSize adds and the thread count Init states are laid out for. Derived: the element's size,
+// reversed taps in 16-byte multiples, the delay buffer of 3N+4 elements, the expanded taps of single
+// precision (real: each tap four times; complex: eight values a tap and the two reversed blocks, 96 bytes
+// of padding), the FFT work-buffer stride (complex: 16-byte multiples), the head length (N rounded up to
+// 4, real taps one more), the region threshold (complex: half) and the in-place piece.
+template <class T, class SpecT, std::int64_t FftMin, std::int64_t ScratchBase, std::int64_t ScratchPerThread,
+          std::int64_t SizeSlack, std::int64_t InitThreads>
+struct FloatTapsOf {
+  using Spec = SpecT;
+  static constexpr bool kComplex = !std::is_floating_point_v<T>, kExpanded = sizeof(T) == (kComplex ? 8 : 4);
+  static constexpr std::int64_t kElem = sizeof(T), kFftMin = FftMin, kScratchBase = ScratchBase,
+                                kScratchPerThread = ScratchPerThread, kSizeSlack = SizeSlack,
+                                kInitThreads = InitThreads, kInPlacePiece = 4096,
+                                kRegionMin = kComplex ? detail::kRegionMinOutputsComplex : detail::kRegionMinOutputs;
+  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(kElem * n); }
+  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return round16(kElem * (3 * n + 4)); }
+  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept {
+    return !kExpanded ? 0 : kComplex ? 12 * taps_bytes(n) + 96 : 4 * taps_bytes(n);
+  }
+  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return kComplex ? round16(w) : w; }
+  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + (kComplex ? 0 : 1); }
+};
 template <class T> struct FloatTaps;
-template <> struct FloatTaps<Olk32f> {
-  using Spec = OlksFFTSpec_R_32f;
-  static constexpr std::int64_t kElem = 4, kFftMin = 64, kScratchBase = 16368, kScratchPerThread = 16,
-                                kSizeSlack = 16, kInitThreads = 0, kInPlacePiece = 4096,
-                                kRegionMin = detail::kRegionMinOutputs;
-  static constexpr bool kExpanded = true;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(4 * n); }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (12 * n + 31) & ~std::int64_t{15}; }
-  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 4 * taps_bytes(n); }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
-  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
-  template <class X> static void history(Olk32f* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
-};
-template <> struct FloatTaps<Olk32fc> {
-  using Spec = OlksFFTSpec_C_32fc;
-  static constexpr std::int64_t kElem = 8, kFftMin = 16, kScratchBase = 32752, kScratchPerThread = 16,
-                                kSizeSlack = 16, kInitThreads = 0, kInPlacePiece = 4096,
-                                kRegionMin = detail::kRegionMinOutputsComplex;
-  static constexpr bool kExpanded = true;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
-  static constexpr std::int64_t exp_bytes(std::int64_t n) noexcept { return 12 * taps_bytes(n) + 96; }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
-  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
-  template <class X> static void history(Olk32fc* d, const X* dly, int n) noexcept { fill_history(d, dly, n); }
-};
+template <> struct FloatTaps<Olk32f> : FloatTapsOf<Olk32f, OlksFFTSpec_R_32f, 64, 16368, 16, 16, 0> {};
+template <> struct FloatTaps<Olk32fc> : FloatTapsOf<Olk32fc, OlksFFTSpec_C_32fc, 16, 32752, 16, 16, 0> {};
+template <> struct FloatTaps<Olk64f> : FloatTapsOf<Olk64f, OlksFFTSpec_R_64f, 32, 32752, 16, 15, 1> {};
+template <> struct FloatTaps<Olk64fc> : FloatTapsOf<Olk64fc, OlksFFTSpec_C_64fc, 16, 65536, 0, 15, 1> {};
 
 // Byte offsets of the areas and the block size. alloc: an InitAlloc state (statuses, FFT areas); the
 // expanded taps take no bytes where the tap type stores none.
@@ -245,7 +255,7 @@ void fill_state(FirHeader* h, const TapsLayout& l, const T* taps, int n, const X
   h->dlyIdx = 0;
   h->phaseTable = 0;
   write_taps(h, taps);
-  K::history(area<T>(h, h->dly), dly, n);
+  fill_history(area<T>(h, h->dly), dly, n);
 }
 
 // The library-memory construction of every floating-point-tap state: the taps spectrum's FFT from
@@ -351,176 +361,163 @@ void get_taps(const FirHeader* h, T* out) noexcept {
   for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(out + i), rev + (n - 1 - i), sizeof(T));
 }
 
-// Delay line at the interface: dlyLen samples, most recent first.
+// A history part at the interface: a floating-point type's nearest value; an integer truncated, which
+// gives back the whole numbers the history holds.
+template <class P, class Q>
+inline P narrow_part(Q v) noexcept {
+  if constexpr (std::is_floating_point_v<P>) return static_cast<P>(v);
+  else if constexpr (std::is_same_v<Q, float>) return static_cast<P>(_mm_cvttss_si32(_mm_set_ss(v)));
+  else return static_cast<P>(_mm_cvttsd_si32(_mm_set_sd(v)));
+}
+
+// Delay line at the interface: dlyLen samples, most recent first, from a history of elements T (the
+// sample type itself: copied).
+template <class T, class X>
+void get_dly_as(const FirHeader* h, X* out) noexcept {
+  const std::int64_t len = h->dlyLen;
+  const T* d = area<T>(h, h->dly) + h->dlyIdx;
+  for (std::int64_t k = 0; k < len; ++k) {
+    if constexpr (std::is_same_v<T, X>) {
+      std::memcpy(static_cast<void*>(out + k), d + (len - 1 - k), sizeof(X));
+    } else {
+      const T v = d[len - 1 - k];
+      X y;
+      if constexpr (std::is_arithmetic_v<T>) {
+        y = narrow_part<X>(v);
+      } else {
+        using P = decltype(y.re);
+        y = X{narrow_part<P>(v.re), narrow_part<P>(v.im)};
+      }
+      std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
+    }
+  }
+}
 template <class D>
 void get_dly(const FirHeader* h, D* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const D* d = area<D>(h, h->dly) + h->dlyIdx;
-  for (std::int64_t k = 0; k < len; ++k) std::memcpy(static_cast<void*>(out + k), d + (len - 1 - k), sizeof(D));
+  get_dly_as<D>(h, out);
+}
+// The caller's line (or zeros) into a history of elements T, widened exactly; index 0.
+template <class T, class X>
+void set_dly_as(FirHeader* h, const X* in) noexcept {
+  h->dlyIdx = 0;
+  if (h->dlyLen < 1) return;
+  fill_history(area<T>(h, h->dly), in, h->dlyLen);
 }
 template <class D>
 void set_dly(FirHeader* h, const D* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history(area<D>(h, h->dly), in, h->dlyLen);
+  set_dly_as<D>(h, in);
 }
 
-// ---- direct path -----------------------------------------------------------------------------------
+// ---- block paths (fir_block_paths.hpp) -------------------------------------------------------------
 
-template <Path P>
-inline void kernel(const float* te, const Olk32f* w, Olk32f* d, int len, int n) noexcept {
+// The expanded-tap kernels over a window of single-precision or 16-bit samples.
+template <Path P, class S>
+inline void kernel(const float* te, const S* w, Olk32f* d, int len, int n) noexcept {
   ownsFIRKernel_32f<P>(te, w, d, len, n);
 }
 template <Path P>
 inline void kernel(const float* te, const Olk32fc* w, Olk32fc* d, int len, int n) noexcept {
   ownsFIRKernel_32fc<P>(te, w, d, len, n);
 }
-
-// ownsFIRSR_32f / _32fc: len >= 1 outputs from the history and pSrc (separate from pDst); the history
-// becomes the last N inputs at d[0] with index 0. The outputs past the head come straight from the
-// source; a block of more than 1600 samples (complex 800) splits them into contiguous slices among the
-// threads of a region (no per-thread area, so no thread limit).
-template <class T, Path P = Path::Simd>
-void ownsFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  const int n = h->tapsLen, n4 = (n + 3) & ~3, e = h->headLen;
-  const int i = h->dlyIdx;
-  h->dlyIdx = 0;
-  T* d = area<T>(h, h->dly);
-  const float* te = area<float>(h, h->tapsExp);
-  if (len <= e) {
-    std::memcpy(static_cast<void*>(d + i + n), src, sizeof(T) * static_cast<std::size_t>(len));
-    kernel<P>(te, d + i + 1, dst, len, n);
-    std::memmove(static_cast<void*>(d), d + i + len, sizeof(T) * static_cast<std::size_t>(n));
-    return;
-  }
-  std::memcpy(static_cast<void*>(d + i + n), src, sizeof(T) * static_cast<std::size_t>(e));
-  kernel<P>(te, d + i + 1, dst, n4, n);
-  std::memcpy(static_cast<void*>(d), src + (len - n), sizeof(T) * static_cast<std::size_t>(n));
-  const T* w = src + (n4 + 1 - n);
-  T* out = dst + n4;
-  const std::int64_t rest = len - n4;
-  if (len <= FloatTaps<T>::kRegionMin) {
-    kernel<P>(te, w, out, static_cast<int>(rest), n);
-    return;
-  }
-  detail::region_contiguous(rest, 0, true, [&](std::int64_t begin, std::int64_t count) {
-    kernel<P>(te, w + begin, out + begin, static_cast<int>(count), n);
-  });
+template <Path P>
+inline void kernel(const float* te, const Olk16sc* w, Olk32fc* d, int len, int n) noexcept {
+  ownsFIRKernel32fc_16sc<P>(te, w, d, len, n);
 }
 
-// ---- overlap-save path -----------------------------------------------------------------------------
-
-// One overlap-save call: block b gives outputs b*L .. b*L + L - 1 (L = F - N + 1) from the F inputs
-// before and up to them; thread t works in data block t and work buffer t of the state. Spec: the
-// transform's specification (the double-tap states name theirs).
-template <class T, class A, class Spec = typename FloatTaps<T>::Spec>
-struct OverlapSave {
-  FirHeader* h;
-  const T* src;
-  T* dst;
-  std::int64_t len, n, f, L;
-  const Spec* spec;
-  const T* taps;
-  T* data;
-  Olk8u* work;
-  std::int64_t work_size;
-
-  OverlapSave(FirHeader* hh, const T* s, T* d, int l) noexcept
-      : h(hh), src(s), dst(d), len(l), n(hh->tapsLen), f(hh->fftLen), L(f - n + 1),
-        spec(static_cast<const Spec*>(hh->fftSpec)), taps(area<T>(hh, hh->tapsSpectrum)),
-        data(area<T>(hh, hh->fftData)), work(area<Olk8u>(hh, hh->fftWork)), work_size(hh->fftWorkSize) {}
-
-  T* block_data(int t) const noexcept { return data + t * f; }
-  Olk8u* block_work(int t) const noexcept { return work == nullptr ? nullptr : work + t * work_size; }
-
-  static void copy(T* to, const T* from, std::int64_t k) noexcept {
-    std::memcpy(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(k));
+// Samples of the state's own type: copied in and out.
+template <class T, class X>
+struct SameData {
+  static void widen(const X* x, T* d, std::int64_t count) noexcept {
+    std::memcpy(static_cast<void*>(d), x, sizeof(T) * static_cast<std::size_t>(count));
   }
-
-  // The N-1 newest history samples into thread 0's data block.
-  void load_history() const noexcept {
-    copy(block_data(0), area<T>(h, h->dly) + h->dlyIdx + 1, n - 1);
-  }
-  // The last N inputs become the history at d[0], index 0.
-  void renew_history() const noexcept {
-    copy(area<T>(h, h->dly), src + (len - n), n);
-    h->dlyIdx = 0;
-  }
-
-  // Block b in data block D with work buffer B. stop: return at the first failing transform (the
-  // calling-thread loop); otherwise every step runs and the most negative status is returned.
-  OlkStatus block(std::int64_t b, T* D, Olk8u* B, bool stop) const noexcept {
-    const std::int64_t o = b * L, m = len - o;
-    OlkStatus st;
-    if (b == 0) {
-      copy(D + (n - 1), src, L);
-      st = A::fft_fwd(D, D, spec, B);
-    } else if (m >= f && !detail::any_misaligned(src)) {
-      st = A::fft_fwd(src + (o - (n - 1)), D, spec, B);
-    } else if (m >= f) {  // a source off its element alignment enters the transform through the block
-      copy(D, src + (o - (n - 1)), f);
-      st = A::fft_fwd(D, D, spec, B);
-    } else {
-      const std::int64_t k = m + n - 1 < f ? m + n - 1 : f;
-      copy(D, src + (o - (n - 1)), k);
-      std::memset(static_cast<void*>(D + k), 0, sizeof(T) * static_cast<std::size_t>(f - k));
-      st = A::fft_fwd(D, D, spec, B);
-    }
-    if (st != olkStatusNoError && stop) return st;
-    A::spectrum_mul(taps, D, static_cast<int>(f));
-    const OlkStatus si = A::fft_inv(D, spec, B);
-    if (si != olkStatusNoError && stop) return si;
-    copy(dst + o, D + (n - 1), m < L ? m : L);
-    return si < st ? si : st;
+  static void narrow(const T* r, X* y, std::int64_t count, int) noexcept {
+    std::memcpy(static_cast<void*>(y), r, sizeof(T) * static_cast<std::size_t>(count));
   }
 };
 
-// fftFIRSR_32f / _32fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
-// Up to 1600 outputs (complex 800) in the calling thread, returning the first failing transform's
-// status; the history and index change only once block 0 has succeeded. Longer calls run the blocks
-// interleaved in a region with at most T0 threads; block 0 renews the history in every case and the
-// call returns the most negative status of all blocks.
-template <class T, class A = FirLib>
-OlkStatus fftFIRSR(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  const OverlapSave<T, A> os(h, src, dst, len);
-  os.load_history();
-  return overlap_save_blocks(os, h, len, os.L, FloatTaps<T>::kRegionMin);
-}
+// The data family of taps T on samples X (specialised beside each state type).
+template <class T, class X> struct Data;
 
-// Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
-// longer than it, otherwise the direct path; both leave the same history.
-template <class T, Path P = Path::Simd, class A = FirLib>
-OlkStatus filter_sr(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  if (h->fftLen >= 1 && h->fftLen < len) return fftFIRSR<T, A>(h, src, dst, len);
-  ownsFIRSR<T, P>(h, src, dst, len);
-  return olkStatusNoError;
-}
-
-// ownsFIR_32f_I / _32fc_I: pieces of at most 4096 samples through the scratch area, in order, each by
-// the path its length chooses; the first failing piece ends the call.
-template <class T, Path P = Path::Simd, class A = FirLib>
-OlkStatus filter_sr_inplace(FirHeader* h, T* sd, int len) noexcept {
-  T* scratch = area<T>(h, h->scratch);
-  for (int done = 0; done < len;) {
-    const int piece = static_cast<int>(len - done < FloatTaps<T>::kInPlacePiece ? len - done : FloatTaps<T>::kInPlacePiece);
-    if (const OlkStatus st = filter_sr<T, P, A>(h, sd + done, scratch, piece)) return st;
-    std::memcpy(static_cast<void*>(sd + done), scratch, sizeof(T) * static_cast<std::size_t>(piece));
-    done += piece;
+// Single-precision data on single-precision taps ("FI01", "FI02"): the expanded-tap kernels; overlap-save
+// runs block 0 in the region above 1600 outputs (complex 800); in place, each piece is filtered into the
+// scratch area and copied back.
+template <class TT>
+struct Data32Of : SameData<TT, TT> {
+  using T = TT;
+  using X = TT;
+  using Spec = typename FloatTaps<T>::Spec;
+  using Lib = FirLib;
+  static constexpr std::int64_t kRegionMin = FloatTaps<T>::kRegionMin;
+  static constexpr bool kBlock0First = false, kInPlaceThroughScratch = true;
+  template <Path P>
+  static void run(const FirHeader* h, const T* w, X* y, std::int64_t count, int n) noexcept {
+    kernel<P>(area<float>(h, h->tapsExp), w, y, static_cast<int>(count), n);
   }
-  return olkStatusNoError;
+};
+template <> struct Data<Olk32f, Olk32f> : Data32Of<Olk32f> {};
+template <> struct Data<Olk32fc, Olk32fc> : Data32Of<Olk32fc> {};
+
+// Block filtering of a single-rate state of taps T on samples X (the kind's data family): overlap-save
+// when the state has an FFT and the block is longer than it, otherwise the direct path; both leave the
+// same history. sf: the scale factor of integer data.
+template <class T, Path P = Path::Simd, class A = FirLib, class X>
+OlkStatus filter_block(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
+  return filter_data<Data<T, X>, P, A>(h, src, dst, len, sf);
+}
+
+// Overlap-save of one block of any kind, for calls of any length.
+template <class T, class A = FirLib, class X>
+OlkStatus fft_block(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
+  return overlap_save<Data<T, X>, A>(h, src, dst, len, sf);
+}
+
+// In place. The state's own type: pieces of at most 4096 samples through the scratch area, in order, each
+// by the path its length chooses (filtered into the scratch and copied back, or copied into it and
+// filtered back into place, as the family says); the first failing piece ends the call. Converting
+// families: filter_data_inplace.
+template <class T, Path P = Path::Simd, class A = FirLib, class X>
+OlkStatus filter_block_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
+  using D = Data<T, X>;
+  if constexpr (!std::is_same_v<T, X>) {
+    return filter_data_inplace<D, P, A>(h, sd, len, sf);
+  } else {
+    constexpr int kPiece = static_cast<int>(FloatTaps<T>::kInPlacePiece);
+    T* scratch = area<T>(h, h->scratch);
+    for (int done = 0; done < len;) {
+      const int piece = len - done < kPiece ? len - done : kPiece;
+      const auto bytes = sizeof(T) * static_cast<std::size_t>(piece);
+      if constexpr (D::kInPlaceThroughScratch) {
+        if (const OlkStatus st = filter_data<D, P, A>(h, sd + done, scratch, piece, 0)) return st;
+        std::memcpy(static_cast<void*>(sd + done), scratch, bytes);
+      } else {
+        std::memcpy(static_cast<void*>(scratch), sd + done, bytes);
+        if (const OlkStatus st = filter_data<D, P, A>(h, scratch, sd + done, piece, 0)) return st;
+      }
+      done += piece;
+    }
+    return olkStatusNoError;
+  }
 }
 
 // ---- single samples --------------------------------------------------------------------------------
 
-// ownsFIROne_32f: x into d[i] and d[i+N], the index advanced, the window times the reversed taps.
-inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
+// One sample into the doubled delay line: x into d[i] and d[i+N], the index advanced; the window of the
+// N newest samples, oldest first.
+template <class T>
+inline const T* push_sample(FirHeader* h, T x) noexcept {
   const int n = h->tapsLen, i = h->dlyIdx;
-  float* d = area<float>(h, h->dly);
+  T* d = area<T>(h, h->dly);
   d[i] = x;
   d[i + n] = x;
   const int i1 = i + 1 < n ? i + 1 : 0;
   h->dlyIdx = i1;
-  const float* w = d + i1;
+  return d + i1;
+}
+
+// ownsFIROne_32f: the sample pushed, the window times the reversed taps.
+inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
+  const int n = h->tapsLen;
+  const float* w = push_sample(h, x);
   const float* t = area<float>(h, h->taps);
   if (n < 4) {
     // Exact products in double, added in order, rounded once to single.
@@ -555,13 +552,8 @@ inline void ownsFIROne_32f(FirHeader* h, float x, float* out) noexcept {
 
 // ownsFIROne_32fc: the complex window against blocks B (conjugated reversed taps) and C (parts swapped).
 inline void ownsFIROne_32fc(FirHeader* h, Olk32fc x, Olk32fc* out) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  auto* d = area<Olk32fc>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int i1 = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = i1;
-  const float* w = reinterpret_cast<const float*>(d + i1);
+  const int n = h->tapsLen;
+  const float* w = reinterpret_cast<const float*>(push_sample(h, x));
   const float* b = area<float>(h, h->tapsExp) + 8 * static_cast<std::int64_t>(n);
   const float* c = b + h->swapTapsOffset;
   const int groups = (2 * n) / 4;

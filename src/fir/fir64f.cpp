@@ -6,135 +6,23 @@
 // nothing is written on a failed check. Block filtering and SetTaps hand the multi-rate kind to the
 // multi-rate filters; taps reading, delay-line access and release serve both kinds from the common header
 // words; single samples take the single-rate kind only.
+// Checks, construction, taps, block filtering, delay lines and release are fir_entry.hpp's; single
+// samples are this file's.
 #include <olks/fir.h>
 
 #include "fir/fir64f_state.hpp"
 #include "fir/fir64fint_state.hpp"
-#include "fir/fir_multirate.hpp"
+#include "fir/fir_entry.hpp"
 
 using namespace olks::fir;
+using namespace olks::fir::entry;
 
 namespace {
-
-// Multi-rate states are handed to the multi-rate filters: real taps ("FI15", "FI19", "FI23", "FI27")
-// and complex taps ("FI16", "FI20", "FI24", "FI28"). Integer data pass their scale factor on.
-template <class T>
-OlkStatus multi_rate_set_taps(const T* taps, FirHeader* h) noexcept {
-  if constexpr (std::is_same_v<T, Olk64f>) return olks::firmr::ownsFIRMRSetTaps_64f(taps, h);
-  else return olks::firmr::ownsFIRMRSetTaps_64fc(taps, h);
-}
-template <class T, class X>
-OlkStatus multi_rate_filter(FirHeader* h, const X* src, X* dst, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_Sfs(h, src, dst, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc(h, src, dst, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_Sfs(h, src, dst, len, sf);
-  else return olks::firmr::ownsFIRMR64fc_16sc_Sfs(h, src, dst, len, sf);
-}
-template <class T, class X>
-OlkStatus multi_rate_inplace(FirHeader* h, X* sd, int len, int sf = 0) noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return olks::firmr::ownsFIRMR_64f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32f>) return olks::firmr::ownsFIRMR64f_32f_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32s>) return olks::firmr::ownsFIRMR64f_32s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk16s>) return olks::firmr::ownsFIRMR64f_16s_ISfs(h, sd, len, sf);
-  else if constexpr (std::is_same_v<X, Olk64fc>) return olks::firmr::ownsFIRMR_64fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32fc>) return olks::firmr::ownsFIRMR64fc_32fc_I(h, sd, len);
-  else if constexpr (std::is_same_v<X, Olk32sc>) return olks::firmr::ownsFIRMR64fc_32sc_ISfs(h, sd, len, sf);
-  else return olks::firmr::ownsFIRMR64fc_16sc_ISfs(h, sd, len, sf);
-}
-
-// Tap type T, data type X: the single-rate kind.
-template <class T, class X>
-constexpr std::uint32_t single_kind() noexcept {
-  if constexpr (std::is_same_v<X, Olk64f>) return kFI13;
-  else if constexpr (std::is_same_v<X, Olk64fc>) return kFI14;
-  else if constexpr (std::is_same_v<X, Olk32f>) return kFI17;
-  else if constexpr (std::is_same_v<X, Olk32fc>) return kFI18;
-  else if constexpr (std::is_same_v<X, Olk32s>) return kFI21;
-  else if constexpr (std::is_same_v<X, Olk32sc>) return kFI22;
-  else if constexpr (std::is_same_v<X, Olk16s>) return kFI25;
-  else return kFI26;
-}
 
 template <class X>
 constexpr bool int_data() noexcept {
   return std::is_same_v<X, Olk16s> || std::is_same_v<X, Olk16sc> || std::is_same_v<X, Olk32s> ||
          std::is_same_v<X, Olk32sc>;
-}
-
-template <class T, class X>
-bool ours(const void* s) noexcept {
-  const std::uint32_t k = kind_of(s);
-  return k == single_kind<T, X>() || k == multi_rate_kind(single_kind<T, X>());
-}
-
-template <class T, class X>
-OlkStatus init_alloc(void* pp, const T* taps, int n, const X* dly) noexcept {
-  if (pp == nullptr || taps == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInitAlloc<T>(static_cast<void**>(pp), taps, n, dly, single_kind<T, X>());
-}
-
-template <class T, class X>
-OlkStatus init(void* pp, const T* taps, int n, const X* dly, Olk8u* buf) noexcept {
-  if (pp == nullptr || taps == nullptr || buf == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRInit<T>(static_cast<void**>(pp), taps, n, dly, buf, single_kind<T, X>());
-}
-
-template <class T>
-OlkStatus state_size(int n, int* size) noexcept {
-  if (size == nullptr) return olkStatusNullPointer;
-  if (n < 1) return olkStatusBadFIRLength;
-  return ownsFIRGetStateSize<T>(n, size);
-}
-
-template <class T, class X>
-OlkStatus set_taps(const T* taps, void* s) noexcept {
-  if (taps == nullptr || s == nullptr) return olkStatusNullPointer;
-  auto* h = static_cast<FirHeader*>(s);
-  if (h->id == single_kind<T, X>()) return ownsFIRSetTaps<T>(taps, h);
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_set_taps(taps, h);
-  return olkStatusContextMismatch;
-}
-
-template <class T, class X>
-OlkStatus taps_of(const void* s, T* taps) noexcept {
-  if (s == nullptr || taps == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  get_taps(static_cast<const FirHeader*>(s), taps);
-  return olkStatusNoError;
-}
-
-template <class T, class X>
-OlkStatus block(const X* src, X* dst, int len, void* s, int sf = 0) noexcept {
-  if (s == nullptr || src == nullptr || dst == nullptr) return olkStatusNullPointer;
-  if (len < 1) return olkStatusBadDataSize;
-  auto* h = static_cast<FirHeader*>(s);
-  if constexpr (int_data<X>()) {
-    if (h->id == single_kind<T, X>()) return filter64i<T>(h, src, dst, len, sf);
-  } else {
-    if (h->id == single_kind<T, X>()) return filter64<T>(h, src, dst, len);
-  }
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_filter<T>(h, src, dst, len, sf);
-  return olkStatusContextMismatch;
-}
-
-template <class T, class X>
-OlkStatus block_inplace(X* sd, int len, void* s, int sf = 0) noexcept {
-  if (s == nullptr || sd == nullptr) return olkStatusNullPointer;
-  if (len < 1) return olkStatusBadDataSize;
-  auto* h = static_cast<FirHeader*>(s);
-  if constexpr (int_data<X>()) {
-    if (h->id == single_kind<T, X>()) return filter64i_inplace<T>(h, sd, len, sf);
-  } else {
-    if (h->id == single_kind<T, X>()) return filter64_inplace<T>(h, sd, len);
-  }
-  if (h->id == multi_rate_kind(single_kind<T, X>())) return multi_rate_inplace<T>(h, sd, len, sf);
-  return olkStatusContextMismatch;
 }
 
 template <class T, class X>
@@ -153,35 +41,6 @@ OlkStatus one(X x, X* out, void* s, int sf = 0) noexcept {
     y = Olk32fc{static_cast<float>(r.re), static_cast<float>(r.im)};
   }
   std::memcpy(static_cast<void*>(out), &y, sizeof y);
-  return olkStatusNoError;
-}
-
-// The multi-rate kinds of single-precision data keep single-precision delay lines.
-template <class T, class X>
-OlkStatus dly_get(const void* s, X* out) noexcept {
-  if (s == nullptr || out == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  const auto* h = static_cast<const FirHeader*>(s);
-  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) get_dly(h, out);
-  else get_dly64<T>(h, out);
-  return olkStatusNoError;
-}
-
-template <class T, class X>
-OlkStatus dly_set(void* s, const X* in) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  auto* h = static_cast<FirHeader*>(s);
-  if (!std::is_same_v<T, X> && h->id != single_kind<T, X>()) set_dly(h, in);
-  else set_dly64<T>(h, in);
-  return olkStatusNoError;
-}
-
-template <class T, class X>
-OlkStatus release(void* s) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (!ours<T, X>(s)) return olkStatusContextMismatch;
-  release_state<typename FloatTaps<T>::Spec, FirLib64>(static_cast<FirHeader*>(s));
   return olkStatusNoError;
 }
 

@@ -1,7 +1,8 @@
 // States with double-precision taps (real "FI13" double data / "FI17" single-precision data, complex
 // "FI14" / "FI18"; the 16-bit and 32-bit integer data kinds reuse the same workers with their own kind):
-// the tap traits, delay lines, the direct path and single samples; sizes, construction and taps go
-// through the templates of fir32f_state.hpp over FloatTaps. Internal.
+// delay lines, the double kernels with their data families and single samples; traits, sizes,
+// construction and taps go through the templates of fir32f_state.hpp over FloatTaps, block filtering
+// through fir_block_paths.hpp. Internal.
 //
 // Layout after the 112-byte header (bytes): reversed taps, delay buffer (3N+4 doubles or complex
 // doubles), per-thread statuses (InitAlloc), taps spectrum, per-thread FFT work buffers and per-thread
@@ -25,7 +26,7 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/omp_region.hpp"
 #include "fir/fir32f_state.hpp"
-#include "fir/fir_int_paths.hpp"
+#include "fir/fir_block_paths.hpp"
 #include "fir/fir_state.hpp"
 
 namespace olks::fir {
@@ -33,12 +34,7 @@ namespace olks::fir {
 // The double-precision states use the one policy (fir32f_state.hpp); the name stays for their callers.
 using FirLib64 = FirLib;
 
-// One data element widened to the state's element (exact for every data type).
-template <class T, class X>
-inline T widen(const X& v) noexcept {
-  if constexpr (std::is_same_v<T, Olk64f>) return static_cast<double>(v);
-  else return T{static_cast<double>(v.re), static_cast<double>(v.im)};
-}
+// k samples widened into state elements (the same type: moved).
 template <class T, class X>
 inline void widen_n(T* to, const X* from, std::int64_t k) noexcept {
   if constexpr (std::is_same_v<T, X>) {
@@ -51,47 +47,6 @@ inline void widen_n(T* to, const X* from, std::int64_t k) noexcept {
     }
   }
 }
-
-// Caller's delay line (most recent first) into d[0 .. n-1], oldest first, or zeros.
-template <class T, class X>
-void fill_history64(T* d, const X* dly, std::int64_t n) noexcept {
-  if (dly == nullptr) {
-    std::memset(static_cast<void*>(d), 0, sizeof(T) * static_cast<std::size_t>(n));
-    return;
-  }
-  for (std::int64_t k = 0; k < n; ++k) {
-    X v;
-    std::memcpy(&v, dly + k, sizeof v);
-    d[n - 1 - k] = widen<T>(v);
-  }
-}
-
-// The double-precision tap types (the rest of FloatTaps in fir32f_state.hpp): no expanded taps, the
-// scratch real 32752 + 16T and complex 65536, 15 bytes of GetStateSize slack, Init laid out for one thread.
-template <> struct FloatTaps<Olk64f> {
-  using Spec = OlksFFTSpec_R_64f;
-  static constexpr std::int64_t kElem = 8, kFftMin = 32, kScratchBase = 32752, kScratchPerThread = 16,
-                                kSizeSlack = 15, kInitThreads = 1, kRegionMin = detail::kRegionMinOutputs;
-  static constexpr bool kExpanded = false;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return round16(8 * n); }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (24 * n + 47) & ~std::int64_t{15}; }
-  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return w; }
-  static constexpr int head_len(int n) noexcept { return ((n + 3) & ~3) + 1; }
-  template <class X> static void history(Olk64f* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
-};
-template <> struct FloatTaps<Olk64fc> {
-  using Spec = OlksFFTSpec_C_64fc;
-  static constexpr std::int64_t kElem = 16, kFftMin = 16, kScratchBase = 65536, kScratchPerThread = 0,
-                                kSizeSlack = 15, kInitThreads = 1, kRegionMin = detail::kRegionMinOutputsComplex;
-  static constexpr bool kExpanded = false;
-  static constexpr std::int64_t taps_bytes(std::int64_t n) noexcept { return 16 * n; }
-  static constexpr std::int64_t dly_bytes(std::int64_t n) noexcept { return (48 * n + 79) & ~std::int64_t{15}; }
-  static constexpr std::int64_t exp_bytes(std::int64_t) noexcept { return 0; }
-  static constexpr std::int64_t work_stride(std::int64_t w) noexcept { return round16(w); }
-  static constexpr int head_len(int n) noexcept { return (n + 3) & ~3; }
-  template <class X> static void history(Olk64fc* d, const X* dly, int n) noexcept { fill_history64(d, dly, n); }
-};
 
 // Reversed taps only (double-precision states keep no expanded taps).
 template <class T>
@@ -229,185 +184,62 @@ void run64(const T* R, const W* w, X* out, std::int64_t count, int n) noexcept {
   }
 }
 
-// ---- direct path -----------------------------------------------------------------------------------
+// ---- block paths (fir_block_paths.hpp) -------------------------------------------------------------
 
-// ownsFIRSR_64f / _64fc and the single-precision-data twins: len >= 1 outputs from the history and pSrc
-// (separate from pDst); the history becomes the last N inputs, widened, at d[0] with index 0. Outputs
-// past the head come straight from the source; above 1600 outputs (complex 800) they split into
-// contiguous slices among the threads of a region. Every output is position-independent, so the split
-// does not change any bit.
-template <class T, class X>
-void direct64(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  const int n = h->tapsLen, h0 = (n + 3) & ~3, e = h->headLen;
-  const int i = h->dlyIdx;
-  h->dlyIdx = 0;
-  T* d = area<T>(h, h->dly);
-  const T* R = area<T>(h, h->taps);
-  if (len <= e) {
-    widen_n(d + i + n, src, len);
-    run64(R, d + i + 1, dst, len, n);
-    std::memmove(static_cast<void*>(d), d + i + len, sizeof(T) * static_cast<std::size_t>(n));
-    return;
-  }
-  widen_n(d + i + n, src, e);
-  run64(R, d + i + 1, dst, h0, n);
-  widen_n(d, src + (len - n), n);
-  const X* w = src + (h0 + 1 - n);
-  X* out = dst + h0;
-  const std::int64_t rest = len - h0;
-  if (len <= FloatTaps<T>::kRegionMin) {
-    run64(R, w, out, rest, n);
-    return;
-  }
-  detail::region_contiguous(rest, 0, true, [&](std::int64_t begin, std::int64_t count) {
-    run64(R, w + begin, out + begin, count, n);
-  });
-}
-
-// ---- overlap-save path (double data) ---------------------------------------------------------------
-
-// fftFIRSR_64f / _64fc: len > F outputs by overlap-save with the state's FFT (pSrc separate from pDst).
-// The first block runs in the calling thread (a failure there returns at once with history and index
-// as on entry); then the history is renewed and the remaining R = len - L outputs follow in order in the
-// calling thread up to 1600 (complex 800), returning the first failing transform's status, or
-// interleaved in a region of at most T0 threads, returning the most negative status of its blocks.
-template <class T, class A = FirLib64>
-OlkStatus fftFIRSR64(FirHeader* h, const T* src, T* dst, int len) noexcept {
-  const OverlapSave<T, A, typename FloatTaps<T>::Spec> os(h, src, dst, len);
-  os.load_history();
-  if (const OlkStatus st = os.block(0, os.block_data(0), os.block_work(0), true)) return st;
-  os.renew_history();
-  const std::int64_t rest = len - os.L;
-  if (rest <= FloatTaps<T>::kRegionMin) {
-    for (std::int64_t b = 1; b * os.L < len; ++b)
-      if (const OlkStatus st = os.block(b, os.block_data(0), os.block_work(0), true)) return st;
-    return olkStatusNoError;
-  }
-  const std::int64_t blocks = (rest + os.L - 1) / os.L;
-  return detail::region_interleaved(blocks, h->threads, area<OlkStatus>(h, h->status), [&](int t, std::int64_t b) {
-    return os.block(b + 1, os.block_data(t), os.block_work(t), false);
-  });
-}
-
-// fftFIRSR64f_32f / 64fc_32fc: overlap-save of single-precision data (len > F), the integer-data path
-// (fir_int_paths.hpp) with exact widening and rounding to single precision: up to 1600 outputs (complex
-// 800) in the calling thread (a failure in block 0 leaves history and index as on entry); above, one
-// region takes every block, block 0 on thread 0, which then renews the history.
+// Double and single-precision data on double taps ("FI13", "FI14", "FI17", "FI18"): the double kernels,
+// results rounded to the data type. The history is double whatever the data type. Data of the state's
+// own type: overlap-save runs block 0 in the calling thread first (a failure there returns at once with
+// history and index as on entry), then the rest in order up to 1600 outputs beyond block 0 (complex 800)
+// or interleaved in a region; in place, each piece is copied into the scratch area and filtered back
+// into place. Single-precision data: overlap-save runs block 0 in the region above 1600 outputs; in
+// place, with an FFT longer-than rule met once for the call, pieces of 8192 by overlap-save into the
+// scratch (8192 samples fit it), the last piece too however short, otherwise pieces of 4096 copied into
+// the scratch and filtered from there (the scratch holds 4096 samples of every data type).
 template <class TT, class XX>
 struct Data64Float {
   using T = TT;
   using X = XX;
   using Spec = typename FloatTaps<T>::Spec;
   using Lib = FirLib64;
-  static constexpr std::int64_t kRegionMin = FloatTaps<T>::kRegionMin;
+  static constexpr std::int64_t kRegionMin = FloatTaps<T>::kRegionMin, kCopyOffset = 0;
+  static constexpr bool kBlock0First = std::is_same_v<T, X>, kInPlaceThroughScratch = false;
+  static constexpr int kFftPiece = 8192, kDirectPiece = 4096;
   static void widen(const X* x, T* d, std::int64_t count) noexcept { widen_n(d, x, count); }
   static void narrow(const T* r, X* y, std::int64_t count, int) noexcept { store_out(r, y, count); }
+  template <Path, class W>
+  static void run(const FirHeader* h, const W* w, X* y, std::int64_t count, int n) noexcept {
+    run64(area<T>(h, h->taps), w, y, count, n);
+  }
 };
-template <class T, class X, class A = FirLib64>
-OlkStatus fftFIRSR64x(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  return fft_int<Data64Float<T, X>, A>(h, src, dst, len, 0);
-}
-
-// Block filtering of a single-rate state: overlap-save when the state has an FFT and the block is
-// longer than it, otherwise the direct path.
-template <class T, class X, class A = FirLib64>
-OlkStatus filter64(FirHeader* h, const X* src, X* dst, int len) noexcept {
-  if (h->fftLen >= 1 && h->fftLen < len) {
-    if constexpr (std::is_same_v<T, X>) return fftFIRSR64<T, A>(h, src, dst, len);
-    else return fftFIRSR64x<T, X, A>(h, src, dst, len);
-  }
-  direct64<T>(h, src, dst, len);
-  return olkStatusNoError;
-}
-
-// In place: pieces of at most 4096 samples are copied into the scratch and filtered from there back
-// into the caller's array (the scratch holds 4096 samples of every data type).
-template <class T, class X, class A = FirLib64>
-OlkStatus filter64_inplace(FirHeader* h, X* sd, int len) noexcept {
-  constexpr int kPiece = 4096;
-  X* copy = area<X>(h, h->scratch);
-  if constexpr (!std::is_same_v<T, X>) {
-    // Single-precision data with an FFT longer-than rule met once for the call: pieces of 8192 by
-    // overlap-save into the scratch (8192 samples fit it), the last piece too however short.
-    if (h->fftLen >= 1 && h->fftLen < len) {
-      constexpr int kFftPiece = 8192;
-      for (int done = 0; done < len;) {
-        const int piece = len - done < kFftPiece ? len - done : kFftPiece;
-        if (const OlkStatus st = fftFIRSR64x<T, X, A>(h, sd + done, copy, piece)) return st;
-        std::memcpy(static_cast<void*>(sd + done), copy, sizeof(X) * static_cast<std::size_t>(piece));
-        done += piece;
-      }
-      return olkStatusNoError;
-    }
-  }
-  for (int done = 0; done < len;) {
-    const int piece = len - done < kPiece ? len - done : kPiece;
-    std::memcpy(static_cast<void*>(copy), sd + done, sizeof(X) * static_cast<std::size_t>(piece));
-    if (const OlkStatus st = filter64<T, X, A>(h, copy, sd + done, piece)) return st;
-    done += piece;
-  }
-  return olkStatusNoError;
-}
+template <> struct Data<Olk64f, Olk64f> : Data64Float<Olk64f, Olk64f> {};
+template <> struct Data<Olk64fc, Olk64fc> : Data64Float<Olk64fc, Olk64fc> {};
+template <> struct Data<Olk64f, Olk32f> : Data64Float<Olk64f, Olk32f> {};
+template <> struct Data<Olk64fc, Olk32fc> : Data64Float<Olk64fc, Olk32fc> {};
 
 // ---- single samples --------------------------------------------------------------------------------
 
-// ownsFIROne_64f: x into d[i] and d[i+N], the index advanced, one running sum in tap order.
+// ownsFIROne_64f: the sample pushed, one running sum in tap order.
 inline double one64(FirHeader* h, double x) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  double* d = area<double>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int k = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = k;
+  const int n = h->tapsLen;
+  const double* w = push_sample(h, x);
   const double* R = area<double>(h, h->taps);
   double s = 0.0;
-  for (int j = 0; j < n; ++j) s = s + R[j] * d[k + j];
+  for (int j = 0; j < n; ++j) s = s + R[j] * w[j];
   return s;
 }
 
 // ownsFIROne_64fc: re = re + Re(R)Re(d) - Im(R)Im(d), im = im + Re(R)Im(d) + Im(R)Re(d), left to right.
 inline Olk64fc one64c(FirHeader* h, Olk64fc x) noexcept {
-  const int n = h->tapsLen, i = h->dlyIdx;
-  auto* d = area<Olk64fc>(h, h->dly);
-  d[i] = x;
-  d[i + n] = x;
-  const int k = i + 1 < n ? i + 1 : 0;
-  h->dlyIdx = k;
+  const int n = h->tapsLen;
+  const Olk64fc* w = push_sample(h, x);
   const auto* R = area<Olk64fc>(h, h->taps);
   double re = 0.0, im = 0.0;
   for (int j = 0; j < n; ++j) {
-    const Olk64fc t = R[j], v = d[k + j];
+    const Olk64fc t = R[j], v = w[j];
     re = re + t.re * v.re - t.im * v.im;
     im = im + t.re * v.im + t.im * v.re;
   }
   return Olk64fc{re, im};
-}
-
-// ---- delay lines -----------------------------------------------------------------------------------
-
-// Reader: dlyLen samples, most recent first, rounded to the data type's nearest value (integer data:
-// truncated, which gives back the whole numbers the history holds).
-template <class T, class X>
-void get_dly64(const FirHeader* h, X* out) noexcept {
-  const std::int64_t len = h->dlyLen;
-  const T* d = area<T>(h, h->dly) + h->dlyIdx;
-  for (std::int64_t k = 0; k < len; ++k) {
-    const T v = d[len - 1 - k];
-    X y;
-    if constexpr (std::is_same_v<X, T>) y = v;
-    else if constexpr (std::is_same_v<X, Olk32f>) y = static_cast<float>(v);
-    else if constexpr (std::is_same_v<X, Olk32fc>) y = X{static_cast<float>(v.re), static_cast<float>(v.im)};
-    else if constexpr (std::is_same_v<T, Olk64f>) y = static_cast<X>(_mm_cvttsd_si32(_mm_set_sd(v)));
-    else y = X{static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.re))),
-               static_cast<decltype(y.re)>(_mm_cvttsd_si32(_mm_set_sd(v.im)))};
-    std::memcpy(static_cast<void*>(out + k), &y, sizeof y);
-  }
-}
-template <class T, class X>
-void set_dly64(FirHeader* h, const X* in) noexcept {
-  h->dlyIdx = 0;
-  if (h->dlyLen < 1) return;
-  fill_history64(area<T>(h, h->dly), in, h->dlyLen);
 }
 
 }  // namespace olks::fir

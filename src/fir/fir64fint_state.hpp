@@ -25,7 +25,7 @@
 
 #include "fir/fir64f_state.hpp"
 #include "fir/fir_direct_kernels.hpp"
-#include "fir/fir_int_paths.hpp"
+#include "fir/fir_block_paths.hpp"
 
 namespace olks::fir {
 
@@ -71,6 +71,7 @@ struct Data64Of {
   static constexpr bool k16 = std::is_same_v<X, Olk16s> || std::is_same_v<X, Olk16sc>;
   static constexpr int kChunk = Chunk, kDirectPiece = Piece, kFftPiece = 8192;
   static constexpr std::int64_t kCopyOffset = CopyOffset, kRegionMin = FloatTaps<T>::kRegionMin;
+  static constexpr bool kBlock0First = false;
 
   static void widen(const X* x, T* d, std::int64_t count) noexcept {
     const int k = static_cast<int>(count * kParts);
@@ -104,33 +105,17 @@ struct Data64Of {
     }
   }
 };
-template <class T, class X> struct Data64;
-template <> struct Data64<Olk64f, Olk16s> : Data64Of<Olk64f, Olk16s, 2048, 4096, 16384> {};
-template <> struct Data64<Olk64fc, Olk16sc> : Data64Of<Olk64fc, Olk16sc, 4096, 2048, 32768> {};
-template <> struct Data64<Olk64f, Olk32s> : Data64Of<Olk64f, Olk32s, 2048, 4096, 16384> {};
-template <> struct Data64<Olk64fc, Olk32sc> : Data64Of<Olk64fc, Olk32sc, 4096, 2048, 32768> {};
+template <> struct Data<Olk64f, Olk16s> : Data64Of<Olk64f, Olk16s, 2048, 4096, 16384> {};
+template <> struct Data<Olk64fc, Olk16sc> : Data64Of<Olk64fc, Olk16sc, 4096, 2048, 32768> {};
+template <> struct Data<Olk64f, Olk32s> : Data64Of<Olk64f, Olk32s, 2048, 4096, 16384> {};
+template <> struct Data<Olk64fc, Olk32sc> : Data64Of<Olk64fc, Olk32sc, 4096, 2048, 32768> {};
 
-// ---- block paths -----------------------------------------------------------------------------------
+// ---- block paths (fir_block_paths.hpp) -------------------------------------------------------------
 
 // ownsFIRSR64f_16s_Sfs, ownsFIRSR64fc_16sc_Sfs, ownsFIRSR64f_32s_Sfs, ownsFIRSR64fc_32sc_Sfs: one chunk.
 template <class T, class X>
 void ownsFIRSR64i(FirHeader* h, const X* src, T* S, X* dst, int len, int sf) noexcept {
-  chunk_int<Data64<T, X>>(h, src, S, dst, len, sf);
-}
-// fftFIRSR64f_16s_Sfs and its twins.
-template <class T, class A = FirLib64, class X>
-OlkStatus fftFIRSR64i(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
-  return fft_int<Data64<T, X>, A>(h, src, dst, len, sf);
-}
-// Block filtering of a single-rate state.
-template <class T, class A = FirLib64, class X>
-OlkStatus filter64i(FirHeader* h, const X* src, X* dst, int len, int sf) noexcept {
-  return filter_int<Data64<T, X>, Path::Simd, A>(h, src, dst, len, sf);
-}
-// ownsFIRSR64f_16s_ISfs and its twins.
-template <class T, class A = FirLib64, class X>
-OlkStatus filter64i_inplace(FirHeader* h, X* p, int len, int sf) noexcept {
-  return filter_int_inplace<Data64<T, X>, Path::Simd, A>(h, p, len, sf);
+  chunk_int<Data<T, X>>(h, src, S, dst, len, sf);
 }
 
 // ---- single samples --------------------------------------------------------------------------------

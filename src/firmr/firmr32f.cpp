@@ -1,29 +1,13 @@
 // Exported multi-rate FIR constructors with single-precision taps on single-precision data ("FI03") and
-// 16-bit data ("FI07"), and the dispatch, in-place and taps-setting functions the single-rate entry points
-// call for those kinds.
+// 16-bit data ("FI07"); their filtering goes through the single-rate entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
-#include "fir/fir_multirate.hpp"
+#include "firmr/firmr_handover.hpp"
 #include "firmr/firmr_impl.hpp"
 
-namespace olks::firmr {
-
-OlkStatus ownsFIRMR_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
-  return mr_filter<Olk32f>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
-  return mr_filter_inplace<Olk32f>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR32f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
-                               int scaleFactor) noexcept {
-  return mr_filter<Olk32f>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR32f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return mr_filter_inplace<Olk32f>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMRSetTaps_32f(const Olk32f* pTaps, FirHeader* pState) noexcept { return mr_set_taps(pTaps, pState); }
-
-}  // namespace olks::firmr
+OLKS_FIRMR_KIND(Olk32f, Olk32f)  // FI03
+OLKS_FIRMR_KIND(Olk32f, Olk16s)  // FI07
+OLKS_FIRMR_TAPS(Olk32f)
 
 using namespace olks::firmr;
 using olks::fir::kFI03;

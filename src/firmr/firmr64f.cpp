@@ -1,42 +1,16 @@
 // Exported multi-rate FIR constructors with double-precision taps on double ("FI15"), single-precision
-// ("FI19"), 32-bit integer ("FI23") and 16-bit ("FI27") data, and the dispatch, in-place and taps-setting
-// functions the single-rate entry points call for those kinds.
+// ("FI19"), 32-bit integer ("FI23") and 16-bit ("FI27") data; their filtering goes through the single-rate
+// entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
-#include "fir/fir_multirate.hpp"
+#include "firmr/firmr_handover.hpp"
 #include "firmr/firmr_impl.hpp"
 
-namespace olks::firmr {
-
-OlkStatus ownsFIRMR_64f(FirHeader* pState, const Olk64f* pSrc, Olk64f* pDst, int numIters) noexcept {
-  return mr_filter<Olk64f>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR_64f_I(FirHeader* pState, Olk64f* pSrcDst, int numIters) noexcept {
-  return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR64f_32f(FirHeader* pState, const Olk32f* pSrc, Olk32f* pDst, int numIters) noexcept {
-  return mr_filter<Olk64f>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR64f_32f_I(FirHeader* pState, Olk32f* pSrcDst, int numIters) noexcept {
-  return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR64f_32s_Sfs(FirHeader* pState, const Olk32s* pSrc, Olk32s* pDst, int numIters,
-                               int scaleFactor) noexcept {
-  return mr_filter<Olk64f>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64f_32s_ISfs(FirHeader* pState, Olk32s* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64f_16s_Sfs(FirHeader* pState, const Olk16s* pSrc, Olk16s* pDst, int numIters,
-                               int scaleFactor) noexcept {
-  return mr_filter<Olk64f>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64f_16s_ISfs(FirHeader* pState, Olk16s* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return mr_filter_inplace<Olk64f>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMRSetTaps_64f(const Olk64f* pTaps, FirHeader* pState) noexcept { return mr_set_taps(pTaps, pState); }
-
-}  // namespace olks::firmr
+OLKS_FIRMR_KIND(Olk64f, Olk64f)  // FI15
+OLKS_FIRMR_KIND(Olk64f, Olk32f)  // FI19
+OLKS_FIRMR_KIND(Olk64f, Olk32s)  // FI23
+OLKS_FIRMR_KIND(Olk64f, Olk16s)  // FI27
+OLKS_FIRMR_TAPS(Olk64f)
 
 using namespace olks::firmr;
 using olks::fir::kFI15;

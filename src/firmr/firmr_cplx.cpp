@@ -1,53 +1,19 @@
 // Exported multi-rate FIR constructors with complex taps: double-precision taps on 64fc ("FI16"), 32fc
 // ("FI20"), 32sc ("FI24") and 16sc ("FI28") data, single-precision taps on 32fc ("FI04") and 16sc ("FI08")
-// data; and the block, in-place and taps-setting routines the FIR entry points call for those kinds.
+// data; their filtering goes through the single-rate entry points (firmr_handover.hpp).
 #include <olks/firmr.h>
 
-#include "fir/fir_multirate.hpp"
 #include "firmr/firmr_cplx.hpp"
+#include "firmr/firmr_handover.hpp"
 
-namespace olks::firmr {
-
-OlkStatus ownsFIRMR_64fc(FirHeader* pState, const Olk64fc* pSrc, Olk64fc* pDst, int numIters) noexcept {
-  return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR_64fc_I(FirHeader* pState, Olk64fc* pSrcDst, int numIters) noexcept {
-  return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR64fc_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
-  return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR64fc_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
-  return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR64fc_32sc_Sfs(FirHeader* pState, const Olk32sc* pSrc, Olk32sc* pDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64fc_32sc_ISfs(FirHeader* pState, Olk32sc* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter<Olk64fc>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR64fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter_inplace<Olk64fc>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR_32fc(FirHeader* pState, const Olk32fc* pSrc, Olk32fc* pDst, int numIters) noexcept {
-  return cplx_filter<Olk32fc>(pState, pSrc, pDst, numIters);
-}
-OlkStatus ownsFIRMR_32fc_I(FirHeader* pState, Olk32fc* pSrcDst, int numIters) noexcept {
-  return cplx_filter_inplace<Olk32fc>(pState, pSrcDst, numIters);
-}
-OlkStatus ownsFIRMR32fc_16sc_Sfs(FirHeader* pState, const Olk16sc* pSrc, Olk16sc* pDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter<Olk32fc>(pState, pSrc, pDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMR32fc_16sc_ISfs(FirHeader* pState, Olk16sc* pSrcDst, int numIters, int scaleFactor) noexcept {
-  return cplx_filter_inplace<Olk32fc>(pState, pSrcDst, numIters, scaleFactor);
-}
-OlkStatus ownsFIRMRSetTaps_64fc(const Olk64fc* pTaps, FirHeader* pState) noexcept { return cplx_set_taps(pTaps, pState); }
-OlkStatus ownsFIRMRSetTaps_32fc(const Olk32fc* pTaps, FirHeader* pState) noexcept { return cplx_set_taps(pTaps, pState); }
-
-}  // namespace olks::firmr
+OLKS_FIRMR_KIND(Olk64fc, Olk64fc)  // FI16
+OLKS_FIRMR_KIND(Olk64fc, Olk32fc)  // FI20
+OLKS_FIRMR_KIND(Olk64fc, Olk32sc)  // FI24
+OLKS_FIRMR_KIND(Olk64fc, Olk16sc)  // FI28
+OLKS_FIRMR_KIND(Olk32fc, Olk32fc)  // FI04
+OLKS_FIRMR_KIND(Olk32fc, Olk16sc)  // FI08
+OLKS_FIRMR_TAPS(Olk64fc)
+OLKS_FIRMR_TAPS(Olk32fc)
 
 using namespace olks::firmr;
 using namespace olks::fir;

@@ -87,7 +87,7 @@ OlkStatus mr_init(void** pp, const T* taps, int L, int U, int up, int D, int dow
   return olkStatusNoError;
 }
 
-// ownsFIRMRSetTaps_32f / _64f: new taps in the layout the state was built with; phases and delay line stay.
+// ownsFIRMRSetTaps of real taps: new taps in the layout the state was built with; phases and delay line stay.
 template <class T>
 OlkStatus mr_set_taps(const T* taps, FirHeader* h) noexcept {
   if (h == nullptr || taps == nullptr) return olkStatusNullPointer;

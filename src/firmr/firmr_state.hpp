@@ -503,126 +503,126 @@ struct Dir {
   }
 };
 
-// Strategy idx (and dec, its U = 1 case with the lists of the idx/dec layout), single-precision taps:
-// output j of a period from its own list of P taps at base + phase[j].
-template <class C, Path Pa = Path::Simd>
-struct Idx32f {
-  const float* poly;
+// Four double sums from 0.0 in ascending t over the windows x[0..3]: lane k adds x[k][t] times its own
+// tap r[4t + k], or, Shared, the one tap r[4t] of all four.
+template <bool Shared, Path Pa, class X>
+inline void quad_sums(const X* const* x, const double* r, std::int64_t P, double* acc) noexcept {
+  if constexpr (Pa == Path::Simd) {
+    __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+    for (std::int64_t t = 0; t < P; ++t) {
+      const __m128d v01 = _mm_set_pd(static_cast<double>(load_at(x[1], t)), static_cast<double>(load_at(x[0], t)));
+      const __m128d v23 = _mm_set_pd(static_cast<double>(load_at(x[3], t)), static_cast<double>(load_at(x[2], t)));
+      if constexpr (Shared) {
+        const __m128d h = _mm_set1_pd(r[4 * t]);
+        a01 = _mm_add_pd(a01, _mm_mul_pd(v01, h));
+        a23 = _mm_add_pd(a23, _mm_mul_pd(v23, h));
+      } else {
+        a01 = _mm_add_pd(a01, _mm_mul_pd(v01, _mm_loadu_pd(r + 4 * t)));
+        a23 = _mm_add_pd(a23, _mm_mul_pd(v23, _mm_loadu_pd(r + 4 * t + 2)));
+      }
+    }
+    _mm_storeu_pd(acc, a01);
+    _mm_storeu_pd(acc + 2, a23);
+  } else {
+    for (int k = 0; k < 4; ++k) acc[k] = 0.0;
+    for (std::int64_t t = 0; t < P; ++t)
+      for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(load_at(x[k], t)) * r[4 * t + (Shared ? 0 : k)];
+  }
+}
+
+// Strategy idx (and dec, its U = 1 case with the lists of the idx/dec layout): output j of a period of
+// G = 4U outputs from its own list of P taps at base + phase[j], the base advancing by `advance` each
+// period. The walk and the tail (sequential sums in the tap type's precision) are one for both tap types;
+// the lists are whole for single-precision taps (list j at j*P) and interleaved four outputs wide for
+// double taps (list j at (j/4)*4P + j%4, taps 4 apart).
+template <class T, class C>
+struct IdxWalk {
+  const T* poly;
   const std::int32_t* phase;
   std::int64_t G, P, advance;
   C out;
-  template <class X>
-  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
-    for (std::int64_t o = 0; o < count; o += G, base += advance)
-      for (std::int64_t j = 0; j < G; ++j) store_at(dst, o + j, out.block(list_dot<Pa>(in.at(base + phase[j]), poly + j * P, P)));
-    return base;
-  }
+  static constexpr bool kInterleaved = sizeof(T) == 8;
+  const T* list(std::int64_t j) const noexcept { return kInterleaved ? poly + (j / 4) * P * 4 + j % 4 : poly + j * P; }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base, std::int64_t e) const noexcept {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t j = i % G;
       if (i > 0 && j == 0) base += advance;
-      store_at(dst, i, out.tail(seq_dot<float>(in, base + phase[j], poly + j * P, P, 1, e)));
+      store_at(dst, i, out.tail(seq_dot<T>(in, base + phase[j], list(j), P, kInterleaved ? 4 : 1, e)));
     }
   }
 };
 
-// Strategy idx, double taps: four outputs at a time, four double sums over rows of four interleaved taps.
+// The block kernels differ by tap type, since their results do: single-precision taps sum each output's
+// list in four partial sums (list_dot), double taps each output in one running sum, four outputs a time.
 template <class C, Path Pa = Path::Simd>
-struct Idx64f {
-  const double* poly;
-  const std::int32_t* phase;
-  std::int64_t U, P, advance;
-  C out;
+struct Idx32f : IdxWalk<float, C> {
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
-    for (std::int64_t o = 0; o < count; o += 4 * U, base += advance)
+    const std::int64_t G = this->G, P = this->P;
+    for (std::int64_t o = 0; o < count; o += G, base += this->advance)
+      for (std::int64_t j = 0; j < G; ++j)
+        store_at(dst, o + j, this->out.block(list_dot<Pa>(in.at(base + this->phase[j]), this->poly + j * P, P)));
+    return base;
+  }
+};
+template <class C, Path Pa = Path::Simd>
+struct Idx64f : IdxWalk<double, C> {
+  template <class X>
+  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base) const noexcept {
+    const std::int64_t G = this->G, U = G / 4, P = this->P;
+    for (std::int64_t o = 0; o < count; o += G, base += this->advance)
       for (std::int64_t g = 0; g < U; ++g) {
         const X* x[4];
-        for (int k = 0; k < 4; ++k) x[k] = in.at(base + phase[4 * g + k]);
-        const double* r = poly + g * P * 4;
-        alignas(16) double acc[4] = {0.0, 0.0, 0.0, 0.0};
-        if constexpr (Pa == Path::Simd) {
-          __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
-          for (std::int64_t t = 0; t < P; ++t) {
-            const __m128d v01 = _mm_set_pd(static_cast<double>(load_at(x[1], t)), static_cast<double>(load_at(x[0], t)));
-            const __m128d v23 = _mm_set_pd(static_cast<double>(load_at(x[3], t)), static_cast<double>(load_at(x[2], t)));
-            a01 = _mm_add_pd(a01, _mm_mul_pd(v01, _mm_loadu_pd(r + 4 * t)));
-            a23 = _mm_add_pd(a23, _mm_mul_pd(v23, _mm_loadu_pd(r + 4 * t + 2)));
-          }
-          _mm_store_pd(acc, a01);
-          _mm_store_pd(acc + 2, a23);
-        } else {
-          for (std::int64_t t = 0; t < P; ++t)
-            for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(load_at(x[k], t)) * r[4 * t + k];
-        }
-        for (int k = 0; k < 4; ++k) store_at(dst, o + 4 * g + k, out.block(acc[k]));
+        for (int k = 0; k < 4; ++k) x[k] = in.at(base + this->phase[4 * g + k]);
+        alignas(16) double acc[4];
+        quad_sums<false, Pa>(x, this->poly + g * P * 4, P, acc);
+        for (int k = 0; k < 4; ++k) store_at(dst, o + 4 * g + k, this->out.block(acc[k]));
       }
     return base;
   }
-  template <class X>
-  void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t base, std::int64_t e) const noexcept {
-    const std::int64_t G = 4 * U;
-    for (std::int64_t i = 0; i < count; ++i) {
-      const std::int64_t j = i % G;
-      if (i > 0 && j == 0) base += advance;
-      store_at(dst, i, out.tail(seq_dot<double>(in, base + phase[j], poly + (j / 4) * P * 4 + j % 4, P, 4, e)));
-    }
-  }
 };
 
-// Strategy dec, single-precision taps: U = 1, every output the whole reversed tap set over a window D
-// samples after the last (lists of 1 to 3 taps: output k of a group reads list k).
-template <class C, Path Pa = Path::Simd>
-struct Dec32f {
-  const float* poly;
+// Strategy dec: U = 1, every output the whole reversed tap set over a window D samples after the last;
+// the tail sums sequentially in the tap type's precision (double taps: tap t at 4t).
+template <class T, class C>
+struct DecWalk {
+  const T* poly;
   std::int64_t c0, D, L;
   C out;
-  template <class X>
-  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
-    for (std::int64_t o = 0; o < count; ++o, pos += D) store_at(dst, o, out.block(list_dot<Pa>(in.at(c0 + pos), poly + (o % 4) * L, L)));
-    return pos;
-  }
   template <class X>
   void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) store_at(dst, i, out.tail(seq_dot<float>(in, c0 + pos, poly, L, 1, INT64_MAX)));
+    constexpr std::int64_t stride = sizeof(T) == 8 ? 4 : 1;
+    for (std::int64_t i = 0; i < count; ++i, pos += D)
+      store_at(dst, i, out.tail(seq_dot<T>(in, c0 + pos, poly, L, stride, INT64_MAX)));
   }
 };
 
-// Strategy dec, double taps: four windows D apart share each tap value (value 4t of the table).
+// The block kernels differ as idx's: single-precision taps, each output by list_dot (lists of 1 to 3
+// taps: output k of a group reads list k); double taps, four windows D apart sharing each tap value.
 template <class C, Path Pa = Path::Simd>
-struct Dec64f {
-  const double* poly;
-  std::int64_t c0, D, L;
-  C out;
+struct Dec32f : DecWalk<float, C> {
   template <class X>
   std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
+    const std::int64_t D = this->D, L = this->L;
+    for (std::int64_t o = 0; o < count; ++o, pos += D)
+      store_at(dst, o, this->out.block(list_dot<Pa>(in.at(this->c0 + pos), this->poly + (o % 4) * L, L)));
+    return pos;
+  }
+};
+template <class C, Path Pa = Path::Simd>
+struct Dec64f : DecWalk<double, C> {
+  template <class X>
+  std::int64_t block(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos) const noexcept {
+    const std::int64_t D = this->D;
     for (std::int64_t o = 0; o < count; o += 4, pos += 4 * D) {
       const X* x[4];
-      for (int k = 0; k < 4; ++k) x[k] = in.at(c0 + pos + k * D);
-      alignas(16) double acc[4] = {0.0, 0.0, 0.0, 0.0};
-      if constexpr (Pa == Path::Simd) {
-        __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
-        for (std::int64_t t = 0; t < L; ++t) {
-          const __m128d h = _mm_set1_pd(poly[4 * t]);
-          const __m128d v01 = _mm_set_pd(static_cast<double>(load_at(x[1], t)), static_cast<double>(load_at(x[0], t)));
-          const __m128d v23 = _mm_set_pd(static_cast<double>(load_at(x[3], t)), static_cast<double>(load_at(x[2], t)));
-          a01 = _mm_add_pd(a01, _mm_mul_pd(v01, h));
-          a23 = _mm_add_pd(a23, _mm_mul_pd(v23, h));
-        }
-        _mm_store_pd(acc, a01);
-        _mm_store_pd(acc + 2, a23);
-      } else {
-        for (std::int64_t t = 0; t < L; ++t)
-          for (int k = 0; k < 4; ++k) acc[k] += static_cast<double>(load_at(x[k], t)) * poly[4 * t];
-      }
-      for (int k = 0; k < 4; ++k) store_at(dst, o + k, out.block(acc[k]));
+      for (int k = 0; k < 4; ++k) x[k] = in.at(this->c0 + pos + k * D);
+      alignas(16) double acc[4];
+      quad_sums<true, Pa>(x, this->poly, this->L, acc);
+      for (int k = 0; k < 4; ++k) store_at(dst, o + k, this->out.block(acc[k]));
     }
     return pos;
-  }
-  template <class X>
-  void tail(const Input<X>& in, X* dst, std::int64_t count, std::int64_t pos, std::int64_t) const noexcept {
-    for (std::int64_t i = 0; i < count; ++i, pos += D) store_at(dst, i, out.tail(seq_dot<double>(in, c0 + pos, poly, L, 4, INT64_MAX)));
   }
 };
 
@@ -689,9 +689,9 @@ OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0)
       case kDir:
         return run_skeleton(h, Dir<Olk32f, C, Pa>{poly, phase, U, h->phaseTapsLen, out}, false, src, dst, n);
       case kDec:
-        return run_skeleton(h, Dec32f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
+        return run_skeleton(h, Dec32f<C, Pa>{{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}}, true, src, dst, n);
       case kIdx:
-        return run_skeleton(h, Idx32f<C, Pa>{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
+        return run_skeleton(h, Idx32f<C, Pa>{{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}}, false, src, dst, n);
       default:
         return olkStatusContextMismatch;
     }
@@ -702,9 +702,9 @@ OlkStatus filter(FirHeader* h, const X* src, X* dst, std::int64_t n, int sf = 0)
       case kDir:
         return run_skeleton(h, Dir<Olk64f, C, Pa>{poly, phase, U, h->phaseTapsLen, out}, false, src, dst, n);
       case kDec:
-        return run_skeleton(h, Dec64f<C, Pa>{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}, true, src, dst, n);
+        return run_skeleton(h, Dec64f<C, Pa>{{poly, phase[0], phase[1] - phase[0], h->dlyLen, out}}, true, src, dst, n);
       case kIdx:
-        return run_skeleton(h, Idx64f<C, Pa>{poly, phase, U, h->dlyLen, phase[4 * U], out}, false, src, dst, n);
+        return run_skeleton(h, Idx64f<C, Pa>{{poly, phase, 4 * U, h->dlyLen, phase[4 * U], out}}, false, src, dst, n);
       default:
         return olkStatusContextMismatch;
     }

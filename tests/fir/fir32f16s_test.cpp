@@ -567,7 +567,7 @@ TEST(Fir32f16sOverlapSave, OneBlockStepAndInPlaceChunks) {
     OlksFIRState_32f* q = nullptr;
     ASSERT_EQ(olksFIRInitAlloc32f_16s(&q, h.data(), n, nullptr), 0);
     std::vector<Olk16s> y(len);
-    ASSERT_EQ(olks::fir::fftFIRSR16<Olk32f>(hd(q), x.data(), y.data(), len, 1), 0);
+    ASSERT_EQ(olks::fir::fft_block<Olk32f>(hd(q), x.data(), y.data(), len, 1), 0);
     for (int j = 0; j < len; ++j) ASSERT_LE(std::abs(y[j] - ref[j]), 1) << len << " " << j;
     std::vector<Olk16s> got(n);
     ASSERT_EQ(olksFIRGetDlyLine32f_16s(q, got.data()), 0);
@@ -581,7 +581,7 @@ TEST(Fir32f16sOverlapSave, OneBlockStepAndInPlaceChunks) {
   ASSERT_EQ(olksFIRInitAlloc32f_16s(&p, h.data(), n, dly.data()), 0);
   const Olk16s x[3] = {-1, -2, -3};
   Olk16s y[3];
-  ASSERT_EQ(olks::fir::fftFIRSR16<Olk32f>(hd(p), x, y, 3, 0), 0);
+  ASSERT_EQ(olks::fir::fft_block<Olk32f>(hd(p), x, y, 3, 0), 0);
   std::vector<Olk16s> got(n);
   ASSERT_EQ(olksFIRGetDlyLine32f_16s(p, got.data()), 0);
   EXPECT_EQ(got[0], -3);
@@ -632,7 +632,7 @@ TEST(Fir32f16sOverlapSave, FailingBlockZeroKeepsHistory) {
   olksFIRGetDlyLine32f_16s(p, before.data());
   const auto x = rand16(1000, 92);
   std::vector<Olk16s> y(1000, 7);
-  EXPECT_EQ((olks::fir::fftFIRSR16<Olk32f, FailFwd>(hd(p), x.data(), y.data(), 1000, 0)), -17);
+  EXPECT_EQ((olks::fir::fft_block<Olk32f, FailFwd>(hd(p), x.data(), y.data(), 1000, 0)), -17);
   EXPECT_EQ(hd(p)->dlyIdx, 3);
   olksFIRGetDlyLine32f_16s(p, after.data());
   EXPECT_EQ(before, after);
@@ -642,7 +642,7 @@ TEST(Fir32f16sOverlapSave, FailingBlockZeroKeepsHistory) {
     Threads pin(4);
     const auto z = rand16(5000, 93);
     std::vector<Olk16s> w(5000);
-    EXPECT_EQ((olks::fir::fftFIRSR16<Olk32f, FailFwd>(hd(p), z.data(), w.data(), 5000, 0)), -17);
+    EXPECT_EQ((olks::fir::fft_block<Olk32f, FailFwd>(hd(p), z.data(), w.data(), 5000, 0)), -17);
     EXPECT_EQ(hd(p)->dlyIdx, 0);
     olksFIRGetDlyLine32f_16s(p, after.data());
     for (int k = 0; k < n; ++k) ASSERT_EQ(after[k], z[4999 - k]);

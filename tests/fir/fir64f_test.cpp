@@ -560,7 +560,7 @@ TEST(Fir64OverlapSave, SerialFailures) {
     FailingFwd::calls = 0;
     FailingFwd::fail_at = fail_at;
     std::vector<double> y(len);
-    EXPECT_EQ((olks::fir::filter64<double, double, FailingFwd>(hd, x.data(), y.data(), len)), -17);
+    EXPECT_EQ((olks::fir::filter_block<double, olks::detail::Path::Simd, FailingFwd>(hd, x.data(), y.data(), len)), -17);
     EXPECT_EQ(FailingFwd::calls, fail_at + 1);  // nothing after the failing transform
     ASSERT_EQ(olksFIRGetDlyLine_64f(s, after.data()), 0);
     if (fail_at == 0) {
@@ -579,7 +579,7 @@ TEST(Fir64OverlapSave, SerialFailures) {
     std::vector<float> b32(n), a32(n), y32(len);
     ASSERT_EQ(olksFIRGetDlyLine64f_32f(t, b32.data()), 0);
     FailingFwd::calls = 0;
-    EXPECT_EQ((olks::fir::filter64<double, float, FailingFwd>(ht, x32.data(), y32.data(), len)), -17);
+    EXPECT_EQ((olks::fir::filter_block<double, olks::detail::Path::Simd, FailingFwd>(ht, x32.data(), y32.data(), len)), -17);
     ASSERT_EQ(olksFIRGetDlyLine64f_32f(t, a32.data()), 0);
     if (fail_at == 0) {
       EXPECT_EQ(ht->dlyIdx, 1);
@@ -605,7 +605,7 @@ TEST(Fir64OverlapSave, RegionFailureGivesTheStatusAndTheOtherBlocks) {
   ASSERT_EQ(olksFIR_64f(x.data(), ya.data(), len, a), 0);
   FailingFwd::calls = 0;
   FailingFwd::fail_at = 5;  // block 5 (the first block is call 0)
-  EXPECT_EQ((olks::fir::filter64<double, double, FailingFwd>(reinterpret_cast<FirHeader*>(b), x.data(), yb.data(), len)), -17);
+  EXPECT_EQ((olks::fir::filter_block<double, olks::detail::Path::Simd, FailingFwd>(reinterpret_cast<FirHeader*>(b), x.data(), yb.data(), len)), -17);
   const int L = 256 - n + 1;
   EXPECT_EQ(FailingFwd::calls, (len + L - 1) / L);
   for (int k = 0; k < len; ++k) {
@@ -642,7 +642,7 @@ TEST(Fir64OverlapSave, SinglePrecisionInPlacePiecesOf8192) {
     for (int k = 0; k < n; ++k) EXPECT_EQ(dl[k], x[len - 1 - k]);
     // A piece shorter than the taps: the history keeps the older inputs.
     float tiny[5] = {1, 2, 3, 4, 5};
-    ASSERT_EQ(olks::fir::fftFIRSR64x<double>(reinterpret_cast<FirHeader*>(b), tiny, tiny, 5), 0);
+    ASSERT_EQ(olks::fir::fft_block<double>(reinterpret_cast<FirHeader*>(b), tiny, tiny, 5), 0);
     ASSERT_EQ(olksFIRGetDlyLine64f_32f(b, dl.data()), 0);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(dl[k], 5.0f - k);
     for (int k = 5; k < n; ++k) EXPECT_EQ(dl[k], x[len - 1 - (k - 5)]);

@@ -111,7 +111,7 @@ template <class X> void head_and_short_block_rows() {
     std::vector<X> y(r.len);
     if (r.fft) {
       ASSERT_EQ(hd(s)->fftLen, 256);
-      ASSERT_EQ((olks::fir::fftFIRSR64i<double>(hd(s), x.data(), y.data(), r.len, 0)), 0);
+      ASSERT_EQ((olks::fir::fft_block<double>(hd(s), x.data(), y.data(), r.len, 0)), 0);
     } else {
       ASSERT_EQ(block<X>(x.data(), y.data(), r.len, s), 0);
     }

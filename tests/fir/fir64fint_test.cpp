@@ -500,7 +500,7 @@ TYPED_TEST(Fir64Int, OverlapSaveAgainstDirect) {
         ASSERT_EQ(hd(s.s)->fftLen, f);
         std::vector<X> yt(len);
         std::vector<X>& y = threads == 1 ? y1 : yt;
-        if (len <= L + 1) ASSERT_EQ(olks::fir::fftFIRSR64i<Tap<X>>(hd(s.s), x.data(), y.data(), len, sf), 0);
+        if (len <= L + 1) ASSERT_EQ(olks::fir::fft_block<Tap<X>>(hd(s.s), x.data(), y.data(), len, sf), 0);
         else ASSERT_EQ(run(x.data(), y.data(), len, s.s, sf), 0);
         if (threads > 1) {
           EXPECT_TRUE(same(y1, yt)) << len << " threads " << threads;
@@ -537,7 +537,7 @@ TYPED_TEST(Fir64Int, FailingTransforms) {
   ASSERT_EQ(get_dly(s.s, before.data()), 0);
   const auto x = data_for<X>(700, 63);
   std::vector<X> y(700, X{}), untouched(700, X{});
-  EXPECT_EQ((olks::fir::fftFIRSR64i<Tap<X>, FailFwd>(hd(s.s), x.data(), y.data(), 700, 0)), -17);
+  EXPECT_EQ((olks::fir::fft_block<Tap<X>, FailFwd>(hd(s.s), x.data(), y.data(), 700, 0)), -17);
   EXPECT_EQ(hd(s.s)->dlyIdx, 3);
   ASSERT_EQ(get_dly(s.s, after.data()), 0);
   EXPECT_TRUE(same(before, after));
@@ -545,7 +545,7 @@ TYPED_TEST(Fir64Int, FailingTransforms) {
   Threads pin(4);
   const auto z = data_for<X>(5000, 64);
   std::vector<X> w(5000);
-  EXPECT_EQ((olks::fir::fftFIRSR64i<Tap<X>, FailFwd>(hd(s.s), z.data(), w.data(), 5000, 0)), -17);
+  EXPECT_EQ((olks::fir::fft_block<Tap<X>, FailFwd>(hd(s.s), z.data(), w.data(), 5000, 0)), -17);
   EXPECT_EQ(hd(s.s)->dlyIdx, 0);
   ASSERT_EQ(get_dly(s.s, after.data()), 0);
   for (int k = 0; k < n; ++k) ASSERT_EQ(std::memcmp(&after[k], &z[4999 - k], sizeof(X)), 0);
@@ -592,7 +592,7 @@ TYPED_TEST(Fir64Int, InPlaceEqualsOutOfPlace) {
   std::vector<X> y2(8192 + L - 5), z2(x.begin(), x.begin() + 8192 + L - 5);
   State<X> c(h, {}), e(h, {});
   ASSERT_EQ(run(x.data(), y2.data(), 8192, c.s, 0), 0);
-  ASSERT_EQ(olks::fir::fftFIRSR64i<Tap<X>>(hd(c.s), x.data() + 8192, y2.data() + 8192, L - 5, 0), 0);
+  ASSERT_EQ(olks::fir::fft_block<Tap<X>>(hd(c.s), x.data() + 8192, y2.data() + 8192, L - 5, 0), 0);
   ASSERT_EQ(run_i(z2.data(), 8192 + L - 5, e.s, 0), 0);
   EXPECT_TRUE(same(y2, z2));
 }

@@ -246,7 +246,7 @@ TEST(FirOverlapSave, BlocksOfThreadOneAtFourThreads) {
   reset_policy();
   {
     Threads pin(4);
-    ASSERT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 5000)), 0);
+    ASSERT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 5000)), 0);
   }
   ASSERT_EQ(g_calls.size(), 16u);  // L = 313: 15 full blocks and one of 305
   std::vector<std::int64_t> one;
@@ -267,7 +267,7 @@ TEST(FirOverlapSave, LastBlockCopiesAndZeroFills) {
   reset_policy();
   g_keep_data = true;
   g_keep_len = 256;
-  ASSERT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 257)), 0);
+  ASSERT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 257)), 0);
   ASSERT_EQ(g_calls.size(), 2u);
   const auto& last = g_calls[1].data;  // block 1: m = 64, 64 + 63 = 127 samples, then 129 zeros
   EXPECT_EQ(std::vector<float>(last.begin(), last.begin() + 127), std::vector<float>(x.begin() + 130, x.end()));
@@ -285,7 +285,7 @@ bool opened_region(int taps, int len) {
   reset_policy();
   {
     Threads pin(4);
-    EXPECT_EQ((olks::fir::filter_sr<T, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), len)), 0);
+    EXPECT_EQ((olks::fir::filter_block<T, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), len)), 0);
   }
   EXPECT_TRUE(close(reference(h, x), y));
   free_state(s);
@@ -316,9 +316,9 @@ TEST(FirOverlapSave, PathChoiceAndFftLengths) {
   const auto x = noise<float>(257, 9);
   std::vector<float> y(257);
   reset_policy();
-  olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 256);
+  olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 256);
   EXPECT_EQ(g_calls.size(), 0u);  // numIters = fftLen: direct
-  olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 257);
+  olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 257);
   EXPECT_EQ(g_calls.size(), 2u);  // fftLen + 1: overlap-save
   free_state(s);
 }
@@ -331,7 +331,7 @@ void in_place_pieces(int taps, int len, const std::vector<int>& pieces, std::siz
   FirHeader* b = make_state(h, 1);
   auto io = x;
   reset_policy();
-  ASSERT_EQ((olks::fir::filter_sr_inplace<float, olks::detail::Path::Simd, Rec>(a, io.data(), len)), 0);
+  ASSERT_EQ((olks::fir::filter_block_inplace<float, olks::detail::Path::Simd, Rec>(a, io.data(), len)), 0);
   EXPECT_EQ(g_calls.size(), transforms);
   std::vector<float> y(len);
   int done = 0;
@@ -370,11 +370,11 @@ void same_for_any_team(int taps, int len) {
       omp_set_max_active_levels(1);
 #pragma omp parallel num_threads(2)
       if (omp_get_thread_num() == 1) {
-        EXPECT_EQ((olks::fir::filter_sr<T>(s, x.data(), y.data(), len)), 0);
+        EXPECT_EQ((olks::fir::filter_block<T>(s, x.data(), y.data(), len)), 0);
       }
       omp_set_max_active_levels(levels);
     } else {
-      EXPECT_EQ((olks::fir::filter_sr<T>(s, x.data(), y.data(), len)), 0);
+      EXPECT_EQ((olks::fir::filter_block<T>(s, x.data(), y.data(), len)), 0);
     }
     outs.push_back(y);
     hist.push_back(dly_line<T>(s));
@@ -392,7 +392,7 @@ void same_for_any_team(int taps, int len) {
   auto io = x;
   {
     Threads pin(4);
-    EXPECT_EQ(olks::fir::filter_sr_inplace<T>(s, io.data(), len), 0);
+    EXPECT_EQ(olks::fir::filter_block_inplace<T>(s, io.data(), len), 0);
   }
   EXPECT_TRUE(same_bits(outs[0], io));
   free_state(s);
@@ -411,7 +411,7 @@ void within_reference(int n, int len) {
   FirHeader* s = make_state(h, 4);
   std::vector<T> y(len);
   Threads pin(4);
-  EXPECT_EQ((olks::fir::filter_sr<T>(s, x.data(), y.data(), len)), 0);
+  EXPECT_EQ((olks::fir::filter_block<T>(s, x.data(), y.data(), len)), 0);
   EXPECT_TRUE(close(reference(h, x), y)) << n << " " << len;
   free_state(s);
 }
@@ -439,7 +439,7 @@ void alternating(int taps) {
         else olks::fir::ownsFIROne_32fc(s, x[at], &y[at]);
       }
     } else {
-      EXPECT_EQ((olks::fir::filter_sr<T>(s, x.data() + at, y.data() + at, l)), 0);
+      EXPECT_EQ((olks::fir::filter_block<T>(s, x.data() + at, y.data() + at, l)), 0);
       at += static_cast<std::size_t>(l);
     }
   }
@@ -520,7 +520,7 @@ void direct_region(int taps, int len, int threads) {
   std::vector<T> y(len);
   {
     Threads pin(threads);
-    EXPECT_EQ((olks::fir::filter_sr<T>(static_cast<FirHeader*>(sp), x.data(), y.data(), len)), 0);
+    EXPECT_EQ((olks::fir::filter_block<T>(static_cast<FirHeader*>(sp), x.data(), y.data(), len)), 0);
   }
   EXPECT_TRUE(same_bits(want, y)) << taps << " " << len << " " << threads;
   EXPECT_TRUE(same_bits(dly_line<T>(static_cast<FirHeader*>(sp)), std::vector<T>(x.rbegin(), x.rbegin() + taps)));
@@ -559,13 +559,13 @@ TEST(FirOverlapSave, FailedSerialBlockZeroKeepsTheHistory) {
   std::vector<float> y(600);
   reset_policy();
   g_fail_call = 1;
-  EXPECT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 600)), olkStatusNotEnoughMemory);
+  EXPECT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 600)), olkStatusNotEnoughMemory);
   EXPECT_EQ(dly_line<float>(s), before);
   EXPECT_EQ(s->dlyIdx, 3);
   // A later failure returns at once, the history already renewed.
   reset_policy();
   g_fail_call = 2;
-  EXPECT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 600)), olkStatusNotEnoughMemory);
+  EXPECT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 600)), olkStatusNotEnoughMemory);
   EXPECT_EQ(g_calls.size(), 2u);
   EXPECT_EQ(dly_line<float>(s), std::vector<float>(x.rbegin(), x.rbegin() + 64));
   free_state(s);
@@ -580,7 +580,7 @@ TEST(FirOverlapSave, FailedRegionBlocksGiveTheMostNegativeStatus) {
                 {olks::fir::area<float>(s, s->fftData), olkStatusNullPointer}};  // and block 0
   {
     Threads pin(4);
-    EXPECT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 5000)), olkStatusContextMismatch);
+    EXPECT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 5000)), olkStatusContextMismatch);
   }
   EXPECT_EQ(g_calls.size(), 16u);  // every block attempted
   EXPECT_EQ(dly_line<float>(s), std::vector<float>(x.rbegin(), x.rbegin() + 200));  // renewed regardless
@@ -606,7 +606,7 @@ TEST(FirOverlapSave, FailingSetTapsLeavesDirectFilteringOnly) {
   reset_policy();
   {
     Threads pin(4);
-    EXPECT_EQ((olks::fir::filter_sr<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 3000)), 0);
+    EXPECT_EQ((olks::fir::filter_block<float, olks::detail::Path::Simd, Rec>(s, x.data(), y.data(), 3000)), 0);
   }
   EXPECT_EQ(g_calls.size(), 0u);
   EXPECT_TRUE(same_bits(direct_model(h2, x, 4), y));
