@@ -20,7 +20,7 @@ OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f(const Olk32f* pSrc, Olk32f* pDst,
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_32f_I(Olk32f* pSrcDst, int len)
 { return checked(len, [&] { ownsArctan_32f<S>(pSrcDst, pSrcDst, len, olks::detail::cpu_level()); }, pSrcDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f(const Olk64f* pSrc, Olk64f* pDst, int len)
-{ return checked(len, [&] { arctan_64f(pSrc, pDst, len); }, pSrc, pDst); }
+{ return checked(len, [&] { arctan_64f(pSrc, pDst, len, olks::detail::cpu_level()); }, pSrc, pDst); }
 OLKS_API OlkStatus OLKS_STDCALL olksArctan_64f_I(Olk64f* pSrcDst, int len)
-{ return checked(len, [&] { arctan_64f(pSrcDst, pSrcDst, len); }, pSrcDst); }
+{ return checked(len, [&] { arctan_64f(pSrcDst, pSrcDst, len, olks::detail::cpu_level()); }, pSrcDst); }
 }

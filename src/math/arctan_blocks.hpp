@@ -21,6 +21,18 @@ inline constexpr float D0 = 1.0f, D1 = std::bit_cast<float>(0x3FBA0E7Du), D2 = s
 inline constexpr std::uint32_t kAbsMask = 0x7FFFFFFFu, kOneBits = 0x3F800000u, kMaxFinite = 0x7F7FFFFFu;
 }  // namespace atan32
 
+namespace atan64 {
+inline constexpr double Q[8] = {std::bit_cast<double>(0x3F02CE5251A6A9CFull), std::bit_cast<double>(0x3F5F6C788CED6DC4ull),
+                                std::bit_cast<double>(0x3F9C6C26B0E4A984ull), std::bit_cast<double>(0x3FC58D5D93622DA1ull),
+                                std::bit_cast<double>(0x3FE023C3020E0272ull), std::bit_cast<double>(0x3FE91F0AF78BD57Cull),
+                                std::bit_cast<double>(0x3FE371B5F1504AFBull), std::bit_cast<double>(0x3FC7A03DCBF70338ull)};
+inline constexpr double Pc[8] = {std::bit_cast<double>(0x3F01361C0918FADAull), std::bit_cast<double>(0x3F57A573C8693EB6ull),
+                                 std::bit_cast<double>(0x3F9110F251C1EFCFull), std::bit_cast<double>(0x3FB3D11F137954E0ull),
+                                 std::bit_cast<double>(0x3FC55096F69B0DFFull), std::bit_cast<double>(0x3FC5334CA17DEBE9ull),
+                                 std::bit_cast<double>(0x3FAF8052654959A0ull), std::bit_cast<double>(0x3BE168BC46D29391ull)};
+inline constexpr std::uint64_t kHalfPi = 0x3FF921FB54442D18ull;
+}  // namespace atan64
+
 namespace {
 
 // The groups of the lanes of b (patterns). reduced: whether any group is reduced; red: all-ones in the
@@ -90,6 +102,47 @@ inline std::ptrdiff_t atan32_down(const float* a, float* d, std::ptrdiff_t i) no
   }
   return i - j;
 }
+
+
+// ---- double: groups of four finite elements sharing one division ----------------------------------
+// The rule (arctan_kernels.hpp) gathers the group from the top down, x1 = a[i-1] … x4 = a[i-4]; a
+// register of a[i-4 .. i-1] holds x4 x3 x2 x1, and every product below is the rule's, operand for
+// operand (a product's two operands may swap sides: that changes no bit). Only the AVX2 level has
+// this body: at SSE2 the group is the rule itself, element by element.
+#if defined(__AVX2__)
+inline std::ptrdiff_t atan64_down_avx2(const double* a, double* d, std::ptrdiff_t i) noexcept {
+  using namespace atan64;
+  using L = detail::simd<detail::Level::Avx2, double>;
+  std::ptrdiff_t j = i;
+  while (j >= 4) {
+    const auto x = L::load(a + j - 4);
+    const auto ax = L::and_(x, L::bits(0x7FFFFFFFFFFFFFFFull));
+    if (!L::all(L::cmplt(ax, L::bits(0x7FF0000000000000ull)))) break;  // an infinity or NaN
+    j -= 4;
+    const auto big = _mm256_cmp_pd(ax, L::set1(1.0), _CMP_GE_OQ);  // biased exponent >= 0x3FF
+    // a = 1 / x where |x| >= 1 (the other lanes divide 1 by 1, so no lane raises a flag of its own)
+    const auto t = _mm256_blendv_pd(x, L::div(L::set1(1.0), _mm256_blendv_pd(L::set1(1.0), x, big)), big);
+    const auto z = L::mul(t, t);
+    auto p = L::set1(Pc[0]), q = L::set1(Q[0]);
+    for (int k = 1; k < 8; ++k) {
+      p = L::add(L::mul(p, z), L::set1(Pc[k]));
+      q = L::add(L::mul(q, z), L::set1(Q[k]));
+    }
+    const auto F = L::mul(p, t), G = q;          // lanes: element 4, 3, 2, 1
+    const auto sw = L::swap(G);                  // G3 G4 G1 G2
+    const auto pr = L::mul(G, sw);               // G34 G34 G12 G12
+    const auto other = _mm256_permute2f128_pd(pr, pr, 1);  // G12 G12 G34 G34
+    const auto g1234 = L::mul(L::mul(G, other), sw);       // lane 1: (G3 G12) G4
+    const auto R = L::div(L::set1(1.0), _mm256_permute4x64_pd(g1234, 0x55));
+    const auto RG = L::mul(R, other);            // G12 R, G12 R, R G34, R G34
+    const auto tj = L::mul(L::mul(sw, RG), F);
+    const auto res = L::sub(t, tj);
+    const auto hp = L::or_(L::bits(kHalfPi), L::and_(x, L::bits(0x8000000000000000ull)));
+    L::store(d + j, _mm256_blendv_pd(res, L::sub(hp, res), big));
+  }
+  return i - j;
+}
+#endif
 
 }  // namespace
 }  // namespace olks::math

@@ -12,7 +12,8 @@
 //
 // Double (the 64f entry rule): a - a P(a^2)/Q(a^2) on a = x or 1/x; len < 4 one element at a time;
 // otherwise from the last index down, groups of four finite elements share one division, and the one
-// to three finite elements left at the bottom take the library's atan (core/detail/elem.hpp).
+// to three finite elements left at the bottom take the library's atan (core/detail/elem.hpp). At AVX2,
+// four finite elements in a row form their group in one register (arctan_blocks.hpp).
 #pragma once
 
 #include <bit>
@@ -156,13 +157,6 @@ inline void ownsArctan_32f(const float* a, float* d, std::ptrdiff_t n, detail::L
 
 namespace atan64 {
 inline double g(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
-inline const double Q[8] = {g(0x3F02CE5251A6A9CFull), g(0x3F5F6C788CED6DC4ull), g(0x3F9C6C26B0E4A984ull),
-                            g(0x3FC58D5D93622DA1ull), g(0x3FE023C3020E0272ull), g(0x3FE91F0AF78BD57Cull),
-                            g(0x3FE371B5F1504AFBull), g(0x3FC7A03DCBF70338ull)};
-inline const double Pc[8] = {g(0x3F01361C0918FADAull), g(0x3F57A573C8693EB6ull), g(0x3F9110F251C1EFCFull),
-                             g(0x3FB3D11F137954E0ull), g(0x3FC55096F69B0DFFull), g(0x3FC5334CA17DEBE9ull),
-                             g(0x3FAF8052654959A0ull), g(0x3BE168BC46D29391ull)};
-inline constexpr std::uint64_t kHalfPi = 0x3FF921FB54442D18ull;
 
 inline bool special(double x, double& out) noexcept {
   const auto b = std::bit_cast<std::uint64_t>(x);
@@ -197,8 +191,10 @@ inline double one(double x) noexcept {
 }
 }  // namespace atan64
 
-// d may equal a.
-inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
+// d may equal a. The wider levels take groups of four finite elements that stand as they are
+// (arctan_blocks.hpp; AVX-512 machines run the AVX2 body).
+template <bool Wide>
+inline void arctan64_down(const double* a, double* d, std::ptrdiff_t n) noexcept {
   if (n < 4) {
     for (std::ptrdiff_t i = 0; i < n; ++i) detail::store_at(d, i, atan64::one(detail::load_at(a, i)));
     return;
@@ -207,6 +203,14 @@ inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
   std::ptrdiff_t idx[4];
   int filled = 0;
   for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
+    if constexpr (Wide) {
+      if (filled == 0 && i >= 3) {
+        if (const std::ptrdiff_t k = atan64_down_blocks<detail::Level::Avx2>(a, d, i + 1)) {
+          i -= k - 1;
+          continue;
+        }
+      }
+    }
     double s;
     if (atan64::special(detail::load_at(a, i), s)) { detail::store_at(d, i, s); continue; }
     x[filled] = detail::load_at(a, i);
@@ -229,6 +233,11 @@ inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n) noexcept {
     filled = 0;
   }
   for (int j = 0; j < filled; ++j) detail::store_at(d, idx[j], detail::elem::atan(x[j]));
+}
+
+inline void arctan_64f(const double* a, double* d, std::ptrdiff_t n, detail::Level lv = detail::Level::Sse2) noexcept {
+  if (lv != detail::Level::Sse2) arctan64_down<true>(a, d, n);
+  else arctan64_down<false>(a, d, n);
 }
 
 }  // namespace olks::math

@@ -1,9 +1,10 @@
-// Every level of the single-precision arctangent against the scalar rule (the group formula lane by
-// lane): the same bits for lengths 0-300 and 4096, every offset, in place, under each rounding mode and
+// Every level of the arctangent against the scalar rule (single precision: the group formula lane by
+// lane; double: the group rule): the same bits for lengths 0-300 and 4096, every offset, in place, under each rounding mode and
 // FTZ/DAZ. The inputs mix runs within [-1, 1] (groups that are not reduced) with runs beyond it, exact
 // ones, zeros, infinities and NaNs, so that registers hold one reduced and one plain group and the wider
 // blocks stop and resume.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -40,6 +41,34 @@ TEST_P(ArctanLevels, Single) {
   for (const std::uint32_t mode : sweep_modes()) {
     SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
     with_mxcsr(mode, [&] { check_paths_unary<float, float>(run, level_sweep(), fixed); });
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// The double form: groups of four finite elements share one division, gathered across infinities and
+// NaNs; the wider level takes four in a row, so specials among ordinary values make it stop and resume.
+std::vector<double> atan64_inputs() {
+  std::vector<double> x;
+  std::mt19937 g(17);
+  std::uniform_real_distribution<double> small(-1.0, 1.0), wide(-1e6, 1e6);
+  for (int run = 0; run < 120; ++run) {
+    const int len = 1 + static_cast<int>(g() % 11);
+    const bool beyond = g() % 2;
+    for (int k = 0; k < len; ++k) x.push_back(beyond ? wide(g) : small(g));
+  }
+  const double odd[] = {0.0, -0.0, 1.0, -1.0, HUGE_VAL, -HUGE_VAL, std::nan("4"), 4.9e-324, 1e300, -1e-300};
+  for (std::size_t k = 0; k < 50; ++k) x[(k * 67 + 9) % x.size()] = odd[k % 10];
+  return x;
+}
+
+TEST_P(ArctanLevels, Double) {
+  const auto run = [l = level()](Path p, const double* a, double* d, std::ptrdiff_t n) {
+    math::arctan_64f(a, d, n, p == Path::Simd ? l : Level::Sse2);
+  };
+  const auto fixed = atan64_inputs();
+  for (const std::uint32_t mode : sweep_modes()) {
+    SCOPED_TRACE(::testing::Message() << "MXCSR " << std::hex << mode);
+    with_mxcsr(mode, [&] { check_paths_unary<double, double>(run, level_sweep(), fixed); });
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
