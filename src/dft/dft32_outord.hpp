@@ -166,8 +166,8 @@ inline OutOrd<Spec> out_ord(const Spec* s, std::uint8_t* buf) noexcept {
 }
 
 template <class Spec>
-inline void ownsDFTOutOrdFwd_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).fwd(src, dst); }
+inline void ownsDFTOutOrdFwd_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).fwd(src, dst); }
 template <class Spec>
-inline void ownsDFTOutOrdInv_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).inv(src, dst); }
+inline void ownsDFTOutOrdInv_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).inv(src, dst); }
 
 }  // namespace olks::dft32

@@ -66,7 +66,7 @@ TEST(Dft64Plan, SharedSevenPointTable) {
   FailingMem m;
   Spec64m* t = new_record(343, false, m);
   const auto tw = twiddles(343);
-  ASSERT_EQ(dft::init_mixed_64f(t, 343, tw.data(), 343, m), 0);
+  ASSERT_EQ(dft::ownsDFTInitMixed(t, 343, tw.data(), 343, m), 0);
   EXPECT_EQ(m.live, 5);  // the record, one table, two twiddle blocks, the index table
   dft::ownsDFTFreeSpec(t, m);
   EXPECT_EQ(m.live, 0);
@@ -137,11 +137,11 @@ TEST(Dft64Plan, OutOfOrderBlocksAndRows) {
 struct EnginesWithMem {
   template <class Mem>
   static OlkStatus mixed(dft::DFTSpec64f* s, int L, const Olk64fc* t, int T, const Mem& mem) noexcept {
-    return dft::init_mixed_64f(s, L, t, T, mem);
+    return dft::ownsDFTInitMixed(s, L, t, T, mem);
   }
   template <class Mem>
   static OlkStatus recomb(dft::DFTSpec64f* s, int N, const Olk64fc* t, const Mem& mem) noexcept {
-    return dft::plan_recomb_64f(s, N, t, mem);
+    return dft::ownsDFTInitRecomb(s, N, t, mem);
   }
 };
 
