@@ -5,7 +5,7 @@
 // Per record: `block` (groups of one pass-by-pass run), the radix table (radices above 5; consecutive
 // equal radices share one, the innermost length's table sits in the record after the last and reuses
 // the last built one when equal), and the pass twiddles: m_k rows, row j holding W^(j*i*s_k) for
-// i = 1..r-1 (radix 2..5; the last slot of the row stays zero) or i = 0..r-1 (above 5),
+// i = 1..r-1 (radix 2..5; the block's last m_k entries stay zero) or i = 0..r-1 (above 5),
 // W = exp(-2*pi*i/L), read from a T-point table at index j*i*s_k*(T/L). The in-order plan's digit
 // table (permTable) holds the offsets of the innermost groups inside one pass-by-pass sub-transform;
 // an out-of-order plan stores the rows of group g with the digit reversal ρ(g) in place of g and
@@ -51,11 +51,12 @@ template <class C, class Rec, class Map>
 inline void fill_pass_rows(const Rec& f, C* rows, const C* table, std::int64_t stride, const Map& map) noexcept {
   const std::int64_t r = f.radix, nrows = f.remain, s = f.before;
   const std::int64_t i0 = r > 5 ? 0 : 1, width = r - i0;
-  std::memset(static_cast<void*>(rows), 0, static_cast<std::size_t>(sizeof(C) * r * nrows));
   for (std::int64_t j = 0; j < nrows; ++j) {
     const std::int64_t g = map(j);
     for (std::int64_t i = i0; i < r; ++i) rows[j * width + (i - i0)] = table[g * i * s * stride];
   }
+  // The block holds r rows' worth: what the rows leave (one row's worth for radix 2..5) stays zero.
+  std::memset(static_cast<void*>(rows + width * nrows), 0, static_cast<std::size_t>(sizeof(C) * (r - width) * nrows));
 }
 
 // The mixed-radix plan of len points from the tableLen-point twiddle table (tableLen a multiple of len).
