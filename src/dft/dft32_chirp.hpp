@@ -109,7 +109,7 @@ inline OlkStatus ownsDFTChirp_CToC(const Spec* s, const C* src, C* dst, int len,
 }
 template <class Spec>
 inline OlkStatus ownsDFTChirp_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, int dir,
-                                       std::uint8_t* buf) noexcept {
+                                   std::uint8_t* buf) noexcept {
   return chirp_cplx(s, InS{sre, sim}, OutS{dre, dim}, s->len, dir, buf);
 }
 

@@ -70,7 +70,7 @@ inline void ownsDFTDirect_CToC(const C* src, C* dst, int len, int dir, const voi
   direct_cplx(InC{src}, OutC{dst}, len, dir, dirTable, reinterpret_cast<float*>(buf));
 }
 inline void ownsDFTDirect_CToC(const float* sre, const float* sim, float* dre, float* dim, int len, int dir,
-                                   const void* dirTable, std::uint8_t* buf) noexcept {
+                               const void* dirTable, std::uint8_t* buf) noexcept {
   direct_cplx(InS{sre, sim}, OutS{dre, dim}, len, dir, dirTable, reinterpret_cast<float*>(buf));
 }
 

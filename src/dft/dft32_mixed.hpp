@@ -124,12 +124,12 @@ inline void ownsDFTMixedInv_CToC(const Spec* s, const C* src, C* dst, std::uint8
 }
 template <class Spec>
 inline void ownsDFTMixedFwd_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
-                                detail::Level lv = detail::Level::Sse2) noexcept {
+                                 detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32f<false>(s, sre, sim, dre, dim, buf, lv);
 }
 template <class Spec>
 inline void ownsDFTMixedInv_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
-                                detail::Level lv = detail::Level::Sse2) noexcept {
+                                 detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32f<true>(s, sre, sim, dre, dim, buf, lv);
 }
 

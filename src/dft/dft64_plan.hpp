@@ -15,7 +15,7 @@ namespace olks::dft {
 using fft::alloc_array;
 using fft::LibMem;
 
-inline constexpr std::int64_t kIterMax_64f = PlanRules<Olk64f>::kIterMax;  // longest sub-transform computed level by level
+inline constexpr std::int64_t kIterMax_64f = PlanRules<Olk64f>::kIterMax;      // longest sub-transform computed level by level
 inline constexpr std::int64_t kOutOrdMin_64f = PlanRules<Olk64f>::kOutOrdMin;  // out-of-order only above this length
 
 template <class P>

@@ -203,7 +203,8 @@ inline void rprime_fwd(const MixedPlan& p, const double* src, double* dst, std::
                        double* scr) noexcept {
   rprime_walk(p, G, perm, [&](std::int64_t at, std::int64_t packed, std::int64_t step) {
     const double* x = src + at;
-    real_fwd(p.q, [&](std::int64_t n) { return x[n * step]; }, dst + packed, 1, p.tab[p.m + 1], scr);
+    real_fwd(
+        p.q, [&](std::int64_t n) { return x[n * step]; }, dst + packed, 1, p.tab[p.m + 1], scr);
   });
 }
 
@@ -211,7 +212,8 @@ inline void rprime_inv(const MixedPlan& p, const double* src, double* dst, std::
                        double* scr) noexcept {
   rprime_walk(p, G, perm, [&](std::int64_t at, std::int64_t packed, std::int64_t step) {
     double* x = dst + at;
-    real_inv(p.q, src + packed, 1, [&](std::int64_t n, double v) { x[n * step] = v; }, p.tab[p.m + 1], scr);
+    real_inv(
+        p.q, src + packed, 1, [&](std::int64_t n, double v) { x[n * step] = v; }, p.tab[p.m + 1], scr);
   });
 }
 

@@ -41,22 +41,27 @@ template <Dir D> inline OlkStatus fft_r(const Olk64f* x, Olk64f* y, const void* 
 
 // ---- the engine of the precision ----
 template <Dir D, class P> inline void mixed_c(const DFTSpec<P>* s, const cplx_t<P>* x, cplx_t<P>* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, x, y, b); else DFTEngine<P>::MixedInv_CToC(s, x, y, b);
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, x, y, b);
+  else DFTEngine<P>::MixedInv_CToC(s, x, y, b);
 }
 template <Dir D, class P> inline void mixed_s(const DFTSpec<P>* s, const P* a, const P* b, P* c, P* d, Olk8u* w) noexcept {
-  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, a, b, c, d, w); else DFTEngine<P>::MixedInv_CToC(s, a, b, c, d, w);
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, a, b, c, d, w);
+  else DFTEngine<P>::MixedInv_CToC(s, a, b, c, d, w);
 }
 template <Dir D, class P> inline void mixed_r(const DFTSpec<P>* s, const P* x, P* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_RToPerm(s, x, y, b); else DFTEngine<P>::MixedInv_PermToR(s, x, y, b);
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_RToPerm(s, x, y, b);
+  else DFTEngine<P>::MixedInv_PermToR(s, x, y, b);
 }
 template <Dir D, class P> inline void outord_c(const DFTSpec<P>* s, const cplx_t<P>* x, cplx_t<P>* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) DFTEngine<P>::OutOrdFwd_CToC(s, x, y, b); else DFTEngine<P>::OutOrdInv_CToC(s, x, y, b);
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::OutOrdFwd_CToC(s, x, y, b);
+  else DFTEngine<P>::OutOrdInv_CToC(s, x, y, b);
 }
 template <Dir D, class P> inline OlkStatus chirp_r(const DFTSpec<P>* s, const P* x, P* y, Olk8u* b) noexcept {
   return D == Dir::Fwd ? DFTEngine<P>::ChirpFwd_RToPerm(s, x, y, b) : DFTEngine<P>::ChirpInv_PermToR(s, x, y, b);
 }
 template <Dir D, class P> inline void direct_r(const P* x, P* y, int N, const cplx_t<P>* t, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) DFTEngine<P>::DirectFwd_RToPerm(x, y, N, t, b); else DFTEngine<P>::DirectInv_PermToR(x, y, N, t, b);
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::DirectFwd_RToPerm(x, y, N, t, b);
+  else DFTEngine<P>::DirectInv_PermToR(x, y, N, t, b);
 }
 
 }  // namespace olks::dft

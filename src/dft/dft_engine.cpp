@@ -59,16 +59,20 @@ void DFTEngine<P>::MixedInv_CToC(const Spec* s, const P* xr, const P* xi, P* yr,
 }
 
 template <class P> void DFTEngine<P>::MixedFwd_RToPerm(const Spec* s, const P* x, P* y, Olk8u* b) noexcept {
-  if constexpr (kSingle<P>) dft32::ownsDFTMixedFwd_RToPerm(s, x, y, b); else mixed_fwd_r_64f(*s, x, y, b);
+  if constexpr (kSingle<P>) dft32::ownsDFTMixedFwd_RToPerm(s, x, y, b);
+  else mixed_fwd_r_64f(*s, x, y, b);
 }
 template <class P> void DFTEngine<P>::MixedInv_PermToR(const Spec* s, const P* x, P* y, Olk8u* b) noexcept {
-  if constexpr (kSingle<P>) dft32::ownsDFTMixedInv_PermToR(s, x, y, b); else mixed_inv_r_64f(*s, x, y, b);
+  if constexpr (kSingle<P>) dft32::ownsDFTMixedInv_PermToR(s, x, y, b);
+  else mixed_inv_r_64f(*s, x, y, b);
 }
 template <class P> void DFTEngine<P>::OutOrdFwd_CToC(const Spec* s, const C* x, C* y, Olk8u* b) noexcept {
-  if constexpr (kSingle<P>) dft32::ownsDFTOutOrdFwd_CToC(s, x, y, b); else outord_fwd_64fc(*s, x, y, b);
+  if constexpr (kSingle<P>) dft32::ownsDFTOutOrdFwd_CToC(s, x, y, b);
+  else outord_fwd_64fc(*s, x, y, b);
 }
 template <class P> void DFTEngine<P>::OutOrdInv_CToC(const Spec* s, const C* x, C* y, Olk8u* b) noexcept {
-  if constexpr (kSingle<P>) dft32::ownsDFTOutOrdInv_CToC(s, x, y, b); else outord_inv_64fc(*s, x, y, b);
+  if constexpr (kSingle<P>) dft32::ownsDFTOutOrdInv_CToC(s, x, y, b);
+  else outord_inv_64fc(*s, x, y, b);
 }
 
 template <class P>
@@ -110,7 +114,8 @@ template <class P> void DFTEngine<P>::DirectInv_PermToR(const P* x, P* y, int le
 
 template <class P> void DFTEngine<P>::RecombFwd(P* d, int half, const C* t) noexcept { recombine_fwd(d, half, t); }
 template <class P> void DFTEngine<P>::RecombInv(const P* x, P* y, int half, const C* t) noexcept {
-  if constexpr (kSingle<P>) dft32::ownsDFTRecombInv(x, y, half, t); else recomb_inv_64f(x, y, half, t);
+  if constexpr (kSingle<P>) dft32::ownsDFTRecombInv(x, y, half, t);
+  else recomb_inv_64f(x, y, half, t);
 }
 
 template struct DFTEngine<Olk32f>;

@@ -61,7 +61,8 @@ inline Olk32fc* ownsInitTwiddle_32fc(int N, const Mem& mem = {}) noexcept {
 // The N-point table of the precision.
 template <class P, class Mem>
 inline cplx_t<P>* twiddle_of(int N, const Mem& mem) noexcept {
-  if constexpr (sizeof(P) == 4) return ownsInitTwiddle_32fc(N, mem); else return ownsInitTwiddle_64fc(N, mem);
+  if constexpr (sizeof(P) == 4) return ownsInitTwiddle_32fc(N, mem);
+  else return ownsInitTwiddle_64fc(N, mem);
 }
 
 // D[j] = T[j * (P / L)], j < L: the L-point table from a P-point one (P a multiple of L).
