@@ -265,6 +265,7 @@ struct MixedReal : Mixed<Spec> {
   using Mixed<Spec>::tw;
   using Mixed<Spec>::rt;
   const std::int32_t* digit() const noexcept { return as<const std::int32_t>(s->permTable); }
+  int P(int k) const noexcept { return s->factors[k].block; }
 
   template <bool Inv>
   void innermost(const float* src, float* dst, int groups, const std::int32_t* dg, float* scr) const noexcept {
@@ -298,24 +299,86 @@ struct MixedReal : Mixed<Spec> {
       }
   }
 
-  // The records walked once for both precisions (mixed_blocks.hpp) over these kernels.
-  template <class Run>
-  void walk(const Run& run) const noexcept {
-    const auto prime = [this](bool inv, const float* a, float* b, int groups, const std::int32_t* dg, float* scr) {
-      if (inv) innermost<true>(a, b, groups, dg, scr);
-      else innermost<false>(a, b, groups, dg, scr);
-    };
-    const auto step = [this](bool inv, int k, const float* a, float* b, int groups, float* scr) {
-      if (inv) pass<true>(k, a, b, groups, scr);
-      else pass<false>(k, a, b, groups, scr);
-    };
-    run(dft::real_walk<float>(s->factors, K, kIterMax, digit(), prime, step));
+  // Forward chain of records K … k: innermost into a, passes alternating a -> b -> a …, the pass of
+  // record k writing last.
+  void chain_fwd(int k, const float* src, float* a, float* b, float* last, float* scr) const noexcept {
+    innermost<false>(src, a, P(K), digit(), scr);
+    float* cur = a;
+    float* oth = b;
+    for (int j = K; j >= k; --j) {
+      float* out = j == k ? last : oth;
+      pass<false>(j, cur, out, P(j), scr);
+      oth = cur;
+      cur = out;
+    }
   }
+
+  void step_fwd(int k, const float* src, float* out, float* work) const noexcept {
+    float* scr = work + L(k);
+    if (L(k) <= kIterMax && k < K) {
+      if ((K - k) % 2 == 0) chain_fwd(k, src, work, out, out, scr);
+      else chain_fwd(k, src, out, work, out, scr);
+      return;
+    }
+    const auto& f = s->factors[k];
+    if (k == K) innermost<false>(src, work, 1, nullptr, scr);
+    else
+      for (int j = 0; j < f.radix; ++j) step_fwd(k + 1, src + j * static_cast<Idx>(f.before), work + j * static_cast<Idx>(f.remain), work + L(k));
+    pass<false>(k, work, out, 1, scr);
+  }
+
   void fwd(const float* src, float* dst, float* buf) const noexcept {
-    walk([&](const auto& w) { w.fwd(src, dst, buf); });
+    const Idx N = L(0);
+    if (N <= kIterMax && K > 0) {
+      if (K % 2 == 0) chain_fwd(0, src, buf, dst, dst, buf + N);
+      else if (src != dst) chain_fwd(0, src, dst, buf, dst, buf + N);
+      else chain_fwd(0, src, buf + N, buf, dst, buf + 2 * N);
+      return;
+    }
+    const auto& f = s->factors[0];
+    if (K == 0) innermost<false>(src, buf, 1, nullptr, buf + N);
+    else
+      for (int j = 0; j < f.radix; ++j) step_fwd(1, src + j, buf + j * static_cast<Idx>(f.remain), buf + N);
+    pass<false>(0, buf, dst, 1, buf + N);
   }
+
+  // Inverse chain of records k … K from in, alternating a, b with the pass of record K writing a;
+  // then the innermost kernels scatter to out.
+  void chain_inv(int k, const float* in, float* a, float* b, float* out, float* scr) const noexcept {
+    const float* cur = in;
+    for (int j = k; j <= K; ++j) {
+      float* o = ((K - j) % 2 == 0) ? a : b;
+      pass<true>(j, cur, o, P(j), scr);
+      cur = o;
+    }
+    innermost<true>(a, out, P(K), digit(), scr);
+  }
+
+  void step_inv(int k, float* in, float* out, float* work) const noexcept {
+    float* scr = work + L(k);
+    if (L(k) <= kIterMax && k < K) {
+      chain_inv(k, in, ((K - k) % 2 == 0) ? work : in, ((K - k) % 2 == 0) ? in : work, out, scr);
+      return;
+    }
+    const auto& f = s->factors[k];
+    pass<true>(k, in, work, 1, scr);
+    if (k == K) innermost<true>(work, out, 1, nullptr, scr);
+    else
+      for (int j = 0; j < f.radix; ++j) step_inv(k + 1, work + j * static_cast<Idx>(f.remain), out + j * static_cast<Idx>(f.before), work + L(k));
+  }
+
   void inv(const float* src, float* dst, float* buf) const noexcept {
-    walk([&](const auto& w) { w.inv(src, dst, buf); });
+    const Idx N = L(0);
+    if (N <= kIterMax && K > 0) {
+      if (K % 2 == 1 && src == dst) chain_inv(0, src, buf, buf + N, dst, buf + 2 * N);
+      else chain_inv(0, src, buf, dst, dst, buf + N);
+      return;
+    }
+    const auto& f = s->factors[0];
+    pass<true>(0, src, buf, 1, buf + N);
+    if (K == 0) innermost<true>(buf, dst, 1, nullptr, buf + N);
+    else
+      for (int j = 0; j < f.radix; ++j) step_inv(1, buf + j * static_cast<Idx>(f.remain), dst + j, buf + N);
   }
 };
 

@@ -23,8 +23,9 @@
 // Out_(M-k) = ((Re a + Re b) - p, u - (Im a - Im b)); even M: Out_(M/2) = (2 Re X, -2 Im X).
 #pragma once
 
+#include <utility>
+
 #include "dft/dft64_kernels.hpp"
-#include "dft/mixed_blocks.hpp"
 #include "dft/recomb_kernels.hpp"
 
 namespace olks::dft {
@@ -216,17 +217,55 @@ inline void rprime_inv(const MixedPlan& p, const double* src, double* dst, std::
   });
 }
 
-// The records walked once for both precisions (mixed_blocks.hpp) over these passes.
-template <class Rec, class Run>
-inline void walk(const MixedPlan& p, const Rec* f, const Run& run) noexcept {
-  const auto prime = [&p](bool inv, const double* a, double* b, std::int64_t G, const std::int32_t* perm, double* scr) {
-    if (inv) rprime_inv(p, a, b, G, perm, scr);
-    else rprime_fwd(p, a, b, G, perm, scr);
-  };
-  const auto step = [&p](bool inv, int c, const double* a, double* b, std::int64_t G, double* scr) {
-    rpass(p, c, inv, a, b, G, scr);
-  };
-  run(real_walk<double>(f, p.m, kIterMax_64f, p.perm, prime, step));
+// Iterative levels m..c: prime pass into a, then passes alternating b, a, ...; returns where the
+// pass of record c wrote (the caller picks a and b so that this is its target).
+inline void iter_fwd(const MixedPlan& p, int c, const double* src, double* a, double* b, double* scr) noexcept {
+  rprime_fwd(p, src, a, p.block[p.m], p.perm, scr);
+  double* from = a;
+  double* to = b;
+  for (int i = p.m; i >= c; --i) {
+    rpass(p, i, false, from, to, p.block[i], scr);
+    std::swap(from, to);
+  }
+}
+
+inline void step_fwd(const MixedPlan& p, int c, const double* src, double* D, double* W) noexcept {
+  const int m = p.m;
+  const std::int64_t Z = p.r[c] * p.L[c];
+  double* scr = W + Z;
+  if (Z <= kIterMax_64f && c < m) {
+    if ((m - c) % 2 == 1) iter_fwd(p, c, src, D, W, scr);
+    else iter_fwd(p, c, src, W, D, scr);
+    return;
+  }
+  if (c == m) {
+    rprime_fwd(p, src, W, 1, nullptr, scr);
+  } else {
+    for (std::int64_t t = 0; t < p.r[c]; ++t) step_fwd(p, c + 1, src + t * p.P[c], W + t * p.L[c], W + Z);
+  }
+  rpass(p, c, false, W, D, 1, scr);
+}
+
+inline void step_inv(const MixedPlan& p, int c, double* S, double* dst, double* W) noexcept {
+  const int m = p.m;
+  const std::int64_t Z = p.r[c] * p.L[c];
+  double* scr = W + Z;
+  if (Z <= kIterMax_64f && c < m) {
+    double* from = S;
+    double* to = W;
+    for (int i = c; i <= m; ++i) {
+      rpass(p, i, true, from, to, p.block[i], scr);
+      std::swap(from, to);
+    }
+    rprime_inv(p, from, dst, p.block[m], p.perm, scr);
+    return;
+  }
+  rpass(p, c, true, S, W, 1, scr);
+  if (c == m) {
+    rprime_inv(p, W, dst, 1, nullptr, scr);
+  } else {
+    for (std::int64_t t = 0; t < p.r[c]; ++t) step_inv(p, c + 1, W + t * p.L[c], dst + t * p.P[c], W + Z);
+  }
 }
 
 }  // namespace r64
@@ -234,15 +273,78 @@ inline void walk(const MixedPlan& p, const Rec* f, const Run& run) noexcept {
 // N odd real samples -> Perm spectrum (unnormalised); src may be dst.
 template <class Spec>
 inline void mixed_fwd_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, s.len, detail::Level::Sse2);
-  r64::walk(p, s.factors, [&](const auto& w) { w.fwd(src, dst, reinterpret_cast<double*>(buf)); });
+  using namespace r64;
+  const MixedPlan p = read_plan(s, s.len, detail::Level::Sse2);
+  const std::int64_t N = p.N;
+  double* B = reinterpret_cast<double*>(buf);
+  if (N <= kIterMax_64f && p.m >= 1) {
+    if (p.m % 2 == 0) {
+      iter_fwd(p, 0, src, B, dst, B + N);
+    } else if (src != dst) {
+      iter_fwd(p, 0, src, dst, B, B + N);
+    } else {
+      // In place with an odd count: the first pass into buffer + N, the record-0 pass into dst.
+      const int m = p.m;
+      double* F = B + N;
+      double* scr = B + 2 * N;
+      rprime_fwd(p, src, F, p.block[m], p.perm, scr);
+      double* from = F;
+      double* to = B;
+      for (int i = m; i >= 1; --i) {
+        rpass(p, i, false, from, to, p.block[i], scr);
+        std::swap(from, to);
+      }
+      rpass(p, 0, false, from, dst, p.block[0], scr);
+    }
+    return;
+  }
+  if (p.m == 0) {
+    rprime_fwd(p, src, B, 1, nullptr, B + N);
+  } else {
+    for (std::int64_t t = 0; t < p.r[0]; ++t) step_fwd(p, 1, src + t, B + t * p.L[0], B + N);
+  }
+  rpass(p, 0, false, B, dst, 1, B + N);
 }
 
 // Perm spectrum of odd N -> N times the real samples; src may be dst.
 template <class Spec>
 inline void mixed_inv_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::uint8_t* buf) noexcept {
-  const k64::MixedPlan p = k64::read_plan(s, s.len, detail::Level::Sse2);
-  r64::walk(p, s.factors, [&](const auto& w) { w.inv(src, dst, reinterpret_cast<double*>(buf)); });
+  using namespace r64;
+  const MixedPlan p = read_plan(s, s.len, detail::Level::Sse2);
+  const std::int64_t N = p.N;
+  double* B = reinterpret_cast<double*>(buf);
+  if (N <= kIterMax_64f && p.m >= 1) {
+    const int m = p.m;
+    double* F;
+    double* O;
+    double* scr = B + N;
+    if (m % 2 == 0) {
+      F = B;
+      O = dst;
+    } else if (src != dst) {
+      F = dst;
+      O = B;
+    } else {
+      F = B + N;
+      O = B;
+      scr = B + 2 * N;
+    }
+    rpass(p, 0, true, src, F, p.block[0], scr);
+    double* from = F;
+    double* to = O;
+    for (int i = 1; i <= m; ++i) {
+      rpass(p, i, true, from, to, p.block[i], scr);
+      std::swap(from, to);
+    }
+    rprime_inv(p, from, dst, p.block[m], p.perm, scr);
+    return;
+  }
+  rpass(p, 0, true, src, B, 1, B + N);
+  if (p.m == 0) {
+    rprime_inv(p, B, dst, 1, nullptr, B + N);
+  } else {
+    for (std::int64_t t = 0; t < p.r[0]; ++t) step_inv(p, 1, B + t * p.L[0], dst + t, B + N);
+  }
 }
 
 // ---- even lengths: recombination of the N/2-point complex transform ------------------------------
