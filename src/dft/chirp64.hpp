@@ -7,6 +7,7 @@
 // keeps the real part. Work area: M complex values at byte 0, the FFT's buffer at byte 16M. Products
 // are the complex-product rule of the arithmetic family (SSE2 doubles). The transforms return 0 or the
 // first nonzero FFT status (the destination is then not written).
+// The plan (chirpLen, chirp, chirpSpectrum, chirpFftSpec) is built by dft_chirp_plan.hpp.
 #pragma once
 
 #include <cstdint>
@@ -18,53 +19,6 @@
 #include "fft/support.hpp"
 
 namespace olks::dft {
-
-// Setup; what it allocates before a failure stays in the specification for the caller's release.
-template <class Mem = LibMem>
-inline OlkStatus ownsDFTInitChirp_64f(DFTSpec64f* s, int L, const Olk64fc* table, int P, const Mem& mem = {}) noexcept {
-  std::int64_t M = 1;
-  int order = 0;
-  while (M < 2 * static_cast<std::int64_t>(L) - 1) {
-    M *= 2;
-    ++order;
-  }
-  if (16 * M > INT32_MAX) return olkStatusNotEnoughMemory;  // the kernel spectrum's block cannot exist
-  s->chirpLen = static_cast<std::int32_t>(M);
-  s->chirp = alloc_array<Olk64fc>(mem, L);
-  if (s->chirp == nullptr) return olkStatusNotEnoughMemory;
-  s->chirpSpectrum = alloc_array<Olk64fc>(mem, M);
-  if (s->chirpSpectrum == nullptr) return olkStatusNotEnoughMemory;
-  Olk64fc* own = nullptr;
-  const Olk64fc* tab = table;
-  if (P == L) {
-    if ((own = ownsInitTwiddle_64fc(2 * L, mem)) == nullptr) return olkStatusNotEnoughMemory;
-    tab = own;
-  }
-  const std::int64_t twoL = 2 * static_cast<std::int64_t>(L);
-  std::int64_t idx = 0;
-  for (int k = 0; k < L; ++k) {
-    s->chirp[k] = tab[idx];
-    idx += 2 * static_cast<std::int64_t>(k) + 1;
-    if (idx >= twoL) idx -= twoL;
-  }
-  mem.release(own);
-  Olk64fc* K = s->chirpSpectrum;
-  const int m = static_cast<int>(M);
-  fft::ownsConj_64fc(s->chirp, K, L);
-  if (L < m) {
-    fft::ownsZero_64fc(K + L, m - L);
-    for (int j = 1; j < L; ++j) K[m - j] = K[j];
-  }
-  if (const OlkStatus st = olksFFTInitAlloc_C_64fc(&s->chirpFftSpec, order, olkFFTNormNone, 0)) return st;
-  if (const OlkStatus st = olksFFTFwd_CToC_64fc(K, K, s->chirpFftSpec, nullptr)) return st;
-  fft::ownsMulC_64f_I(1.0 / static_cast<double>(M), &K->re, 2 * m);
-  int fb = 0;
-  olksFFTGetBufSize_C_64fc(s->chirpFftSpec, &fb);
-  const std::int64_t bytes = 16 * M + 16 + fb;
-  if (bytes > INT32_MAX) return olkStatusNotEnoughMemory;
-  s->bufSize = static_cast<std::int32_t>(bytes);
-  return olkStatusNoError;
-}
 
 // Steps 2 to 4 on the work area: forward FFT, product with the kernel spectrum, inverse FFT.
 inline OlkStatus chirp_convolve(const DFTSpec64f* s, Olk64fc* w, Olk8u* pBuffer) noexcept {

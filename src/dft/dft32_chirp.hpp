@@ -7,6 +7,7 @@
 // chirp_conv_32fc_blocks; sixteen lanes wide at AVX-512 where it fits): the same bits, with no zero
 // fill, no bit-reversal pass and only the outputs written, the destination serving as a working area
 // before it receives them.
+// The plan (chirpLen, chirp, chirpSpectrum, chirpFftSpec) is built by dft_chirp_plan.hpp.
 #pragma once
 
 #include <cstdint>
@@ -22,55 +23,6 @@
 #include "fft/support.hpp"
 
 namespace olks::dft32 {
-
-// table/tableLen: the constructor's table; with tableLen = len, make2N(2·len) supplies a 2N-point
-// table (released here with mem) — the half-length plan of an even real length passes its 2N table.
-template <class Spec, class Mem, class Make>
-inline OlkStatus ownsDFTInitChirp_32fc(Spec* s, int len, const C* table, int tableLen, const Mem& mem,
-                                       const Make& make2N) noexcept {
-  const std::int64_t N = len;
-  int order = 0;
-  while ((std::int64_t{1} << order) < 2 * N - 1) ++order;
-  if (order > 30) return olkStatusNotEnoughMemory;
-  const std::int64_t M = std::int64_t{1} << order;
-  s->chirpLen = static_cast<std::int32_t>(M);
-  C* c = new_cplx(mem, N);
-  if (c == nullptr) return olkStatusNotEnoughMemory;
-  store(s->chirp, c);
-  C* h = new_cplx(mem, M);
-  if (h == nullptr) return olkStatusNotEnoughMemory;
-  store(s->chirpSpectrum, h);
-
-  const C* T = table;
-  C* own = nullptr;
-  if (tableLen == len) {
-    if ((own = make2N(2 * len)) == nullptr) return olkStatusNotEnoughMemory;
-    T = own;
-  }
-  std::int64_t idx = 0;  // n² mod 2N
-  for (std::int64_t n = 0; n < N; ++n) {
-    c[n] = T[idx];
-    idx += 2 * n + 1;
-    if (idx >= 2 * N) idx -= 2 * N;
-  }
-  if (own) mem.release(own);
-
-  fft::ownsConj_32fc(c, h, len);
-  fft::ownsZero_32fc(h + N, static_cast<int>(M - N));
-  for (std::int64_t n = 1; n < N; ++n) h[M - n] = h[n];
-  OlksFFTSpec_C_32fc* f = nullptr;
-  OlkStatus st = olksFFTInitAlloc_C_32fc(&f, order, 8, static_cast<OlkAlgorithmHint>(0));
-  if (st != olkStatusNoError) return st;
-  store(s->chirpFftSpec, f);
-  if ((st = olksFFTFwd_CToC_32fc(h, h, f, nullptr)) != olkStatusNoError) return st;
-  fft::ownsMulC_32f_I(1.0f / static_cast<float>(M), reinterpret_cast<float*>(h), static_cast<int>(2 * M));
-  int fb = 0;
-  if ((st = olksFFTGetBufSize_C_32fc(f, &fb)) != olkStatusNoError) return st;
-  const std::int64_t bytes = 8 * M + 16 + fb;
-  if (bytes > INT32_MAX) return olkStatusNotEnoughMemory;
-  s->bufSize = static_cast<std::int32_t>(bytes);
-  return olkStatusNoError;
-}
 
 template <class Spec>
 struct Chirp {
@@ -152,17 +104,17 @@ inline OlkStatus chirp_cplx(const Spec* s, In x, Out y, Idx N, int dir, std::uin
 }
 
 template <class Spec>
-inline OlkStatus ownsDFTChirp_CToC_32fc(const Spec* s, const C* src, C* dst, int len, int dir, std::uint8_t* buf) noexcept {
+inline OlkStatus ownsDFTChirp_CToC(const Spec* s, const C* src, C* dst, int len, int dir, std::uint8_t* buf) noexcept {
   return chirp_cplx(s, InC{src}, OutC{dst}, len, dir, buf);
 }
 template <class Spec>
-inline OlkStatus ownsDFTChirp_CToC_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, int dir,
-                                       std::uint8_t* buf) noexcept {
+inline OlkStatus ownsDFTChirp_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, int dir,
+                                   std::uint8_t* buf) noexcept {
   return chirp_cplx(s, InS{sre, sim}, OutS{dre, dim}, s->len, dir, buf);
 }
 
 template <class Spec>
-inline OlkStatus ownsDFTChirpFwd_RToPerm_32f(const Spec* s, const float* x, float* y, std::uint8_t* buf) noexcept {
+inline OlkStatus ownsDFTChirpFwd_RToPerm(const Spec* s, const float* x, float* y, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
   if (ch.sweep(x, nullptr, fft::wide::ChirpOut::Perm, y, nullptr, N, buf)) return olkStatusNoError;
@@ -179,7 +131,7 @@ inline OlkStatus ownsDFTChirpFwd_RToPerm_32f(const Spec* s, const float* x, floa
 }
 
 template <class Spec>
-inline OlkStatus ownsDFTChirpInv_PermToR_32f(const Spec* s, const float* X, float* x, std::uint8_t* buf) noexcept {
+inline OlkStatus ownsDFTChirpInv_PermToR(const Spec* s, const float* X, float* x, std::uint8_t* buf) noexcept {
   const Chirp<Spec> ch(s);
   const Idx N = s->len;
   if (ch.sweep(X, nullptr, fft::wide::ChirpOut::Real, x, nullptr, N, buf)) return olkStatusNoError;

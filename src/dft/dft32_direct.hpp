@@ -66,16 +66,16 @@ inline void direct_cplx(In x, Out y, int N, int dir, const void* dirTable, float
   if (even) y.put(N / 2, Xh);
 }
 
-inline void ownsDFTDirect_CToC_32fc(const C* src, C* dst, int len, int dir, const void* dirTable, std::uint8_t* buf) noexcept {
+inline void ownsDFTDirect_CToC(const C* src, C* dst, int len, int dir, const void* dirTable, std::uint8_t* buf) noexcept {
   direct_cplx(InC{src}, OutC{dst}, len, dir, dirTable, reinterpret_cast<float*>(buf));
 }
-inline void ownsDFTDirect_CToC_32f(const float* sre, const float* sim, float* dre, float* dim, int len, int dir,
-                                   const void* dirTable, std::uint8_t* buf) noexcept {
+inline void ownsDFTDirect_CToC(const float* sre, const float* sim, float* dre, float* dim, int len, int dir,
+                               const void* dirTable, std::uint8_t* buf) noexcept {
   direct_cplx(InS{sre, sim}, OutS{dre, dim}, len, dir, dirTable, reinterpret_cast<float*>(buf));
 }
 
 // Real forward, odd N: packed X(0), Re X(1), Im X(1), …
-inline void ownsDFTDirectFwd_RToPerm_32f(const float* x, float* y, int N, const void* dirTable, std::uint8_t* b) noexcept {
+inline void ownsDFTDirectFwd_RToPerm(const float* x, float* y, int N, const void* dirTable, std::uint8_t* b) noexcept {
   const C* t = dir_twiddles(dirTable);
   const std::int32_t* ix = dir_index(dirTable, N);
   float* buf = reinterpret_cast<float*>(b);
@@ -103,7 +103,7 @@ inline void ownsDFTDirectFwd_RToPerm_32f(const float* x, float* y, int N, const 
 }
 
 // Real inverse, odd N: x(n) = X(0) + Σ_k (2·Re X(k)·cos - 2·Im X(k)·sin), n and N-n together.
-inline void ownsDFTDirectInv_PermToR_32f(const float* X, float* x, int N, const void* dirTable, std::uint8_t* b) noexcept {
+inline void ownsDFTDirectInv_PermToR(const float* X, float* x, int N, const void* dirTable, std::uint8_t* b) noexcept {
   const C* t = dir_twiddles(dirTable);
   const std::int32_t* ix = dir_index(dirTable, N);
   float* buf = reinterpret_cast<float*>(b);
@@ -130,11 +130,8 @@ inline void ownsDFTDirectInv_PermToR_32f(const float* X, float* x, int N, const 
   }
 }
 
-// Forward recombination in place on M = N/2 complex values.
-inline void ownsDFTRecombFwd_32f(float* d, int M, const C* A) noexcept { olks::dft::recombine_fwd(d, M, A); }
-
 // Inverse recombination: Perm spectrum P of N = 2M reals into 2·Z at dst (M complex values).
-inline void ownsDFTRecombInv_32f(const float* P, float* d, int M, const C* B) noexcept {
+inline void ownsDFTRecombInv(const float* P, float* d, int M, const C* B) noexcept {
   const C* X = reinterpret_cast<const C*>(P);  // complex position k >= 1 holds X(k)
   C* Z = reinterpret_cast<C*>(d);
   const float p0 = P[0], p1 = P[1];

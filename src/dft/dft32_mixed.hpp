@@ -115,21 +115,21 @@ inline void mixed_32f(const Spec* s, const float* sre, const float* sim, float* 
 }
 
 template <class Spec>
-inline void ownsDFTMixedFwd_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+inline void ownsDFTMixedFwd_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32fc<false>(s, src, dst, buf, lv);
 }
 template <class Spec>
-inline void ownsDFTMixedInv_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
+inline void ownsDFTMixedInv_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf, detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32fc<true>(s, src, dst, buf, lv);
 }
 template <class Spec>
-inline void ownsDFTMixedFwd_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
-                                detail::Level lv = detail::Level::Sse2) noexcept {
+inline void ownsDFTMixedFwd_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
+                                 detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32f<false>(s, sre, sim, dre, dim, buf, lv);
 }
 template <class Spec>
-inline void ownsDFTMixedInv_32f(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
-                                detail::Level lv = detail::Level::Sse2) noexcept {
+inline void ownsDFTMixedInv_CToC(const Spec* s, const float* sre, const float* sim, float* dre, float* dim, std::uint8_t* buf,
+                                 detail::Level lv = detail::Level::Sse2) noexcept {
   mixed_32f<true>(s, sre, sim, dre, dim, buf, lv);
 }
 

@@ -80,7 +80,6 @@ struct OutOrd : Mixed<Spec> {
   Idx N, m;
   float* scr;
   int r(int k) const noexcept { return s->factors[k].radix; }
-  Idx P(int k) const noexcept { return s->factors[k].block; }
 
   template <bool Inv>
   void prime(const C* src, C* dst) const noexcept {
@@ -102,56 +101,17 @@ struct OutOrd : Mixed<Spec> {
     }
   }
 
-  void step_fwd(C* d, Idx L, Idx b, int k) const noexcept {
-    const bool big = L > kIterMax && k > 1;
-    const int stop = big ? k : 0;
-    Idx Lc = L;
-    for (int j = k; j >= stop; --j) {
-      Lc /= r(j);
-      stage<false>(j, d, d, Lc, b * P(j), P(j));
-    }
-    if (big)
-      for (int j = 0; j < r(k); ++j) step_fwd(d, L / r(k), b * r(k) + j, k - 1);
-  }
-
   void fwd(const C* src, C* dst) const noexcept {
     prime<false>(src, dst);
-    if (K >= 2) {
-      for (Idx j = 0; j < m; ++j) step_fwd(dst, N / m, j, K);
-      return;
-    }
-    Idx h = N / m, count = m;
-    for (int k = K; k >= 0; --k) {
-      h /= r(k);
-      stage<false>(k, dst, dst, h, 0, count);
-      count *= r(k);
-    }
-  }
-
-  void step_inv(const C* src, C* d, Idx L, Idx b, int k) const noexcept {
-    if (L > kIterMax && k > 1) {
-      for (int j = 0; j < r(k); ++j) step_inv(src, d, L / r(k), b * r(k) + j, k - 1);
-      stage<true>(k, d, d, L / r(k), b * P(k), P(k));
-      return;
-    }
-    Idx h = 1;
-    for (int j = 0; j <= k; ++j) {
-      stage<true>(j, j == 0 ? src : d, d, h, b * P(j), P(j));
-      h *= r(j);
-    }
+    dft::outord_fwd_walk(s->factors, K, N, kIterMax, K < 2, [&](int j, Idx first, Idx count, bool) {
+      stage<false>(j, dst, dst, s->factors[j].before, first, count);
+    });
   }
 
   void inv(const C* src, C* dst) const noexcept {
-    if (N < kIterMax + 1 || K < 2) {
-      Idx h = 1, len = N;
-      for (int k = 0; k <= K; ++k) {
-        len /= r(k);
-        stage<true>(k, k == 0 ? src : dst, dst, h, 0, len);
-        h *= r(k);
-      }
-    } else {
-      for (Idx j = 0; j < m; ++j) step_inv(src, dst, N / m, j, K);
-    }
+    dft::outord_inv_walk(s->factors, K, N, kIterMax, N < kIterMax + 1 || K < 2, [&](int j, Idx first, Idx count, bool fromSrc) {
+      stage<true>(j, fromSrc ? src : dst, dst, s->factors[j].before, first, count);
+    });
     prime<true>(dst, dst);
   }
 };
@@ -166,8 +126,8 @@ inline OutOrd<Spec> out_ord(const Spec* s, std::uint8_t* buf) noexcept {
 }
 
 template <class Spec>
-inline void ownsDFTOutOrdFwd_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).fwd(src, dst); }
+inline void ownsDFTOutOrdFwd_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).fwd(src, dst); }
 template <class Spec>
-inline void ownsDFTOutOrdInv_32fc(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).inv(src, dst); }
+inline void ownsDFTOutOrdInv_CToC(const Spec* s, const C* src, C* dst, std::uint8_t* buf) noexcept { out_ord(s, buf).inv(src, dst); }
 
 }  // namespace olks::dft32

@@ -383,11 +383,11 @@ struct MixedReal : Mixed<Spec> {
 };
 
 template <class Spec, Path Pa = Path::Simd>
-inline void ownsDFTMixedFwd_R_32f(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
+inline void ownsDFTMixedFwd_RToPerm(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
   MixedReal<Spec, Pa>{{s, s->lastFactor}}.fwd(src, dst, reinterpret_cast<float*>(buf));
 }
 template <class Spec, Path Pa = Path::Simd>
-inline void ownsDFTMixedInv_R_32f(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
+inline void ownsDFTMixedInv_PermToR(const Spec* s, const float* src, float* dst, std::uint8_t* buf) noexcept {
   MixedReal<Spec, Pa>{{s, s->lastFactor}}.inv(src, dst, reinterpret_cast<float*>(buf));
 }
 

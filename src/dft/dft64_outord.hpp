@@ -9,6 +9,7 @@
 #pragma once
 
 #include "dft/dft64_kernels.hpp"
+#include "dft/mixed_blocks.hpp"
 
 namespace olks::dft {
 namespace k64 {
@@ -102,26 +103,6 @@ inline void group(const MixedPlan& p, int c, S src, T dst, std::int64_t g0, std:
   }
 }
 
-inline void outord_fwd_step(const MixedPlan& p, int c, std::int64_t g, Cx x, V* scr) noexcept {
-  const std::int64_t Z = p.r[c] * p.P[c];
-  if (Z > kIterMax_64f && c > 1) {
-    group<Dir::Fwd>(p, c, x, x, g, 1, scr);
-    for (std::int64_t t = 0; t < p.r[c]; ++t) outord_fwd_step(p, c - 1, g * p.r[c] + t, x, scr);
-    return;
-  }
-  for (int i = c; i >= 0; --i) group<Dir::Fwd>(p, i, x, x, g * p.block[i], p.block[i], scr);
-}
-
-inline void outord_inv_step(const MixedPlan& p, int c, std::int64_t g, const Cx& src, Cx x, V* scr) noexcept {
-  const std::int64_t Z = p.r[c] * p.P[c];
-  if (Z > kIterMax_64f && c > 1) {
-    for (std::int64_t t = 0; t < p.r[c]; ++t) outord_inv_step(p, c - 1, g * p.r[c] + t, src, x, scr);
-    group<Dir::Inv>(p, c, x, x, g, 1, scr);
-    return;
-  }
-  for (int i = 0; i <= c; ++i) group<Dir::Inv>(p, i, i == 0 ? src : x, x, g * p.block[i], p.block[i], scr);
-}
-
 }  // namespace k64
 
 // Natural order in, digit-reversed spectrum out; the buffer holds only the general radices' scratch.
@@ -132,11 +113,8 @@ inline void outord_fwd_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, X{reinterpret_cast<Olk64f*>(dst)};
   V* scr = reinterpret_cast<V*>(buf);
   k64::first_pass<Dir::Fwd>(S, X, p.N / p.q, p.q, p.tab[p.m + 1], scr, p.level);
-  if (p.N <= kIterMax_64f || p.m < 2) {
-    for (int c = p.m; c >= 0; --c) k64::group<Dir::Fwd>(p, c, X, X, 0, p.L[c], scr);
-  } else {
-    for (std::int64_t t = 0; t < p.q; ++t) k64::outord_fwd_step(p, p.m, t, X, scr);
-  }
+  outord_fwd_walk(s.factors, p.m, p.N, kIterMax_64f, p.N <= kIterMax_64f || p.m < 2,
+                  [&](int c, std::int64_t first, std::int64_t count, bool) { k64::group<Dir::Fwd>(p, c, X, X, first, count, scr); });
 }
 
 // Digit-reversed spectrum in, N times the signal in natural order out.
@@ -146,11 +124,10 @@ inline void outord_inv_64fc(const Spec& s, const Olk64fc* src, Olk64fc* dst, std
   const k64::MixedPlan p = k64::read_plan(s, s.len, lv);
   const Cx S{reinterpret_cast<Olk64f*>(const_cast<Olk64fc*>(src))}, X{reinterpret_cast<Olk64f*>(dst)};
   V* scr = reinterpret_cast<V*>(buf);
-  if (p.N <= kIterMax_64f || p.m < 2) {
-    for (int c = 0; c <= p.m; ++c) k64::group<Dir::Inv>(p, c, c == 0 ? S : X, X, 0, p.L[c], scr);
-  } else {
-    for (std::int64_t t = 0; t < p.q; ++t) k64::outord_inv_step(p, p.m, t, S, X, scr);
-  }
+  outord_inv_walk(s.factors, p.m, p.N, kIterMax_64f, p.N <= kIterMax_64f || p.m < 2,
+                  [&](int c, std::int64_t first, std::int64_t count, bool fromSrc) {
+                    k64::group<Dir::Inv>(p, c, fromSrc ? S : X, X, first, count, scr);
+                  });
   k64::first_pass<Dir::Inv>(X, X, p.N / p.q, p.q, p.tab[p.m + 1], scr, p.level);
 }
 

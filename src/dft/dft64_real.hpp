@@ -37,6 +37,19 @@ inline V ldu(const double* p) noexcept { return _mm_loadu_pd(p); }
 inline void stu(double* p, V v) noexcept { _mm_storeu_pd(p, v); }
 inline V conj(V v) noexcept { return _mm_xor_pd(v, fft::d64::neg_hi()); }
 
+// The cosine and sine sums of index k over the h pairs in scr (sum, difference): C += Σ sum_n·Re R[nk],
+// E += Σ difference_n·Im R[nk], n = 1..h, nk taken mod r.
+inline void pair_sums(std::int64_t r, std::int64_t h, std::int64_t k, const double* scr, const Olk64fc* R, double& C,
+                      double& E) noexcept {
+  std::int64_t idx = k;
+  for (std::int64_t n = 1; n <= h; ++n) {
+    C += scr[2 * (n - 1)] * R[idx].re;
+    E += scr[2 * (n - 1) + 1] * R[idx].im;
+    idx += k;
+    if (idx >= r) idx -= r;
+  }
+}
+
 // The packed spectrum of r real values a(n): Y_0 at out[0], Y_k at out[2kL-1], out[2kL].
 template <class In>
 inline void real_fwd(std::int64_t r, const In& a, double* out, std::int64_t L, const Olk64fc* R, double* scr) noexcept {
@@ -66,13 +79,7 @@ inline void real_fwd(std::int64_t r, const In& a, double* out, std::int64_t L, c
     out[0] = y0;
     for (std::int64_t k = 1; k <= h; ++k) {
       double C = x0, E = 0.0;
-      std::int64_t idx = k;
-      for (std::int64_t n = 1; n <= h; ++n) {
-        C += scr[2 * (n - 1)] * R[idx].re;
-        E += scr[2 * (n - 1) + 1] * R[idx].im;
-        idx += k;
-        if (idx >= r) idx -= r;
-      }
+      pair_sums(r, h, k, scr, R, C, E);
       out[2 * k * L - 1] = C;
       out[2 * k * L] = E;
     }
@@ -111,13 +118,7 @@ inline void real_inv(std::int64_t r, const double* in, std::int64_t L, const Out
     out(0, x0);
     for (std::int64_t n = 1; n <= h; ++n) {
       double C = y0, E = 0.0;
-      std::int64_t idx = n;
-      for (std::int64_t k = 1; k <= h; ++k) {
-        C += scr[2 * (k - 1)] * R[idx].re;
-        E += scr[2 * (k - 1) + 1] * R[idx].im;
-        idx += n;
-        if (idx >= r) idx -= r;
-      }
+      pair_sums(r, h, n, scr, R, C, E);
       out(n, C + E);
       out(r - n, C - E);
     }
@@ -187,31 +188,33 @@ inline void rpass(const MixedPlan& p, int c, bool inv, const double* src, double
   }
 }
 
-// Real prime pass: G groups (perm offsets, or one group at 0), s < r_m, samples at o + s*Pm + n*Pm*rm.
-inline void rprime_fwd(const MixedPlan& p, const double* src, double* dst, std::int64_t G, const std::int32_t* perm,
-                       double* scr) noexcept {
-  const int m = p.m;
-  const std::int64_t Pm = p.P[m], rm = p.r[m], step = Pm * rm, q = p.q;
+// Real prime pass: G groups (perm offsets, or one group at 0), s < r_m, samples at o + s*Pm + n*Pm*rm,
+// each group's packed q-point block at (t*rm + s)*q: block(samples, packed, step) for every one.
+template <class Block>
+inline void rprime_walk(const MixedPlan& p, std::int64_t G, const std::int32_t* perm, const Block& block) noexcept {
+  const std::int64_t Pm = p.P[p.m], rm = p.r[p.m], step = Pm * rm, q = p.q;
   for (std::int64_t t = 0; t < G; ++t) {
     const std::int64_t o = perm ? perm[t] : 0;
-    for (std::int64_t s = 0; s < rm; ++s) {
-      const double* x = src + o + s * Pm;
-      real_fwd(q, [&](std::int64_t n) { return x[n * step]; }, dst + (t * rm + s) * q, 1, p.tab[m + 1], scr);
-    }
+    for (std::int64_t s = 0; s < rm; ++s) block(o + s * Pm, (t * rm + s) * q, step);
   }
+}
+
+inline void rprime_fwd(const MixedPlan& p, const double* src, double* dst, std::int64_t G, const std::int32_t* perm,
+                       double* scr) noexcept {
+  rprime_walk(p, G, perm, [&](std::int64_t at, std::int64_t packed, std::int64_t step) {
+    const double* x = src + at;
+    real_fwd(
+        p.q, [&](std::int64_t n) { return x[n * step]; }, dst + packed, 1, p.tab[p.m + 1], scr);
+  });
 }
 
 inline void rprime_inv(const MixedPlan& p, const double* src, double* dst, std::int64_t G, const std::int32_t* perm,
                        double* scr) noexcept {
-  const int m = p.m;
-  const std::int64_t Pm = p.P[m], rm = p.r[m], step = Pm * rm, q = p.q;
-  for (std::int64_t t = 0; t < G; ++t) {
-    const std::int64_t o = perm ? perm[t] : 0;
-    for (std::int64_t s = 0; s < rm; ++s) {
-      double* x = dst + o + s * Pm;
-      real_inv(q, src + (t * rm + s) * q, 1, [&](std::int64_t n, double v) { x[n * step] = v; }, p.tab[m + 1], scr);
-    }
-  }
+  rprime_walk(p, G, perm, [&](std::int64_t at, std::int64_t packed, std::int64_t step) {
+    double* x = dst + at;
+    real_inv(
+        p.q, src + packed, 1, [&](std::int64_t n, double v) { x[n * step] = v; }, p.tab[p.m + 1], scr);
+  });
 }
 
 // Iterative levels m..c: prime pass into a, then passes alternating b, a, ...; returns where the
@@ -345,34 +348,6 @@ inline void mixed_inv_r_64f(const Spec& s, const Olk64f* src, Olk64f* dst, std::
 }
 
 // ---- even lengths: recombination of the N/2-point complex transform ------------------------------
-
-template <class Mem = LibMem>
-inline Olk64fc* init_recomb_fwd_64f(int n, const Olk64fc* tw, const Mem& mem = {}) noexcept {
-  const std::int64_t K = (static_cast<std::int64_t>(n) + 3) / 4;
-  Olk64fc* t = alloc_array<Olk64fc>(mem, K);
-  if (t != nullptr)
-    for (std::int64_t k = 0; k < K; ++k) t[k] = {0.5 * tw[k].re, tw[k].im * 0.5 + 0.5};
-  return t;
-}
-
-template <class Mem = LibMem>
-inline Olk64fc* init_recomb_inv_64f(int n, const Olk64fc* tw, const Mem& mem = {}) noexcept {
-  const std::int64_t K = (static_cast<std::int64_t>(n) + 3) / 4;
-  Olk64fc* t = alloc_array<Olk64fc>(mem, K);
-  if (t != nullptr)
-    for (std::int64_t k = 0; k < K; ++k) t[k] = tw[k];
-  return t;
-}
-
-// Even real N: recombFwd, then recombInv, from the N-point table (-9 when either allocation fails; what
-// was stored stays for the common release).
-template <class Spec, class Mem = LibMem>
-inline OlkStatus plan_recomb_64f(Spec* s, int n, const Olk64fc* tw, const Mem& mem = {}) noexcept {
-  s->recombFwd = init_recomb_fwd_64f(n, tw, mem);
-  if (s->recombFwd == nullptr) return olkStatusNotEnoughMemory;
-  s->recombInv = init_recomb_inv_64f(n, tw, mem);
-  return s->recombInv == nullptr ? olkStatusNotEnoughMemory : olkStatusNoError;
-}
 
 inline void recomb_fwd_64f(Olk64f* x, std::int64_t M, const Olk64fc* A) noexcept { recombine_fwd(x, M, A); }
 

@@ -1,15 +1,15 @@
-// The plan routines of each precision under one set of overloaded names, so that one entry-point
-// template serves both: single precision reaches the engine's routines, double precision the engine's
-// mixed radix and this library's direct and chirp-z kernels. D chooses the direction.
+// The inner FFT of each precision under one set of overloaded names, and the engine's transforms
+// with the direction as a template argument, so that one entry-point template serves both
+// precisions. D chooses the direction.
 #pragma once
 
 #include <olks/fft.h>
 
-#include "dft/chirp64.hpp"
 #include "dft/dft_engines.hpp"
-#include "dft/direct_kernels.hpp"
 
 namespace olks::dft {
+
+using fft::Dir;
 
 inline constexpr int dir_of(Dir D) noexcept { return D == Dir::Fwd ? 1 : -1; }
 
@@ -39,60 +39,29 @@ template <Dir D> inline OlkStatus fft_r(const Olk64f* x, Olk64f* y, const void* 
   return D == Dir::Fwd ? olksFFTFwd_RToPerm_64f(x, y, p, b) : olksFFTInv_PermToR_64f(x, y, p, b);
 }
 
-// ---- mixed radix ----
-template <Dir D> inline void mixed_c(const DFTSpec32f* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_32fc(s, x, y, b); else ownsDFTMixedInv_32fc(s, x, y, b);
+// ---- the engine of the precision ----
+template <Dir D, class P> inline void mixed_c(const DFTSpec<P>* s, const cplx_t<P>* x, cplx_t<P>* y, Olk8u* b) noexcept {
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, x, y, b);
+  else DFTEngine<P>::MixedInv_CToC(s, x, y, b);
 }
-template <Dir D> inline void mixed_c(const DFTSpec64f* s, const Olk64fc* x, Olk64fc* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_CToC_64fc(s, x, y, b); else ownsDFTMixedInv_CToC_64fc(s, x, y, b);
+template <Dir D, class P> inline void mixed_s(const DFTSpec<P>* s, const P* a, const P* b, P* c, P* d, Olk8u* w) noexcept {
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_CToC(s, a, b, c, d, w);
+  else DFTEngine<P>::MixedInv_CToC(s, a, b, c, d, w);
 }
-template <Dir D> inline void mixed_s(const DFTSpec32f* s, const Olk32f* a, const Olk32f* b, Olk32f* c, Olk32f* d, Olk8u* w) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_32f(s, a, b, c, d, w); else ownsDFTMixedInv_32f(s, a, b, c, d, w);
+template <Dir D, class P> inline void mixed_r(const DFTSpec<P>* s, const P* x, P* y, Olk8u* b) noexcept {
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::MixedFwd_RToPerm(s, x, y, b);
+  else DFTEngine<P>::MixedInv_PermToR(s, x, y, b);
 }
-template <Dir D> inline void mixed_s(const DFTSpec64f* s, const Olk64f* a, const Olk64f* b, Olk64f* c, Olk64f* d, Olk8u* w) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_CToC_64f(s, a, b, c, d, w); else ownsDFTMixedInv_CToC_64f(s, a, b, c, d, w);
+template <Dir D, class P> inline void outord_c(const DFTSpec<P>* s, const cplx_t<P>* x, cplx_t<P>* y, Olk8u* b) noexcept {
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::OutOrdFwd_CToC(s, x, y, b);
+  else DFTEngine<P>::OutOrdInv_CToC(s, x, y, b);
 }
-template <Dir D> inline void mixed_r(const DFTSpec32f* s, const Olk32f* x, Olk32f* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_R_32f(s, x, y, b); else ownsDFTMixedInv_R_32f(s, x, y, b);
+template <Dir D, class P> inline OlkStatus chirp_r(const DFTSpec<P>* s, const P* x, P* y, Olk8u* b) noexcept {
+  return D == Dir::Fwd ? DFTEngine<P>::ChirpFwd_RToPerm(s, x, y, b) : DFTEngine<P>::ChirpInv_PermToR(s, x, y, b);
 }
-template <Dir D> inline void mixed_r(const DFTSpec64f* s, const Olk64f* x, Olk64f* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTMixedFwd_RToPerm_64f(s, x, y, b); else ownsDFTMixedInv_PermToR_64f(s, x, y, b);
+template <Dir D, class P> inline void direct_r(const P* x, P* y, int N, const cplx_t<P>* t, Olk8u* b) noexcept {
+  if constexpr (D == Dir::Fwd) DFTEngine<P>::DirectFwd_RToPerm(x, y, N, t, b);
+  else DFTEngine<P>::DirectInv_PermToR(x, y, N, t, b);
 }
-template <Dir D> inline void outord_c(const DFTSpec32f* s, const Olk32fc* x, Olk32fc* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTOutOrdFwd_32fc(s, x, y, b); else ownsDFTOutOrdInv_32fc(s, x, y, b);
-}
-template <Dir D> inline void outord_c(const DFTSpec64f* s, const Olk64fc* x, Olk64fc* y, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTOutOrdFwd_CToC_64fc(s, x, y, b); else ownsDFTOutOrdInv_CToC_64fc(s, x, y, b);
-}
-
-// ---- chirp-z ----
-inline OlkStatus chirp_c(const DFTSpec32f* s, const Olk32fc* x, Olk32fc* y, int L, int dir, Olk8u* b) noexcept { return ownsDFTChirp_CToC_32fc(s, x, y, L, dir, b); }
-inline OlkStatus chirp_c(const DFTSpec64f* s, const Olk64fc* x, Olk64fc* y, int L, int dir, Olk8u* b) noexcept { return ownsDFTChirp_CToC_64fc(s, x, y, L, dir, b); }
-inline OlkStatus chirp_s(const DFTSpec32f* s, const Olk32f* a, const Olk32f* b, Olk32f* c, Olk32f* d, int dir, Olk8u* w) noexcept { return ownsDFTChirp_CToC_32f(s, a, b, c, d, dir, w); }
-inline OlkStatus chirp_s(const DFTSpec64f* s, const Olk64f* a, const Olk64f* b, Olk64f* c, Olk64f* d, int dir, Olk8u* w) noexcept { return ownsDFTChirp_CToC_64f(s, a, b, c, d, dir, w); }
-template <Dir D> inline OlkStatus chirp_r(const DFTSpec32f* s, const Olk32f* x, Olk32f* y, Olk8u* b) noexcept {
-  return D == Dir::Fwd ? ownsDFTChirpFwd_RToPerm_32f(s, x, y, b) : ownsDFTChirpInv_PermToR_32f(s, x, y, b);
-}
-template <Dir D> inline OlkStatus chirp_r(const DFTSpec64f* s, const Olk64f* x, Olk64f* y, Olk8u* b) noexcept {
-  return D == Dir::Fwd ? ownsDFTChirpFwd_RToPerm_64f(s, x, y, b) : ownsDFTChirpInv_PermToR_64f(s, x, y, b);
-}
-
-// ---- direct ----
-inline void direct_c(const Olk32fc* x, Olk32fc* y, int L, int dir, const Olk32fc* t, Olk8u* b) noexcept { ownsDFTDirect_CToC_32fc(x, y, L, dir, t, b); }
-inline void direct_c(const Olk64fc* x, Olk64fc* y, int L, int dir, const Olk64fc* t, Olk8u* b) noexcept { ownsDFTDirect_CToC_64fc(x, y, L, dir, t, b); }
-inline void direct_s(const Olk32f* a, const Olk32f* b, Olk32f* c, Olk32f* d, int L, int dir, const Olk32fc* t, Olk8u* w) noexcept { ownsDFTDirect_CToC_32f(a, b, c, d, L, dir, t, w); }
-inline void direct_s(const Olk64f* a, const Olk64f* b, Olk64f* c, Olk64f* d, int L, int dir, const Olk64fc* t, Olk8u* w) noexcept { ownsDFTDirect_CToC_64f(a, b, c, d, L, dir, t, w); }
-template <Dir D> inline void direct_r(const Olk32f* x, Olk32f* y, int N, const Olk32fc* t, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTDirectFwd_RToPerm_32f(x, y, N, t, b); else ownsDFTDirectInv_PermToR_32f(x, y, N, t, b);
-}
-template <Dir D> inline void direct_r(const Olk64f* x, Olk64f* y, int N, const Olk64fc* t, Olk8u* b) noexcept {
-  if constexpr (D == Dir::Fwd) ownsDFTDirectFwd_RToPerm_64f(x, y, N, t, b); else ownsDFTDirectInv_PermToR_64f(x, y, N, t, b);
-}
-
-// ---- even real recombination ----
-inline void recomb_fwd(Olk32f* y, int h, const Olk32fc* t) noexcept { ownsDFTRecombFwd_32f(y, h, t); }
-inline void recomb_fwd(Olk64f* y, int h, const Olk64fc* t) noexcept { ownsDFTRecombFwd_64f(y, h, t); }
-inline void recomb_inv(const Olk32f* x, Olk32f* y, int h, const Olk32fc* t) noexcept { ownsDFTRecombInv_32f(x, y, h, t); }
-inline void recomb_inv(const Olk64f* x, Olk64f* y, int h, const Olk64fc* t) noexcept { ownsDFTRecombInv_64f(x, y, h, t); }
 
 }  // namespace olks::dft

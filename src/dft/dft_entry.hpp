@@ -57,9 +57,9 @@ inline OlkStatus dft_c(const cplx_t<P>* src, cplx_t<P>* dst, const DFTSpec<P>* s
     if (s->outOrd && form_of(id) == Form::OutOrd) outord_c<D>(s, src, dst, wb.get());
     else mixed_c<D>(s, src, dst, wb.get());
   } else if (N > kDirectMaxComplex) {
-    st = chirp_c(s, src, dst, N, dir_of(D), wb.get());
+    st = DFTEngine<P>::Chirp_CToC(s, src, dst, N, dir_of(D), wb.get());
   } else {
-    direct_c(src, dst, N, dir_of(D), s->directTable, wb.get());
+    DFTEngine<P>::Direct_CToC(src, dst, N, dir_of(D), s->directTable, wb.get());
   }
   if (st == olkStatusNoError && sc) normalise(s, &dst->re, 2 * static_cast<std::int64_t>(N));
   return st;
@@ -87,8 +87,8 @@ inline OlkStatus dft_s(const P* sre, const P* sim, P* dre, P* dim, const DFTSpec
   if (s->isPow2) return fft_s<D>(sre, sim, dre, dim, s->fftSpec, wb.get());
   OlkStatus st = olkStatusNoError;
   if (s->isMixed) mixed_s<D>(s, sre, sim, dre, dim, wb.get());
-  else if (N > kDirectMaxComplex) st = chirp_s(s, sre, sim, dre, dim, dir_of(D), wb.get());
-  else direct_s(sre, sim, dre, dim, N, dir_of(D), s->directTable, wb.get());
+  else if (N > kDirectMaxComplex) st = DFTEngine<P>::Chirp_CToC(s, sre, sim, dre, dim, dir_of(D), wb.get());
+  else DFTEngine<P>::Direct_CToC(sre, sim, dre, dim, N, dir_of(D), s->directTable, wb.get());
   if (st == olkStatusNoError && sc) {
     normalise(s, dre, N);
     normalise(s, dim, N);
@@ -176,9 +176,9 @@ inline OlkStatus dft_r_fwd(const P* src, P* dst, const DFTSpec<P>* s, std::int32
     const C* x = reinterpret_cast<const C*>(src);
     C* z = reinterpret_cast<C*>(dst);
     if (s->isMixed) mixed_c<Dir::Fwd>(s, x, z, wb.get());
-    else if (h > kDirectMaxComplex) st = chirp_c(s, x, z, h, 1, wb.get());
-    else direct_c(x, z, h, 1, s->directTable, wb.get());
-    if (st == olkStatusNoError) recomb_fwd(dst, h, s->recombFwd);
+    else if (h > kDirectMaxComplex) st = DFTEngine<P>::Chirp_CToC(s, x, z, h, 1, wb.get());
+    else DFTEngine<P>::Direct_CToC(x, z, h, 1, s->directTable, wb.get());
+    if (st == olkStatusNoError) DFTEngine<P>::RecombFwd(dst, h, s->recombFwd);
   }
   if (st == olkStatusNoError && norm) normalise(s, dst, N);
   perm_to_layout<L>(dst, N);
@@ -214,11 +214,11 @@ inline OlkStatus dft_r_inv(const P* src, P* dst, const DFTSpec<P>* s, std::int32
   OlkStatus st = olkStatusNoError;
   if (N % 2 == 0) {
     const int h = N / 2;
-    recomb_inv(src, dst, h, s->recombInv);
+    DFTEngine<P>::RecombInv(src, dst, h, s->recombInv);
     C* z = reinterpret_cast<C*>(dst);
     if (s->isMixed) mixed_c<Dir::Inv>(s, z, z, wb.get());
-    else if (h <= kDirectMaxComplex) direct_c(z, z, h, -1, s->directTable, wb.get());
-    else st = chirp_c(s, z, z, h, -1, wb.get());
+    else if (h <= kDirectMaxComplex) DFTEngine<P>::Direct_CToC(z, z, h, -1, s->directTable, wb.get());
+    else st = DFTEngine<P>::Chirp_CToC(s, z, z, h, -1, wb.get());
   } else if (s->isMixed) {
     mixed_r<Dir::Inv>(s, src, dst, wb.get());
   } else if (N > kDirectMaxRealOdd) {

@@ -14,51 +14,37 @@
 #include <olks/fft.h>
 
 #include "core/detail/drive.hpp"
-#include "dft/chirp64.hpp"
+#include "dft/dft_chirp_plan.hpp"
 #include "dft/dft_engines.hpp"
+#include "dft/dft_plan.hpp"
 #include "dft/dft_spec.hpp"
 #include "dft/dft_tables.hpp"
 
 namespace olks::dft {
 
-// The inner FFT specification of one form: made by init, its work size read when that succeeds, the
-// pointer stored either way.
-template <class Spec>
-inline OlkStatus make_fft(OlkStatus (*init)(Spec**, int, int, OlkAlgorithmHint), OlkStatus (*bufsize)(const Spec*, int*),
-                          void** pp, int order, int flag, int hint, int* size) noexcept {
-  Spec* p = nullptr;
-  const OlkStatus st = init(&p, order, flag, hint);
-  if (st == 0) bufsize(p, size);
-  *pp = p;
-  return st;
-}
-
-template <class P> struct fft_init_of;
-template <> struct fft_init_of<Olk32f> {
-  static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
-    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_32f, olksFFTGetBufSize_C_32f, pp, order, flag, hint, size);
-    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_32f, olksFFTGetBufSize_R_32f, pp, order, flag, hint, size);
-    return make_fft(olksFFTInitAlloc_C_32fc, olksFFTGetBufSize_C_32fc, pp, order, flag, hint, size);
-  }
-};
-template <> struct fft_init_of<Olk64f> {
-  static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
-    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_64f, olksFFTGetBufSize_C_64f, pp, order, flag, hint, size);
-    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_64f, olksFFTGetBufSize_R_64f, pp, order, flag, hint, size);
-    return make_fft(olksFFTInitAlloc_C_64fc, olksFFTGetBufSize_C_64fc, pp, order, flag, hint, size);
+// The constructors' plan builders as one policy (a template argument of the constructor, so tests of
+// an engine can pass builders that allocate through their own allocator). LinkedEngines builds
+// through the library allocator whatever Mem the constructor was given.
+struct LinkedEngines {
+  template <class P, class Mem>
+  static OlkStatus mixed(DFTSpec<P>* s, int L, const cplx_t<P>* t, int T, const Mem&) noexcept { return ownsDFTInitMixed(s, L, t, T); }
+  template <class P, class Mem>
+  static OlkStatus recomb(DFTSpec<P>* s, int N, const cplx_t<P>* t, const Mem&) noexcept { return ownsDFTInitRecomb(s, N, t); }
+  template <class Mem>
+  static OlkStatus chirp(DFTSpec32f* s, int L, const Olk32fc* t, int T, const Mem&) noexcept { return ownsDFTInitChirp(s, L, t, T); }
+  template <class Mem>
+  static OlkStatus direct(DFTSpec32f* s, int L, const Olk32fc* t, int T, const Mem&) noexcept {
+    s->directTable = ownsDFTInitDirect_32fc(L, t, T);
+    return s->directTable == nullptr ? olkStatusNotEnoughMemory : olkStatusNoError;
   }
 };
 
-template <class P, class Mem>
-inline cplx_t<P>* twiddle_of(int N, const Mem& mem) noexcept {
-  if constexpr (sizeof(P) == 4) return ownsInitTwiddle_32fc(N, mem); else return ownsInitTwiddle_64fc(N, mem);
-}
-
-// The chirp-z and direct plans: the single-precision ones from the engine, the double ones here.
+// The chirp-z and direct plans: the single-precision ones through the engine policy, the double ones
+// here (the same builders).
 template <class Eng, class Mem>
 inline OlkStatus plan_chirp(DFTSpec32f* s, int L, const Olk32fc* t, int T, const Mem& mem) noexcept { return Eng::chirp(s, L, t, T, mem); }
 template <class Eng, class Mem>
-inline OlkStatus plan_chirp(DFTSpec64f* s, int L, const Olk64fc* t, int T, const Mem& mem) noexcept { return ownsDFTInitChirp_64f(s, L, t, T, mem); }
+inline OlkStatus plan_chirp(DFTSpec64f* s, int L, const Olk64fc* t, int T, const Mem& mem) noexcept { return ownsDFTInitChirp(s, L, t, T, mem); }
 template <class Eng, class Mem>
 inline OlkStatus plan_direct(DFTSpec32f* s, int L, const Olk32fc* t, int T, const Mem& mem) noexcept { return Eng::direct(s, L, t, T, mem); }
 template <class Eng, class Mem>

@@ -105,6 +105,34 @@ inline constexpr Form form_of(std::int32_t id) noexcept {
   }
 }
 
+// The inner FFT specification of one form: made by init, its work size read when that succeeds, the
+// pointer stored either way.
+template <class Spec>
+inline OlkStatus make_fft(OlkStatus (*init)(Spec**, int, int, OlkAlgorithmHint), OlkStatus (*bufsize)(const Spec*, int*),
+                          void** pp, int order, int flag, int hint, int* size) noexcept {
+  Spec* p = nullptr;
+  const OlkStatus st = init(&p, order, flag, hint);
+  if (st == 0) bufsize(p, size);
+  *pp = p;
+  return st;
+}
+
+template <class P> struct fft_init_of;
+template <> struct fft_init_of<Olk32f> {
+  static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
+    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_32f, olksFFTGetBufSize_C_32f, pp, order, flag, hint, size);
+    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_32f, olksFFTGetBufSize_R_32f, pp, order, flag, hint, size);
+    return make_fft(olksFFTInitAlloc_C_32fc, olksFFTGetBufSize_C_32fc, pp, order, flag, hint, size);
+  }
+};
+template <> struct fft_init_of<Olk64f> {
+  static OlkStatus make(Form f, void** pp, int order, int flag, int hint, int* size) noexcept {
+    if (f == Form::S) return make_fft(olksFFTInitAlloc_C_64f, olksFFTGetBufSize_C_64f, pp, order, flag, hint, size);
+    if (f == Form::R) return make_fft(olksFFTInitAlloc_R_64f, olksFFTGetBufSize_R_64f, pp, order, flag, hint, size);
+    return make_fft(olksFFTInitAlloc_C_64fc, olksFFTGetBufSize_C_64fc, pp, order, flag, hint, size);
+  }
+};
+
 // ---- factorisation -------------------------------------------------------------------------------
 
 // Fills radix, remain and before of the records and lastFactor, and returns true when L factors into 2

@@ -21,6 +21,7 @@ namespace olks::dft {
 
 using fft::alloc_array;
 using fft::LibMem;
+using fft::cplx_t;
 
 template <class C, class Mem>
 inline C* init_twiddle(int N, long double step, const Mem& mem) noexcept {
@@ -57,6 +58,13 @@ inline Olk32fc* ownsInitTwiddle_32fc(int N, const Mem& mem = {}) noexcept {
   return init_twiddle<Olk32fc>(N, step, mem);
 }
 
+// The N-point table of the precision.
+template <class P, class Mem>
+inline cplx_t<P>* twiddle_of(int N, const Mem& mem) noexcept {
+  if constexpr (sizeof(P) == 4) return ownsInitTwiddle_32fc(N, mem);
+  else return ownsInitTwiddle_64fc(N, mem);
+}
+
 // D[j] = T[j * (P / L)], j < L: the L-point table from a P-point one (P a multiple of L).
 template <class Mem = LibMem>
 inline Olk64fc* ownsDFTInitDirect_64fc(int L, const Olk64fc* T, int P, const Mem& mem = {}) noexcept {
@@ -64,6 +72,19 @@ inline Olk64fc* ownsDFTInitDirect_64fc(int L, const Olk64fc* T, int P, const Mem
   if (D == nullptr) return nullptr;
   const int stride = P / L;
   for (int j = 0; j < L; ++j) D[j] = T[static_cast<std::int64_t>(j) * stride];
+  return D;
+}
+
+// The single-precision direct table of L points: D[j] = T[j * (P / L)], then the 2L offsets
+// 2*(k mod L) its kernels index by.
+template <class Mem = LibMem>
+inline Olk32fc* ownsDFTInitDirect_32fc(int L, const Olk32fc* T, int P, const Mem& mem = {}) noexcept {
+  auto* D = static_cast<Olk32fc*>(mem.alloc(16 * static_cast<std::int64_t>(L)));
+  if (D == nullptr) return nullptr;
+  const int stride = P / L;
+  for (int j = 0; j < L; ++j) D[j] = T[static_cast<std::int64_t>(j) * stride];
+  auto* ix = reinterpret_cast<std::int32_t*>(D + L);
+  for (int k = 0; k < 2 * L; ++k) ix[k] = 2 * (k % L);
   return D;
 }
 

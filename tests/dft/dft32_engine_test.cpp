@@ -30,21 +30,19 @@ using Spec = dft::DFTSpec32f;
 // The engine's builders through a chosen allocator, as the constructors call them.
 struct TestEng {
   template <class Mem>
-  static OlkStatus mixed(Spec* s, int L, const C* t, int T, const Mem& m) noexcept { return dft32::ownsDFTInitMixed_32fc(s, L, t, T, m); }
+  static OlkStatus mixed(Spec* s, int L, const C* t, int T, const Mem& m) noexcept { return dft::ownsDFTInitMixed(s, L, t, T, m); }
   template <class Mem>
   static OlkStatus chirp(Spec* s, int L, const C* t, int T, const Mem& m) noexcept {
-    return dft32::ownsDFTInitChirp_32fc(s, L, t, T, m, [&](int n) { return dft::ownsInitTwiddle_32fc(n, m); });
+    return dft::ownsDFTInitChirp(s, L, t, T, m);
   }
   template <class Mem>
   static OlkStatus direct(Spec* s, int L, const C* t, int T, const Mem& m) noexcept {
-    s->directTable = dft32::ownsDFTInitDirTable_32fc(L, t, T, m);
+    s->directTable = dft::ownsDFTInitDirect_32fc(L, t, T, m);
     return s->directTable ? olkStatusNoError : olkStatusNotEnoughMemory;
   }
   template <class Mem>
   static OlkStatus recomb(Spec* s, int N, const C* t, const Mem& m) noexcept {
-    if ((s->recombFwd = dft32::ownsDFTInitRealFwd_32f(N, t, m)) == nullptr) return olkStatusNotEnoughMemory;
-    if ((s->recombInv = dft32::ownsDFTInitRealInv_32f(N, t, m)) == nullptr) return olkStatusNotEnoughMemory;
-    return olkStatusNoError;
+    return dft::ownsDFTInitRecomb(s, N, t, m);
   }
   template <class Mem>
   static OlkStatus mixed(dft::DFTSpec64f*, int, const Olk64fc*, int, const Mem&) noexcept { return -9999; }
@@ -204,13 +202,13 @@ TEST(Dft32Mixed, ComplexAgainstReference) {
       std::vector<float> re(N), im(N), yre(N), yim(N);
       for (int i = 0; i < N; ++i) { re[i] = x[i].re; im[i] = x[i].im; }
       if (dir > 0) {
-        dft32::ownsDFTMixedFwd_32fc(p.s, x.data(), y.data(), p.b());
-        dft32::ownsDFTMixedFwd_32fc(p.s, z.data(), z.data(), p.b());
-        dft32::ownsDFTMixedFwd_32f(p.s, re.data(), im.data(), yre.data(), yim.data(), p.b());
+        dft32::ownsDFTMixedFwd_CToC(p.s, x.data(), y.data(), p.b());
+        dft32::ownsDFTMixedFwd_CToC(p.s, z.data(), z.data(), p.b());
+        dft32::ownsDFTMixedFwd_CToC(p.s, re.data(), im.data(), yre.data(), yim.data(), p.b());
       } else {
-        dft32::ownsDFTMixedInv_32fc(p.s, x.data(), y.data(), p.b());
-        dft32::ownsDFTMixedInv_32fc(p.s, z.data(), z.data(), p.b());
-        dft32::ownsDFTMixedInv_32f(p.s, re.data(), im.data(), yre.data(), yim.data(), p.b());
+        dft32::ownsDFTMixedInv_CToC(p.s, x.data(), y.data(), p.b());
+        dft32::ownsDFTMixedInv_CToC(p.s, z.data(), z.data(), p.b());
+        dft32::ownsDFTMixedInv_CToC(p.s, re.data(), im.data(), yre.data(), yim.data(), p.b());
       }
       EXPECT_LT(rel_err(y.data(), ref), 3e-6) << N << " dir " << dir;
       EXPECT_EQ(std::memcmp(y.data(), z.data(), 8 * N), 0) << N;
@@ -228,8 +226,8 @@ TEST(Dft32Mixed, RealOddAgainstReference) {
     const auto x = seeded_real(N, N);
     const auto ref = ref_dft(widen(x), 1);
     std::vector<float> y(N), z = x, back(N);
-    dft32::ownsDFTMixedFwd_R_32f(p.s, x.data(), y.data(), p.b());
-    dft32::ownsDFTMixedFwd_R_32f(p.s, z.data(), z.data(), p.b());
+    dft32::ownsDFTMixedFwd_RToPerm(p.s, x.data(), y.data(), p.b());
+    dft32::ownsDFTMixedFwd_RToPerm(p.s, z.data(), z.data(), p.b());
     EXPECT_LT(rel_err(unpack_odd(y.data(), N).data(), ref), 3e-6) << N;
     EXPECT_EQ(std::memcmp(y.data(), z.data(), 4 * N), 0) << N;
     // Inverse of the exact spectrum gives N·x.
@@ -240,8 +238,8 @@ TEST(Dft32Mixed, RealOddAgainstReference) {
       X[2 * k] = static_cast<float>(ref[k].imag());
     }
     std::vector<float> w = X;
-    dft32::ownsDFTMixedInv_R_32f(p.s, X.data(), back.data(), p.b());
-    dft32::ownsDFTMixedInv_R_32f(p.s, w.data(), w.data(), p.b());
+    dft32::ownsDFTMixedInv_PermToR(p.s, X.data(), back.data(), p.b());
+    dft32::ownsDFTMixedInv_PermToR(p.s, w.data(), w.data(), p.b());
     EXPECT_EQ(std::memcmp(back.data(), w.data(), 4 * N), 0) << N;
     double e = 0;
     for (int i = 0; i < N; ++i) e = std::max(e, std::abs(back[i] / N - static_cast<double>(x[i])));
@@ -266,15 +264,15 @@ TEST(Dft32OutOrd, MappingAndRoundTrip) {
     const auto x = seeded_cplx(N, N);
     const auto ref = ref_dft(widen(x), 1);
     std::vector<C> y(N), z = x;
-    dft32::ownsDFTOutOrdFwd_32fc(p.s, x.data(), y.data(), p.b());
-    dft32::ownsDFTOutOrdFwd_32fc(p.s, z.data(), z.data(), p.b());
+    dft32::ownsDFTOutOrdFwd_CToC(p.s, x.data(), y.data(), p.b());
+    dft32::ownsDFTOutOrdFwd_CToC(p.s, z.data(), z.data(), p.b());
     EXPECT_EQ(std::memcmp(y.data(), z.data(), 8 * N), 0);
     std::vector<cld> perm(N);
     for (int i = 0; i < N; ++i) perm[i] = ref[out_ord_index(p.s, i)];
     EXPECT_LT(rel_err(y.data(), perm), 3e-6) << N;
     std::vector<C> back(N);
-    dft32::ownsDFTOutOrdInv_32fc(p.s, y.data(), back.data(), p.b());
-    dft32::ownsDFTOutOrdInv_32fc(p.s, z.data(), z.data(), p.b());
+    dft32::ownsDFTOutOrdInv_CToC(p.s, y.data(), back.data(), p.b());
+    dft32::ownsDFTOutOrdInv_CToC(p.s, z.data(), z.data(), p.b());
     EXPECT_EQ(std::memcmp(back.data(), z.data(), 8 * N), 0);
     std::vector<cld> nx(N);
     for (int i = 0; i < N; ++i) nx[i] = cld(x[i].re, x[i].im) * static_cast<long double>(N);
@@ -293,21 +291,21 @@ TEST(Dft32OutOrd, NinetyPointOrder) {
 TEST(Dft32Direct, ComplexAndRealAgainstReference) {
   for (int N : {5, 7, 11, 13, 17, 31, 61, 127, 149, 179}) {
     const auto t = twiddle_table(N);
-    C* dt = dft32::ownsDFTInitDirTable_32fc(N, t.data(), N, fft::LibMem{});
+    C* dt = dft::ownsDFTInitDirect_32fc(N, t.data(), N, fft::LibMem{});
     std::vector<std::uint8_t> buf(8 * N + 32);
     const auto x = seeded_cplx(N, N);
     for (int dir : {1, -1}) {
       std::vector<C> y(N), z = x;
-      dft32::ownsDFTDirect_CToC_32fc(x.data(), y.data(), N, dir, dt, fft::align16(buf.data()));
-      dft32::ownsDFTDirect_CToC_32fc(z.data(), z.data(), N, dir, dt, fft::align16(buf.data()));
+      dft32::ownsDFTDirect_CToC(x.data(), y.data(), N, dir, dt, fft::align16(buf.data()));
+      dft32::ownsDFTDirect_CToC(z.data(), z.data(), N, dir, dt, fft::align16(buf.data()));
       EXPECT_LT(rel_err(y.data(), ref_dft(widen(x), dir)), 3e-6) << N;
       EXPECT_EQ(std::memcmp(y.data(), z.data(), 8 * N), 0);
     }
     const auto r = seeded_real(N, N + 1);
     std::vector<float> y(N), back(N);
-    dft32::ownsDFTDirectFwd_RToPerm_32f(r.data(), y.data(), N, dt, buf.data());
+    dft32::ownsDFTDirectFwd_RToPerm(r.data(), y.data(), N, dt, buf.data());
     EXPECT_LT(rel_err(unpack_odd(y.data(), N).data(), ref_dft(widen(r), 1)), 3e-6) << N;
-    dft32::ownsDFTDirectInv_PermToR_32f(y.data(), back.data(), N, dt, buf.data());
+    dft32::ownsDFTDirectInv_PermToR(y.data(), back.data(), N, dt, buf.data());
     for (int i = 0; i < N; ++i) EXPECT_NEAR(back[i] / N, r[i], 3e-6) << N;
     olksFree(dt);
   }
@@ -317,8 +315,8 @@ TEST(Dft32Direct, RecombinationOfEvenReal) {
   for (int N : {10, 12, 14, 22, 36, 60, 298}) {
     const int M = N / 2;
     const auto T = twiddle_table(N);
-    C* A = dft32::ownsDFTInitRealFwd_32f(N, T.data(), fft::LibMem{});
-    C* B = dft32::ownsDFTInitRealInv_32f(N, T.data(), fft::LibMem{});
+    C* A = dft::ownsDFTInitRecombFwd<Olk32f>(N, T.data(), fft::LibMem{});
+    C* B = dft::ownsDFTInitRecombInv<Olk32f>(N, T.data(), fft::LibMem{});
     const auto x = seeded_real(N, N);
     // Z = the exact M-point DFT of the pairs, rounded.
     std::vector<cld> z(M);
@@ -326,7 +324,7 @@ TEST(Dft32Direct, RecombinationOfEvenReal) {
     const auto Z = ref_dft(z, 1);
     std::vector<float> d(N);
     for (int k = 0; k < M; ++k) { d[2 * k] = static_cast<float>(Z[k].real()); d[2 * k + 1] = static_cast<float>(Z[k].imag()); }
-    dft32::ownsDFTRecombFwd_32f(d.data(), M, A);
+    dft::recombine_fwd(d.data(), M, A);
     const auto X = ref_dft(widen(x), 1);
     std::vector<C> full(N);
     full[0] = {d[0], 0};
@@ -335,12 +333,12 @@ TEST(Dft32Direct, RecombinationOfEvenReal) {
     EXPECT_LT(rel_err(full.data(), X), 3e-6) << N;
     // Inverse: 2·Z from the Perm spectrum.
     std::vector<float> twoZ(N);
-    dft32::ownsDFTRecombInv_32f(d.data(), twoZ.data(), M, B);
+    dft32::ownsDFTRecombInv(d.data(), twoZ.data(), M, B);
     std::vector<cld> zz(M);
     for (int k = 0; k < M; ++k) zz[k] = 2.0L * Z[k];
     EXPECT_LT(rel_err(reinterpret_cast<C*>(twoZ.data()), zz), 3e-6) << N;
     std::vector<float> same = d;
-    dft32::ownsDFTRecombInv_32f(same.data(), same.data(), M, B);
+    dft32::ownsDFTRecombInv(same.data(), same.data(), M, B);
     EXPECT_EQ(std::memcmp(same.data(), twoZ.data(), 4 * N), 0);
     olksFree(A);
     olksFree(B);
@@ -392,11 +390,11 @@ TEST(Dft32Mixed, RealSimdEqualsScalar) {
     std::vector<std::uint8_t> buf(s->bufSize + 64);
     const auto x = seeded_real(N, N);
     std::vector<float> a(N), b(N), c(N), d(N);
-    dft32::ownsDFTMixedFwd_R_32f<Spec, detail::Path::Scalar>(s, x.data(), a.data(), fft::align16(buf.data()));
-    dft32::ownsDFTMixedFwd_R_32f<Spec, detail::Path::Simd>(s, x.data(), b.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedFwd_RToPerm<Spec, detail::Path::Scalar>(s, x.data(), a.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedFwd_RToPerm<Spec, detail::Path::Simd>(s, x.data(), b.data(), fft::align16(buf.data()));
     EXPECT_EQ(std::memcmp(a.data(), b.data(), 4 * N), 0) << N;
-    dft32::ownsDFTMixedInv_R_32f<Spec, detail::Path::Scalar>(s, a.data(), c.data(), fft::align16(buf.data()));
-    dft32::ownsDFTMixedInv_R_32f<Spec, detail::Path::Simd>(s, a.data(), d.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedInv_PermToR<Spec, detail::Path::Scalar>(s, a.data(), c.data(), fft::align16(buf.data()));
+    dft32::ownsDFTMixedInv_PermToR<Spec, detail::Path::Simd>(s, a.data(), d.data(), fft::align16(buf.data()));
     EXPECT_EQ(std::memcmp(c.data(), d.data(), 4 * N), 0) << N;
     dft::ownsDFTFreeSpec(s);
   }

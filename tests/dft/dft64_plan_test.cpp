@@ -1,6 +1,8 @@
 // The double-precision mixed-radix plan: the worked tables (records, blocks, index table, buffer size,
 // shared radix tables), every pass-twiddle row against the twiddle table, the out-of-order rows and
 // blocks, and every failed allocation leaving a record that the common release frees completely.
+#include <cstring>
+
 #include "dft/dft64_real.hpp"
 #include "dft/dft64_support.hpp"
 #include "dft/dft_init.hpp"
@@ -66,7 +68,7 @@ TEST(Dft64Plan, SharedSevenPointTable) {
   FailingMem m;
   Spec64m* t = new_record(343, false, m);
   const auto tw = twiddles(343);
-  ASSERT_EQ(dft::init_mixed_64f(t, 343, tw.data(), 343, m), 0);
+  ASSERT_EQ(dft::ownsDFTInitMixed(t, 343, tw.data(), 343, m), 0);
   EXPECT_EQ(m.live, 5);  // the record, one table, two twiddle blocks, the index table
   dft::ownsDFTFreeSpec(t, m);
   EXPECT_EQ(m.live, 0);
@@ -106,6 +108,43 @@ TEST(Dft64Plan, PassTwiddleRows) {
   EXPECT_EQ(half.s.bufSize, 16 * 447 + 16 * 149 + 16);
 }
 
+// One plan builder serves both precisions: up to 500 points (both precisions' pass-by-pass limit)
+// the records, groups and digit table agree, each buffer is its complex size times (L + the largest
+// radix or remain) plus 16, and the slots the twiddle rows of radix 2..5 leave are zero.
+TEST(DftPlan, BothPrecisionsShareTheRecordsUpTo500Points) {
+  const Olk32fc zero32{0.0f, 0.0f};  // +0 in both parts
+  const Olk64fc zero64{0.0, 0.0};
+  for (const int n : {6, 12, 45, 90, 105, 343, 360, 486, 500}) {
+    dft::DFTSpec32f* a = nullptr;
+    dft::DFTSpec64f* b = nullptr;
+    ASSERT_EQ(dft::dft_init<Olk32f>(&a, n, 8, 0, dft::kIdC_32fc), 0) << n;
+    ASSERT_EQ(dft::dft_init<Olk64f>(&b, n, 8, 0, dft::kIdC_64fc), 0) << n;
+    ASSERT_TRUE(a->isMixed && b->isMixed) << n;
+    ASSERT_EQ(a->lastFactor, b->lastFactor) << n;
+    std::int64_t mx = 0;
+    for (int k = 0; k <= a->lastFactor; ++k) {
+      const auto& fa = a->factors[k];
+      const auto& fb = b->factors[k];
+      EXPECT_EQ(fa.radix, fb.radix) << n << " record " << k;
+      EXPECT_EQ(fa.remain, fb.remain) << n << " record " << k;
+      EXPECT_EQ(fa.before, fb.before) << n << " record " << k;
+      EXPECT_EQ(fa.block, fb.block) << n << " record " << k;
+      mx = std::max<std::int64_t>({mx, fa.radix, fa.remain});
+      if (fa.radix <= 5)
+        for (int j = (fa.radix - 1) * fa.remain; j < fa.radix * fa.remain; ++j) {
+          EXPECT_EQ(std::memcmp(&fa.passTwiddles[j], &zero32, sizeof(Olk32fc)), 0) << n << " record " << k;
+          EXPECT_EQ(std::memcmp(&fb.passTwiddles[j], &zero64, sizeof(Olk64fc)), 0) << n << " record " << k;
+        }
+    }
+    const int groups = a->factors[a->lastFactor].block;
+    for (int g = 0; g < groups; ++g) EXPECT_EQ(a->permTable[g], b->permTable[g]) << n << " group " << g;
+    EXPECT_EQ(a->bufSize, 8 * (n + mx) + 16) << n;
+    EXPECT_EQ(b->bufSize, 16 * (n + mx) + 16) << n;
+    dft::ownsDFTFreeSpec(a);
+    dft::ownsDFTFreeSpec(b);
+  }
+}
+
 TEST(Dft64Plan, OutOfOrderBlocksAndRows) {
   Plan64 p(5040, true);
   const auto& s = p.s;
@@ -137,11 +176,11 @@ TEST(Dft64Plan, OutOfOrderBlocksAndRows) {
 struct EnginesWithMem {
   template <class Mem>
   static OlkStatus mixed(dft::DFTSpec64f* s, int L, const Olk64fc* t, int T, const Mem& mem) noexcept {
-    return dft::init_mixed_64f(s, L, t, T, mem);
+    return dft::ownsDFTInitMixed(s, L, t, T, mem);
   }
   template <class Mem>
   static OlkStatus recomb(dft::DFTSpec64f* s, int N, const Olk64fc* t, const Mem& mem) noexcept {
-    return dft::plan_recomb_64f(s, N, t, mem);
+    return dft::ownsDFTInitRecomb(s, N, t, mem);
   }
 };
 

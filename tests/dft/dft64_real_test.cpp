@@ -62,8 +62,8 @@ TEST(Dft64Real, EvenRecombination) {
   for (int n : {6, 12, 298, 302, 1000, 4}) {
     const int M = n / 2;
     const auto tw = twiddles(n);
-    Olk64fc* A = dft::init_recomb_fwd_64f(n, tw.data());
-    Olk64fc* B = dft::init_recomb_inv_64f(n, tw.data());
+    Olk64fc* A = dft::ownsDFTInitRecombFwd<Olk64f>(n, tw.data());
+    Olk64fc* B = dft::ownsDFTInitRecombInv<Olk64f>(n, tw.data());
     ASSERT_TRUE(A && B);
     for (int k = 0; k < (n + 3) / 4; ++k) {
       EXPECT_EQ(A[k].re, 0.5 * tw[k].re);

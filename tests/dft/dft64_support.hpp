@@ -45,7 +45,7 @@ struct Plan64 {
   Spec64m& s;
   explicit Plan64(int n, bool ord = false, int mult = 1) : s(*new_record(n, ord)) {
     const auto tw = twiddles(n * mult);
-    EXPECT_EQ(dft::init_mixed_64f(&s, n, tw.data(), n * mult), 0);
+    EXPECT_EQ(dft::ownsDFTInitMixed(&s, n, tw.data(), n * mult), 0);
   }
   ~Plan64() { dft::ownsDFTFreeSpec(&s); }
   Plan64(const Plan64&) = delete;

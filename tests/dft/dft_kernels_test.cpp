@@ -3,6 +3,7 @@
 // their worked vectors, the double-precision direct kernels and the small-size kernels through the
 // entry points, with the Pack and CCS moves of the real forms.
 #include "dft/chirp64.hpp"
+#include "dft/dft_chirp_plan.hpp"
 #include "dft/dft_api.hpp"
 #include "dft/dft_tables.hpp"
 #include "dft/direct_kernels.hpp"
@@ -246,7 +247,7 @@ TEST(DftChirp, InverseIsReversedForward) {
 TEST(DftChirp, KernelLayout) {
   DFTSpec64f s{};
   Olk64fc* T = ownsInitTwiddle_64fc(151);
-  ASSERT_EQ(ownsDFTInitChirp_64f(&s, 151, T, 151), 0);
+  ASSERT_EQ(ownsDFTInitChirp(&s, 151, T, 151), 0);
   std::vector<Olk64fc> k(s.chirpSpectrum, s.chirpSpectrum + 512);
   ASSERT_EQ(olksFFTInv_CToC_64fc(k.data(), k.data(), s.chirpFftSpec, nullptr), 0);
   for (int j = 0; j < 512; ++j) {

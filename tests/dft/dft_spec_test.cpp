@@ -256,7 +256,7 @@ TEST(DftSpec, ChirpLengths) {
   for (const auto& [L, M] : std::vector<std::pair<int, int>>{{1, 1}, {151, 512}, {257, 1024}, {256, 512}, {1009, 2048}}) {
     DFTSpec64f s{};
     Olk64fc* T = ownsInitTwiddle_64fc(L);
-    ASSERT_EQ(ownsDFTInitChirp_64f(&s, L, T, L), 0) << L;
+    ASSERT_EQ(ownsDFTInitChirp(&s, L, T, L), 0) << L;
     EXPECT_EQ(s.chirpLen, M) << L;
     EXPECT_EQ(s.chirp[0].re, 1.0);
     EXPECT_EQ(s.chirp[0].im, 0.0);
@@ -402,7 +402,7 @@ TEST(DftSpec, CountsAboveInt32MaxAreMemoryShort) {
   DFTSpec64f c{};
   FailingMem m2;
   const Olk64fc dummy{1.0, 0.0};
-  EXPECT_EQ(ownsDFTInitChirp_64f(&c, (1 << 26) + 3, &dummy, 2 * ((1 << 26) + 3), m2), olkStatusNotEnoughMemory);
+  EXPECT_EQ(ownsDFTInitChirp(&c, (1 << 26) + 3, &dummy, 2 * ((1 << 26) + 3), m2), olkStatusNotEnoughMemory);
   EXPECT_EQ(m2.calls, 0);
   EXPECT_EQ(c.chirp, nullptr);
   OlksDFTSpec_C_64fc* p = nullptr;
