@@ -65,7 +65,7 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
 
 template <class Opaque>
 OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  return init_opaque<FFTSpec32f>(pp, [&](FFTSpec32f** s) { return fft_init_32f(s, order, flag, hint, id); });
+  return init_opaque<FFTSpec32f>(pp, [&](FFTSpec32f** s) { return fft_init(s, order, flag, hint, id); });
 }
 
 template <class Opaque>

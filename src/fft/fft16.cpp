@@ -213,7 +213,7 @@ OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noex
 }
 
 template <class Opaque>
-OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft16_free(reinterpret_cast<FFTSpec16s*>(p), id); }
+OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft_free(reinterpret_cast<FFTSpec16s*>(p), id); }
 
 }  // namespace
 }  // namespace olks::fft

@@ -40,7 +40,7 @@ OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* d
 
 template <class Opaque>
 OlkStatus init64(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  return init_opaque<FFTSpec64f>(pp, [&](FFTSpec64f** s) { return fft_init_64f(s, order, flag, hint, id); });
+  return init_opaque<FFTSpec64f>(pp, [&](FFTSpec64f** s) { return fft_init(s, order, flag, hint, id); });
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST(Fft16Spec, EveryFailedAllocationReleasesAll) {
       for (int hint : {0, 2}) {
         check_every_failure<FFTSpec16s>(
             [&](FFTSpec16s** s, const FailingMem& m) { return fft::fft16_init(s, order, 4, hint, id, m); },
-            [&](FFTSpec16s* s, const FailingMem& m) { return fft::fft16_free(s, id, m); }, order);
+            [&](FFTSpec16s* s, const FailingMem& m) { return fft::fft_free(s, id, m); }, order);
       }
     }
   }
