@@ -84,8 +84,9 @@ inline OlkStatus init_fixed_real_16s(FFTSpec16s* s, int order, const Mem& mem) n
   return st;
 }
 
+// InitAlloc of the three 16-bit forms (the overload init_form picks for FFTSpec16s).
 template <class Mem = LibMem>
-inline OlkStatus fft16_init(FFTSpec16s** pp, int order, int flag, int hint, std::int32_t id, const Mem& mem = {}) noexcept {
+inline OlkStatus fft_init(FFTSpec16s** pp, int order, int flag, int hint, std::int32_t id, const Mem& mem = {}) noexcept {
   FFTSpec16s* s = nullptr;
   if (const OlkStatus st = new_spec(s, pp, order, hint, id, mem)) return st;
   switch (flag) {
