@@ -23,6 +23,7 @@ namespace {
 using detail::narrow_half_up;
 using fft::check_transform;
 using fft::Dir;
+using fft::fft_bufsize;
 using fft::WorkBuffer;
 
 template <class Opaque>
@@ -123,23 +124,11 @@ OlkStatus real_16s(const Olk16s* src, Olk16s* dst, const DFTSpec16s* s, int sf, 
 
 template <class Opaque>
 OlkStatus init(Opaque** pp, int len, int flag, int hint, std::int32_t id) noexcept {
-  DFTSpec16s* s = nullptr;
-  const OlkStatus st = dft16_init(pp ? &s : nullptr, len, flag, hint, id);
-  if (st == olkStatusNoError) detail::store_at(pp, 0, reinterpret_cast<Opaque*>(s));  // any address
-  return st;
+  return fft::init_opaque<DFTSpec16s>(pp, [&](DFTSpec16s** s) { return dft16_init(s, len, flag, hint, id); });
 }
 
 template <class Opaque>
 OlkStatus release(Opaque* p, std::int32_t id) noexcept { return dft16_free(reinterpret_cast<DFTSpec16s*>(p), id); }
-
-template <class Opaque>
-OlkStatus bufsize(const Opaque* p, int* size, std::int32_t id) noexcept {
-  const DFTSpec16s* s = spec16(p);
-  if (s == nullptr || size == nullptr) return olkStatusNullPointer;
-  if (s->id != id) return olkStatusContextMismatch;
-  detail::store_at(size, 0, s->bufSize);
-  return olkStatusNoError;
-}
 
 }  // namespace
 }  // namespace olks::dft
@@ -156,9 +145,9 @@ OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_16sc(OlksDFTSpec_C_16sc* p) { retu
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_C_16s(OlksDFTSpec_C_16s* p) { return release(p, kIdC_16s); }
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFree_R_16s(OlksDFTSpec_R_16s* p) { return release(p, kIdR_16s); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16sc(const OlksDFTSpec_C_16sc* p, int* size) { return bufsize(p, size, kIdC_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16s(const OlksDFTSpec_C_16s* p, int* size) { return bufsize(p, size, kIdC_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_16s(const OlksDFTSpec_R_16s* p, int* size) { return bufsize(p, size, kIdR_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16sc(const OlksDFTSpec_C_16sc* p, int* size) { return fft_bufsize(spec16(p), size, kIdC_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_C_16s(const OlksDFTSpec_C_16s* p, int* size) { return fft_bufsize(spec16(p), size, kIdC_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksDFTGetBufSize_R_16s(const OlksDFTSpec_R_16s* p, int* size) { return fft_bufsize(spec16(p), size, kIdR_16s); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksDFTFwd_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer) { return cplx_16sc<Dir::Fwd>(pSrc, pDst, spec16(pSpec), scaleFactor, pBuffer); }
 OLKS_API OlkStatus OLKS_STDCALL olksDFTInv_CToC_16sc_Sfs(const Olk16sc* pSrc, Olk16sc* pDst, const OlksDFTSpec_C_16sc* pSpec, int scaleFactor, Olk8u* pBuffer) { return cplx_16sc<Dir::Inv>(pSrc, pDst, spec16(pSpec), scaleFactor, pBuffer); }

@@ -63,14 +63,6 @@ OlkStatus split_32f(const Olk32f* sre, const Olk32f* sim, Olk32f* dre, Olk32f* d
   });
 }
 
-template <class Opaque>
-OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  return init_opaque<FFTSpec32f>(pp, [&](FFTSpec32f** s) { return fft_init_32f(s, order, flag, hint, id); });
-}
-
-template <class Opaque>
-OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft_free(reinterpret_cast<FFTSpec32f*>(p), id); }
-
 }  // namespace
 }  // namespace olks::fft
 
@@ -78,13 +70,13 @@ using namespace olks::fft;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32fc(OlksFFTSpec_C_32fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_32fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32f(OlksFFTSpec_C_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_32f(OlksFFTSpec_R_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdR_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32fc(OlksFFTSpec_C_32fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec32f>(pp, order, flag, hint, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_32f(OlksFFTSpec_C_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec32f>(pp, order, flag, hint, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_32f(OlksFFTSpec_R_32f** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec32f>(pp, order, flag, hint, kIdR_32f); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32fc(OlksFFTSpec_C_32fc* p) { return release(p, kIdC_32fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32f(OlksFFTSpec_C_32f* p) { return release(p, kIdC_32f); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_32f(OlksFFTSpec_R_32f* p) { return release(p, kIdR_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32fc(OlksFFTSpec_C_32fc* p) { return free_form<FFTSpec32f>(p, kIdC_32fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_32f(OlksFFTSpec_C_32f* p) { return free_form<FFTSpec32f>(p, kIdC_32f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_32f(OlksFFTSpec_R_32f* p) { return free_form<FFTSpec32f>(p, kIdR_32f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32fc(const OlksFFTSpec_C_32fc* p, int* size) { return fft_bufsize(spec_of(p), size, kIdC_32fc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_32f(const OlksFFTSpec_C_32f* p, int* size) { return fft_bufsize(spec_of(p), size, kIdC_32f); }

@@ -207,14 +207,6 @@ OlkStatus real_inv(const Olk16s* src, Olk16s* dst, const FFTSpec16s* s, int sf, 
   return olkStatusNoError;
 }
 
-template <class Opaque>
-OlkStatus init(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  return init_opaque<FFTSpec16s>(pp, [&](FFTSpec16s** s) { return fft16_init(s, order, flag, hint, id); });
-}
-
-template <class Opaque>
-OlkStatus release(Opaque* p, std::int32_t id) noexcept { return fft16_free(reinterpret_cast<FFTSpec16s*>(p), id); }
-
 }  // namespace
 }  // namespace olks::fft
 
@@ -222,13 +214,13 @@ using namespace olks::fft;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16sc(OlksFFTSpec_C_16sc** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16s(OlksFFTSpec_C_16s** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdC_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_16s(OlksFFTSpec_R_16s** pp, int order, int flag, OlkAlgorithmHint hint) { return init(pp, order, flag, hint, kIdR_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16sc(OlksFFTSpec_C_16sc** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec16s>(pp, order, flag, hint, kIdC_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_16s(OlksFFTSpec_C_16s** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec16s>(pp, order, flag, hint, kIdC_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_16s(OlksFFTSpec_R_16s** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec16s>(pp, order, flag, hint, kIdR_16s); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16sc(OlksFFTSpec_C_16sc* p) { return release(p, kIdC_16sc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16s(OlksFFTSpec_C_16s* p) { return release(p, kIdC_16s); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_16s(OlksFFTSpec_R_16s* p) { return release(p, kIdR_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16sc(OlksFFTSpec_C_16sc* p) { return free_form<FFTSpec16s>(p, kIdC_16sc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_16s(OlksFFTSpec_C_16s* p) { return free_form<FFTSpec16s>(p, kIdC_16s); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_16s(OlksFFTSpec_R_16s* p) { return free_form<FFTSpec16s>(p, kIdR_16s); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16sc(const OlksFFTSpec_C_16sc* p, int* size) { return fft_bufsize(spec16(p), size, kIdC_16sc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_16s(const OlksFFTSpec_C_16s* p, int* size) { return fft_bufsize(spec16(p), size, kIdC_16s); }

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <olks/types.h>
 
 #include "fft/bitrev.hpp"
@@ -51,6 +50,13 @@ inline void ownsFFTFree_16s(FFTSpec16s* s, const Mem& mem) noexcept {
   mem.release(s);
 }
 
+// The owned single-precision specification, then the tables and the block (what fft_free releases).
+template <class Mem>
+inline void free_spec(FFTSpec16s* s, const Mem& mem) noexcept {
+  if (s->floatSpec != nullptr) free_spec(s->floatSpec, mem);
+  ownsFFTFree_16s(s, mem);
+}
+
 // bitRev (pairs list of order n) and twiddles (quads of order n, sampled from S of order t, or from a
 // table of order n built and released here when S is null).
 template <class Mem>
@@ -78,22 +84,17 @@ inline OlkStatus init_fixed_real_16s(FFTSpec16s* s, int order, const Mem& mem) n
   return st;
 }
 
+// InitAlloc of the three 16-bit forms (the overload init_form picks for FFTSpec16s).
 template <class Mem = LibMem>
-inline OlkStatus fft16_init(FFTSpec16s** pp, int order, int flag, int hint, std::int32_t id, const Mem& mem = {}) noexcept {
-  if (pp == nullptr) return olkStatusNullPointer;
-  if (order < 0 || order > 30) return olkStatusBadFFTOrder;
-  auto* s = static_cast<FFTSpec16s*>(mem.alloc(sizeof(FFTSpec16s)));
-  if (s == nullptr) return olkStatusNotEnoughMemory;
-  std::memset(static_cast<void*>(s), 0, sizeof *s);
-  s->id = id;
-  s->order = order;
-  s->hint = hint;
+inline OlkStatus fft_init(FFTSpec16s** pp, int order, int flag, int hint, std::int32_t id, const Mem& mem = {}) noexcept {
+  FFTSpec16s* s = nullptr;
+  if (const OlkStatus st = new_spec(s, pp, order, hint, id, mem)) return st;
   switch (flag) {
     case 1: s->fwdShift = order; break;
     case 2: s->invShift = order; break;
     case 4: s->fwdShift = s->invShift = order / 2; s->sqrtHalf = order % 2; break;
     case 8: break;
-    default: ownsFFTFree_16s(s, mem); return olkStatusBadFFTFlag;
+    default: free_spec(s, mem); return olkStatusBadFFTFlag;
   }
   if (order > 0) {
     const std::int64_t N = std::int64_t{1} << order;
@@ -105,27 +106,17 @@ inline OlkStatus fft16_init(FFTSpec16s** pp, int order, int flag, int hint, std:
       st = real ? init_fixed_real_16s(s, order, mem) : ownsFFTInitTables_16s(s, order, nullptr, 0, mem);
       bytes = real ? 4 * N + 24 : 12 * N + 16;
     } else {
-      st = fft_init_32f(&s->floatSpec, order, flag, olkHintDefault, inner_id_of(id), mem);
+      st = fft_init(&s->floatSpec, order, flag, olkHintDefault, inner_id_of(id), mem);
       if (st == olkStatusNoError) bytes = (real ? 4 * N + 24 : 8 * N + 16) + s->floatSpec->bufSize;
     }
     if (st == olkStatusNoError && bytes > INT32_MAX) st = olkStatusNotEnoughMemory;
     if (st != olkStatusNoError) {
-      if (s->floatSpec != nullptr) free_spec(s->floatSpec, mem);
-      ownsFFTFree_16s(s, mem);
+      free_spec(s, mem);
       return st;
     }
     s->bufSize = static_cast<std::int32_t>(bytes);
   }
   *pp = s;
-  return olkStatusNoError;
-}
-
-template <class Mem = LibMem>
-inline OlkStatus fft16_free(FFTSpec16s* s, std::int32_t id, const Mem& mem = {}) noexcept {
-  if (s == nullptr) return olkStatusNullPointer;
-  if (s->id != id) return olkStatusContextMismatch;
-  if (s->floatSpec != nullptr) free_spec(s->floatSpec, mem);
-  ownsFFTFree_16s(s, mem);
   return olkStatusNoError;
 }
 

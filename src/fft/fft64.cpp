@@ -38,11 +38,6 @@ OlkStatus split_64f(const Olk64f* sre, const Olk64f* sim, Olk64f* dre, Olk64f* d
                         });
 }
 
-template <class Opaque>
-OlkStatus init64(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
-  return init_opaque<FFTSpec64f>(pp, [&](FFTSpec64f** s) { return fft_init_64f(s, order, flag, hint, id); });
-}
-
 }  // namespace
 }  // namespace olks::fft
 
@@ -50,13 +45,13 @@ using namespace olks::fft;
 
 extern "C" {
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64fc(OlksFFTSpec_C_64fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdC_64fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64f(OlksFFTSpec_C_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdC_64f); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_64f(OlksFFTSpec_R_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init64(pp, order, flag, hint, kIdR_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64fc(OlksFFTSpec_C_64fc** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec64f>(pp, order, flag, hint, kIdC_64fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_C_64f(OlksFFTSpec_C_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec64f>(pp, order, flag, hint, kIdC_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTInitAlloc_R_64f(OlksFFTSpec_R_64f** pp, int order, int flag, OlkAlgorithmHint hint) { return init_form<FFTSpec64f>(pp, order, flag, hint, kIdR_64f); }
 
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64fc(OlksFFTSpec_C_64fc* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdC_64fc); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64f(OlksFFTSpec_C_64f* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdC_64f); }
-OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_64f(OlksFFTSpec_R_64f* p) { return fft_free(reinterpret_cast<FFTSpec64f*>(p), kIdR_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64fc(OlksFFTSpec_C_64fc* p) { return free_form<FFTSpec64f>(p, kIdC_64fc); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_C_64f(OlksFFTSpec_C_64f* p) { return free_form<FFTSpec64f>(p, kIdC_64f); }
+OLKS_API OlkStatus OLKS_STDCALL olksFFTFree_R_64f(OlksFFTSpec_R_64f* p) { return free_form<FFTSpec64f>(p, kIdR_64f); }
 
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64fc(const OlksFFTSpec_C_64fc* p, int* size) { return fft_bufsize(spec64_of(p), size, kIdC_64fc); }
 OLKS_API OlkStatus OLKS_STDCALL olksFFTGetBufSize_C_64f(const OlksFFTSpec_C_64f* p, int* size) { return fft_bufsize(spec64_of(p), size, kIdC_64f); }

@@ -1,9 +1,10 @@
 // The double-precision FFT specification: layout, tables, construction.
 //
-// Same checks, flags and release rules as the single-precision form. Every table is a block of its
-// own owned by the specification. The sine table of order t holds T/4 + 1 doubles, each the library's
-// extended-precision sine (i <= T/8) or cosine of the complement (above) of i*step, step = 2*pi/T
-// (2*pi the double nearest to it), rounded to double. Tables (complex values as (re, im) doubles):
+// Built by the shared construction of fft_spec.hpp (same checks, flags and release rules) over the
+// precision instance below. Every table is a block of its own owned by the specification. The sine
+// table of order t holds T/4 + 1 doubles, each the library's extended-precision sine (i <= T/8) or
+// cosine of the complement (above) of i*step, step = 2*pi/T (2*pi the double nearest to it), rounded
+// to double. Tables (complex values as (re, im) doubles):
 // - radix-4 table of order n (w = exp(-2*pi*i/N)): first the radix-2 constant v = w^(N/8) of odd
 //   orders as (re, re, re, re, im, im, im, im); then for each pass of span L (16 or 32, times 4 up to
 //   N; S = L/4) and each pair of positions k, k+1 < S (j = k*N/L) three blocks of eight doubles for
@@ -18,7 +19,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <olks/types.h>
 
 #include "fft/bitrev.hpp"
@@ -142,29 +142,40 @@ inline Olk64f* ownsInitFourStepTwiddles_64f(int n, int k1, const SinView64& sv, 
 }
 
 template <class Mem>
-inline OlkStatus ownsFFTInitFourStep_64f(FFTSpec64f* s, int n, const SinView64& sv, int d, const Mem& mem) noexcept {
-  const int k1 = fftSplitOrder_64f[n], k2 = n - k1;
-  if (k2 > 9 && fftSplitOrder_64f[k2] != 0) {
-    if (const OlkStatus st = ownsFFTInitFourStep_64f(s, k2, sv, d + 1, mem)) return st;
-  } else if (k2 > 9) {
-    if ((s->mergeTwiddles = ownsInitMergeTwiddles_64f(k2, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-    if ((s->twiddles = ownsInitRadix4Twiddles_64f(9, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  } else {
-    if ((s->twiddles = ownsInitRadix4Twiddles_64f(k2, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  }
-  if ((s->colTwiddles[d] = ownsInitRadix4Twiddles_64f(k1, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  if ((s->stepTwiddles[d] = ownsInitFourStepTwiddles_64f(n, k1, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  const std::int32_t cols = 64 * (std::int32_t{1} << k1);
-  if (s->bufSize < cols) s->bufSize = cols;
-  return olkStatusNoError;
+OlkStatus ownsFFTInitTables_64f(FFTSpec64f* s, int n, const SinView64* given, const Mem& mem) noexcept;
+template <class Mem>
+OlkStatus ownsFFTInitFourStep_64f(FFTSpec64f* s, int n, int d, const SinView64& sv, const Mem& mem) noexcept;
+template <class Mem = LibMem>
+Olk64f* ownsInitRealRecombFwd_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept;
+template <class Mem = LibMem>
+Olk64f* ownsInitRealRecombInv_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept;
+
+template <> struct SpecPrec<FFTSpec64f> {
+  using View = SinView64;
+  static constexpr int kBlockOrder = 9;
+  static constexpr const std::int32_t* split = fftSplitOrder_64f;
+  static constexpr std::int32_t kIdReal = kIdR_64f;
+  static Olk64f norm_sqrt(int order) noexcept { return static_cast<Olk64f>(1.0L / std::sqrt(std::ldexp(1.0L, order))); }
+  static Olk64f norm_inv(int order) noexcept { return static_cast<Olk64f>(1.0L / std::ldexp(1.0L, order)); }
+  static constexpr auto sine = [](int n, const auto& m) noexcept { return ownsInitSinTable_64f(n, m); };
+  static constexpr auto radix4 = [](int n, const View& sv, const auto& m) noexcept { return ownsInitRadix4Twiddles_64f(n, sv, m); };
+  static constexpr auto merge = [](int n, const View& sv, const auto& m) noexcept { return ownsInitMergeTwiddles_64f(n, sv, m); };
+  static constexpr auto steps = [](int n, int k1, const View& sv, const auto& m) noexcept { return ownsInitFourStepTwiddles_64f(n, k1, sv, m); };
+  static constexpr auto recomb_fwd = [](int n, const Olk64f* S, const auto& m) noexcept { return ownsInitRealRecombFwd_64f(n, S, m); };
+  static constexpr auto recomb_inv = [](int n, const Olk64f* S, const auto& m) noexcept { return ownsInitRealRecombInv_64f(n, S, m); };
+  static constexpr auto four_step = [](FFTSpec64f* s, int n, int d, const View& sv, const auto& m) noexcept { return ownsFFTInitFourStep_64f(s, n, d, sv, m); };
+  static constexpr auto complex = [](FFTSpec64f* s, int n, const View* given, const auto& m) noexcept { return ownsFFTInitTables_64f(s, n, given, m); };
+  static constexpr auto complex_form = [](FFTSpec64f* s, int n, std::int32_t, const auto& m) noexcept { return ownsFFTInitTables_64f(s, n, nullptr, m); };
+};
+
+template <class Mem>
+inline OlkStatus ownsFFTInitFourStep_64f(FFTSpec64f* s, int n, int d, const SinView64& sv, const Mem& mem) noexcept {
+  return init_four_step(s, n, d, sv, mem);
 }
 
 template <class Mem>
 inline OlkStatus ownsFFTInitLarge_64f(FFTSpec64f* s, int n, const SinView64& sv, const Mem& mem) noexcept {
-  if (fftSplitOrder_64f[n] != 0) return ownsFFTInitFourStep_64f(s, n, sv, 0, mem);
-  if ((s->mergeTwiddles = ownsInitMergeTwiddles_64f(n, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  if ((s->twiddles = ownsInitRadix4Twiddles_64f(9, sv, mem)) == nullptr) return olkStatusNotEnoughMemory;
-  return olkStatusNoError;
+  return init_large(s, n, sv, mem);
 }
 
 // The complex tables of order n >= 4, from the given sine table or one of order n built here.
@@ -204,57 +215,9 @@ inline Olk64f* init_real_recomb_64f(int n, const Olk64f* S, const Mem& mem = {})
   }
   return tab;
 }
-template <class Mem = LibMem>
-inline Olk64f* ownsInitRealRecombFwd_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<false>(n, S, mem); }
-template <class Mem = LibMem>
-inline Olk64f* ownsInitRealRecombInv_64f(int n, const Olk64f* S, const Mem& mem = {}) noexcept { return init_real_recomb_64f<true>(n, S, mem); }
-
-// The real form of order n >= 4: the complex tables of order n-1 and the recombination tables, all
-// from one sine table of order n.
 template <class Mem>
-inline OlkStatus init_real_tables_64f(FFTSpec64f* s, int n, const Mem& mem) noexcept {
-  Olk64f* S = ownsInitSinTable_64f(n, mem);
-  if (S == nullptr) return olkStatusNotEnoughMemory;
-  const SinView64 sv{S, n};
-  OlkStatus st = ownsFFTInitTables_64f(s, n - 1, &sv, mem);
-  if (st == olkStatusNoError) {
-    if ((s->realTables[0] = ownsInitRealRecombFwd_64f(n, S, mem)) == nullptr ||
-        (s->realTables[1] = ownsInitRealRecombInv_64f(n, S, mem)) == nullptr)
-      st = olkStatusNotEnoughMemory;
-  }
-  mem.release(S);
-  return st;
-}
-
-// InitAlloc of the double-precision forms.
-template <class Mem = LibMem>
-inline OlkStatus fft_init_64f(FFTSpec64f** pp, int order, int flag, int hint, std::int32_t id,
-                              const Mem& mem = {}) noexcept {
-  if (pp == nullptr) return olkStatusNullPointer;
-  if (order < 0 || order > 30) return olkStatusBadFFTOrder;
-  auto* s = static_cast<FFTSpec64f*>(mem.alloc(sizeof(FFTSpec64f)));
-  if (s == nullptr) return olkStatusNotEnoughMemory;
-  std::memset(static_cast<void*>(s), 0, sizeof *s);
-  s->id = id;
-  s->order = order;
-  s->hint = hint;
-  const long double N = std::ldexp(1.0L, order);
-  switch (flag) {
-    case 8: break;
-    case 4: s->fwdNorm = s->invNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / std::sqrt(N)); break;
-    case 1: s->fwdNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / N); break;
-    case 2: s->invNorm = 1; s->normFactor = static_cast<Olk64f>(1.0L / N); break;
-    default: free_spec(s, mem); return olkStatusBadFFTFlag;
-  }
-  if (order >= 4) {
-    if (const OlkStatus st = id == kIdR_64f ? init_real_tables_64f(s, order, mem)
-                                            : ownsFFTInitTables_64f(s, order, nullptr, mem)) {
-      free_spec(s, mem);
-      return st;
-    }
-  }
-  *pp = s;
-  return olkStatusNoError;
-}
+inline Olk64f* ownsInitRealRecombFwd_64f(int n, const Olk64f* S, const Mem& mem) noexcept { return init_real_recomb_64f<false>(n, S, mem); }
+template <class Mem>
+inline Olk64f* ownsInitRealRecombInv_64f(int n, const Olk64f* S, const Mem& mem) noexcept { return init_real_recomb_64f<true>(n, S, mem); }
 
 }  // namespace olks::fft

@@ -130,4 +130,14 @@ inline OlkStatus init_opaque(Opaque** pp, const Build& build) noexcept {
   return st;
 }
 
+// InitAlloc and Free of an FFT form whose internal specification is Spec (any precision): fft_init
+// and fft_free of that type behind the opaque pointer.
+template <class Spec, class Opaque>
+inline OlkStatus init_form(Opaque** pp, int order, int flag, int hint, std::int32_t id) noexcept {
+  return init_opaque<Spec>(pp, [&](Spec** s) { return fft_init(s, order, flag, hint, id); });
+}
+
+template <class Spec, class Opaque>
+inline OlkStatus free_form(Opaque* p, std::int32_t id) noexcept { return fft_free(reinterpret_cast<Spec*>(p), id); }
+
 }  // namespace olks::fft

@@ -214,10 +214,10 @@ TEST(Fft16Spec, EveryFailedAllocationReleasesAll) {
   for (std::int32_t id : {fft::kIdC_16sc, fft::kIdR_16s}) {
     FailingMem m;
     FFTSpec16s* s = nullptr;
-    EXPECT_EQ(fft::fft16_init(&s, 31, 8, 0, id, m), olkStatusBadFFTOrder);
+    EXPECT_EQ(fft::fft_init(&s, 31, 8, 0, id, m), olkStatusBadFFTOrder);
     EXPECT_EQ(m.calls, 0);  // nothing allocated
-    EXPECT_EQ(fft::fft16_init(&s, 3, 3, 0, id, m), olkStatusBadFFTFlag);
-    EXPECT_EQ(fft::fft16_init(&s, 9, 0, 2, id, m), olkStatusBadFFTFlag);
+    EXPECT_EQ(fft::fft_init(&s, 3, 3, 0, id, m), olkStatusBadFFTFlag);
+    EXPECT_EQ(fft::fft_init(&s, 9, 0, 2, id, m), olkStatusBadFFTFlag);
     EXPECT_EQ(m.calls, 2);  // the block each time, released again
     EXPECT_EQ(m.live, 0);
     EXPECT_EQ(s, nullptr);
@@ -226,8 +226,8 @@ TEST(Fft16Spec, EveryFailedAllocationReleasesAll) {
     for (int order = 0; order <= 12; ++order) {
       for (int hint : {0, 2}) {
         check_every_failure<FFTSpec16s>(
-            [&](FFTSpec16s** s, const FailingMem& m) { return fft::fft16_init(s, order, 4, hint, id, m); },
-            [&](FFTSpec16s* s, const FailingMem& m) { return fft::fft16_free(s, id, m); }, order);
+            [&](FFTSpec16s** s, const FailingMem& m) { return fft::fft_init(s, order, 4, hint, id, m); },
+            [&](FFTSpec16s* s, const FailingMem& m) { return fft::fft_free(s, id, m); }, order);
       }
     }
   }

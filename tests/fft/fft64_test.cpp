@@ -133,7 +133,7 @@ TEST(HeavyFft64Spec, BufSizeTableLargeOrders) { check_buf_table(21, 26); }
 TEST(Fft64Spec, EveryFailedAllocationReleasesEverything) {
   for (std::int32_t id : {kIdC_64fc, kIdC_64f}) {
     for (int order : {0, 4, 9, 10, 12, 19, 21}) {
-      check_every_failure<FFTSpec64f>([&](FFTSpec64f** s, const FailingMem& m) { return fft_init_64f(s, order, 4, 0, id, m); },
+      check_every_failure<FFTSpec64f>([&](FFTSpec64f** s, const FailingMem& m) { return fft_init(s, order, 4, 0, id, m); },
                                       [&](FFTSpec64f* s, const FailingMem& m) { return fft_free(s, id, m); }, order);
     }
   }
@@ -143,7 +143,7 @@ TEST(Fft64Spec, EveryFailedAllocationReleasesEverything) {
 TEST(HeavyFft64Spec, Order27Refused) {
   FailingMem m;
   FFTSpec64f* s = nullptr;
-  EXPECT_EQ(fft_init_64f(&s, 27, 1, 0, kIdC_64fc, m), olkStatusNotEnoughMemory);
+  EXPECT_EQ(fft_init(&s, 27, 1, 0, kIdC_64fc, m), olkStatusNotEnoughMemory);
   EXPECT_EQ(s, nullptr);
   EXPECT_EQ(m.live, 0);
   OlksFFTSpec_C_64fc* c = nullptr;
@@ -312,7 +312,7 @@ TEST(Fft64Real, ChecksAndBufSizes) {
   int b = 0;
   EXPECT_EQ(olksFFTGetBufSize_R_64f(reinterpret_cast<const OlksFFTSpec_R_64f*>(c.s), &b), olkStatusContextMismatch);
   for (int order : {0, 4, 11, 13})
-    check_every_failure<FFTSpec64f>([&](FFTSpec64f** s, const FailingMem& m) { return fft_init_64f(s, order, 2, 0, kIdR_64f, m); },
+    check_every_failure<FFTSpec64f>([&](FFTSpec64f** s, const FailingMem& m) { return fft_init(s, order, 2, 0, kIdR_64f, m); },
                                     [&](FFTSpec64f* s, const FailingMem& m) { return fft_free(s, kIdR_64f, m); }, order);
 }
 

@@ -119,17 +119,17 @@ TEST(HeavyFftSpec, Order28RefusedByTheCountRule) {
 TEST(FftSpec, EveryFailedAllocationReleasesEverything) {
   for (std::int32_t id : {kIdC_32fc, kIdC_32f, kIdR_32f}) {
     for (int order : {0, 4, 5, 9, 10, 11, 12, 13, 14}) {
-      check_every_failure<FFTSpec32f>([&](FFTSpec32f** s, const FailingMem& m) { return fft_init_32f(s, order, 2, 0, id, m); },
+      check_every_failure<FFTSpec32f>([&](FFTSpec32f** s, const FailingMem& m) { return fft_init(s, order, 2, 0, id, m); },
                                       [&](FFTSpec32f* s, const FailingMem& m) { return fft_free(s, id, m); }, order);
       // A bad flag is found after the block was taken, and the block goes back.
       FailingMem m;
       FFTSpec32f* s = nullptr;
-      EXPECT_EQ(fft_init_32f(&s, order, 5, 0, id, m), olkStatusBadFFTFlag);
+      EXPECT_EQ(fft_init(&s, order, 5, 0, id, m), olkStatusBadFFTFlag);
       EXPECT_EQ(m.calls, 1);
       EXPECT_EQ(m.live, 0);
       m.fail_at = 0;
       m.calls = 0;
-      EXPECT_EQ(fft_init_32f(&s, order, 5, 0, id, m), olkStatusNotEnoughMemory);  // memory before flag
+      EXPECT_EQ(fft_init(&s, order, 5, 0, id, m), olkStatusNotEnoughMemory);  // memory before flag
     }
   }
 }
@@ -166,9 +166,9 @@ TEST(FftSpec, FreeAndGetBufSizeChecks) {
 TEST(FftSpec, TableChoice) {
   for (int order = 4; order <= 12; ++order) {
     FFTSpec32f *c = nullptr, *s = nullptr, *r = nullptr;
-    ASSERT_EQ(fft_init_32f(&c, order, 8, 0, kIdC_32fc), 0);
-    ASSERT_EQ(fft_init_32f(&s, order, 8, 0, kIdC_32f), 0);
-    ASSERT_EQ(fft_init_32f(&r, order, 8, 0, kIdR_32f), 0);
+    ASSERT_EQ(fft_init(&c, order, 8, 0, kIdC_32fc), 0);
+    ASSERT_EQ(fft_init(&s, order, 8, 0, kIdC_32f), 0);
+    ASSERT_EQ(fft_init(&r, order, 8, 0, kIdR_32f), 0);
     // The index list starts with 0, the pairs list (from order 4 on) with 4.
     EXPECT_EQ(c->bitRev[0] != 0, order > 9) << order;
     EXPECT_EQ(s->bitRev[0] != 0, order > 8) << order;
@@ -299,7 +299,7 @@ std::int64_t rev_low(std::int64_t v, int bits) {
 TEST(FftTables, EveryTableFollowsTheRules) {
   for (int order : {4, 5, 10, 11, 13}) {
     FFTSpec32f* s = nullptr;
-    ASSERT_EQ(fft_init_32f(&s, order, 8, 0, kIdC_32fc), 0);
+    ASSERT_EQ(fft_init(&s, order, 8, 0, kIdC_32fc), 0);
     Olk32f* S = ownsInitSinTable_32f(order);
     // Radix-4 table: of the order itself below 11, of order 10 on the halving path, of k2 on the
     // four-step path.
@@ -351,7 +351,7 @@ TEST(FftTables, EveryTableFollowsTheRules) {
 // The real form's recombination tables, from the sine table of the full order.
 TEST(FftTables, RealRecombinationTables) {
   FFTSpec32f* s = nullptr;
-  ASSERT_EQ(fft_init_32f(&s, 6, 8, 0, kIdR_32f), 0);
+  ASSERT_EQ(fft_init(&s, 6, 8, 0, kIdR_32f), 0);
   Olk32f* S = ownsInitSinTable_32f(6);
   for (int k = 1; k <= 16; ++k) {
     const int g = (k - 1) / 4, j = (k - 1) % 4;
