@@ -78,16 +78,9 @@ Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) n
   const float* y = detail::as_parts(b);
   const std::ptrdiff_t pairs = n / 2;
   for (std::ptrdiff_t k = 0; k < pairs; ++k, x += 4, y += 4) {
-    if constexpr (P == Path::Simd) {
-      const __m128 av = Sse2f::load(x), bv = Sse2f::load(y);
-      A.take(Sse2f::mul(av, bv));
-      B.take(Sse2f::mul(av, Sse2f::swap(bv)));
-    } else {
-      const float p[4] = {detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), detail::load_at(x, 2) * detail::load_at(y, 2), detail::load_at(x, 3) * detail::load_at(y, 3)};
-      const float q[4] = {detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), detail::load_at(x, 2) * detail::load_at(y, 3), detail::load_at(x, 3) * detail::load_at(y, 2)};
-      A.take(p);
-      B.take(q);
-    }
+    const LaneVec<P> av = LaneVec<P>::load(x), bv = LaneVec<P>::load(y);
+    A.take(av * bv);
+    B.take(av * bv.swap());
   }
   if (n % 2) {
     A.take2(detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1));

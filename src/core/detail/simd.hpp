@@ -51,6 +51,7 @@ template <> struct simd<Level::Sse2, float> {
   static V add0(V a, V b) noexcept { return _mm_add_ss(a, b); }  // lane 0 alone, the others a's
   static V min0(V a, V b) noexcept { return _mm_min_ss(a, b); }
   static V max0(V a, V b) noexcept { return _mm_max_ss(a, b); }
+  static V mul0(V a, V b) noexcept { return _mm_mul_ss(a, b); }
   static V first1(float x) noexcept { return _mm_set_ss(x); }                            // (x, 0, ...)
   static V first2(float x, float y) noexcept { return _mm_setr_ps(x, y, 0.0f, 0.0f); }  // (x, y, 0, ...)
   static float lane(V v, int i) noexcept {
@@ -94,6 +95,7 @@ template <> struct simd<Level::Sse2, double> {
   static V add0(V a, V b) noexcept { return _mm_add_sd(a, b); }
   static V min0(V a, V b) noexcept { return _mm_min_sd(a, b); }
   static V max0(V a, V b) noexcept { return _mm_max_sd(a, b); }
+  static V mul0(V a, V b) noexcept { return _mm_mul_sd(a, b); }
   static V first1(double x) noexcept { return _mm_set_sd(x); }
   static V first2(double x, double y) noexcept { return _mm_setr_pd(x, y); }
   static double lane(V v, int i) noexcept {
@@ -185,6 +187,7 @@ template <> struct simd<Level::Avx2, float> {
   static V add0(V a, V b) noexcept { return low0(a, _mm_add_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
   static V min0(V a, V b) noexcept { return low0(a, _mm_min_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
   static V max0(V a, V b) noexcept { return low0(a, _mm_max_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
+  static V mul0(V a, V b) noexcept { return low0(a, _mm_mul_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
   static V low0(V a, __m128 r) noexcept { return _mm256_blend_ps(a, _mm256_castps128_ps256(r), 1); }
   static V first1(float x) noexcept { return _mm256_setr_ps(x, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
   static V first2(float x, float y) noexcept { return _mm256_setr_ps(x, y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
@@ -225,6 +228,7 @@ template <> struct simd<Level::Avx2, double> {
   static V add0(V a, V b) noexcept { return low0(a, _mm_add_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
   static V min0(V a, V b) noexcept { return low0(a, _mm_min_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
   static V max0(V a, V b) noexcept { return low0(a, _mm_max_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
+  static V mul0(V a, V b) noexcept { return low0(a, _mm_mul_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
   static V low0(V a, __m128d r) noexcept { return _mm256_blend_pd(a, _mm256_castpd128_pd256(r), 1); }
   static V first1(double x) noexcept { return _mm256_setr_pd(x, 0.0, 0.0, 0.0); }
   static V first2(double x, double y) noexcept { return _mm256_setr_pd(x, y, 0.0, 0.0); }
@@ -266,6 +270,7 @@ template <> struct simd<Level::Avx512, float> {
   static V add0(V a, V b) noexcept { return _mm512_mask_add_ps(a, 1, a, b); }  // masked lanes compute nothing
   static V min0(V a, V b) noexcept { return _mm512_mask_min_ps(a, 1, a, b); }
   static V max0(V a, V b) noexcept { return _mm512_mask_max_ps(a, 1, a, b); }
+  static V mul0(V a, V b) noexcept { return _mm512_mask_mul_ps(a, 1, a, b); }
   static V first1(float x) noexcept { return _mm512_zextps128_ps512(_mm_set_ss(x)); }
   static V first2(float x, float y) noexcept { return _mm512_zextps128_ps512(_mm_setr_ps(x, y, 0.0f, 0.0f)); }
   static float lane(V v, int i) noexcept {
@@ -309,6 +314,7 @@ template <> struct simd<Level::Avx512, double> {
   static V add0(V a, V b) noexcept { return _mm512_mask_add_pd(a, 1, a, b); }
   static V min0(V a, V b) noexcept { return _mm512_mask_min_pd(a, 1, a, b); }
   static V max0(V a, V b) noexcept { return _mm512_mask_max_pd(a, 1, a, b); }
+  static V mul0(V a, V b) noexcept { return _mm512_mask_mul_pd(a, 1, a, b); }
   static V first1(double x) noexcept { return _mm512_zextpd128_pd512(_mm_set_sd(x)); }
   static V first2(double x, double y) noexcept { return _mm512_zextpd128_pd512(_mm_setr_pd(x, y)); }
   static double lane(V v, int i) noexcept {
