@@ -13,8 +13,6 @@
 // The caller's vector is touched only through byte copies, so it may sit at any address.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +23,7 @@
 #include <olks/core.h>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::corr {
 
@@ -32,7 +31,7 @@ using detail::load_at;
 using detail::Path;
 using detail::store_at;
 
-// ---- lane operations: one struct per lane type, scalar ones for the twin and the tails ----------------
+// ---- lane operations: scalar ones for the twin and the tails, the lane trait's for the blocks --------
 
 template <class T> struct ScalarOps {
   using V = T;
@@ -43,47 +42,26 @@ template <class T> struct ScalarOps {
   static V mx(V a, V b) noexcept { return a > b ? a : b; }
 };
 
-template <class T> struct SimdOps;
-template <> struct SimdOps<Olk8u> {
-  using V = __m128i;
-  static constexpr int kLanes = 16;
-  static V load(const Olk8u* p) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-  static void store(Olk8u* p, V v) noexcept { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-  static V mn(V a, V b) noexcept { return _mm_min_epu8(a, b); }
-  static V mx(V a, V b) noexcept { return _mm_max_epu8(a, b); }
-};
-template <> struct SimdOps<Olk16s> {
-  using V = __m128i;
-  static constexpr int kLanes = 8;
-  static V load(const Olk16s* p) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-  static void store(Olk16s* p, V v) noexcept { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-  static V mn(V a, V b) noexcept { return _mm_min_epi16(a, b); }
-  static V mx(V a, V b) noexcept { return _mm_max_epi16(a, b); }
-};
-template <> struct SimdOps<Olk32s> {  // SSE2 has no 32-bit minimum: compare and select
-  using V = __m128i;
-  static constexpr int kLanes = 4;
-  static V load(const Olk32s* p) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-  static void store(Olk32s* p, V v) noexcept { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-  static V sel(V m, V a, V b) noexcept { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
-  static V mn(V a, V b) noexcept { return sel(_mm_cmplt_epi32(a, b), a, b); }
-  static V mx(V a, V b) noexcept { return sel(_mm_cmpgt_epi32(a, b), a, b); }
-};
-template <> struct SimdOps<Olk32f> {
-  using V = __m128;
-  static constexpr int kLanes = 4;
-  static V load(const Olk32f* p) noexcept { return _mm_loadu_ps(p); }
-  static void store(Olk32f* p, V v) noexcept { _mm_storeu_ps(p, v); }
-  static V mn(V a, V b) noexcept { return _mm_min_ps(a, b); }
-  static V mx(V a, V b) noexcept { return _mm_max_ps(a, b); }
-};
-template <> struct SimdOps<Olk64f> {
-  using V = __m128d;
-  static constexpr int kLanes = 2;
-  static V load(const Olk64f* p) noexcept { return _mm_loadu_pd(p); }
-  static void store(Olk64f* p, V v) noexcept { _mm_storeu_pd(p, v); }
-  static V mn(V a, V b) noexcept { return _mm_min_pd(a, b); }
-  static V mx(V a, V b) noexcept { return _mm_max_pd(a, b); }
+// The lanes of T on the lane trait at level L (SSE2 here): the SSE minimum and maximum, unsigned for
+// 8-bit and signed for 16-bit integers, compare and select for 32-bit ones.
+template <class T, detail::Level L = detail::Level::Sse2> struct SimdOps {
+  using S = std::conditional_t<std::is_floating_point_v<T>, detail::simd<L, T>, detail::simdi<L>>;
+  using V = typename S::V;
+  static constexpr int kLanes = sizeof(V) / sizeof(T);
+  static V load(const T* p) noexcept { return S::load(p); }
+  static void store(T* p, V v) noexcept { S::store(p, v); }
+  static V mn(V a, V b) noexcept {
+    if constexpr (std::is_floating_point_v<T>) return S::min(a, b);
+    else if constexpr (sizeof(T) == 1) return S::minu8(a, b);
+    else if constexpr (sizeof(T) == 2) return S::min16(a, b);
+    else return S::min32(a, b);
+  }
+  static V mx(V a, V b) noexcept {
+    if constexpr (std::is_floating_point_v<T>) return S::max(a, b);
+    else if constexpr (sizeof(T) == 1) return S::maxu8(a, b);
+    else if constexpr (sizeof(T) == 2) return S::max16(a, b);
+    else return S::max32(a, b);
+  }
 };
 
 // ---- the networks: element of rank h of p[0..M) ------------------------------------------------------

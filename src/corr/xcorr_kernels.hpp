@@ -27,12 +27,11 @@
 // unaligned loads.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <cstdint>
 #include <type_traits>
 
 #include "core/detail/drive.hpp"
+#include "core/detail/simd.hpp"
 
 namespace olks::corr {
 
@@ -186,29 +185,31 @@ inline Lanes4 lanes4(XKind k, const S* x, const S* y, std::int64_t n, float* dst
   return g;
 }
 
-inline __m128 reverse4(__m128 v) noexcept { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)); }
+// The lanes of the SSE2 blocks.
+using F4 = detail::simd<detail::Level::Sse2, float>;
+using I4 = detail::simdi<detail::Level::Sse2>;
 
 // Four outputs i .. i+3 of a single-precision real kernel in the main rule, stored at ascending
 // addresses: lane l is output i + l (falling, full, reversed full) or i + 3 - l (rising).
 inline void x_sse2_four(XKind k, const float* x, const float* y, std::int64_t n, float* dst, std::int64_t i) noexcept {
   const auto g = lanes4(k, x, y, n, dst, i);
   const std::int64_t common = g.common;
-  __m128 acc = _mm_setzero_ps();
+  F4::V acc = F4::zero();
   std::int64_t j = 0;
   switch (k) {
     case XKind::Decr:
     case XKind::Full:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(load_at(y, j)), _mm_loadu_ps(x + i + j)));
+      for (; j < common; ++j) acc = F4::add(acc, F4::mul(F4::set1(load_at(y, j)), F4::load(x + i + j)));
       break;
     case XKind::Incr:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + i + j)), _mm_set1_ps(load_at(y, j))));
+      for (; j < common; ++j) acc = F4::add(acc, F4::mul(F4::reverse(F4::load(x + i + j)), F4::set1(load_at(y, j))));
       break;
     case XKind::FullRev:
-      for (; j < common; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(reverse4(_mm_loadu_ps(x + j - i - 3)), _mm_set1_ps(load_at(y, j))));
+      for (; j < common; ++j) acc = F4::add(acc, F4::mul(F4::reverse(F4::load(x + j - i - 3)), F4::set1(load_at(y, j))));
       break;
   }
   alignas(16) float v[4];
-  _mm_store_ps(v, acc);
+  F4::store(v, acc);
   for (int l = 0; l < 4; ++l) {
     const auto o = x_out(k, x, y, n, g.out[l]);
     store_at(g.at, l, XRule<Olk32f>::seq(o.c + common, o.p + common, o.cnt - common, v[l]));
@@ -224,28 +225,27 @@ inline void x_sse2_two(XKind k, const Olk32fc* x, const Olk32fc* y, std::int64_t
   const std::int64_t o0 = rev_out ? i + 1 : i, o1 = rev_out ? i : i + 1;
   const std::int64_t c0 = x_out(k, x, y, n, o0).cnt, c1 = x_out(k, x, y, n, o1).cnt;
   const std::int64_t common = c0 < c1 ? c0 : c1;
-  const __m128 odd_sign = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
   const auto* xf = reinterpret_cast<const float*>(x);
-  __m128 acc = _mm_setzero_ps();
+  F4::V acc = F4::zero();
   for (std::int64_t j = 0; j < common; ++j) {
-    __m128 a, br, bi;
+    F4::V a, br, bi;
     const Olk32fc yj = load_at(y, j);
     if (k == XKind::Decr || k == XKind::Full) {  // a = x[i + l + j] per lane, b = y[j]
-      a = _mm_loadu_ps(xf + 2 * (i + j));
-      br = _mm_set1_ps(yj.re);
-      bi = _mm_set1_ps(yj.im);
+      a = F4::load(xf + 2 * (i + j));
+      br = F4::set1(yj.re);
+      bi = F4::set1(yj.im);
     } else {  // a = y[j], b = x[...] per lane (two complex values in descending order)
       const std::int64_t base = k == XKind::Incr ? i + j : j - i - 1;
-      const __m128 b = _mm_shuffle_ps(_mm_loadu_ps(xf + 2 * base), _mm_loadu_ps(xf + 2 * base), _MM_SHUFFLE(1, 0, 3, 2));
-      a = _mm_setr_ps(yj.re, yj.im, yj.re, yj.im);
-      br = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 2, 0, 0));
-      bi = _mm_shuffle_ps(b, b, _MM_SHUFFLE(3, 3, 1, 1));
+      const F4::V b = F4::reverse_c(F4::load(xf + 2 * base));
+      a = F4::set2(yj.re, yj.im);
+      br = F4::dup_re(b);
+      bi = F4::dup_im(b);
     }
-    acc = _mm_add_ps(acc, _mm_mul_ps(a, br));
-    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)), _mm_xor_ps(bi, odd_sign)));
+    acc = F4::add(acc, F4::mul(a, br));
+    acc = F4::add(acc, F4::mul(F4::swap(a), F4::neg_im(bi)));
   }
   alignas(16) Olk32fc v[2];
-  _mm_store_ps(reinterpret_cast<float*>(v), acc);
+  F4::store(v, acc);
   const std::int64_t outs[2] = {o0, o1};
   for (int l = 0; l < 2; ++l) {
     const auto o = x_out(k, x, y, n, outs[l]);
@@ -258,23 +258,20 @@ inline void x_sse2_two(XKind k, const Olk32fc* x, const Olk32fc* y, std::int64_t
 inline void x_sse2_four_16s(XKind k, const Olk16s* x, const Olk16s* y, std::int64_t n, float* dst, std::int64_t i) noexcept {
   const auto g = lanes4(k, x, y, n, dst, i);
   const std::int64_t common = g.common;
-  const __m128i wrap = _mm_set1_epi32(INT32_MIN);
-  __m128 acc = _mm_setzero_ps();
+  const I4::V wrap = I4::set1_32(INT32_MIN);
+  F4::V acc = F4::zero();
   std::int64_t q = 0;
   for (; 2 * q + 1 < common; ++q) {
     const std::int64_t j = 2 * q;
     const Olk16s* b = k == XKind::FullRev ? x + j - i - 3 : x + i + j;
-    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
-    const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 1));
-    __m128i xv = _mm_unpacklo_epi16(lo, hi);  // (b0, b1), (b1, b2), (b2, b3), (b3, b4)
-    if (k == XKind::Incr || k == XKind::FullRev) xv = _mm_shuffle_epi32(xv, _MM_SHUFFLE(0, 1, 2, 3));
-    const __m128i yv = _mm_set1_epi32(static_cast<int>(static_cast<std::uint16_t>(load_at(y, j)) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(load_at(y, j + 1))) << 16)));
-    const __m128i s = _mm_madd_epi16(xv, yv);
-    const __m128 f = _mm_xor_ps(_mm_cvtepi32_ps(s), _mm_castsi128_ps(_mm_and_si128(_mm_cmpeq_epi32(s, wrap), wrap)));
-    acc = _mm_add_ps(acc, f);
+    I4::V xv = I4::unpacklo16(I4::load_half(b), I4::load_half(b + 1));  // (b0, b1), (b1, b2), (b2, b3), (b3, b4)
+    if (k == XKind::Incr || k == XKind::FullRev) xv = I4::reverse32(xv);
+    const I4::V yv = I4::set1_32(static_cast<int>(static_cast<std::uint16_t>(load_at(y, j)) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(load_at(y, j + 1))) << 16)));
+    const I4::V s = I4::madd16(xv, yv);
+    acc = F4::add(acc, F4::xor_(F4::from_i32(s), F4::from_int(I4::and_(I4::cmpeq32(s, wrap), wrap))));
   }
   alignas(16) float v[4];
-  _mm_store_ps(v, acc);
+  F4::store(v, acc);
   for (int l = 0; l < 4; ++l) {
     const auto o = x_out(k, x, y, n, g.out[l]);
     store_at(g.at, l, XRule<Olk16s>::seq(o.c, o.p, o.cnt, v[l], q));

@@ -15,17 +15,17 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/entry.hpp"
-#include "math/lanes4.hpp"
+#include "math/lane_acc.hpp"
 #include "math/sum_kernels.hpp"
 
 namespace olks::math {
 
-template <Path P> using SumLanes = Lanes4<P, AddOp>;
+template <Path P> using SumLanes = LaneAcc<P, AddOp>;
 
 // Products of four consecutive elements, in SSE lanes or an array.
 template <Path P> inline auto prod4(const float* x, const float* y) noexcept {
   if constexpr (P == Path::Simd) {
-    return _mm_mul_ps(_mm_loadu_ps(x), _mm_loadu_ps(y));
+    return Sse2f::mul(Sse2f::load(x), Sse2f::load(y));
   } else {
     struct { float p[4]; operator const float*() const noexcept { return p; } } r;
     for (int l = 0; l < 4; ++l) r.p[l] = detail::load_at(x, l) * detail::load_at(y, l);
@@ -78,27 +78,13 @@ Olk32fc ownsDotProd_32fc(const Olk32fc* a, const Olk32fc* b, std::ptrdiff_t n) n
   const float* y = detail::as_parts(b);
   const std::ptrdiff_t pairs = n / 2;
   for (std::ptrdiff_t k = 0; k < pairs; ++k, x += 4, y += 4) {
-    if constexpr (P == Path::Simd) {
-      const __m128 av = _mm_loadu_ps(x), bv = _mm_loadu_ps(y);
-      A.take(_mm_mul_ps(av, bv));
-      B.take(_mm_mul_ps(av, _mm_shuffle_ps(bv, bv, _MM_SHUFFLE(2, 3, 0, 1))));
-    } else {
-      const float p[4] = {detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), detail::load_at(x, 2) * detail::load_at(y, 2), detail::load_at(x, 3) * detail::load_at(y, 3)};
-      const float q[4] = {detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), detail::load_at(x, 2) * detail::load_at(y, 3), detail::load_at(x, 3) * detail::load_at(y, 2)};
-      A.take(p);
-      B.take(q);
-    }
+    const LaneVec<P> av = LaneVec<P>::load(x), bv = LaneVec<P>::load(y);
+    A.take(av * bv);
+    B.take(av * bv.swap());
   }
   if (n % 2) {
-    if constexpr (P == Path::Simd) {
-      A.take(_mm_setr_ps(detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), 0.0f, 0.0f));
-      B.take(_mm_setr_ps(detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), 0.0f, 0.0f));
-    } else {
-      const float p[4] = {detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1), 0.0f, 0.0f};
-      const float q[4] = {detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0), 0.0f, 0.0f};
-      A.take(p);
-      B.take(q);
-    }
+    A.take2(detail::load_at(x, 0) * detail::load_at(y, 0), detail::load_at(x, 1) * detail::load_at(y, 1));
+    B.take2(detail::load_at(x, 0) * detail::load_at(y, 1), detail::load_at(x, 1) * detail::load_at(y, 0));
   }
   return {(A.at(0) + A.at(2)) - (A.at(1) + A.at(3)), (B.at(0) + B.at(2)) + (B.at(1) + B.at(3))};
 }
@@ -113,7 +99,7 @@ Olk32fc ownsDotProd_32f32fc(const Olk32f* x, const Olk32fc* b, std::ptrdiff_t n)
   const auto two = [&](std::ptrdiff_t k, SumLanes<P>& acc) {
     if constexpr (P == Path::Simd) {
       const __m128 xv = _mm_setr_ps(detail::load_at(x, k), detail::load_at(x, k), detail::load_at(x, k + 1), detail::load_at(x, k + 1));
-      acc.take(_mm_mul_ps(xv, _mm_loadu_ps(y + 2 * k)));
+      acc.take(Sse2f::mul(xv, Sse2f::load(y + 2 * k)));
     } else {
       const float p[4] = {detail::load_at(x, k) * detail::load_at(y, 2 * k), detail::load_at(x, k) * detail::load_at(y, 2 * k + 1), detail::load_at(x, k + 1) * detail::load_at(y, 2 * k + 2), detail::load_at(x, k + 1) * detail::load_at(y, 2 * k + 3)};
       acc.take(p);

@@ -25,7 +25,7 @@
 #include "core/detail/drive.hpp"
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
-#include "math/lanes4.hpp"
+#include "math/lane_acc.hpp"
 
 namespace olks::math {
 
@@ -60,7 +60,8 @@ using detail::Path;
 
 template <bool IsMax> inline Olk16s pick(Olk16s a, Olk16s b) noexcept { return IsMax ? (a > b ? a : b) : (a < b ? a : b); }
 template <bool IsMax> inline __m128i pick_epi16(__m128i a, __m128i b) noexcept {
-  return IsMax ? _mm_max_epi16(a, b) : _mm_min_epi16(a, b);
+  using I = detail::simdi<Level::Sse2>;
+  return IsMax ? I::max16(a, b) : I::min16(a, b);
 }
 
 // The exact extremum of n 16-bit elements (any n >= 1).
@@ -109,7 +110,7 @@ std::ptrdiff_t ownsIndxFind_16s(const Olk16s* x, std::ptrdiff_t n, Olk16s v) noe
 
 template <bool IsMax> using ExtremeOp = std::conditional_t<IsMax, MaxOp, MinOp>;
 template <bool IsMax> inline float op32(float a, float b) noexcept { return ExtremeOp<IsMax>::f(a, b); }
-template <Path P, bool IsMax> using Lanes32 = Lanes4<P, ExtremeOp<IsMax>>;
+template <Path P, bool IsMax> using Lanes32 = LaneAcc<P, ExtremeOp<IsMax>>;
 
 // Max (Min) of n floats: A = element 0 in every lane, the walk from element 0 again. Unaligned to 4
 // bytes: groups of four into A, then the merge. Otherwise single elements into lane 0 until 16-byte
@@ -393,15 +394,12 @@ struct Every {
   T operator()(T s, T d) const noexcept { return IsMax ? (s > d ? s : d) : (s < d ? s : d); }
   void sse2(const T* s, const T* d, T* o) const noexcept {
     if constexpr (std::is_same_v<T, float>) {
-      const __m128 a = _mm_loadu_ps(s), b = _mm_loadu_ps(d);
-      _mm_storeu_ps(o, IsMax ? _mm_max_ps(a, b) : _mm_min_ps(a, b));
-    } else if constexpr (sizeof(T) == 2) {
-      const __m128i a = detail::loadu(s), b = detail::loadu(d);
-      detail::storeu(o, IsMax ? _mm_max_epi16(a, b) : _mm_min_epi16(a, b));
+      Sse2f::store(o, ExtremeOp<IsMax>::template vec<Sse2f>(Sse2f::load(s), Sse2f::load(d)));
     } else {
-      const __m128i a = detail::loadu(s), b = detail::loadu(d);
-      const __m128i take = IsMax ? _mm_cmpgt_epi32(a, b) : _mm_cmpgt_epi32(b, a);
-      detail::storeu(o, detail::select(take, a, b));
+      using I = detail::simdi<Level::Sse2>;
+      const __m128i a = I::load(s), b = I::load(d);
+      if constexpr (sizeof(T) == 2) I::store(o, IsMax ? I::max16(a, b) : I::min16(a, b));
+      else I::store(o, IsMax ? I::max32(a, b) : I::min32(a, b));  // compare and select
     }
   }
 };

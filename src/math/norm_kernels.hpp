@@ -22,7 +22,7 @@
 #include "core/detail/lanes.hpp"
 #include "math/exact16_kernels.hpp"
 #include "math/extrema_kernels.hpp"
-#include "math/lanes4.hpp"
+#include "math/lane_acc.hpp"
 
 namespace olks::math {
 
@@ -38,13 +38,13 @@ struct NormValue {
     return K == Norm::L2 ? d * d : __builtin_fabsf(d);
   }
   __m128 at4(std::ptrdiff_t i) const noexcept {
-    const __m128 d = Diff ? _mm_sub_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)) : _mm_loadu_ps(a + i);
-    return K == Norm::L2 ? _mm_mul_ps(d, d) : _mm_andnot_ps(_mm_set1_ps(-0.0f), d);
+    const __m128 d = Diff ? Sse2f::sub(Sse2f::load(a + i), Sse2f::load(b + i)) : Sse2f::load(a + i);
+    return K == Norm::L2 ? Sse2f::mul(d, d) : Sse2f::abs(d);
   }
 };
 
 template <Path P, class Op, class V>
-void take4(Lanes4<P, Op>& acc, const V& val, std::ptrdiff_t i) noexcept {
+void take4(LaneAcc<P, Op>& acc, const V& val, std::ptrdiff_t i) noexcept {
   if constexpr (P == Path::Simd) {
     acc.take(val.at4(i));
   } else {
@@ -57,7 +57,7 @@ template <Path P, Norm K, bool Diff>
 float norm_32f(const Olk32f* a, const Olk32f* b, std::ptrdiff_t n) noexcept {
   using Op = std::conditional_t<K == Norm::Inf, MaxOp, AddOp>;
   const NormValue<K, Diff> val{a, b};
-  Lanes4<P, Op> A, B;
+  LaneAcc<P, Op> A, B;
   std::ptrdiff_t i = 0;
   const auto addr = reinterpret_cast<std::uintptr_t>(a);
   if (addr % 4 == 0 && addr % 16 != 0) {

@@ -19,6 +19,7 @@
 #include "math/exact16_kernels.hpp"
 #include "math/finish.hpp"
 #include "math/fp_policy.hpp"
+#include "math/lane_acc.hpp"
 #include "math/sum_kernels.hpp"
 
 namespace olks::math {
@@ -87,53 +88,26 @@ inline constexpr std::ptrdiff_t kFastDevBlock = 1024;
 // a last element into lane 0), the lanes fold as (l1 + l3) + (l0 + l2) into the double totals.
 template <Path P>
 struct FastDevLanes {
-  __m128 s = _mm_setzero_ps(), q = _mm_setzero_ps();
+  using G = LaneVec<P>;
+  LaneAcc<P, AddOp> s, q;
   void round16(const float* x) noexcept {
-    const __m128 g0 = _mm_loadu_ps(x), g1 = _mm_loadu_ps(x + 4), g2 = _mm_loadu_ps(x + 8), g3 = _mm_loadu_ps(x + 12);
-    s = _mm_add_ps(s, g0); s = _mm_add_ps(s, g1); s = _mm_add_ps(s, g2); s = _mm_add_ps(s, g3);
-    q = _mm_add_ps(q, _mm_add_ps(_mm_mul_ps(g1, g1), _mm_mul_ps(g0, g0)));
-    q = _mm_add_ps(q, _mm_add_ps(_mm_mul_ps(g3, g3), _mm_mul_ps(g2, g2)));
+    const G g0 = G::load(x), g1 = G::load(x + 4), g2 = G::load(x + 8), g3 = G::load(x + 12);
+    s.take(g0); s.take(g1); s.take(g2); s.take(g3);
+    q.take(g1 * g1 + g0 * g0);
+    q.take(g3 * g3 + g2 * g2);
   }
-  void add(__m128 g) noexcept { s = _mm_add_ps(s, g); q = _mm_add_ps(q, _mm_mul_ps(g, g)); }
-  void group4(const float* x) noexcept { add(_mm_loadu_ps(x)); }
-  void pair(float a, float b) noexcept { add(_mm_setr_ps(a, b, 0.0f, 0.0f)); }
+  void add(G g) noexcept { s.take(g); q.take(g * g); }
+  void group4(const float* x) noexcept { add(G::load(x)); }
+  void pair(float a, float b) noexcept { add(G::first2(a, b)); }
   void single(float a) noexcept {
-    const __m128 g = _mm_set_ss(a);
-    s = _mm_add_ss(s, g);
-    q = _mm_add_ss(q, _mm_mul_ss(g, g));
+    const G g = G::first1(a);
+    s.take0(g);
+    q.take0(mul0(g, g));
   }
-  static float fold(__m128 v) noexcept {
-    alignas(16) float l[4];
-    _mm_store_ps(l, v);
-    return (l[1] + l[3]) + (l[0] + l[2]);
-  }
+  static float fold(const LaneAcc<P, AddOp>& v) noexcept { return (v.at(1) + v.at(3)) + (v.at(0) + v.at(2)); }
   Halves take() noexcept {
     const Halves h{fold(s), fold(q)};
-    s = q = _mm_setzero_ps();
-    return h;
-  }
-};
-
-template <>
-struct FastDevLanes<Path::Scalar> {
-  float s[4] = {0, 0, 0, 0}, q[4] = {0, 0, 0, 0};
-  void round16(const float* x) noexcept {
-    for (int g = 0; g < 4; ++g)
-      for (int l = 0; l < 4; ++l) s[l] += detail::load_at(x, 4 * g + l);
-    for (int l = 0; l < 4; ++l) q[l] += detail::load_at(x, 4 + l) * detail::load_at(x, 4 + l) + detail::load_at(x, l) * detail::load_at(x, l);
-    for (int l = 0; l < 4; ++l) q[l] += detail::load_at(x, 12 + l) * detail::load_at(x, 12 + l) + detail::load_at(x, 8 + l) * detail::load_at(x, 8 + l);
-  }
-  void group4(const float* x) noexcept {
-    for (int l = 0; l < 4; ++l) { s[l] += detail::load_at(x, l); q[l] += detail::load_at(x, l) * detail::load_at(x, l); }
-  }
-  void pair(float a, float b) noexcept {
-    const float g[4] = {a, b, 0.0f, 0.0f};
-    for (int l = 0; l < 4; ++l) { s[l] += g[l]; q[l] += g[l] * g[l]; }
-  }
-  void single(float a) noexcept { s[0] += a; q[0] += a * a; }
-  Halves take() noexcept {
-    const Halves h{(s[1] + s[3]) + (s[0] + s[2]), (q[1] + q[3]) + (q[0] + q[2])};
-    for (int l = 0; l < 4; ++l) s[l] = q[l] = 0;
+    s = q = LaneAcc<P, AddOp>();
     return h;
   }
 };

@@ -1,7 +1,7 @@
 // Floating-point sums in fixed orders, and the exact 32-bit integer sum. Internal.
 //
 // F is the working type of the double-precision steps (double in SSE2, long double for the x87 run of
-// fp_policy.hpp); the single-precision block sums are SSE lanes on both paths. Path::Simd bodies use
+// fp_policy.hpp); the single-precision block sums are lane accumulators (lane_acc.hpp). Path::Simd bodies use
 // SSE2 lanes for what the scalar twins do one accumulator at a time, in the same order, so both give
 // the same bits. No alignment is needed anywhere; the fast sums align their blocks to 16 bytes when
 // the address allows it, as their order requires.
@@ -16,6 +16,7 @@
 #include <olks/types.h>
 
 #include "core/detail/drive.hpp"
+#include "math/lane_acc.hpp"
 
 namespace olks::math {
 
@@ -170,41 +171,22 @@ struct Halves { float a, b; };
 // a = A0 + A2 and b = A1 + A3. The aligned and unaligned forms differ only in their loads.
 template <Path P>
 Halves ownsSumBlockU_32f(const Olk32f* x, std::ptrdiff_t c) noexcept {
+  using L = LaneAcc<P, AddOp>;
+  L A;
   std::ptrdiff_t i = 0;
-  if constexpr (P == Path::Simd) {
-    __m128 A = _mm_setzero_ps();
-    if (c >= 16) {
-      __m128 B = _mm_setzero_ps(), C = _mm_setzero_ps(), D = _mm_setzero_ps();
-      for (; c - i >= 16; i += 16) {
-        A = _mm_add_ps(A, _mm_loadu_ps(x + i));
-        B = _mm_add_ps(B, _mm_loadu_ps(x + i + 4));
-        C = _mm_add_ps(C, _mm_loadu_ps(x + i + 8));
-        D = _mm_add_ps(D, _mm_loadu_ps(x + i + 12));
-      }
-      A = _mm_add_ps(A, C);
-      B = _mm_add_ps(B, D);
-      A = _mm_add_ps(A, B);
-    }
-    for (; c - i >= 4; i += 4) A = _mm_add_ps(A, _mm_loadu_ps(x + i));
-    if (c - i >= 2) { A = _mm_add_ps(A, _mm_setr_ps(detail::load_at(x, i), detail::load_at(x, i + 1), 0.0f, 0.0f)); i += 2; }
-    if (c - i == 1) A = _mm_add_ss(A, _mm_set_ss(detail::load_at(x, i)));
-    alignas(16) float l[4];
-    _mm_store_ps(l, A);
-    return {l[0] + l[2], l[1] + l[3]};
-  } else {
-    float A[4] = {0, 0, 0, 0};
-    if (c >= 16) {
-      float B[4] = {0, 0, 0, 0}, C[4] = {0, 0, 0, 0}, D[4] = {0, 0, 0, 0};
-      for (; c - i >= 16; i += 16)
-        for (int l = 0; l < 4; ++l) { A[l] += detail::load_at(x, i + l); B[l] += detail::load_at(x, i + 4 + l); C[l] += detail::load_at(x, i + 8 + l); D[l] += detail::load_at(x, i + 12 + l); }
-      for (int l = 0; l < 4; ++l) { A[l] += C[l]; B[l] += D[l]; A[l] += B[l]; }
-    }
-    for (; c - i >= 4; i += 4)
-      for (int l = 0; l < 4; ++l) A[l] += detail::load_at(x, i + l);
-    if (c - i >= 2) { A[0] += detail::load_at(x, i); A[1] += detail::load_at(x, i + 1); A[2] += 0.0f; A[3] += 0.0f; i += 2; }
-    if (c - i == 1) A[0] += detail::load_at(x, i);
-    return {A[0] + A[2], A[1] + A[3]};
+  if (c >= 16) {
+    // Written in this order, GCC keeps each accumulator the left operand of its additions: the left
+    // operand's payload is the one that comes out when both are NaNs.
+    L B, C, D;
+    for (; c - i >= 16; i += 16) { D.take(x + i + 12); C.take(x + i + 8); B.take(x + i + 4); A.take(x + i); }
+    B.take(D);
+    A.take(C);
+    A.take(B);
   }
+  for (; c - i >= 4; i += 4) A.take(x + i);
+  if (c - i >= 2) { A.take2(detail::load_at(x, i), detail::load_at(x, i + 1)); i += 2; }
+  if (c - i == 1) A.take0(detail::load_at(x, i));
+  return {A.at(0) + A.at(2), A.at(1) + A.at(3)};
 }
 
 // The aligned form: x on a 16-byte boundary.

@@ -21,8 +21,6 @@
 // processor) refined by one Newton step in single precision.
 #pragma once
 
-#include <emmintrin.h>
-
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -30,6 +28,7 @@
 
 #include "core/detail/drive.hpp"
 #include "core/detail/elem.hpp"
+#include "core/detail/simd.hpp"
 #include "fft/fft_mem.hpp"
 
 namespace olks::xform {
@@ -169,43 +168,27 @@ template <class P, bool Fwd> inline DctKernel<P> dct_codelet(int N) noexcept {
 
 // ---- two leaves at once ------------------------------------------------------------------------------
 
-// The two 8-point blocks of a 16-point level side by side: lane 0 the first block, lane 1 the second
-// (single precision leaves lanes 2 and 3 at zero). Every lane does the scalar rule's operations, so
-// the results are the scalar kernel's bits.
-struct Lanes64 {
-  __m128d v;
-  explicit Lanes64(double c) noexcept : v(_mm_set1_pd(c)) {}
-  explicit Lanes64(__m128d x) noexcept : v(x) {}
-  Lanes64() noexcept : v(_mm_setzero_pd()) {}
-  static Lanes64 load(const double* p) noexcept { return Lanes64(_mm_set_pd(p[8], p[0])); }
-  void store(double* p) const noexcept {
-    _mm_store_sd(p, v);
-    _mm_storeh_pd(p + 8, v);
-  }
+// The two 8-point blocks of a 16-point level side by side on the lane trait: lane 0 the first block,
+// lane 1 the second (the lanes above at zero). Every lane does the scalar rule's operations, so the
+// results are the scalar kernel's bits.
+template <class P, detail::Level L = detail::Level::Sse2>
+struct Leaves2 {
+  using S = detail::simd<L, P>;
+  typename S::V v;
+  explicit Leaves2(P c) noexcept : v(S::set1(c)) {}
+  explicit Leaves2(typename S::V x) noexcept : v(x) {}
+  Leaves2() noexcept : v(S::zero()) {}
+  static Leaves2 load(const P* p) noexcept { return Leaves2(S::first2(p[0], p[8])); }
+  void store(P* p) const noexcept { S::store2(p, p + 8, v); }
+  friend Leaves2 operator+(Leaves2 a, Leaves2 b) noexcept { return Leaves2(S::add(a.v, b.v)); }
+  friend Leaves2 operator-(Leaves2 a, Leaves2 b) noexcept { return Leaves2(S::sub(a.v, b.v)); }
+  friend Leaves2 operator*(Leaves2 a, Leaves2 b) noexcept { return Leaves2(S::mul(a.v, b.v)); }
 };
-inline Lanes64 operator+(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_add_pd(a.v, b.v)); }
-inline Lanes64 operator-(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_sub_pd(a.v, b.v)); }
-inline Lanes64 operator*(Lanes64 a, Lanes64 b) noexcept { return Lanes64(_mm_mul_pd(a.v, b.v)); }
-
-struct Lanes32 {
-  __m128 v;
-  explicit Lanes32(float c) noexcept : v(_mm_set1_ps(c)) {}
-  explicit Lanes32(__m128 x) noexcept : v(x) {}
-  Lanes32() noexcept : v(_mm_setzero_ps()) {}
-  static Lanes32 load(const float* p) noexcept { return Lanes32(_mm_set_ps(0.0f, 0.0f, p[8], p[0])); }
-  void store(float* p) const noexcept {
-    _mm_store_ss(p, v);
-    _mm_store_ss(p + 8, _mm_shuffle_ps(v, v, 1));
-  }
-};
-inline Lanes32 operator+(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_add_ps(a.v, b.v)); }
-inline Lanes32 operator-(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_sub_ps(a.v, b.v)); }
-inline Lanes32 operator*(Lanes32 a, Lanes32 b) noexcept { return Lanes32(_mm_mul_ps(a.v, b.v)); }
 
 // The unnormalised forward kernel in place on w[0 .. 7] and w[8 .. 15].
 template <class P, Path Pa> inline void fwd8_two(P* w) noexcept {
   if constexpr (Pa == Path::Simd) {
-    using V = std::conditional_t<std::is_same_v<P, float>, Lanes32, Lanes64>;
+    using V = Leaves2<P>;
     V x[8], y[8];
     for (int i = 0; i < 8; ++i) x[i] = V::load(w + i);
     fwd8_rule<P, false>(x, y);

@@ -112,6 +112,27 @@ template <> struct simd<Level::Sse2, float> {
   static V keep_last(V a) noexcept { return _mm_and_ps(a, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1))); }
   static V keep_hi(V a) noexcept { return _mm_and_ps(a, _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1))); }
   static V load_hi(const void* p) noexcept { return _mm_castpd_ps(_mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p))); }
+  static V min(V a, V b) noexcept { return _mm_min_ps(a, b); }  // a < b ? a : b, lane by lane
+  static V max(V a, V b) noexcept { return _mm_max_ps(a, b); }  // a > b ? a : b
+  static V add0(V a, V b) noexcept { return _mm_add_ss(a, b); }  // lane 0 alone, the others a's
+  static V min0(V a, V b) noexcept { return _mm_min_ss(a, b); }
+  static V max0(V a, V b) noexcept { return _mm_max_ss(a, b); }
+  static V mul0(V a, V b) noexcept { return _mm_mul_ss(a, b); }
+  static V first1(float x) noexcept { return _mm_set_ss(x); }                            // (x, 0, ...)
+  static V first2(float x, float y) noexcept { return _mm_setr_ps(x, y, 0.0f, 0.0f); }  // (x, y, 0, ...)
+  static float lane(V v, int i) noexcept {
+    alignas(16) float l[4];
+    _mm_store_ps(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept {  // lane 0 to p0, lane 1 to p1
+    _mm_store_ss(static_cast<float*>(p0), v);
+    _mm_store_ss(static_cast<float*>(p1), _mm_shuffle_ps(v, v, 1));
+  }
+  static V abs(V a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
+  static V reverse(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(0, 1, 2, 3)); }
+  static V reverse_c(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 0, 3, 2)); }  // complex pairs
+  static V xor_(V a, V b) noexcept { return _mm_xor_ps(a, b); }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -160,6 +181,27 @@ template <> struct simd<Level::Sse2, double> {
   static V keep_last(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_setr_epi32(0, 0, -1, -1))); }
   static V keep_hi(V a) noexcept { return keep_last(a); }
   static V load_hi(const void* p) noexcept { return _mm_loadh_pd(_mm_setzero_pd(), static_cast<const double*>(p)); }
+  static V min(V a, V b) noexcept { return _mm_min_pd(a, b); }
+  static V max(V a, V b) noexcept { return _mm_max_pd(a, b); }
+  static V add0(V a, V b) noexcept { return _mm_add_sd(a, b); }
+  static V min0(V a, V b) noexcept { return _mm_min_sd(a, b); }
+  static V max0(V a, V b) noexcept { return _mm_max_sd(a, b); }
+  static V mul0(V a, V b) noexcept { return _mm_mul_sd(a, b); }
+  static V first1(double x) noexcept { return _mm_set_sd(x); }
+  static V first2(double x, double y) noexcept { return _mm_setr_pd(x, y); }
+  static double lane(V v, int i) noexcept {
+    alignas(16) double l[2];
+    _mm_store_pd(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept {
+    _mm_store_sd(static_cast<double*>(p0), v);
+    _mm_storeh_pd(static_cast<double*>(p1), v);
+  }
+  static V abs(V a) noexcept { return _mm_andnot_pd(_mm_set1_pd(-0.0), a); }
+  static V reverse(V a) noexcept { return _mm_shuffle_pd(a, a, 1); }
+  static V reverse_c(V a) noexcept { return a; }
+  static V xor_(V a, V b) noexcept { return _mm_xor_pd(a, b); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -184,6 +226,35 @@ template <> struct simdi<Level::Sse2> {
   // The high 32-bit word of each 64-bit lane in both of its halves.
   static V shuffle32_hi(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
   static V set1_64(long long x) noexcept { return _mm_set1_epi64x(x); }
+  static void store(void* p, V v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+  static V set1_16(short x) noexcept { return _mm_set1_epi16(x); }
+  static V xor_(V a, V b) noexcept { return _mm_xor_si128(a, b); }
+  static V add16(V a, V b) noexcept { return _mm_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm_srai_epi16(a, k); }
+  static V srai32(V a, int k) noexcept { return _mm_srai_epi32(a, k); }
+  static V sra32(V a, __m128i c) noexcept { return _mm_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm_packs_epi32(a, b); }
+  // The median networks and the element-wise extrema (exact integers: every level gives the same lanes).
+  static V minu8(V a, V b) noexcept { return _mm_min_epu8(a, b); }
+  static V maxu8(V a, V b) noexcept { return _mm_max_epu8(a, b); }
+  static V min16(V a, V b) noexcept { return _mm_min_epi16(a, b); }
+  static V max16(V a, V b) noexcept { return _mm_max_epi16(a, b); }
+  static V select(V m, V a, V b) noexcept { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
+  static V min32(V a, V b) noexcept { return select(_mm_cmpgt_epi32(b, a), a, b); }  // SSE2: compare and select
+  static V max32(V a, V b) noexcept { return select(_mm_cmpgt_epi32(a, b), a, b); }
+  // The correlation blocks.
+  static V load_half(const void* p) noexcept { return _mm_loadl_epi64(static_cast<const __m128i*>(p)); }  // upper half 0
+  static V reverse32(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(0, 1, 2, 3)); }
 };
 
 #if defined(__AVX2__)
@@ -260,6 +331,26 @@ template <> struct simd<Level::Avx2, float> {
   static V keep_last(V a) noexcept { return _mm256_blend_ps(_mm256_setzero_ps(), a, 0x80); }
   static V keep_hi(V a) noexcept { return _mm256_blend_ps(_mm256_setzero_ps(), a, 0xF0); }
   static V load_hi(const void* p) noexcept { return _mm256_insertf128_ps(_mm256_setzero_ps(), _mm_loadu_ps(static_cast<const float*>(p)), 1); }
+  static V min(V a, V b) noexcept { return _mm256_min_ps(a, b); }
+  static V max(V a, V b) noexcept { return _mm256_max_ps(a, b); }
+  // Lane 0 on the low half alone, so no other lane computes (or raises a flag), blended back.
+  static V add0(V a, V b) noexcept { return low0(a, _mm_add_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
+  static V min0(V a, V b) noexcept { return low0(a, _mm_min_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
+  static V max0(V a, V b) noexcept { return low0(a, _mm_max_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
+  static V mul0(V a, V b) noexcept { return low0(a, _mm_mul_ss(_mm256_castps256_ps128(a), _mm256_castps256_ps128(b))); }
+  static V low0(V a, __m128 r) noexcept { return _mm256_blend_ps(a, _mm256_castps128_ps256(r), 1); }
+  static V first1(float x) noexcept { return _mm256_setr_ps(x, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
+  static V first2(float x, float y) noexcept { return _mm256_setr_ps(x, y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
+  static float lane(V v, int i) noexcept {
+    alignas(32) float l[8];
+    _mm256_store_ps(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept { simd<Level::Sse2, float>::store2(p0, p1, _mm256_castps256_ps128(v)); }
+  static V abs(V a) noexcept { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a); }
+  static V reverse(V a) noexcept { return _mm256_permutevar8x32_ps(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+  static V reverse_c(V a) noexcept { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(a), 0x1B)); }
+  static V xor_(V a, V b) noexcept { return _mm256_xor_ps(a, b); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -313,6 +404,25 @@ template <> struct simd<Level::Avx2, double> {
     return _mm256_cvtepi32_pd(_mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7))));
   }
   static V via_float(V a) noexcept { return _mm256_cvtps_pd(_mm256_cvtpd_ps(a)); }
+  static V min(V a, V b) noexcept { return _mm256_min_pd(a, b); }
+  static V max(V a, V b) noexcept { return _mm256_max_pd(a, b); }
+  static V add0(V a, V b) noexcept { return low0(a, _mm_add_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
+  static V min0(V a, V b) noexcept { return low0(a, _mm_min_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
+  static V max0(V a, V b) noexcept { return low0(a, _mm_max_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
+  static V mul0(V a, V b) noexcept { return low0(a, _mm_mul_sd(_mm256_castpd256_pd128(a), _mm256_castpd256_pd128(b))); }
+  static V low0(V a, __m128d r) noexcept { return _mm256_blend_pd(a, _mm256_castpd128_pd256(r), 1); }
+  static V first1(double x) noexcept { return _mm256_setr_pd(x, 0.0, 0.0, 0.0); }
+  static V first2(double x, double y) noexcept { return _mm256_setr_pd(x, y, 0.0, 0.0); }
+  static double lane(V v, int i) noexcept {
+    alignas(32) double l[4];
+    _mm256_store_pd(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept { simd<Level::Sse2, double>::store2(p0, p1, _mm256_castpd256_pd128(v)); }
+  static V abs(V a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+  static V reverse(V a) noexcept { return _mm256_permute4x64_pd(a, 0x1B); }
+  static V reverse_c(V a) noexcept { return _mm256_permute2f128_pd(a, a, 1); }
+  static V xor_(V a, V b) noexcept { return _mm256_xor_pd(a, b); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -366,6 +476,30 @@ template <> struct simd<Level::Avx512, float> {
   static V keep_last(V a) noexcept { return _mm512_maskz_mov_ps(0x8000, a); }
   static V keep_hi(V a) noexcept { return _mm512_maskz_mov_ps(0xFF00, a); }
   static V load_hi(const void* p) noexcept { return _mm512_insertf32x8(_mm512_setzero_ps(), _mm256_loadu_ps(static_cast<const float*>(p)), 1); }
+  static V min(V a, V b) noexcept { return _mm512_min_ps(a, b); }
+  static V max(V a, V b) noexcept { return _mm512_max_ps(a, b); }
+  static V add0(V a, V b) noexcept { return _mm512_mask_add_ps(a, 1, a, b); }  // masked lanes compute nothing
+  static V min0(V a, V b) noexcept { return _mm512_mask_min_ps(a, 1, a, b); }
+  static V max0(V a, V b) noexcept { return _mm512_mask_max_ps(a, 1, a, b); }
+  static V mul0(V a, V b) noexcept { return _mm512_mask_mul_ps(a, 1, a, b); }
+  static V first1(float x) noexcept { return _mm512_zextps128_ps512(_mm_set_ss(x)); }
+  static V first2(float x, float y) noexcept { return _mm512_zextps128_ps512(_mm_setr_ps(x, y, 0.0f, 0.0f)); }
+  static float lane(V v, int i) noexcept {
+    alignas(64) float l[16];
+    _mm512_store_ps(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept { simd<Level::Sse2, float>::store2(p0, p1, _mm512_castps512_ps128(v)); }
+  static V abs(V a) noexcept { return _mm512_andnot_ps(_mm512_set1_ps(-0.0f), a); }
+  static V reverse(V a) noexcept {
+    return _mm512_permutexvar_ps(_mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0), a);
+  }
+  static V reverse_c(V a) noexcept {
+    return _mm512_castpd_ps(_mm512_permutexvar_pd(_mm512_setr_epi64(7, 6, 5, 4, 3, 2, 1, 0), _mm512_castps_pd(a)));
+  }
+  static V xor_(V a, V b) noexcept { return _mm512_xor_ps(a, b); }
+  static V from_int(__m512i a) noexcept { return _mm512_castsi512_ps(a); }
+  static V from_i32(__m512i a) noexcept { return _mm512_cvtepi32_ps(a); }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -410,6 +544,25 @@ template <> struct simd<Level::Avx512, double> {
   static V keep_last(V a) noexcept { return _mm512_maskz_mov_pd(0x80, a); }
   static V keep_hi(V a) noexcept { return _mm512_maskz_mov_pd(0xF0, a); }
   static V load_hi(const void* p) noexcept { return _mm512_insertf64x4(_mm512_setzero_pd(), _mm256_loadu_pd(static_cast<const double*>(p)), 1); }
+  static V min(V a, V b) noexcept { return _mm512_min_pd(a, b); }
+  static V max(V a, V b) noexcept { return _mm512_max_pd(a, b); }
+  static V add0(V a, V b) noexcept { return _mm512_mask_add_pd(a, 1, a, b); }
+  static V min0(V a, V b) noexcept { return _mm512_mask_min_pd(a, 1, a, b); }
+  static V max0(V a, V b) noexcept { return _mm512_mask_max_pd(a, 1, a, b); }
+  static V mul0(V a, V b) noexcept { return _mm512_mask_mul_pd(a, 1, a, b); }
+  static V first1(double x) noexcept { return _mm512_zextpd128_pd512(_mm_set_sd(x)); }
+  static V first2(double x, double y) noexcept { return _mm512_zextpd128_pd512(_mm_setr_pd(x, y)); }
+  static double lane(V v, int i) noexcept {
+    alignas(64) double l[8];
+    _mm512_store_pd(l, v);
+    return l[i];
+  }
+  static void store2(void* p0, void* p1, V v) noexcept { simd<Level::Sse2, double>::store2(p0, p1, _mm512_castpd512_pd128(v)); }
+  static V abs(V a) noexcept { return _mm512_andnot_pd(_mm512_set1_pd(-0.0), a); }
+  static V reverse(V a) noexcept { return _mm512_permutexvar_pd(_mm512_setr_epi64(7, 6, 5, 4, 3, 2, 1, 0), a); }
+  static V reverse_c(V a) noexcept { return _mm512_shuffle_f64x2(a, a, 0x1B); }
+  static V xor_(V a, V b) noexcept { return _mm512_xor_pd(a, b); }
+  static V from_int(__m512i a) noexcept { return _mm512_castsi512_pd(a); }
 };
 #endif
 
@@ -453,6 +606,16 @@ template <> struct simdi<Level::Avx2> {
   static bool any(V m) noexcept { return _mm256_movemask_epi8(m) != 0; }
   static bool all(V m) noexcept { return _mm256_movemask_epi8(m) == -1; }
   static V shuffle32_hi(V a) noexcept { return _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)); }
+  // The median networks and the element-wise extrema (exact integers: every level gives the same lanes).
+  static V minu8(V a, V b) noexcept { return _mm256_min_epu8(a, b); }
+  static V maxu8(V a, V b) noexcept { return _mm256_max_epu8(a, b); }
+  static V min16(V a, V b) noexcept { return _mm256_min_epi16(a, b); }
+  static V max16(V a, V b) noexcept { return _mm256_max_epi16(a, b); }
+  static V min32(V a, V b) noexcept { return _mm256_min_epi32(a, b); }
+  static V max32(V a, V b) noexcept { return _mm256_max_epi32(a, b); }
+  // The correlation blocks.
+  static V load_half(const void* p) noexcept { return _mm256_zextsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
+  static V reverse32(V a) noexcept { return _mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
@@ -486,6 +649,19 @@ template <> struct simdi<Level::Avx512> {
   static V mullo16(V a, V b) noexcept { return _mm512_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm512_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm512_packs_epi32(a, b); }
+  // The median networks and the element-wise extrema (exact integers: every level gives the same lanes).
+  static V minu8(V a, V b) noexcept { return _mm512_min_epu8(a, b); }
+  static V maxu8(V a, V b) noexcept { return _mm512_max_epu8(a, b); }
+  static V min16(V a, V b) noexcept { return _mm512_min_epi16(a, b); }
+  static V max16(V a, V b) noexcept { return _mm512_max_epi16(a, b); }
+  static V min32(V a, V b) noexcept { return _mm512_min_epi32(a, b); }
+  static V max32(V a, V b) noexcept { return _mm512_max_epi32(a, b); }
+  // The correlation blocks.
+  static V load_half(const void* p) noexcept { return _mm512_zextsi256_si512(_mm256_loadu_si256(static_cast<const __m256i*>(p))); }
+  static V reverse32(V a) noexcept {
+    return _mm512_permutexvar_epi32(_mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0), a);
+  }
+  static V cmpeq32(V a, V b) noexcept { return _mm512_maskz_mov_epi32(_mm512_cmpeq_epi32_mask(a, b), _mm512_set1_epi32(-1)); }
 };
 #endif
 #endif  // __AVX2__
