@@ -44,6 +44,26 @@ template <> struct simd<Level::Sse2, float> {
   static V neg_re(V a) noexcept { return _mm_xor_ps(a, _mm_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f)); }
   // Whether a lane of a comparison result is clear.
   static int special(V ok) noexcept { return _mm_movemask_ps(ok) != 0xF; }
+  // Division's lane tests (M: one lane mask; neq is true for unordered lanes), and single-precision
+  // lanes widened to double (the first and second half of the register) and narrowed back.
+  using M = V;
+  static V zero() noexcept { return _mm_setzero_ps(); }
+  static V abs(V a) noexcept { return _mm_and_ps(a, _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))); }
+  static M le(V a, V b) noexcept { return _mm_cmple_ps(a, b); }
+  static M neq(V a, V b) noexcept { return _mm_cmpneq_ps(a, b); }
+  static M ord(V a, V b) noexcept { return _mm_cmpord_ps(a, b); }
+  static M and_m(M a, M b) noexcept { return _mm_and_ps(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm_andnot_ps(a, b); }  // b and not a
+  static bool all(M m) noexcept { return _mm_movemask_ps(m) == 0xF; }
+  static bool none(M m) noexcept { return _mm_movemask_ps(m) == 0; }
+  static __m128d widen_lo(V a) noexcept { return _mm_cvtps_pd(a); }
+  static __m128d widen_hi(V a) noexcept { return _mm_cvtps_pd(_mm_movehl_ps(a, a)); }
+  static V narrow(__m128d lo, __m128d hi) noexcept { return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)); }
+  // Complex squares: even lanes (real parts) from e, odd lanes (imaginary parts) from o.
+  static V blend_re_im(V e, V o) noexcept {
+    const V m = _mm_castsi128_ps(_mm_set1_epi64x(0x00000000FFFFFFFFll));
+    return _mm_or_ps(_mm_and_ps(m, e), _mm_andnot_ps(m, o));
+  }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -62,6 +82,53 @@ template <> struct simd<Level::Sse2, double> {
   static V swap(V a) noexcept { return _mm_shuffle_pd(a, a, 1); }
   static V neg_re(V a) noexcept { return _mm_xor_pd(a, _mm_setr_pd(-0.0, 0.0)); }
   static int special(V ok) noexcept { return _mm_movemask_pd(ok) != 0x3; }
+  // Division's lane tests, and the pairs of two registers' low and high lanes.
+  using M = V;
+  static V zero() noexcept { return _mm_setzero_pd(); }
+  static V abs(V a) noexcept { return _mm_and_pd(a, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll))); }
+  static M le(V a, V b) noexcept { return _mm_cmple_pd(a, b); }
+  static M neq(V a, V b) noexcept { return _mm_cmpneq_pd(a, b); }
+  static M ord(V a, V b) noexcept { return _mm_cmpord_pd(a, b); }
+  static M and_m(M a, M b) noexcept { return _mm_and_pd(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm_andnot_pd(a, b); }
+  static bool all(M m) noexcept { return _mm_movemask_pd(m) == 0x3; }
+  static bool none(M m) noexcept { return _mm_movemask_pd(m) == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm_unpackhi_pd(a, b); }
+};
+
+// Integer lanes of SSE2 (the wider instances, after the wider floating-point lanes, say what their
+// unpacking and packing keep).
+template <> struct simdi<Level::Sse2> {
+  using V = __m128i;
+  static constexpr int bytes = 16;
+  static V load(const void* p) noexcept { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+  static void store(void* p, V v) noexcept { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+  static V set1_32(int x) noexcept { return _mm_set1_epi32(x); }
+  static V set1_64(long long x) noexcept { return _mm_set1_epi64x(x); }
+  static V set1_16(short x) noexcept { return _mm_set1_epi16(x); }
+  static V zero() noexcept { return _mm_setzero_si128(); }
+  static V and_(V a, V b) noexcept { return _mm_and_si128(a, b); }
+  static V andnot(V a, V b) noexcept { return _mm_andnot_si128(a, b); }
+  static V or_(V a, V b) noexcept { return _mm_or_si128(a, b); }
+  static V xor_(V a, V b) noexcept { return _mm_xor_si128(a, b); }
+  static V add16(V a, V b) noexcept { return _mm_add_epi16(a, b); }
+  static V sub16(V a, V b) noexcept { return _mm_sub_epi16(a, b); }
+  static V adds16(V a, V b) noexcept { return _mm_adds_epi16(a, b); }
+  static V subs16(V a, V b) noexcept { return _mm_subs_epi16(a, b); }
+  static V srai16(V a, int k) noexcept { return _mm_srai_epi16(a, k); }
+  static V add32(V a, V b) noexcept { return _mm_add_epi32(a, b); }
+  static V sub32(V a, V b) noexcept { return _mm_sub_epi32(a, b); }
+  static V srai32(V a, int k) noexcept { return _mm_srai_epi32(a, k); }
+  static V sra32(V a, __m128i c) noexcept { return _mm_sra_epi32(a, c); }
+  static V srl32(V a, __m128i c) noexcept { return _mm_srl_epi32(a, c); }
+  static V sll32(V a, __m128i c) noexcept { return _mm_sll_epi32(a, c); }
+  static V unpacklo16(V a, V b) noexcept { return _mm_unpacklo_epi16(a, b); }
+  static V unpackhi16(V a, V b) noexcept { return _mm_unpackhi_epi16(a, b); }
+  static V madd16(V a, V b) noexcept { return _mm_madd_epi16(a, b); }
+  static V mullo16(V a, V b) noexcept { return _mm_mullo_epi16(a, b); }
+  static V mulhi16(V a, V b) noexcept { return _mm_mulhi_epi16(a, b); }
+  static V packs32(V a, V b) noexcept { return _mm_packs_epi32(a, b); }
 };
 
 #if defined(__AVX2__)
@@ -81,6 +148,22 @@ template <> struct simd<Level::Avx2, float> {
   static V swap(V a) noexcept { return _mm256_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm256_xor_ps(a, set2(-0.0f, 0.0f)); }
   static V blend_re_im(V e, V o) noexcept { return _mm256_blend_ps(o, e, 0x55); }  // even lanes from e
+  // Division's lane tests, and lanes widened to double and narrowed back.
+  using M = V;
+  static V zero() noexcept { return _mm256_setzero_ps(); }
+  static V abs(V a) noexcept { return _mm256_and_ps(a, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF))); }
+  static M le(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return _mm256_and_ps(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm256_andnot_ps(a, b); }
+  static bool all(M m) noexcept { return _mm256_movemask_ps(m) == 0xFF; }
+  static bool none(M m) noexcept { return _mm256_movemask_ps(m) == 0; }
+  static __m256d widen_lo(V a) noexcept { return _mm256_cvtps_pd(_mm256_castps256_ps128(a)); }
+  static __m256d widen_hi(V a) noexcept { return _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1)); }
+  static V narrow(__m256d lo, __m256d hi) noexcept {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm256_cvtpd_ps(lo)), _mm256_cvtpd_ps(hi), 1);
+  }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -98,6 +181,19 @@ template <> struct simd<Level::Avx2, double> {
   static V dup_im(V a) noexcept { return _mm256_permute_pd(a, 0xF); }
   static V swap(V a) noexcept { return _mm256_permute_pd(a, 0x5); }
   static V neg_re(V a) noexcept { return _mm256_xor_pd(a, set2(-0.0, 0.0)); }
+  // Division's lane tests, and the pairs of two registers' low and high lanes (in each 128-bit part).
+  using M = V;
+  static V zero() noexcept { return _mm256_setzero_pd(); }
+  static V abs(V a) noexcept { return _mm256_and_pd(a, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll))); }
+  static M le(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return _mm256_and_pd(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm256_andnot_pd(a, b); }
+  static bool all(M m) noexcept { return _mm256_movemask_pd(m) == 0xF; }
+  static bool none(M m) noexcept { return _mm256_movemask_pd(m) == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm256_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm256_unpackhi_pd(a, b); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -117,6 +213,22 @@ template <> struct simd<Level::Avx512, float> {
   static V swap(V a) noexcept { return _mm512_permute_ps(a, 0xB1); }
   static V neg_re(V a) noexcept { return _mm512_xor_ps(a, set2(-0.0f, 0.0f)); }
   static V blend_re_im(V e, V o) noexcept { return _mm512_mask_blend_ps(0x5555, o, e); }
+  // Division's lane tests (a mask register), and lanes widened to double and narrowed back.
+  using M = __mmask16;
+  static V zero() noexcept { return _mm512_setzero_ps(); }
+  static V abs(V a) noexcept { return _mm512_abs_ps(a); }
+  static M le(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return static_cast<M>(a & b); }
+  static M andnot_m(M a, M b) noexcept { return static_cast<M>(~a & b); }
+  static bool all(M m) noexcept { return m == 0xFFFF; }
+  static bool none(M m) noexcept { return m == 0; }
+  static __m512d widen_lo(V a) noexcept { return _mm512_cvtps_pd(_mm512_castps512_ps256(a)); }
+  static __m512d widen_hi(V a) noexcept { return _mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)); }
+  static V narrow(__m512d lo, __m512d hi) noexcept {
+    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(lo)), _mm512_cvtpd_ps(hi), 1);
+  }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -134,6 +246,19 @@ template <> struct simd<Level::Avx512, double> {
   static V dup_im(V a) noexcept { return _mm512_permute_pd(a, 0xFF); }
   static V swap(V a) noexcept { return _mm512_permute_pd(a, 0x55); }
   static V neg_re(V a) noexcept { return _mm512_xor_pd(a, set2(-0.0, 0.0)); }
+  // Division's lane tests, and the pairs of two registers' low and high lanes (in each 128-bit part).
+  using M = __mmask8;
+  static V zero() noexcept { return _mm512_setzero_pd(); }
+  static V abs(V a) noexcept { return _mm512_abs_pd(a); }
+  static M le(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return static_cast<M>(a & b); }
+  static M andnot_m(M a, M b) noexcept { return static_cast<M>(~a & b); }
+  static bool all(M m) noexcept { return m == 0xFF; }
+  static bool none(M m) noexcept { return m == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm512_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm512_unpackhi_pd(a, b); }
 };
 #endif
 
