@@ -16,8 +16,10 @@ namespace {
 // Runs step(i) for i = 0, s, 2s, ... while a whole step fits n and the step succeeds; returns the length done.
 template <class Step>
 inline std::ptrdiff_t steps_while(std::ptrdiff_t s, std::ptrdiff_t n, Step step) noexcept {
+  const std::ptrdiff_t m = n / s * s;
   std::ptrdiff_t i = 0;
-  while (i + s <= n && step(i)) i += s;
+  for (; i < m; i += s)
+    if (!step(i)) break;
   return i;
 }
 

@@ -74,12 +74,17 @@ inline __m128i exact_32s(__m128i p, __m128i q) noexcept {
 
 // ---- the cases -------------------------------------------------------------------------------------
 
-// s = 0: r saturated. The unscaled exports run this rule.
-template <class P, Combine C>
-struct Sat {
+// What every case names: its part type, how it combines, and its rule for the wider 16-bit blocks.
+template <class P, Combine C, WordsRule W>
+struct CaseOf {
   using part = P;
   static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Sat;
+  static constexpr WordsRule kWords = W;
+};
+
+// s = 0: r saturated. The unscaled exports run this rule.
+template <class P, Combine C>
+struct Sat : CaseOf<P, C, WordsRule::Sat> {
   int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(exact<C>(p, q)); }
 
@@ -112,10 +117,7 @@ struct Sat {
 
 // 1 <= s <= zero bound: r / 2^s rounded half to even, saturated.
 template <class P, Combine C>
-struct Shr {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Shr;
+struct Shr : CaseOf<P, C, WordsRule::Shr> {
   int words_s() const noexcept { return s; }
   int s;
   std::conditional_t<sizeof(P) == 4, detail::LaneShift64, detail::LaneShift> sh;
@@ -152,10 +154,7 @@ struct Shr {
 // h + (l & h & 1): a tie moves to the even neighbour. Only a difference of 2^16 - 1 (2^32 - 1) halves
 // past the maximum, which the saturating increment catches; byte results never exceed 128.
 template <class P, Combine C>
-struct Half {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Half;
+struct Half : CaseOf<P, C, WordsRule::Half> {
   int words_s() const noexcept { return 1; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(detail::shift_rne(exact<C>(p, q), 1)); }
 
@@ -183,10 +182,7 @@ struct Half {
 
 // saturation bound <= s <= -1: r * 2^k with k = -s, exact in the working width, then saturated.
 template <class P, Combine C>
-struct Shl {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Shl;
+struct Shl : CaseOf<P, C, WordsRule::Shl> {
   int words_s() const noexcept { return -k; }
   int k;
   __m128i count;
@@ -211,10 +207,7 @@ struct Shl {
 // s below the saturation bound: maximum for r > 0, minimum (0 unsigned) for r < 0, 0 for r = 0.
 // The saturating operation keeps the sign and the zeroness of r, so the lanes start from it.
 template <class P, Combine C>
-struct Sign {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Sign;
+struct Sign : CaseOf<P, C, WordsRule::Sign> {
   int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::sign_result<P>(exact<C>(p, q)); }
 

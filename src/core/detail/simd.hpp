@@ -18,6 +18,9 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cstdint>
+#include <type_traits>
+
 #include "core/detail/level.hpp"
 
 namespace olks::detail {
@@ -64,6 +67,17 @@ template <> struct simd<Level::Sse2, float> {
     const V m = _mm_castsi128_ps(_mm_set1_epi64x(0x00000000FFFFFFFFll));
     return _mm_or_ps(_mm_and_ps(m, e), _mm_andnot_ps(m, o));
   }
+  // Conversions: from and to 32-bit integer lanes (to_i32 rounds by the MXCSR, out of range gives
+  // -2^31), the bits as integer lanes, max and min (the second operand where either is NaN), and n / 2
+  // floats loaded and widened to double.
+  static V from_i32(__m128i a) noexcept { return _mm_cvtepi32_ps(a); }
+  static __m128i to_i32(V a) noexcept { return _mm_cvtps_epi32(a); }
+  static __m128i bits(V a) noexcept { return _mm_castps_si128(a); }
+  static V max(V a, V b) noexcept { return _mm_max_ps(a, b); }
+  static V min(V a, V b) noexcept { return _mm_min_ps(a, b); }
+  static __m128d load_widen(const float* p) noexcept {
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+  }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -95,6 +109,9 @@ template <> struct simd<Level::Sse2, double> {
   static bool none(M m) noexcept { return _mm_movemask_pd(m) == 0; }
   static V unpacklo(V a, V b) noexcept { return _mm_unpacklo_pd(a, b); }
   static V unpackhi(V a, V b) noexcept { return _mm_unpackhi_pd(a, b); }
+  // Conversions: the low and high half of a register of 32-bit integers, exactly.
+  static V from_i32_lo(__m128i a) noexcept { return _mm_cvtepi32_pd(a); }
+  static V from_i32_hi(__m128i a) noexcept { return _mm_cvtepi32_pd(_mm_srli_si128(a, 8)); }
 };
 
 // Integer lanes of SSE2 (the wider instances, after the wider floating-point lanes, say what their
@@ -129,6 +146,66 @@ template <> struct simdi<Level::Sse2> {
   static V mullo16(V a, V b) noexcept { return _mm_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm_packs_epi32(a, b); }
+  // Conversions: integers of S widened to twice their width (low or high half, sign- or zero-extended by
+  // S), the 32-bit lanes of one load (regs32<S> registers, in element order), lane masks of comparisons,
+  // INT32_MAX where a mask is set, and regs_sat<D> registers of 32-bit lanes saturated to D and stored
+  // in element order (16u: the signed pack of x - 32768 with bit 15 flipped, so -2^31 gives 65535).
+  template <class S> static V widen_lo(V x) noexcept {
+    if constexpr (std::is_signed_v<S>) {  // each element in both halves of the wider lane, shifted down
+      if constexpr (sizeof(S) == 1) return _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8);
+      else return _mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16);
+    } else {
+      if constexpr (sizeof(S) == 1) return _mm_unpacklo_epi8(x, _mm_setzero_si128());
+      else return _mm_unpacklo_epi16(x, _mm_setzero_si128());
+    }
+  }
+  template <class S> static V widen_hi(V x) noexcept {
+    if constexpr (std::is_signed_v<S>) {
+      if constexpr (sizeof(S) == 1) return _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8);
+      else return _mm_srai_epi32(_mm_unpackhi_epi16(x, x), 16);
+    } else {
+      if constexpr (sizeof(S) == 1) return _mm_unpackhi_epi8(x, _mm_setzero_si128());
+      else return _mm_unpackhi_epi16(x, _mm_setzero_si128());
+    }
+  }
+  template <class S> static constexpr int regs32 = static_cast<int>(4 / sizeof(S));
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    const V x = load(p);
+    if constexpr (sizeof(S) == 4) {
+      v[0] = x;
+    } else if constexpr (sizeof(S) == 2) {
+      v[0] = widen_lo<S>(x);
+      v[1] = widen_hi<S>(x);
+    } else {
+      using W = std::conditional_t<std::is_signed_v<S>, std::int16_t, std::uint16_t>;
+      const V lo = widen_lo<S>(x), hi = widen_hi<S>(x);
+      v[0] = widen_lo<W>(lo);
+      v[1] = widen_hi<W>(lo);
+      v[2] = widen_lo<W>(hi);
+      v[3] = widen_hi<W>(hi);
+    }
+  }
+  using M = V;
+  static M gt32(V a, V b) noexcept { return _mm_cmpgt_epi32(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm_cmpeq_epi32(a, b); }
+  static M or_m(M a, M b) noexcept { return _mm_or_si128(a, b); }
+  static V int_max_where(M m, V x) noexcept { return _mm_or_si128(_mm_andnot_si128(m, x), _mm_srli_epi32(m, 1)); }
+  template <class D> static constexpr int regs_sat = static_cast<int>(4 / sizeof(D));
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    if constexpr (sizeof(D) == 4) {
+      store(p, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      store(p, _mm_packs_epi32(c[0], c[1]));
+    } else if constexpr (sizeof(D) == 2) {
+      const V bias = _mm_set1_epi32(32768);
+      const V v = _mm_packs_epi32(_mm_sub_epi32(c[0], bias), _mm_sub_epi32(c[1], bias));
+      store(p, _mm_xor_si128(v, _mm_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      const V lo = _mm_packs_epi32(c[0], c[1]), hi = _mm_packs_epi32(c[2], c[3]);
+      if constexpr (std::is_signed_v<D>) store(p, _mm_packs_epi16(lo, hi));
+      else store(p, _mm_packus_epi16(lo, hi));
+    }
+  }
 };
 
 #if defined(__AVX2__)
@@ -164,6 +241,13 @@ template <> struct simd<Level::Avx2, float> {
   static V narrow(__m256d lo, __m256d hi) noexcept {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm256_cvtpd_ps(lo)), _mm256_cvtpd_ps(hi), 1);
   }
+  // Conversions.
+  static V from_i32(__m256i a) noexcept { return _mm256_cvtepi32_ps(a); }
+  static __m256i to_i32(V a) noexcept { return _mm256_cvtps_epi32(a); }
+  static __m256i bits(V a) noexcept { return _mm256_castps_si256(a); }
+  static V max(V a, V b) noexcept { return _mm256_max_ps(a, b); }
+  static V min(V a, V b) noexcept { return _mm256_min_ps(a, b); }
+  static __m256d load_widen(const float* p) noexcept { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -194,6 +278,9 @@ template <> struct simd<Level::Avx2, double> {
   static bool none(M m) noexcept { return _mm256_movemask_pd(m) == 0; }
   static V unpacklo(V a, V b) noexcept { return _mm256_unpacklo_pd(a, b); }
   static V unpackhi(V a, V b) noexcept { return _mm256_unpackhi_pd(a, b); }
+  // Conversions.
+  static V from_i32_lo(__m256i a) noexcept { return _mm256_cvtepi32_pd(_mm256_castsi256_si128(a)); }
+  static V from_i32_hi(__m256i a) noexcept { return _mm256_cvtepi32_pd(_mm256_extracti128_si256(a, 1)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -229,6 +316,13 @@ template <> struct simd<Level::Avx512, float> {
   static V narrow(__m512d lo, __m512d hi) noexcept {
     return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(lo)), _mm512_cvtpd_ps(hi), 1);
   }
+  // Conversions.
+  static V from_i32(__m512i a) noexcept { return _mm512_cvtepi32_ps(a); }
+  static __m512i to_i32(V a) noexcept { return _mm512_cvtps_epi32(a); }
+  static __m512i bits(V a) noexcept { return _mm512_castps_si512(a); }
+  static V max(V a, V b) noexcept { return _mm512_max_ps(a, b); }
+  static V min(V a, V b) noexcept { return _mm512_min_ps(a, b); }
+  static __m512d load_widen(const float* p) noexcept { return _mm512_cvtps_pd(_mm256_loadu_ps(p)); }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -259,6 +353,9 @@ template <> struct simd<Level::Avx512, double> {
   static bool none(M m) noexcept { return m == 0; }
   static V unpacklo(V a, V b) noexcept { return _mm512_unpacklo_pd(a, b); }
   static V unpackhi(V a, V b) noexcept { return _mm512_unpackhi_pd(a, b); }
+  // Conversions.
+  static V from_i32_lo(__m512i a) noexcept { return _mm512_cvtepi32_pd(_mm512_castsi512_si256(a)); }
+  static V from_i32_hi(__m512i a) noexcept { return _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(a, 1)); }
 };
 #endif
 
@@ -295,6 +392,41 @@ template <> struct simdi<Level::Avx2> {
   static V mullo16(V a, V b) noexcept { return _mm256_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm256_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm256_packs_epi32(a, b); }
+  // Conversions (as SSE2's; the packs work within 128-bit parts, so a permutation puts the elements
+  // back in order).
+  template <class S> static constexpr int regs32 = 1;
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    if constexpr (sizeof(S) == 4) {
+      v[0] = load(p);
+    } else if constexpr (sizeof(S) == 2) {
+      const __m128i x = _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm256_cvtepi16_epi32(x) : _mm256_cvtepu16_epi32(x);
+    } else {
+      const __m128i x = _mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm256_cvtepi8_epi32(x) : _mm256_cvtepu8_epi32(x);
+    }
+  }
+  using M = V;
+  static M gt32(V a, V b) noexcept { return _mm256_cmpgt_epi32(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
+  static M or_m(M a, M b) noexcept { return _mm256_or_si256(a, b); }
+  static V int_max_where(M m, V x) noexcept { return _mm256_or_si256(_mm256_andnot_si256(m, x), _mm256_srli_epi32(m, 1)); }
+  template <class D> static constexpr int regs_sat = static_cast<int>(4 / sizeof(D));
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    if constexpr (sizeof(D) == 4) {
+      store(p, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      store(p, _mm256_permute4x64_epi64(_mm256_packs_epi32(c[0], c[1]), 0xD8));
+    } else if constexpr (sizeof(D) == 2) {
+      const V bias = _mm256_set1_epi32(32768);
+      const V v = _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_sub_epi32(c[0], bias), _mm256_sub_epi32(c[1], bias)), 0xD8);
+      store(p, _mm256_xor_si256(v, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      const V lo = _mm256_packs_epi32(c[0], c[1]), hi = _mm256_packs_epi32(c[2], c[3]);
+      const V v = std::is_signed_v<D> ? _mm256_packs_epi16(lo, hi) : _mm256_packus_epi16(lo, hi);
+      store(p, _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+  }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
@@ -328,6 +460,43 @@ template <> struct simdi<Level::Avx512> {
   static V mullo16(V a, V b) noexcept { return _mm512_mullo_epi16(a, b); }
   static V mulhi16(V a, V b) noexcept { return _mm512_mulhi_epi16(a, b); }
   static V packs32(V a, V b) noexcept { return _mm512_packs_epi32(a, b); }
+  // Conversions (as SSE2's, narrowing each register alone by the saturating conversions, which saturate
+  // as the packs do; bytes two registers at a time).
+  template <class S> static constexpr int regs32 = 1;
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    if constexpr (sizeof(S) == 4) {
+      v[0] = load(p);
+    } else if constexpr (sizeof(S) == 2) {
+      const __m256i x = _mm256_loadu_si256(static_cast<const __m256i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm512_cvtepi16_epi32(x) : _mm512_cvtepu16_epi32(x);
+    } else {
+      const __m128i x = _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm512_cvtepi8_epi32(x) : _mm512_cvtepu8_epi32(x);
+    }
+  }
+  using M = __mmask16;
+  static M gt32(V a, V b) noexcept { return _mm512_cmpgt_epi32_mask(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm512_cmpeq_epi32_mask(a, b); }
+  static M or_m(M a, M b) noexcept { return static_cast<M>(a | b); }
+  static V int_max_where(M m, V x) noexcept { return _mm512_mask_mov_epi32(x, m, _mm512_set1_epi32(0x7FFFFFFF)); }
+  template <class D> static constexpr int regs_sat = sizeof(D) == 1 ? 2 : 1;
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    auto* o = static_cast<unsigned char*>(p);
+    if constexpr (sizeof(D) == 4) {
+      store(o, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtsepi32_epi16(c[0]));
+    } else if constexpr (sizeof(D) == 2) {
+      const __m256i v = _mm512_cvtsepi32_epi16(_mm512_sub_epi32(c[0], _mm512_set1_epi32(32768)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm256_xor_si256(v, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      for (int k = 0; k < 2; ++k) {
+        const __m128i v = std::is_signed_v<D> ? _mm512_cvtsepi32_epi8(c[k])
+                                              : _mm512_cvtusepi32_epi8(_mm512_max_epi32(c[k], _mm512_setzero_si512()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16 * k), v);
+      }
+    }
+  }
 };
 #endif
 #endif  // __AVX2__
