@@ -32,7 +32,7 @@ inline bool div_step(const F* a, const F* b, F* d) noexcept {
     const auto tiny = L::le(L::abs(q), L::set1(0x1p-1022));
     ok = L::andnot_m(L::and_m(tiny, L::neq(nv, L::zero())), ok);
   }
-  if (!L::all(ok)) return false;
+  if (!L::all(ok)) [[unlikely]] return false;
   L::store(d, q);
   return true;
 }
@@ -53,7 +53,7 @@ inline bool quotient_pairs(typename detail::simd<Lv, double>::V b0, typename det
   const auto m = L::add(L::mul(br, br), L::mul(bi, bi));
   auto good = nonzero_lanes<L>(m);
   ((good = L::and_m(ok, good)), ...);
-  if (!L::all(good)) return false;
+  if (!L::all(good)) [[unlikely]] return false;
   const auto r = L::div(L::set1(1.0), m);
   const auto re = L::mul(L::add(L::mul(ar, br), L::mul(ai, bi)), r);
   const auto im = L::mul(L::sub(L::mul(br, ai), L::mul(bi, ar)), r);

@@ -83,8 +83,10 @@ inline std::ptrdiff_t f32_to_f64_steps(const float* a, double* d, std::ptrdiff_t
   constexpr std::ptrdiff_t step = 2 * L::n;
   const std::ptrdiff_t m = n / step * step;
   for (std::ptrdiff_t i = 0; i < m; i += step) {
-    L::store(d + i, detail::simd<Lv, float>::load_widen(a + i));
-    L::store(d + i + L::n, detail::simd<Lv, float>::load_widen(a + i + L::n));
+    typename L::V lo, hi;
+    detail::simd<Lv, float>::load_widen(a + i, lo, hi);
+    L::store(d + i, lo);
+    L::store(d + i + L::n, hi);
   }
   return m;
 }

@@ -68,15 +68,17 @@ template <> struct simd<Level::Sse2, float> {
     return _mm_or_ps(_mm_and_ps(m, e), _mm_andnot_ps(m, o));
   }
   // Conversions: from and to 32-bit integer lanes (to_i32 rounds by the MXCSR, out of range gives
-  // -2^31), the bits as integer lanes, max and min (the second operand where either is NaN), and n / 2
-  // floats loaded and widened to double.
+  // -2^31), the bits as integer lanes, max and min (the second operand where either is NaN), and n
+  // floats loaded and widened to two registers of doubles (SSE2: one load, its halves converted).
   static V from_i32(__m128i a) noexcept { return _mm_cvtepi32_ps(a); }
   static __m128i to_i32(V a) noexcept { return _mm_cvtps_epi32(a); }
   static __m128i bits(V a) noexcept { return _mm_castps_si128(a); }
   static V max(V a, V b) noexcept { return _mm_max_ps(a, b); }
   static V min(V a, V b) noexcept { return _mm_min_ps(a, b); }
-  static __m128d load_widen(const float* p) noexcept {
-    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+  static void load_widen(const float* p, __m128d& lo, __m128d& hi) noexcept {
+    const V x = load(p);
+    lo = widen_lo(x);
+    hi = widen_hi(x);
   }
 };
 
@@ -247,7 +249,10 @@ template <> struct simd<Level::Avx2, float> {
   static __m256i bits(V a) noexcept { return _mm256_castps_si256(a); }
   static V max(V a, V b) noexcept { return _mm256_max_ps(a, b); }
   static V min(V a, V b) noexcept { return _mm256_min_ps(a, b); }
-  static __m256d load_widen(const float* p) noexcept { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+  static void load_widen(const float* p, __m256d& lo, __m256d& hi) noexcept {  // half-width loads
+    lo = _mm256_cvtps_pd(_mm_loadu_ps(p));
+    hi = _mm256_cvtps_pd(_mm_loadu_ps(p + 4));
+  }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -322,7 +327,10 @@ template <> struct simd<Level::Avx512, float> {
   static __m512i bits(V a) noexcept { return _mm512_castps_si512(a); }
   static V max(V a, V b) noexcept { return _mm512_max_ps(a, b); }
   static V min(V a, V b) noexcept { return _mm512_min_ps(a, b); }
-  static __m512d load_widen(const float* p) noexcept { return _mm512_cvtps_pd(_mm256_loadu_ps(p)); }
+  static void load_widen(const float* p, __m512d& lo, __m512d& hi) noexcept {
+    lo = _mm512_cvtps_pd(_mm256_loadu_ps(p));
+    hi = _mm512_cvtps_pd(_mm256_loadu_ps(p + 8));
+  }
 };
 
 template <> struct simd<Level::Avx512, double> {
