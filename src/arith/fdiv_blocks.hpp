@@ -37,43 +37,6 @@ inline bool div_step(const F* a, const F* b, F* d) noexcept {
   return true;
 }
 
-// The complex element rule's steps in doubles for the elements whose interleaved parts fill two
-// registers (b0, b1 the divisors, a0, a1 the dividends): unpacking puts the real and the imaginary
-// parts of the same elements side by side, in an order that the final unpacking undoes. Gives the
-// quotients as (re, im) pairs lo and hi; false, with nothing computed, unless every lane of each mask
-// in ok is set and every squared magnitude is a nonzero number.
-template <detail::Level Lv, class... Ok>
-inline bool quotient_pairs(typename detail::simd<Lv, double>::V b0, typename detail::simd<Lv, double>::V b1,
-                           typename detail::simd<Lv, double>::V a0, typename detail::simd<Lv, double>::V a1,
-                           typename detail::simd<Lv, double>::V& lo, typename detail::simd<Lv, double>::V& hi,
-                           Ok... ok) noexcept {
-  using L = detail::simd<Lv, double>;
-  const auto br = L::unpacklo(b0, b1), bi = L::unpackhi(b0, b1);
-  const auto ar = L::unpacklo(a0, a1), ai = L::unpackhi(a0, a1);
-  const auto m = L::add(L::mul(br, br), L::mul(bi, bi));
-  auto good = nonzero_lanes<L>(m);
-  ((good = L::and_m(ok, good)), ...);
-  if (!L::all(good)) [[unlikely]] return false;
-  const auto r = L::div(L::set1(1.0), m);
-  const auto re = L::mul(L::add(L::mul(ar, br), L::mul(ai, bi)), r);
-  const auto im = L::mul(L::sub(L::mul(br, ai), L::mul(bi, ar)), r);
-  lo = L::unpacklo(re, im);
-  hi = L::unpackhi(re, im);
-  return true;
-}
-
-// d = a / b for one register of single-precision complex elements, computed in double (b the divisors).
-template <detail::Level Lv>
-inline bool cdiv_step(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) noexcept {
-  using LF = detail::simd<Lv, float>;
-  const auto vb = LF::load(&b->re), va = LF::load(&a->re);
-  typename detail::simd<Lv, double>::V lo, hi;
-  if (!quotient_pairs<Lv>(LF::widen_lo(vb), LF::widen_hi(vb), LF::widen_lo(va), LF::widen_hi(va), lo, hi))
-    return false;
-  LF::store(&d->re, LF::narrow(lo, hi));
-  return true;
-}
-
 // DivC32fc over the whole registers of n elements: (x * (vr, vr) + swap(x) * (vi, -vi)) in single
 // precision, each part widened and times the double reciprocal r, rounded back; returns the length done.
 template <detail::Level Lv>

@@ -13,9 +13,10 @@
 // (its products are exact there and nothing can leave the range); double-precision complex division
 // runs on the x87 for its full exponent range, and in SSE2 wherever the operands keep every step
 // inside the normal double range, where both give the same bits. The x87 follows the MXCSR's
-// rounding field for the call, so both forms round alike. The blocks of the element-wise 32f, 64f and
-// 32fc rules and of DivC32fc are written once for every level (fdiv_blocks.hpp); the AVX2 and AVX-512
-// ones (fdiv_wide.hpp) stop at a register that fails the lane tests, which runs by the SSE2 body.
+// rounding field for the call, so both forms round alike. The blocks of the element-wise 32f and 64f
+// rules and of DivC32fc are written once for every level (fdiv_blocks.hpp); the element-wise 32fc rule
+// has AVX2 and AVX-512 blocks of its own (fdiv_wide_body.hpp says why). The wider ones (fdiv_wide.hpp)
+// stop at a register that fails the lane tests, which runs by the SSE2 body.
 #pragma once
 
 #include <emmintrin.h>
@@ -125,12 +126,36 @@ struct ComplexDiv {
   }
 };
 
+// The same steps in SSE2 doubles for two elements (b0, b1 divisors, a0, a1 dividends), giving the
+// quotients as (re, im) pairs lo and hi; false, with nothing computed, unless every lane of ok is set
+// and both squared magnitudes are nonzero numbers.
+inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m128d ok, __m128d& lo,
+                           __m128d& hi) noexcept {
+  using L = lanes<double>;
+  const __m128d br = _mm_unpacklo_pd(b0, b1), bi = _mm_unpackhi_pd(b0, b1);
+  const __m128d ar = _mm_unpacklo_pd(a0, a1), ai = _mm_unpackhi_pd(a0, a1);
+  const __m128d m = _mm_add_pd(_mm_mul_pd(br, br), _mm_mul_pd(bi, bi));
+  if (L::special(_mm_and_pd(ok, nonzero_lanes<L>(m)))) return false;
+  const __m128d r = _mm_div_pd(_mm_set1_pd(1.0), m);
+  const __m128d re = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(ar, br), _mm_mul_pd(ai, bi)), r);
+  const __m128d im = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(br, ai), _mm_mul_pd(bi, ar)), r);
+  lo = _mm_unpacklo_pd(re, im);
+  hi = _mm_unpackhi_pd(re, im);
+  return true;
+}
+
 template <> struct Div<Olk32fc> : ComplexDiv<Olk32fc, double> {
   static constexpr int kLanes = 4, kMinSimd = 4;
   static constexpr bool kWideCompute = true;
   void sse2(const Olk32fc* b, const Olk32fc* a, Olk32fc* d) const noexcept {
+    const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
     for (int k = 0; k < kLanes; k += 2) {
-      if (!cdiv_step<detail::Level::Sse2>(b + k, a + k, d + k)) {
+      const __m128 vb = _mm_loadu_ps(&b[k].re), va = _mm_loadu_ps(&a[k].re);
+      __m128d lo, hi;
+      if (quotient_pairs(_mm_cvtps_pd(vb), _mm_cvtps_pd(_mm_movehl_ps(vb, vb)), _mm_cvtps_pd(va),
+                         _mm_cvtps_pd(_mm_movehl_ps(va, va)), all, lo, hi)) {
+        _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
+      } else {
         d[k] = (*this)(b[k], a[k]);
         d[k + 1] = (*this)(b[k + 1], a[k + 1]);
       }
@@ -152,7 +177,7 @@ template <> struct Div<Olk64fc> : ComplexDiv<Olk64fc, long double> {
     const __m128d ok = _mm_and_pd(_mm_and_pd(moderate_lanes(b0), moderate_lanes(b1)),
                                   _mm_and_pd(moderate_lanes(a0), moderate_lanes(a1)));
     __m128d lo, hi;
-    if (quotient_pairs<detail::Level::Sse2>(b0, b1, a0, a1, lo, hi, ok)) {
+    if (quotient_pairs(b0, b1, a0, a1, ok, lo, hi)) {
       _mm_storeu_pd(&d[0].re, lo);
       _mm_storeu_pd(&d[1].re, hi);
     } else {
