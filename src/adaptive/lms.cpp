@@ -87,6 +87,14 @@ OlkStatus one_checks(const Tap* taps, const X* line, const int* index, const D* 
   return olkStatusNoError;
 }
 
+// One sample of a one-at-a-time filter: the checks, then step()'s output stored.
+template <class Tap, class X, class D, class Step>
+OlkStatus one_sample(const Tap* taps, const X* line, const int* index, D* dst, int len, Step step) noexcept {
+  if (const OlkStatus st = one_checks(taps, line, index, dst, len)) return st;
+  store_at(dst, 0, step());
+  return olkStatusNoError;
+}
+
 }  // namespace
 
 extern "C" {
@@ -142,23 +150,17 @@ OLKS_API OlkStatus OLKS_STDCALL olksFIRLMS32f_16s(const Olk16s* pSrc, const Olk1
 
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct_32f(Olk32f srcVal, Olk32f refVal, Olk32f* pDstVal, Olk32f* pTaps,
                                                         int tapsLen, Olk32f mu, Olk32f* pDlyLine, int* pDlyLineIndex) {
-  if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  store_at(pDstVal, 0, ownsFIRLMSOne_32f(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex));
-  return olkStatusNoError;
+  return one_sample(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen, [&] { return ownsFIRLMSOne_32f(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex); });
 }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_Direct32f_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal,
                                                            Olk32f* pTaps, int tapsLen, Olk32f mu, Olk16s* pDlyLine,
                                                            int* pDlyLineIndex) {
-  if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  store_at(pDstVal, 0, ownsFIRLMSOne32f_16s(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex));
-  return olkStatusNoError;
+  return one_sample(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen, [&] { return ownsFIRLMSOne32f_16s(srcVal, refVal, pTaps, tapsLen, mu, pDlyLine, pDlyLineIndex); });
 }
 OLKS_API OlkStatus OLKS_STDCALL olksFIRLMSOne_DirectQ15_16s(Olk16s srcVal, Olk16s refVal, Olk16s* pDstVal,
                                                            Olk32s* pTaps, int tapsLen, Olk32s muQ15, Olk16s* pDlyLine,
                                                            int* pDlyLineIndex) {
-  if (const OlkStatus st = one_checks(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen)) return st;
-  store_at(pDstVal, 0, ownsFIRLMSOneQ15_16s(srcVal, refVal, pTaps, tapsLen, muQ15, pDlyLine, pDlyLineIndex));
-  return olkStatusNoError;
+  return one_sample(pTaps, pDlyLine, pDlyLineIndex, pDstVal, tapsLen, [&] { return ownsFIRLMSOneQ15_16s(srcVal, refVal, pTaps, tapsLen, muQ15, pDlyLine, pDlyLineIndex); });
 }
 
 }  // extern "C"

@@ -2,10 +2,9 @@
 // the sign bit and nothing else: no floating-point instruction runs, so NaN kind and payload survive, no
 // flag is raised, and FTZ/DAZ do not touch subnormals. The in-place 32-bit integer form writes only the
 // elements that were negative, and the in-place double form only the upper 32-bit word of each element.
-// Every Abs also has AVX2 and AVX-512 blocks (unary_wide.hpp), run by the level drivers.
+// The blocks of every Abs are written once for every level (unary_blocks.hpp); the AVX2 and AVX-512
+// ones (unary_wide.hpp) run by the level drivers.
 #pragma once
-
-#include <emmintrin.h>
 
 #include <bit>
 #include <cstddef>
@@ -13,60 +12,45 @@
 #include <cstring>
 #include <olks/types.h>
 
+#include "arith/unary_blocks.hpp"
 #include "arith/unary_wide.hpp"
 #include "core/detail/drive.hpp"
 #include "core/detail/drive_level.hpp"
-#include "core/detail/lanes.hpp"
 
 namespace olks::arith {
 
-using detail::loadu;
 using detail::Path;
-using detail::storeu;
 
 template <class T> struct Abs;
 
-// The wider blocks of every Abs (unary_wide.hpp).
+// The blocks of every Abs: one SSE2 register, and the wider levels' (unary_wide.hpp).
 template <class T>
-struct AbsWide {
+struct AbsBlocks {
+  void sse2(const T* a, T* d) const noexcept { abs_steps<detail::Level::Sse2>(a, d, 16 / sizeof(T)); }
   std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return abs_blocks<decltype(L)::value, T>(a, d, n); });
   }
 };
 
-template <> struct Abs<Olk16s> : AbsWide<Olk16s> {
+template <> struct Abs<Olk16s> : AbsBlocks<Olk16s> {
   static constexpr int kLanes = 8, kMinSimd = 8;
   Olk16s operator()(Olk16s x) const noexcept {
     return x == -32768 ? Olk16s{32767} : static_cast<Olk16s>(x < 0 ? -x : x);
   }
-  // (x ^ m) - m with m the sign mask, the subtraction saturating: -32768 -> 32767 - (-1) -> 32767.
-  void sse2(const Olk16s* a, Olk16s* d) const noexcept {
-    const __m128i x = loadu(a), m = _mm_srai_epi16(x, 15);
-    storeu(d, _mm_subs_epi16(_mm_xor_si128(x, m), m));
-  }
 };
 
-template <> struct Abs<Olk32s> : AbsWide<Olk32s> {
+template <> struct Abs<Olk32s> : AbsBlocks<Olk32s> {
   static constexpr int kLanes = 4, kMinSimd = 4;
   Olk32s operator()(Olk32s x) const noexcept {
     return x == INT32_MIN ? INT32_MAX : (x < 0 ? -x : x);
   }
-  void sse2(const Olk32s* a, Olk32s* d) const noexcept {
-    const __m128i x = loadu(a), m = _mm_srai_epi32(x, 31);
-    const __m128i v = _mm_sub_epi32(_mm_xor_si128(x, m), m);  // -2^31 stays -2^31 ...
-    storeu(d, _mm_xor_si128(v, _mm_srai_epi32(v, 31)));       // ... and becomes 2^31 - 1 here
-  }
 };
 
 template <class F, class U>
-struct AbsBits : AbsWide<F> {
+struct AbsBits : AbsBlocks<F> {
   static constexpr int kLanes = 16 / sizeof(F), kMinSimd = kLanes;
   static constexpr U kMask = ~U{0} >> 1;
   F operator()(F x) const noexcept { return std::bit_cast<F>(static_cast<U>(std::bit_cast<U>(x) & kMask)); }
-  void sse2(const F* a, F* d) const noexcept {
-    const __m128i m = sizeof(F) == 4 ? _mm_set1_epi32(0x7FFFFFFF) : _mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll);
-    storeu(d, _mm_and_si128(loadu(a), m));
-  }
 };
 template <> struct Abs<Olk32f> : AbsBits<Olk32f, std::uint32_t> {};
 template <> struct Abs<Olk64f> : AbsBits<Olk64f, std::uint64_t> {};

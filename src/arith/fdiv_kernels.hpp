@@ -13,9 +13,10 @@
 // (its products are exact there and nothing can leave the range); double-precision complex division
 // runs on the x87 for its full exponent range, and in SSE2 wherever the operands keep every step
 // inside the normal double range, where both give the same bits. The x87 follows the MXCSR's
-// rounding field for the call, so both forms round alike. The element-wise 32f, 64f and 32fc rules and
-// DivC32fc also have AVX2 and AVX-512 blocks (fdiv_wide.hpp) with the same lane tests; a block that
-// fails them runs by the SSE2 body.
+// rounding field for the call, so both forms round alike. The blocks of the element-wise 32f and 64f
+// rules and of DivC32fc are written once for every level (fdiv_blocks.hpp); the element-wise 32fc rule
+// has AVX2 and AVX-512 blocks of its own (fdiv_wide_body.hpp says why). The wider ones (fdiv_wide.hpp)
+// stop at a register that fails the lane tests, which runs by the SSE2 body.
 #pragma once
 
 #include <emmintrin.h>
@@ -29,6 +30,7 @@
 
 #include <olks/types.h>
 
+#include "arith/fdiv_blocks.hpp"
 #include "arith/fdiv_wide.hpp"
 #include "arith/fp_lanes.hpp"
 #include "core/detail/drive_level.hpp"
@@ -63,22 +65,10 @@ inline double quotient(double n, double d) noexcept {
 
 using detail::X87AsMxcsr;
 
-// Lanes that are neither zero nor NaN.
-inline __m128 nonzero_lanes(__m128 x) noexcept {
-  return _mm_and_ps(_mm_cmpneq_ps(x, _mm_setzero_ps()), _mm_cmpord_ps(x, x));
-}
-inline __m128d nonzero_lanes(__m128d x) noexcept {
-  return _mm_and_pd(_mm_cmpneq_pd(x, _mm_setzero_pd()), _mm_cmpord_pd(x, x));
-}
-
-inline __m128d abs_lanes(__m128d x) noexcept {
-  return _mm_and_pd(x, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
-}
-
 // Lanes whose parts are zero or lie in [2^-200, 2^200]: every step of a complex quotient of such
 // parts stays inside the normal double range, so SSE2 doubles round as the x87 does.
 inline __m128d moderate_lanes(__m128d x) noexcept {
-  const __m128d a = abs_lanes(x);
+  const __m128d a = lanes<double>::abs(x);
   return _mm_or_pd(_mm_cmpeq_pd(a, _mm_setzero_pd()),
                    _mm_and_pd(_mm_cmpge_pd(a, _mm_set1_pd(0x1p-200)), _mm_cmple_pd(a, _mm_set1_pd(0x1p200))));
 }
@@ -105,20 +95,9 @@ struct Div<F> {
     return quotient(n, d);
   }
   void sse2(const F* a, const F* b, F* d) const noexcept {
-    using L = lanes<F>;
-    for (int k = 0; k < kLanes; k += L::n) {
-      const auto dv = L::load(a + k), nv = L::load(b + k), q = L::div(nv, dv);
-      auto ok = nonzero_lanes(dv);
-      if constexpr (sizeof(F) == 8) {  // quotients the x87 would round twice
-        const __m128d tiny = _mm_cmple_pd(abs_lanes(q), _mm_set1_pd(0x1p-1022));
-        ok = _mm_andnot_pd(_mm_and_pd(tiny, _mm_cmpneq_pd(nv, _mm_setzero_pd())), ok);
-      }
-      if (L::special(ok)) {
-        for (int i = k; i < k + L::n; ++i) d[i] = (*this)(a[i], b[i]);
-      } else {
-        L::store(d + k, q);
-      }
-    }
+    for (int k = 0; k < kLanes; k += lanes<F>::n)
+      if (!div_step<detail::Level::Sse2>(a + k, b + k, d + k))
+        for (int i = k; i < k + lanes<F>::n; ++i) d[i] = (*this)(a[i], b[i]);
   }
   std::ptrdiff_t wide(detail::Level l, const F* a, const F* b, F* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) {
@@ -152,10 +131,11 @@ struct ComplexDiv {
 // and both squared magnitudes are nonzero numbers.
 inline bool quotient_pairs(__m128d b0, __m128d b1, __m128d a0, __m128d a1, __m128d ok, __m128d& lo,
                            __m128d& hi) noexcept {
+  using L = lanes<double>;
   const __m128d br = _mm_unpacklo_pd(b0, b1), bi = _mm_unpackhi_pd(b0, b1);
   const __m128d ar = _mm_unpacklo_pd(a0, a1), ai = _mm_unpackhi_pd(a0, a1);
   const __m128d m = _mm_add_pd(_mm_mul_pd(br, br), _mm_mul_pd(bi, bi));
-  if (lanes<double>::special(_mm_and_pd(ok, nonzero_lanes(m)))) return false;
+  if (L::special(_mm_and_pd(ok, nonzero_lanes<L>(m)))) return false;
   const __m128d r = _mm_div_pd(_mm_set1_pd(1.0), m);
   const __m128d re = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(ar, br), _mm_mul_pd(ai, bi)), r);
   const __m128d im = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(br, ai), _mm_mul_pd(bi, ar)), r);
@@ -229,17 +209,10 @@ struct DivC32fc {
     return {static_cast<float>(n1 * r), static_cast<float>(n2 * r)};
   }
   void sse2(const Olk32fc* a, Olk32fc* d) const noexcept {
-    const __m128 re = _mm_set1_ps(vr), im = _mm_setr_ps(vi, nvi, vi, nvi);
-    const __m128d rr = _mm_set1_pd(r);
-    for (int k = 0; k < kLanes; k += 2) {
-      const __m128 x = _mm_loadu_ps(&a[k].re);
-      const __m128 n = _mm_add_ps(_mm_mul_ps(x, re), _mm_mul_ps(lanes<float>::swap(x), im));
-      const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(n), rr), hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(n, n)), rr);
-      _mm_storeu_ps(&d[k].re, _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)));
-    }
+    divc32fc_steps<detail::Level::Sse2>(a, vr, vi, nvi, r, d, kLanes);
   }
   std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
-    return detail::on_wide_level(l, [&](auto L) { return divc32fc_blocks<decltype(L)::value>(a, vr, vi, r, d, n); });
+    return detail::on_wide_level(l, [&](auto L) { return divc32fc_blocks<decltype(L)::value>(a, vr, vi, nvi, r, d, n); });
   }
 };
 
@@ -290,7 +263,7 @@ struct DivCRev {
   void sse2(const Olk32f* a, Olk32f* d) const noexcept {
     for (int k = 0; k < kLanes; k += 4) {
       const __m128 x = _mm_loadu_ps(a + k);
-      if (lanes<float>::special(nonzero_lanes(x))) {
+      if (!lanes<float>::all(nonzero_lanes<lanes<float>>(x))) {
         for (int i = k; i < k + 4; ++i) d[i] = (*this)(a[i]);
       } else {
         _mm_storeu_ps(d + k, _mm_div_ps(_mm_set1_ps(v), x));

@@ -26,8 +26,10 @@ std::ptrdiff_t div_blocks(const F* a, const F* b, F* d, std::ptrdiff_t n) noexce
 template <detail::Level L>
 std::ptrdiff_t cdiv_blocks(const Olk32fc* b, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) noexcept;
 
-// DivC32fc: numerators in single precision, times the double reciprocal r of the squared magnitude
+// DivC32fc (nvi = -vi): numerators in single precision, times the double reciprocal r of the squared
+// magnitude
 template <detail::Level L>
-std::ptrdiff_t divc32fc_blocks(const Olk32fc* a, float vr, float vi, double r, Olk32fc* d, std::ptrdiff_t n) noexcept;
+std::ptrdiff_t divc32fc_blocks(const Olk32fc* a, float vr, float vi, float nvi, double r, Olk32fc* d,
+                               std::ptrdiff_t n) noexcept;
 
 }  // namespace olks::arith

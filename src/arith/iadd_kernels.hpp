@@ -13,7 +13,8 @@
 // diff test holds them to it. Vectors shorter than two 16-byte blocks run scalar; longer ones run
 // scalar elements until the destination is 16-byte aligned (when whole elements can get it there),
 // then blocks, then a scalar tail. The 16-byte loads and stores are unaligned forms throughout. The
-// 16-bit rules also have AVX2 and AVX-512 blocks (words_wide.hpp), run by the level drivers.
+// 16-bit rules' lane forms are written once for every level (words_blocks.hpp); the AVX2 and AVX-512
+// blocks (words_wide.hpp) run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>
@@ -24,6 +25,7 @@
 #include <type_traits>
 #include <olks/types.h>
 
+#include "arith/words_blocks.hpp"
 #include "arith/words_wide.hpp"
 #include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
@@ -62,13 +64,6 @@ inline __m128i exact_8u(__m128i p, __m128i q) noexcept {
   return C == Combine::Add ? _mm_add_epi16(wp, wq) : _mm_subs_epu16(wq, wp);
 }
 
-// The exact 16-bit result in 32-bit lanes, words 0-3 (Hi = false) or 4-7.
-template <Combine C, bool Hi>
-inline __m128i exact_16s(__m128i p, __m128i q) noexcept {
-  const __m128i coef = detail::pair_coef(C == Combine::Add ? 1 : -1, 1);
-  return Hi ? detail::pair_sum_hi(p, q, coef) : detail::pair_sum_lo(p, q, coef);
-}
-
 // The exact 32-bit result in 64-bit lanes, dwords 0-1 (Hi = false) or 2-3.
 template <Combine C, bool Hi>
 inline __m128i exact_32s(__m128i p, __m128i q) noexcept {
@@ -79,12 +74,17 @@ inline __m128i exact_32s(__m128i p, __m128i q) noexcept {
 
 // ---- the cases -------------------------------------------------------------------------------------
 
-// s = 0: r saturated. The unscaled exports run this rule.
-template <class P, Combine C>
-struct Sat {
+// What every case names: its part type, how it combines, and its rule for the wider 16-bit blocks.
+template <class P, Combine C, WordsRule W>
+struct CaseOf {
   using part = P;
   static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Sat;
+  static constexpr WordsRule kWords = W;
+};
+
+// s = 0: r saturated. The unscaled exports run this rule.
+template <class P, Combine C>
+struct Sat : CaseOf<P, C, WordsRule::Sat> {
   int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(exact<C>(p, q)); }
 
@@ -92,7 +92,7 @@ struct Sat {
     return C == Combine::Add ? _mm_adds_epu8(p, q) : _mm_subs_epu8(q, p);
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
-    return C == Combine::Add ? _mm_adds_epi16(p, q) : _mm_subs_epi16(q, p);
+    return words_lanes<detail::Level::Sse2, C, WordsRule::Sat>(p, q);
   }
   // Signed 32-bit: the wrapped result overflowed where its sign differs from both addends' (from the
   // minuend's and the subtrahend's negation); it then takes the extreme on the side of the second
@@ -117,10 +117,7 @@ struct Sat {
 
 // 1 <= s <= zero bound: r / 2^s rounded half to even, saturated.
 template <class P, Combine C>
-struct Shr {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Shr;
+struct Shr : CaseOf<P, C, WordsRule::Shr> {
   int words_s() const noexcept { return s; }
   int s;
   std::conditional_t<sizeof(P) == 4, detail::LaneShift64, detail::LaneShift> sh;
@@ -133,8 +130,7 @@ struct Shr {
                                  detail::shr_rne_epu16(exact_8u<C, true>(p, q), sh));
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
-    return detail::narrow_32s_16s(detail::shr_rne_epi32(exact_16s<C, false>(p, q), sh),
-                                  detail::shr_rne_epi32(exact_16s<C, true>(p, q), sh));
+    return words_lanes<detail::Level::Sse2, C, WordsRule::Shr>(p, q, sh.count, sh.bias);
   }
   // Every quotient fits 32 bits but one: 2^31, from r = 2^32 - 1 at s = 1, whose low bits read as
   // INT32_MIN although r >= 0 (the only true INT32_MIN comes from r < 0); it saturates to INT32_MAX.
@@ -158,10 +154,7 @@ struct Shr {
 // h + (l & h & 1): a tie moves to the even neighbour. Only a difference of 2^16 - 1 (2^32 - 1) halves
 // past the maximum, which the saturating increment catches; byte results never exceed 128.
 template <class P, Combine C>
-struct Half {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Half;
+struct Half : CaseOf<P, C, WordsRule::Half> {
   int words_s() const noexcept { return 1; }
   P operator()(P p, P q) const noexcept { return detail::saturate<P>(detail::shift_rne(exact<C>(p, q), 1)); }
 
@@ -175,11 +168,7 @@ struct Half {
     return _mm_add_epi8(h, _mm_and_si128(l, h));
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
-    const __m128i one = _mm_set1_epi16(1), l = _mm_and_si128(_mm_xor_si128(p, q), one);
-    const __m128i h = C == Combine::Add
-        ? _mm_add_epi16(_mm_add_epi16(_mm_srai_epi16(p, 1), _mm_srai_epi16(q, 1)), _mm_and_si128(_mm_and_si128(p, q), one))
-        : _mm_sub_epi16(_mm_sub_epi16(_mm_srai_epi16(q, 1), _mm_srai_epi16(p, 1)), _mm_and_si128(_mm_andnot_si128(q, p), one));
-    return _mm_adds_epi16(h, _mm_and_si128(l, h));
+    return words_lanes<detail::Level::Sse2, C, WordsRule::Half>(p, q);
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
     const __m128i one = _mm_set1_epi32(1), l = _mm_and_si128(_mm_xor_si128(p, q), one);
@@ -193,10 +182,7 @@ struct Half {
 
 // saturation bound <= s <= -1: r * 2^k with k = -s, exact in the working width, then saturated.
 template <class P, Combine C>
-struct Shl {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Shl;
+struct Shl : CaseOf<P, C, WordsRule::Shl> {
   int words_s() const noexcept { return -k; }
   int k;
   __m128i count;
@@ -209,10 +195,8 @@ struct Shl {
     return detail::narrow_16u_8u(_mm_sll_epi16(exact_8u<C, false>(p, q), count),
                                  _mm_sll_epi16(exact_8u<C, true>(p, q), count));
   }
-  // |r| <= 2^16 and k <= 15: the shifted value fits a signed 32-bit lane.
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
-    return detail::narrow_32s_16s(_mm_sll_epi32(exact_16s<C, false>(p, q), count),
-                                  _mm_sll_epi32(exact_16s<C, true>(p, q), count));
+    return words_lanes<detail::Level::Sse2, C, WordsRule::Shl>(p, q, count);
   }
   // Saturating first changes nothing: a result beyond 32 bits saturates after any left shift too.
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
@@ -223,10 +207,7 @@ struct Shl {
 // s below the saturation bound: maximum for r > 0, minimum (0 unsigned) for r < 0, 0 for r = 0.
 // The saturating operation keeps the sign and the zeroness of r, so the lanes start from it.
 template <class P, Combine C>
-struct Sign {
-  using part = P;
-  static constexpr Combine kCombine = C;
-  static constexpr WordsRule kWords = WordsRule::Sign;
+struct Sign : CaseOf<P, C, WordsRule::Sign> {
   int words_s() const noexcept { return 0; }
   P operator()(P p, P q) const noexcept { return detail::sign_result<P>(exact<C>(p, q)); }
 
@@ -234,7 +215,7 @@ struct Sign {
     return detail::sign_8u(Sat<P, C>{}.lanes(p, q));
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Words<P> {
-    return detail::sign_16s(Sat<P, C>{}.lanes(p, q));
+    return words_lanes<detail::Level::Sse2, C, WordsRule::Sign>(p, q);
   }
   __m128i lanes(__m128i p, __m128i q) const noexcept requires Dwords<P> {
     return detail::sign_32s(Sat<P, C>{}.lanes(p, q));

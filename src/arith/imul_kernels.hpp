@@ -8,8 +8,8 @@
 // r = X & 1) and round from the halves, so that a product of magnitude 2^31 cannot overflow the lane
 // when the rounding bias is added; the destination is aligned by the driver, stores are unaligned.
 // The rules hold for every scale factor up to the export's zero bound (at most 31 for the SIMD
-// shapes); above it the entry layer fills zeros and no rule runs. 16s*16s->16s also has AVX2 and
-// AVX-512 blocks (words_wide.hpp), run by the level drivers.
+// shapes); above it the entry layer fills zeros and no rule runs. The scaling is written once for every
+// level (words_blocks.hpp); 16s*16s->16s also has AVX2 and AVX-512 blocks (words_wide.hpp).
 #pragma once
 
 #include <emmintrin.h>
@@ -21,6 +21,7 @@
 
 #include <olks/types.h>
 
+#include "arith/words_blocks.hpp"
 #include "arith/words_wide.hpp"
 #include "core/detail/drive_level.hpp"
 #include "core/detail/lanes.hpp"
@@ -57,43 +58,13 @@ constexpr D mul_scaled(A a, B b, int s) noexcept {
 
 // ---- 32-bit lane arithmetic --------------------------------------------------------------------
 
-// Eight values X = 2h + r (two groups of four lanes) scaled by 2^-s and saturated to 16-bit words.
-// Right shifts round from the halves: (X + 2^(s-1) - 1 + bit_s(X)) >> s equals
-// (h + ((r + 2^(s-1) - 1 + bit_(s-1)(h)) >> 1)) >> (s - 1), whose sums stay below 2^31 for s <= 31.
-// Left shifts saturate to 16 bits first, so the shifted word fits its lane; a shift of 16 already
-// saturates every nonzero word, so larger ones are the same.
-inline __m128i scale_pack16(__m128i h0, __m128i r0, __m128i h1, __m128i r1, int s) noexcept {
-  if (s > 0) {
-    const __m128i one = _mm_set1_epi32(1);
-    const __m128i bias = _mm_set1_epi32(static_cast<int>((1u << (s - 1)) - 1));
-    const __m128i c = _mm_cvtsi32_si128(s - 1);
-    const auto step = [&](__m128i h, __m128i r) {
-      const __m128i bit = _mm_and_si128(_mm_srl_epi32(h, c), one);
-      const __m128i t = _mm_srai_epi32(_mm_add_epi32(_mm_add_epi32(r, bias), bit), 1);
-      return _mm_sra_epi32(_mm_add_epi32(h, t), c);
-    };
-    return _mm_packs_epi32(step(h0, r0), step(h1, r1));
-  }
-  const __m128i v = _mm_packs_epi32(_mm_add_epi32(_mm_add_epi32(h0, h0), r0),
-                                    _mm_add_epi32(_mm_add_epi32(h1, h1), r1));
-  if (s == 0) return v;
-  // Each word moved to the top of its lane and shifted right by 16 - n: the word times 2^n.
-  const __m128i c = _mm_cvtsi32_si128(s <= -16 ? 0 : 16 + s);
-  const __m128i z = _mm_setzero_si128();
-  return _mm_packs_epi32(_mm_sra_epi32(_mm_unpacklo_epi16(z, v), c), _mm_sra_epi32(_mm_unpackhi_epi16(z, v), c));
-}
-
-// The same from two groups of plain 32-bit values.
-inline __m128i scale_pack16(__m128i x0, __m128i x1, int s) noexcept {
-  const __m128i one = _mm_set1_epi32(1);
-  return scale_pack16(_mm_srai_epi32(x0, 1), _mm_and_si128(x0, one), _mm_srai_epi32(x1, 1),
-                      _mm_and_si128(x1, one), s);
-}
+// Values in 32-bit lanes scaled to words: scale_pack16 of words_blocks.hpp, at SSE2.
+constexpr auto kSse2 = detail::Level::Sse2;
 
 // Eight unsigned 16-bit products (below 2^16) scaled and saturated to words.
 inline __m128i scale_pack16_u(__m128i p, int s) noexcept {
   const __m128i z = _mm_setzero_si128();
-  return scale_pack16(_mm_unpacklo_epi16(p, z), _mm_unpackhi_epi16(p, z), s);
+  return scale_pack16<kSse2>(_mm_unpacklo_epi16(p, z), _mm_unpackhi_epi16(p, z), s);
 }
 
 // One block of 16 bytes of each operand to one block of results.
@@ -116,8 +87,7 @@ inline __m128i block(__m128i a, __m128i b, int s) noexcept {
     const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(a, z), _mm_unpackhi_epi8(b, z));
     return _mm_packus_epi16(scale_pack16_u(lo, s), scale_pack16_u(hi, s));
   } else if constexpr (std::is_same_v<A, Olk16s>) {
-    const __m128i lo = _mm_mullo_epi16(a, b), hi = _mm_mulhi_epi16(a, b);
-    return scale_pack16(_mm_unpacklo_epi16(lo, hi), _mm_unpackhi_epi16(lo, hi), s);
+    return mul_words_lanes<kSse2>(a, b, s);
   } else if constexpr (std::is_same_v<A, Olk16u>) {
     // u = 2h + c and b = 2t + d give X = 2(h*b + c*t) + c*d; h fits a signed word, so one
     // multiply-add of the pairs (h, c) and (b, t) yields floor(X / 2) exactly.
@@ -127,7 +97,7 @@ inline __m128i block(__m128i a, __m128i b, int s) noexcept {
     const __m128i m0 = _mm_madd_epi16(_mm_unpacklo_epi16(h, c), _mm_unpacklo_epi16(b, t));
     const __m128i m1 = _mm_madd_epi16(_mm_unpackhi_epi16(h, c), _mm_unpackhi_epi16(b, t));
     const __m128i r = _mm_and_si128(c, d);
-    return scale_pack16(m0, _mm_unpacklo_epi16(r, z), m1, _mm_unpackhi_epi16(r, z), s);
+    return scale_pack16<kSse2>(m0, _mm_unpacklo_epi16(r, z), m1, _mm_unpackhi_epi16(r, z), s);
   } else {
     // One complex element per 32-bit lane. Re: a with its imaginary word complemented (-a.im - 1,
     // which fits a word also for -32768) times b, plus b.im; a wrap of the multiply-add is undone by
@@ -138,7 +108,7 @@ inline __m128i block(__m128i a, __m128i b, int s) noexcept {
     const __m128i sw = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
     __m128i im = _mm_madd_epi16(sw, b);
     im = _mm_add_epi32(im, _mm_cmpeq_epi32(im, _mm_set1_epi32(INT_MIN)));
-    return scale_pack16(_mm_unpacklo_epi32(re, im), _mm_unpackhi_epi32(re, im), s);
+    return scale_pack16<kSse2>(_mm_unpacklo_epi32(re, im), _mm_unpackhi_epi32(re, im), s);
   }
 }
 

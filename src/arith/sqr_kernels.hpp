@@ -10,8 +10,9 @@
 // in-place call picks by the vector's address (see sqr_32fc_inplace). The complex double square runs on
 // the x87 with 53-bit significands and its wide exponent: only the stored parts are brought into the
 // double range, so (1e308, 1e308) gives (0, +Inf). NaN payloads of the float forms are not fixed.
-// The float squares (not the complex double one) and the 16s scaled square also have AVX2 and AVX-512
-// blocks (unary_wide.hpp, words_wide.hpp), run by the level drivers.
+// The blocks of the float squares (not the complex double one) and of the 16s scaled square are written
+// once for every level (unary_blocks.hpp, words_blocks.hpp); the AVX2 and AVX-512 ones (unary_wide.hpp,
+// words_wide.hpp) run by the level drivers.
 #pragma once
 
 #include <emmintrin.h>
@@ -26,6 +27,7 @@
 #include "core/detail/fpenv.hpp"
 #include "core/detail/lanes.hpp"
 #include "core/detail/sat.hpp"
+#include "arith/unary_blocks.hpp"
 #include "arith/unary_wide.hpp"
 #include "arith/words_wide.hpp"
 #include "core/detail/drive_level.hpp"
@@ -181,37 +183,16 @@ template <class T>
 struct SqrF {
   static constexpr int kLanes = 16 / sizeof(T), kMinSimd = kLanes;
   T operator()(T x) const noexcept { return x * x; }
-  void sse2(const T* a, T* d) const noexcept {
-    if constexpr (std::is_same_v<T, Olk32f>) {
-      const __m128 x = _mm_loadu_ps(a);
-      _mm_storeu_ps(d, _mm_mul_ps(x, x));
-    } else {
-      const __m128d x = _mm_loadu_pd(a);
-      _mm_storeu_pd(d, _mm_mul_pd(x, x));
-    }
-  }
+  void sse2(const T* a, T* d) const noexcept { sqr_steps<detail::Level::Sse2>(a, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const T* a, T* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return sqr_blocks<decltype(L)::value, T>(a, d, n); });
   }
 };
 
-// Even lanes (real parts) from e, odd lanes (imaginary parts) from o.
-inline __m128 blend_re_im(__m128 e, __m128 o) noexcept {
-  const __m128 m = _mm_castsi128_ps(_mm_set1_epi64x(0x00000000FFFFFFFFll));
-  return _mm_or_ps(_mm_and_ps(m, e), _mm_andnot_ps(m, o));
-}
-
 struct Sqr32fcFactored {
   static constexpr int kLanes = 2, kMinSimd = 2;
   Olk32fc operator()(Olk32fc x) const noexcept { return {(x.re + x.im) * (x.re - x.im), (x.re + x.re) * x.im}; }
-  void sse2(const Olk32fc* a, Olk32fc* d) const noexcept {
-    const __m128 x = _mm_loadu_ps(&a->re);
-    const __m128 re = _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 2, 0, 0));
-    const __m128 sw = _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1));
-    const __m128 u = _mm_add_ps(re, sw);                        // re + im, re + re
-    const __m128 v = blend_re_im(_mm_sub_ps(re, sw), x);        // re - im, im
-    _mm_storeu_ps(&d->re, _mm_mul_ps(u, v));
-  }
+  void sse2(const Olk32fc* a, Olk32fc* d) const noexcept { sqr32fc_steps<detail::Level::Sse2, true>(a, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, true>(a, d, n); });
   }
@@ -223,14 +204,7 @@ struct Sqr32fcDirect {
     const float ri = x.re * x.im;
     return {x.re * x.re - x.im * x.im, ri + ri};
   }
-  void sse2(const Olk32fc* a, Olk32fc* d) const noexcept {
-    const __m128 x = _mm_loadu_ps(&a->re);
-    const __m128 re = _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 2, 0, 0));
-    const __m128 q = _mm_mul_ps(re, x);                         // re*re, re*im
-    const __m128 sq = _mm_mul_ps(x, x);
-    const __m128 b = blend_re_im(_mm_shuffle_ps(sq, sq, _MM_SHUFFLE(3, 3, 1, 1)), q);  // im*im, re*im
-    _mm_storeu_ps(&d->re, blend_re_im(_mm_sub_ps(q, b), _mm_add_ps(q, b)));
-  }
+  void sse2(const Olk32fc* a, Olk32fc* d) const noexcept { sqr32fc_steps<detail::Level::Sse2, false>(a, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const Olk32fc* a, Olk32fc* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return sqr32fc_blocks<decltype(L)::value, false>(a, d, n); });
   }

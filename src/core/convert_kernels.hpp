@@ -15,9 +15,10 @@
 // The caller's FTZ and DAZ bits stay in force everywhere, the double-precision paths included.
 // Drivers: heads until the destination is 16-byte aligned, blocks of one 16-byte source load (or of
 // one 16-byte store for the narrowing forms), scalar tail; every path stores the same bits. Buffers
-// at addresses that are not a multiple of their element size run one element at a time. Integer ->
-// floating point, single -> integer and the precision conversions also have AVX2 and AVX-512 blocks
-// (convert_wide.hpp), run from the 64-byte boundary of the destination.
+// at addresses that are not a multiple of their element size run one element at a time. The blocks of
+// integer -> floating point, single -> integer and the precision conversions are written once for
+// every level (convert_blocks.hpp); the AVX2 and AVX-512 ones (convert_wide.hpp) run from the 64-byte
+// boundary of the destination.
 #pragma once
 
 #include <emmintrin.h>
@@ -31,7 +32,9 @@
 
 #include <olks/types.h>
 
+#include "core/convert_blocks.hpp"
 #include "core/convert_wide.hpp"
+#include "core/detail/simd.hpp"
 #include "core/detail/drive.hpp"
 #include "core/detail/drive_level.hpp"
 #include "core/detail/entry.hpp"
@@ -67,48 +70,8 @@ inline double pow2_64f(int k) noexcept {
   return d;
 }
 
-// ---- integer lanes ----------------------------------------------------------------------------------
-
-// The two halves of 16 source bytes widened to twice the width (sign- or zero-extended by type).
-template <class S>
-inline void widen2(__m128i x, __m128i& lo, __m128i& hi) noexcept {
-  if constexpr (std::is_signed_v<S>) {
-    // Duplicate each element into both halves of the wider lane, then shift the copy down with sign.
-    if constexpr (sizeof(S) == 1) {
-      lo = _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8);
-      hi = _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8);
-    } else {
-      lo = _mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16);
-      hi = _mm_srai_epi32(_mm_unpackhi_epi16(x, x), 16);
-    }
-  } else {
-    const __m128i z = _mm_setzero_si128();
-    if constexpr (sizeof(S) == 1) {
-      lo = _mm_unpacklo_epi8(x, z);
-      hi = _mm_unpackhi_epi8(x, z);
-    } else {
-      lo = _mm_unpacklo_epi16(x, z);
-      hi = _mm_unpackhi_epi16(x, z);
-    }
-  }
-}
-
-// 16 bytes of S as 16 / sizeof(S) / 4 vectors of 32-bit integers, in element order.
-template <class S>
-inline void widen_epi32(const S* a, __m128i* v) noexcept {
-  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  if constexpr (sizeof(S) == 4) {
-    v[0] = x;
-  } else if constexpr (sizeof(S) == 2) {
-    widen2<S>(x, v[0], v[1]);
-  } else {
-    __m128i lo, hi;
-    widen2<S>(x, lo, hi);
-    using W = std::conditional_t<std::is_signed_v<S>, std::int16_t, std::uint16_t>;
-    widen2<W>(lo, v[0], v[1]);
-    widen2<W>(hi, v[2], v[3]);
-  }
-}
+using SseInts = detail::simdi<detail::Level::Sse2>;
+constexpr auto kSse2 = detail::Level::Sse2;
 
 // ---- integer -> floating point ----------------------------------------------------------------------
 
@@ -129,19 +92,7 @@ struct IntToFp {
     }
   }
 
-  void sse2(const S* a, D* d) const noexcept {
-    __m128i v[kLanes / 4];
-    widen_epi32(a, v);
-    for (int k = 0; k < kLanes / 4; ++k) {
-      if constexpr (std::is_same_v<D, float>) {
-        _mm_storeu_ps(d + 4 * k, _mm_mul_ps(_mm_cvtepi32_ps(v[k]), _mm_set1_ps(f)));
-      } else {
-        const __m128d fd = _mm_set1_pd(f);
-        _mm_storeu_pd(d + 4 * k, _mm_mul_pd(_mm_cvtepi32_pd(v[k]), fd));
-        _mm_storeu_pd(d + 4 * k + 2, _mm_mul_pd(_mm_cvtepi32_pd(_mm_srli_si128(v[k], 8)), fd));
-      }
-    }
-  }
+  void sse2(const S* a, D* d) const noexcept { int_to_fp_steps<kSse2>(a, f, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const S* a, D* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return int_to_fp_blocks<decltype(L)::value>(a, f, d, n); });
   }
@@ -163,8 +114,6 @@ struct F32ToInt {
   __m128 f;
   __m128i t;
 
-  static constexpr std::int32_t kPosInf = 0x7F800000;
-
   D operator()(float x) const noexcept {
     const __m128 p = _mm_mul_ss(_mm_set_ss(x), f);
     if constexpr (std::is_same_v<D, std::uint16_t>) {
@@ -179,40 +128,7 @@ struct F32ToInt {
     }
   }
 
-  // Four converted lanes before the final narrowing.
-  __m128i conv4(const float* a) const noexcept {
-    const __m128 x = _mm_loadu_ps(a);
-    const __m128 p = _mm_mul_ps(x, f);
-    if constexpr (std::is_same_v<D, std::uint16_t>) {
-      return _mm_cvtps_epi32(_mm_max_ps(p, _mm_setzero_ps()));
-    } else if constexpr (std::is_same_v<D, std::int32_t>) {
-      const __m128i xb = _mm_castps_si128(x);
-      const __m128i over = _mm_or_si128(_mm_cmpgt_epi32(xb, t), _mm_cmpeq_epi32(xb, _mm_set1_epi32(kPosInf)));
-      return _mm_or_si128(_mm_andnot_si128(over, _mm_cvtps_epi32(p)), _mm_srli_epi32(over, 1));
-    } else {
-      const float hi = static_cast<float>(std::numeric_limits<D>::max());
-      return _mm_cvtps_epi32(_mm_min_ps(p, _mm_set1_ps(hi)));
-    }
-  }
-
-  void sse2(const float* a, D* d) const noexcept {
-    auto* out = reinterpret_cast<__m128i*>(d);
-    if constexpr (std::is_same_v<D, std::int32_t>) {
-      _mm_storeu_si128(out, conv4(a));
-    } else if constexpr (std::is_same_v<D, std::int16_t>) {
-      _mm_storeu_si128(out, _mm_packs_epi32(conv4(a), conv4(a + 4)));
-    } else if constexpr (std::is_same_v<D, std::uint16_t>) {
-      // n - 32768 with wrap-around, signed saturation, bit 15 flipped: [0, 65535], and -2^31 -> 65535.
-      const __m128i bias = _mm_set1_epi32(32768);
-      const __m128i v = _mm_packs_epi32(_mm_sub_epi32(conv4(a), bias), _mm_sub_epi32(conv4(a + 4), bias));
-      _mm_storeu_si128(out, _mm_xor_si128(v, _mm_set1_epi16(static_cast<short>(0x8000))));
-    } else {
-      const __m128i lo = _mm_packs_epi32(conv4(a), conv4(a + 4));
-      const __m128i hi = _mm_packs_epi32(conv4(a + 8), conv4(a + 12));
-      if constexpr (std::is_signed_v<D>) _mm_storeu_si128(out, _mm_packs_epi16(lo, hi));
-      else _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
-    }
-  }
+  void sse2(const float* a, D* d) const noexcept { f32_to_int_steps<kSse2>(a, f, t, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const float* a, D* d, std::ptrdiff_t n) const noexcept {
     const float fs = _mm_cvtss_f32(f);
     const std::int32_t ts = _mm_cvtsi128_si32(t);
@@ -295,11 +211,7 @@ struct F32ToF64 {
   double operator()(float x) const noexcept {
     return _mm_cvtsd_f64(_mm_cvtss_sd(_mm_setzero_pd(), _mm_set_ss(x)));
   }
-  void sse2(const float* a, double* d) const noexcept {
-    const __m128 x = _mm_loadu_ps(a);
-    _mm_storeu_pd(d, _mm_cvtps_pd(x));
-    _mm_storeu_pd(d + 2, _mm_cvtps_pd(_mm_movehl_ps(x, x)));
-  }
+  void sse2(const float* a, double* d) const noexcept { f32_to_f64_steps<kSse2>(a, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const float* a, double* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return f32_to_f64_blocks<decltype(L)::value>(a, d, n); });
   }
@@ -315,14 +227,8 @@ struct F64ToF32 {
     const __m128d c = _mm_min_sd(_mm_max_sd(_mm_set_sd(x), _mm_set_sd(-kMax)), _mm_set_sd(kMax));
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), c));
   }
-  // Rounding first and clamping the four singles gives the same bits: rounding is monotone and keeps
-  // +-FLT_MAX, so a value strictly inside the range stays inside, one outside ends at or beyond the
-  // bound (or Inf), and a NaN stays NaN for the max to replace.
-  void sse2(const double* a, float* d) const noexcept {
-    const __m128 r = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(a)), _mm_cvtpd_ps(_mm_loadu_pd(a + 2)));
-    const float m = std::numeric_limits<float>::max();
-    _mm_storeu_ps(d, _mm_min_ps(_mm_max_ps(r, _mm_set1_ps(-m)), _mm_set1_ps(m)));
-  }
+  // The blocks round first and clamp the singles (convert_blocks.hpp says why that is the same).
+  void sse2(const double* a, float* d) const noexcept { f64_to_f32_steps<kSse2>(a, d, kLanes); }
   std::ptrdiff_t wide(detail::Level l, const double* a, float* d, std::ptrdiff_t n) const noexcept {
     return detail::on_wide_level(l, [&](auto L) { return f64_to_f32_blocks<decltype(L)::value>(a, d, n); });
   }
@@ -336,10 +242,9 @@ struct Widen {
   static constexpr int kLanes = 16 / sizeof(S), kMinSimd = kLanes;
   D operator()(S x) const noexcept { return x; }
   void sse2(const S* a, D* d) const noexcept {
-    __m128i lo, hi;
-    widen2<S>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)), lo, hi);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), lo);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + kLanes / 2), hi);
+    const __m128i x = SseInts::load(a);
+    SseInts::store(d, SseInts::widen_lo<S>(x));
+    SseInts::store(d + kLanes / 2, SseInts::widen_hi<S>(x));
   }
 };
 

@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <olks/types.h>
 
@@ -116,6 +117,32 @@ void taps_free(A& a, Taps* t, float* Taps::*table) noexcept {
   a.put(t);
 }
 
+// A band of either kind and its filter, or null with nothing left taken (the allocator's blocks come
+// zeroed: the caller fills them). The caller builds the rest and frees a partly built band with
+// band_free, which also takes null.
+template <class Band, class A>
+Band* band_new(A& a) noexcept {
+  auto* b = static_cast<Band*>(a.get(sizeof(Band)));
+  if (b == nullptr) return nullptr;
+  using Filter = std::remove_pointer_t<decltype(b->filter)>;
+  if ((b->filter = static_cast<Filter*>(a.get(sizeof(Filter)))) == nullptr) {
+    a.put(b);
+    return nullptr;
+  }
+  return b;
+}
+// parts(filter) frees the filter's own tables and rings.
+template <class Band, class A, class Parts>
+void band_free(A& a, Band* b, Parts parts) noexcept {
+  if (b == nullptr) return;
+  if (auto* f = b->filter) {
+    parts(*f);
+    a.put(f);
+  }
+  ring_free(a, b->offs);
+  a.put(b);
+}
+
 // ---- forward band -------------------------------------------------------------------------------------
 
 struct WTFwdTaps {
@@ -142,24 +169,19 @@ inline std::int32_t fwd_dly_len(const WTFwdBand& b) noexcept {
 
 template <class A>
 void fwd_band_free(A& a, WTFwdBand* b) noexcept {
-  if (b == nullptr) return;
-  if (WTFwdFilter* f = b->filter) {
-    taps_free(a, f->taps, &WTFwdTaps::pairs);
-    ring_free(a, f->hist);
-    a.put(f->rev);
-    a.put(f);
-  }
-  ring_free(a, b->offs);
-  a.put(b);
+  band_free(a, b, [&](WTFwdFilter& f) {
+    taps_free(a, f.taps, &WTFwdTaps::pairs);
+    ring_free(a, f.hist);
+    a.put(f.rev);
+  });
 }
 
 template <class A>
 WTFwdBand* fwd_band_init(A& a, const float* h, std::int32_t L, std::int32_t d) noexcept {
-  auto* b = static_cast<WTFwdBand*>(a.get(sizeof(WTFwdBand)));
+  auto* b = band_new<WTFwdBand>(a);
   if (b == nullptr) return nullptr;
   const auto fail = [&] { fwd_band_free(a, b); return static_cast<WTFwdBand*>(nullptr); };
-  auto* f = b->filter = static_cast<WTFwdFilter*>(a.get(sizeof(WTFwdFilter)));
-  if (f == nullptr) return fail();
+  auto* f = b->filter;
   const std::int64_t groups = (static_cast<std::int64_t>(L) + 1) / 2;
   auto* t = f->taps = taps_new<WTFwdTaps>(a, h, L, 4 * groups, &WTFwdTaps::pairs);
   if (t == nullptr) return fail();
@@ -389,25 +411,20 @@ inline std::int32_t inv_dly_len(const WTInvBand& b) noexcept { return inv_k(*b.f
 
 template <class A>
 void inv_band_free(A& a, WTInvBand* b) noexcept {
-  if (b == nullptr) return;
-  if (WTInvFilter* f = b->filter) {
-    taps_free(a, f->taps, &WTInvTaps::quad);
-    ring_free(a, f->ring);
-    a.put(f->even);
-    a.put(f->odd);
-    a.put(f);
-  }
-  ring_free(a, b->offs);
-  a.put(b);
+  band_free(a, b, [&](WTInvFilter& f) {
+    taps_free(a, f.taps, &WTInvTaps::quad);
+    ring_free(a, f.ring);
+    a.put(f.even);
+    a.put(f.odd);
+  });
 }
 
 template <class A>
 WTInvBand* inv_band_init(A& a, const float* g, std::int32_t L, std::int32_t d) noexcept {
-  auto* b = static_cast<WTInvBand*>(a.get(sizeof(WTInvBand)));
+  auto* b = band_new<WTInvBand>(a);
   if (b == nullptr) return nullptr;
   const auto fail = [&] { inv_band_free(a, b); return static_cast<WTInvBand*>(nullptr); };
-  auto* f = b->filter = static_cast<WTInvFilter*>(a.get(sizeof(WTInvFilter)));
-  if (f == nullptr) return fail();
+  auto* f = b->filter;
   // Counts in 64 bits: L may be any positive int (a table that cannot be had gives null).
   const std::int64_t ne = (std::int64_t{L} + 1) / 2, no = L / 2;
   auto* t = f->taps = taps_new<WTInvTaps>(a, g, L, 8 * ne, &WTInvTaps::quad);

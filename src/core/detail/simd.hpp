@@ -133,6 +133,35 @@ template <> struct simd<Level::Sse2, float> {
   static V reverse(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(0, 1, 2, 3)); }
   static V reverse_c(V a) noexcept { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 0, 3, 2)); }  // complex pairs
   static V xor_(V a, V b) noexcept { return _mm_xor_ps(a, b); }
+  // Division's lane tests (M: one lane mask; neq is true for unordered lanes), and single-precision
+  // lanes widened to double (the first and second half of the register) and narrowed back.
+  using M = V;
+  static M le(V a, V b) noexcept { return _mm_cmple_ps(a, b); }
+  static M neq(V a, V b) noexcept { return _mm_cmpneq_ps(a, b); }
+  static M ord(V a, V b) noexcept { return _mm_cmpord_ps(a, b); }
+  static M and_m(M a, M b) noexcept { return _mm_and_ps(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm_andnot_ps(a, b); }  // b and not a
+  static bool all(M m) noexcept { return _mm_movemask_ps(m) == 0xF; }
+  static bool none(M m) noexcept { return _mm_movemask_ps(m) == 0; }
+  static __m128d widen_lo(V a) noexcept { return _mm_cvtps_pd(a); }
+  static __m128d widen_hi(V a) noexcept { return _mm_cvtps_pd(_mm_movehl_ps(a, a)); }
+  static V narrow(__m128d lo, __m128d hi) noexcept { return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)); }
+  // Complex squares: even lanes (real parts) from e, odd lanes (imaginary parts) from o.
+  static V blend_re_im(V e, V o) noexcept {
+    const V m = _mm_castsi128_ps(_mm_set1_epi64x(0x00000000FFFFFFFFll));
+    return _mm_or_ps(_mm_and_ps(m, e), _mm_andnot_ps(m, o));
+  }
+  // Conversions: from and to 32-bit integer lanes (to_i32 rounds by the MXCSR, out of range gives
+  // -2^31), the bits as integer lanes, max and min (the second operand where either is NaN), and n
+  // floats loaded and widened to two registers of doubles (SSE2: one load, its halves converted).
+  static V from_i32(__m128i a) noexcept { return _mm_cvtepi32_ps(a); }
+  static __m128i to_i32(V a) noexcept { return _mm_cvtps_epi32(a); }
+  static __m128i bits(V a) noexcept { return _mm_castps_si128(a); }
+  static void load_widen(const float* p, __m128d& lo, __m128d& hi) noexcept {
+    const V x = load(p);
+    lo = widen_lo(x);
+    hi = widen_hi(x);
+  }
 };
 
 template <> struct simd<Level::Sse2, double> {
@@ -202,6 +231,20 @@ template <> struct simd<Level::Sse2, double> {
   static V reverse(V a) noexcept { return _mm_shuffle_pd(a, a, 1); }
   static V reverse_c(V a) noexcept { return a; }
   static V xor_(V a, V b) noexcept { return _mm_xor_pd(a, b); }
+  // Division's lane tests, and the pairs of two registers' low and high lanes.
+  using M = V;
+  static M le(V a, V b) noexcept { return _mm_cmple_pd(a, b); }
+  static M neq(V a, V b) noexcept { return _mm_cmpneq_pd(a, b); }
+  static M ord(V a, V b) noexcept { return _mm_cmpord_pd(a, b); }
+  static M and_m(M a, M b) noexcept { return _mm_and_pd(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm_andnot_pd(a, b); }
+  static bool all(M m) noexcept { return _mm_movemask_pd(m) == 0x3; }
+  static bool none(M m) noexcept { return _mm_movemask_pd(m) == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm_unpackhi_pd(a, b); }
+  // Conversions: the low and high half of a register of 32-bit integers, exactly.
+  static V from_i32_lo(__m128i a) noexcept { return _mm_cvtepi32_pd(a); }
+  static V from_i32_hi(__m128i a) noexcept { return _mm_cvtepi32_pd(_mm_srli_si128(a, 8)); }
 };
 
 // The SSE2 integer lanes (what the blocks written for every level use so far).
@@ -255,6 +298,66 @@ template <> struct simdi<Level::Sse2> {
   // The correlation blocks.
   static V load_half(const void* p) noexcept { return _mm_loadl_epi64(static_cast<const __m128i*>(p)); }  // upper half 0
   static V reverse32(V a) noexcept { return _mm_shuffle_epi32(a, _MM_SHUFFLE(0, 1, 2, 3)); }
+  // Conversions: integers of S widened to twice their width (low or high half, sign- or zero-extended by
+  // S), the 32-bit lanes of one load (regs32<S> registers, in element order), lane masks of comparisons,
+  // INT32_MAX where a mask is set, and regs_sat<D> registers of 32-bit lanes saturated to D and stored
+  // in element order (16u: the signed pack of x - 32768 with bit 15 flipped, so -2^31 gives 65535).
+  template <class S> static V widen_lo(V x) noexcept {
+    if constexpr (std::is_signed_v<S>) {  // each element in both halves of the wider lane, shifted down
+      if constexpr (sizeof(S) == 1) return _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8);
+      else return _mm_srai_epi32(_mm_unpacklo_epi16(x, x), 16);
+    } else {
+      if constexpr (sizeof(S) == 1) return _mm_unpacklo_epi8(x, _mm_setzero_si128());
+      else return _mm_unpacklo_epi16(x, _mm_setzero_si128());
+    }
+  }
+  template <class S> static V widen_hi(V x) noexcept {
+    if constexpr (std::is_signed_v<S>) {
+      if constexpr (sizeof(S) == 1) return _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8);
+      else return _mm_srai_epi32(_mm_unpackhi_epi16(x, x), 16);
+    } else {
+      if constexpr (sizeof(S) == 1) return _mm_unpackhi_epi8(x, _mm_setzero_si128());
+      else return _mm_unpackhi_epi16(x, _mm_setzero_si128());
+    }
+  }
+  template <class S> static constexpr int regs32 = static_cast<int>(4 / sizeof(S));
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    const V x = load(p);
+    if constexpr (sizeof(S) == 4) {
+      v[0] = x;
+    } else if constexpr (sizeof(S) == 2) {
+      v[0] = widen_lo<S>(x);
+      v[1] = widen_hi<S>(x);
+    } else {
+      using W = std::conditional_t<std::is_signed_v<S>, std::int16_t, std::uint16_t>;
+      const V lo = widen_lo<S>(x), hi = widen_hi<S>(x);
+      v[0] = widen_lo<W>(lo);
+      v[1] = widen_hi<W>(lo);
+      v[2] = widen_lo<W>(hi);
+      v[3] = widen_hi<W>(hi);
+    }
+  }
+  using M = V;
+  static M gt32(V a, V b) noexcept { return _mm_cmpgt_epi32(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm_cmpeq_epi32(a, b); }
+  static M or_m(M a, M b) noexcept { return _mm_or_si128(a, b); }
+  static V int_max_where(M m, V x) noexcept { return _mm_or_si128(_mm_andnot_si128(m, x), _mm_srli_epi32(m, 1)); }
+  template <class D> static constexpr int regs_sat = static_cast<int>(4 / sizeof(D));
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    if constexpr (sizeof(D) == 4) {
+      store(p, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      store(p, _mm_packs_epi32(c[0], c[1]));
+    } else if constexpr (sizeof(D) == 2) {
+      const V bias = _mm_set1_epi32(32768);
+      const V v = _mm_packs_epi32(_mm_sub_epi32(c[0], bias), _mm_sub_epi32(c[1], bias));
+      store(p, _mm_xor_si128(v, _mm_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      const V lo = _mm_packs_epi32(c[0], c[1]), hi = _mm_packs_epi32(c[2], c[3]);
+      if constexpr (std::is_signed_v<D>) store(p, _mm_packs_epi16(lo, hi));
+      else store(p, _mm_packus_epi16(lo, hi));
+    }
+  }
 };
 
 #if defined(__AVX2__)
@@ -351,6 +454,28 @@ template <> struct simd<Level::Avx2, float> {
   static V reverse(V a) noexcept { return _mm256_permutevar8x32_ps(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
   static V reverse_c(V a) noexcept { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(a), 0x1B)); }
   static V xor_(V a, V b) noexcept { return _mm256_xor_ps(a, b); }
+  // Division's lane tests, and lanes widened to double and narrowed back.
+  using M = V;
+  static M le(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm256_cmp_ps(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return _mm256_and_ps(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm256_andnot_ps(a, b); }
+  static bool all(M m) noexcept { return _mm256_movemask_ps(m) == 0xFF; }
+  static bool none(M m) noexcept { return _mm256_movemask_ps(m) == 0; }
+  static __m256d widen_lo(V a) noexcept { return _mm256_cvtps_pd(_mm256_castps256_ps128(a)); }
+  static __m256d widen_hi(V a) noexcept { return _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1)); }
+  static V narrow(__m256d lo, __m256d hi) noexcept {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm256_cvtpd_ps(lo)), _mm256_cvtpd_ps(hi), 1);
+  }
+  // Conversions.
+  static V from_i32(__m256i a) noexcept { return _mm256_cvtepi32_ps(a); }
+  static __m256i to_i32(V a) noexcept { return _mm256_cvtps_epi32(a); }
+  static __m256i bits(V a) noexcept { return _mm256_castps_si256(a); }
+  static void load_widen(const float* p, __m256d& lo, __m256d& hi) noexcept {  // half-width loads
+    lo = _mm256_cvtps_pd(_mm_loadu_ps(p));
+    hi = _mm256_cvtps_pd(_mm_loadu_ps(p + 4));
+  }
 };
 
 template <> struct simd<Level::Avx2, double> {
@@ -423,6 +548,20 @@ template <> struct simd<Level::Avx2, double> {
   static V reverse(V a) noexcept { return _mm256_permute4x64_pd(a, 0x1B); }
   static V reverse_c(V a) noexcept { return _mm256_permute2f128_pd(a, a, 1); }
   static V xor_(V a, V b) noexcept { return _mm256_xor_pd(a, b); }
+  // Division's lane tests, and the pairs of two registers' low and high lanes (in each 128-bit part).
+  using M = V;
+  static M le(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return _mm256_and_pd(a, b); }
+  static M andnot_m(M a, M b) noexcept { return _mm256_andnot_pd(a, b); }
+  static bool all(M m) noexcept { return _mm256_movemask_pd(m) == 0xF; }
+  static bool none(M m) noexcept { return _mm256_movemask_pd(m) == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm256_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm256_unpackhi_pd(a, b); }
+  // Conversions.
+  static V from_i32_lo(__m256i a) noexcept { return _mm256_cvtepi32_pd(_mm256_castsi256_si128(a)); }
+  static V from_i32_hi(__m256i a) noexcept { return _mm256_cvtepi32_pd(_mm256_extracti128_si256(a, 1)); }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__)
@@ -500,6 +639,26 @@ template <> struct simd<Level::Avx512, float> {
   static V xor_(V a, V b) noexcept { return _mm512_xor_ps(a, b); }
   static V from_int(__m512i a) noexcept { return _mm512_castsi512_ps(a); }
   static V from_i32(__m512i a) noexcept { return _mm512_cvtepi32_ps(a); }
+  // Division's lane tests (a mask register), and lanes widened to double and narrowed back.
+  using M = __mmask16;
+  static M le(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm512_cmp_ps_mask(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return static_cast<M>(a & b); }
+  static M andnot_m(M a, M b) noexcept { return static_cast<M>(~a & b); }
+  static bool all(M m) noexcept { return m == 0xFFFF; }
+  static bool none(M m) noexcept { return m == 0; }
+  static __m512d widen_lo(V a) noexcept { return _mm512_cvtps_pd(_mm512_castps512_ps256(a)); }
+  static __m512d widen_hi(V a) noexcept { return _mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)); }
+  static V narrow(__m512d lo, __m512d hi) noexcept {
+    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(lo)), _mm512_cvtpd_ps(hi), 1);
+  }
+  static __m512i to_i32(V a) noexcept { return _mm512_cvtps_epi32(a); }
+  static __m512i bits(V a) noexcept { return _mm512_castps_si512(a); }
+  static void load_widen(const float* p, __m512d& lo, __m512d& hi) noexcept {
+    lo = _mm512_cvtps_pd(_mm256_loadu_ps(p));
+    hi = _mm512_cvtps_pd(_mm256_loadu_ps(p + 8));
+  }
 };
 
 template <> struct simd<Level::Avx512, double> {
@@ -563,6 +722,20 @@ template <> struct simd<Level::Avx512, double> {
   static V reverse_c(V a) noexcept { return _mm512_shuffle_f64x2(a, a, 0x1B); }
   static V xor_(V a, V b) noexcept { return _mm512_xor_pd(a, b); }
   static V from_int(__m512i a) noexcept { return _mm512_castsi512_pd(a); }
+  // Division's lane tests, and the pairs of two registers' low and high lanes (in each 128-bit part).
+  using M = __mmask8;
+  static M le(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OS); }
+  static M neq(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_NEQ_UQ); }
+  static M ord(V a, V b) noexcept { return _mm512_cmp_pd_mask(a, b, _CMP_ORD_Q); }
+  static M and_m(M a, M b) noexcept { return static_cast<M>(a & b); }
+  static M andnot_m(M a, M b) noexcept { return static_cast<M>(~a & b); }
+  static bool all(M m) noexcept { return m == 0xFF; }
+  static bool none(M m) noexcept { return m == 0; }
+  static V unpacklo(V a, V b) noexcept { return _mm512_unpacklo_pd(a, b); }
+  static V unpackhi(V a, V b) noexcept { return _mm512_unpackhi_pd(a, b); }
+  // Conversions.
+  static V from_i32_lo(__m512i a) noexcept { return _mm512_cvtepi32_pd(_mm512_castsi512_si256(a)); }
+  static V from_i32_hi(__m512i a) noexcept { return _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(a, 1)); }
 };
 #endif
 
@@ -616,6 +789,41 @@ template <> struct simdi<Level::Avx2> {
   // The correlation blocks.
   static V load_half(const void* p) noexcept { return _mm256_zextsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
   static V reverse32(V a) noexcept { return _mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+  // Conversions (as SSE2's; the packs work within 128-bit parts, so a permutation puts the elements
+  // back in order).
+  template <class S> static constexpr int regs32 = 1;
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    if constexpr (sizeof(S) == 4) {
+      v[0] = load(p);
+    } else if constexpr (sizeof(S) == 2) {
+      const __m128i x = _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm256_cvtepi16_epi32(x) : _mm256_cvtepu16_epi32(x);
+    } else {
+      const __m128i x = _mm_loadl_epi64(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm256_cvtepi8_epi32(x) : _mm256_cvtepu8_epi32(x);
+    }
+  }
+  using M = V;
+  static M gt32(V a, V b) noexcept { return _mm256_cmpgt_epi32(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm256_cmpeq_epi32(a, b); }
+  static M or_m(M a, M b) noexcept { return _mm256_or_si256(a, b); }
+  static V int_max_where(M m, V x) noexcept { return _mm256_or_si256(_mm256_andnot_si256(m, x), _mm256_srli_epi32(m, 1)); }
+  template <class D> static constexpr int regs_sat = static_cast<int>(4 / sizeof(D));
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    if constexpr (sizeof(D) == 4) {
+      store(p, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      store(p, _mm256_permute4x64_epi64(_mm256_packs_epi32(c[0], c[1]), 0xD8));
+    } else if constexpr (sizeof(D) == 2) {
+      const V bias = _mm256_set1_epi32(32768);
+      const V v = _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_sub_epi32(c[0], bias), _mm256_sub_epi32(c[1], bias)), 0xD8);
+      store(p, _mm256_xor_si256(v, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      const V lo = _mm256_packs_epi32(c[0], c[1]), hi = _mm256_packs_epi32(c[2], c[3]);
+      const V v = std::is_signed_v<D> ? _mm256_packs_epi16(lo, hi) : _mm256_packus_epi16(lo, hi);
+      store(p, _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+  }
 };
 
 #if defined(__AVX512F__) && defined(__AVX512BW__)
@@ -662,6 +870,43 @@ template <> struct simdi<Level::Avx512> {
     return _mm512_permutexvar_epi32(_mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0), a);
   }
   static V cmpeq32(V a, V b) noexcept { return _mm512_maskz_mov_epi32(_mm512_cmpeq_epi32_mask(a, b), _mm512_set1_epi32(-1)); }
+  // Conversions (as SSE2's, narrowing each register alone by the saturating conversions, which saturate
+  // as the packs do; bytes two registers at a time).
+  template <class S> static constexpr int regs32 = 1;
+  template <class S> static void load_i32(const S* p, V* v) noexcept {
+    if constexpr (sizeof(S) == 4) {
+      v[0] = load(p);
+    } else if constexpr (sizeof(S) == 2) {
+      const __m256i x = _mm256_loadu_si256(static_cast<const __m256i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm512_cvtepi16_epi32(x) : _mm512_cvtepu16_epi32(x);
+    } else {
+      const __m128i x = _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(p)));
+      v[0] = std::is_signed_v<S> ? _mm512_cvtepi8_epi32(x) : _mm512_cvtepu8_epi32(x);
+    }
+  }
+  using M = __mmask16;
+  static M gt32(V a, V b) noexcept { return _mm512_cmpgt_epi32_mask(a, b); }
+  static M eq32(V a, V b) noexcept { return _mm512_cmpeq_epi32_mask(a, b); }
+  static M or_m(M a, M b) noexcept { return static_cast<M>(a | b); }
+  static V int_max_where(M m, V x) noexcept { return _mm512_mask_mov_epi32(x, m, _mm512_set1_epi32(0x7FFFFFFF)); }
+  template <class D> static constexpr int regs_sat = sizeof(D) == 1 ? 2 : 1;
+  template <class D> static void store_sat(void* p, const V* c) noexcept {
+    auto* o = static_cast<unsigned char*>(p);
+    if constexpr (sizeof(D) == 4) {
+      store(o, c[0]);
+    } else if constexpr (std::is_same_v<D, std::int16_t>) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtsepi32_epi16(c[0]));
+    } else if constexpr (sizeof(D) == 2) {
+      const __m256i v = _mm512_cvtsepi32_epi16(_mm512_sub_epi32(c[0], _mm512_set1_epi32(32768)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm256_xor_si256(v, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    } else {
+      for (int k = 0; k < 2; ++k) {
+        const __m128i v = std::is_signed_v<D> ? _mm512_cvtsepi32_epi8(c[k])
+                                              : _mm512_cvtusepi32_epi8(_mm512_max_epi32(c[k], _mm512_setzero_si512()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16 * k), v);
+      }
+    }
+  }
 };
 #endif
 #endif  // __AVX2__
