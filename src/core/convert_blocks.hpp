@@ -53,7 +53,7 @@ inline auto f32_conv(const float* a, typename detail::simd<Lv, float>::V f, type
   if constexpr (std::is_same_v<D, std::uint16_t>) {
     return L::to_i32(L::max(p, L::zero()));
   } else if constexpr (std::is_same_v<D, std::int32_t>) {
-    const auto xb = L::bits(x);
+    const auto xb = L::as_int(x);
     return I::int_max_where(I::or_m(I::gt32(xb, t), I::eq32(xb, I::set1_32(kPosInf))), L::to_i32(p));
   } else {
     const float hi = static_cast<float>(std::numeric_limits<D>::max());

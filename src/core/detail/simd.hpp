@@ -19,6 +19,7 @@
 #endif
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/detail/level.hpp"
 
@@ -154,9 +155,7 @@ template <> struct simd<Level::Sse2, float> {
   // Conversions: from and to 32-bit integer lanes (to_i32 rounds by the MXCSR, out of range gives
   // -2^31), the bits as integer lanes, max and min (the second operand where either is NaN), and n
   // floats loaded and widened to two registers of doubles (SSE2: one load, its halves converted).
-  static V from_i32(__m128i a) noexcept { return _mm_cvtepi32_ps(a); }
   static __m128i to_i32(V a) noexcept { return _mm_cvtps_epi32(a); }
-  static __m128i bits(V a) noexcept { return _mm_castps_si128(a); }
   static void load_widen(const float* p, __m128d& lo, __m128d& hi) noexcept {
     const V x = load(p);
     lo = widen_lo(x);
@@ -195,7 +194,6 @@ template <> struct simd<Level::Sse2, double> {
   static V zero() noexcept { return _mm_setzero_pd(); }
   static V cmpgt(V a, V b) noexcept { return _mm_cmpgt_pd(a, b); }
   static V cmplt(V a, V b) noexcept { return _mm_cmplt_pd(a, b); }
-  static bool all(V m) noexcept { return _mm_movemask_pd(m) == 0x3; }
   // The 32-bit integers in the high words of the lanes, converted; a rounding to float and back.
   static V cvt_hi32(I a) noexcept { return _mm_cvtepi32_pd(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 3, 1))); }
   static V via_float(V a) noexcept { return _mm_cvtps_pd(_mm_cvtpd_ps(a)); }
@@ -247,7 +245,8 @@ template <> struct simd<Level::Sse2, double> {
   static V from_i32_hi(__m128i a) noexcept { return _mm_cvtepi32_pd(_mm_srli_si128(a, 8)); }
 };
 
-// The SSE2 integer lanes (what the blocks written for every level use so far).
+// Integer lanes of SSE2 (the wider instances, after the wider floating-point lanes, say what their
+// unpacking and packing keep).
 template <> struct simdi<Level::Sse2> {
   using V = __m128i;
   static constexpr int bytes = 16;
@@ -469,9 +468,7 @@ template <> struct simd<Level::Avx2, float> {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm256_cvtpd_ps(lo)), _mm256_cvtpd_ps(hi), 1);
   }
   // Conversions.
-  static V from_i32(__m256i a) noexcept { return _mm256_cvtepi32_ps(a); }
   static __m256i to_i32(V a) noexcept { return _mm256_cvtps_epi32(a); }
-  static __m256i bits(V a) noexcept { return _mm256_castps_si256(a); }
   static void load_widen(const float* p, __m256d& lo, __m256d& hi) noexcept {  // half-width loads
     lo = _mm256_cvtps_pd(_mm_loadu_ps(p));
     hi = _mm256_cvtps_pd(_mm_loadu_ps(p + 4));
@@ -524,7 +521,6 @@ template <> struct simd<Level::Avx2, double> {
   static V from_int(I a) noexcept { return _mm256_castsi256_pd(a); }
   static V cmpgt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OS); }
   static V cmplt(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OS); }
-  static bool all(V m) noexcept { return _mm256_movemask_pd(m) == 0xF; }
   static V cvt_hi32(I a) noexcept {
     return _mm256_cvtepi32_pd(_mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7))));
   }
@@ -654,7 +650,7 @@ template <> struct simd<Level::Avx512, float> {
     return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(lo)), _mm512_cvtpd_ps(hi), 1);
   }
   static __m512i to_i32(V a) noexcept { return _mm512_cvtps_epi32(a); }
-  static __m512i bits(V a) noexcept { return _mm512_castps_si512(a); }
+  static __m512i as_int(V a) noexcept { return _mm512_castps_si512(a); }
   static void load_widen(const float* p, __m512d& lo, __m512d& hi) noexcept {
     lo = _mm512_cvtps_pd(_mm256_loadu_ps(p));
     hi = _mm512_cvtps_pd(_mm256_loadu_ps(p + 8));
