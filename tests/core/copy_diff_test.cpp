@@ -115,11 +115,11 @@ TEST(CopyKernels, FillEqualsValueOnEveryPath) {
   }
 }
 
+// The set of the process's level (the machine's, or lower under OLKS_MAX_LEVEL), chosen once.
 TEST(CopyKernels, ChosenOnceWithTheWidestSet) {
-  __builtin_cpu_init();
   const mem::Kernels& k = mem::kernels();
   EXPECT_EQ(&k, &mem::kernels());
-  EXPECT_EQ(k.copy, __builtin_cpu_supports("avx2") ? &mem::copy_avx2 : &mem::copy_sse2);
+  EXPECT_EQ(k.copy, olks::detail::cpu_level() >= olks::detail::Level::Avx2 ? &mem::copy_avx2 : &mem::copy_sse2);
 }
 
 // The internal routines other families call: cached copy (overlap allowed) and cached zero fill.
