@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "core/detail/simd.hpp"
 
@@ -124,10 +125,10 @@ inline std::ptrdiff_t atan64_down_avx2(const double* a, double* d, std::ptrdiff_
     const auto t = _mm256_blendv_pd(x, L::div(L::set1(1.0), _mm256_blendv_pd(L::set1(1.0), x, big)), big);
     const auto z = L::mul(t, t);
     auto p = L::set1(Pc[0]), q = L::set1(Q[0]);
-    for (int k = 1; k < 8; ++k) {
-      p = L::add(L::mul(p, z), L::set1(Pc[k]));
-      q = L::add(L::mul(q, z), L::set1(Q[k]));
-    }
+    // the coefficients as constants (indices known at compile time), so this unit emits no table
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+      ((p = L::add(L::mul(p, z), L::set1(Pc[K + 1])), q = L::add(L::mul(q, z), L::set1(Q[K + 1]))), ...);
+    }(std::make_index_sequence<7>{});
     const auto F = L::mul(p, t), G = q;          // lanes: element 4, 3, 2, 1
     const auto sw = L::swap(G);                  // G3 G4 G1 G2
     const auto pr = L::mul(G, sw);               // G34 G34 G12 G12
