@@ -1,10 +1,12 @@
 #!/bin/bash
 # The level objects (compiled with wider target flags) define no code the rest of the library could
-# link to by accident: every symbol they define with external or weak linkage is one of their block
-# functions (named *_blocks), so no inline function of a shared header is compiled there.
+# link to by accident: every function they define with external or weak linkage is one of their block
+# functions (named *_blocks), so no inline function of a shared header is compiled there. Constant
+# data they may emit (a shared header's constexpr table, weak or unique objects) is the same bytes
+# whatever the target, so only code symbols count.
 set -euo pipefail
 syms=$(nm -C --defined-only "$@")
-bad=$(echo "$syms" | awk '$2 ~ /^[TWVu]$/' | grep -v '_blocks<' || true)
+bad=$(echo "$syms" | awk '$2 ~ /^[TW]$/' | grep -v '_blocks<' || true)
 if [ -n "$bad" ]; then
   echo "level objects define other symbols:"
   echo "$bad"
