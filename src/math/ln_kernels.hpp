@@ -107,7 +107,6 @@ inline float lane(float x) noexcept {
 }  // namespace ln32
 
 namespace ln64 {
-inline double f(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
 
 // Split of a positive finite double (under the kernel's MXCSR: no flushing, so the subnormal scaling
 // by 2^54 is exact).
